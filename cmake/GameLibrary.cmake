@@ -1,0 +1,61 @@
+# Shared build rules for the game's layers.
+#
+# game_library(NAME [DIR dir] [EXCLUDE subdir...] [DEPS target...])
+#   A static library of every .cpp below DIR (default: the current folder), minus EXCLUDE subfolders.
+#   Headers are included by their path from the repository root: #include "foundation/json/JToken.h".
+#
+# game_tests(NAME [DIR dir] [EXCLUDE subdir...] [DEPS target...])
+#   A GoogleTest executable of every .cpp below DIR (minus EXCLUDE subfolders), registered with CTest
+#   case by case. Tests find the repository and build folders through BALLSORT_SOURCE_DIR and
+#   BALLSORT_BINARY_DIR.
+
+if(BALLSORT_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+set(BALLSORT_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+function(game_library name)
+  cmake_parse_arguments(GL "" "DIR" "EXCLUDE;DEPS" ${ARGN})
+  if(NOT GL_DIR)
+    set(GL_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${GL_DIR}/*.cpp)
+  foreach(ex IN LISTS GL_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${GL_DIR}/${ex}/")
+  endforeach()
+  if(NOT sources)
+    # A layer with headers only (or not yet filled) still carries its include path and dependencies.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${GL_DEPS})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${BALLSORT_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${GL_DEPS})
+endfunction()
+
+function(game_tests name)
+  cmake_parse_arguments(GT "" "DIR" "EXCLUDE;DEPS" ${ARGN})
+  if(NOT GT_DIR)
+    set(GT_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${GT_DIR}/*.cpp)
+  foreach(ex IN LISTS GT_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${GT_DIR}/${ex}/")
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${BALLSORT_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${GT_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+      BALLSORT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      BALLSORT_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
