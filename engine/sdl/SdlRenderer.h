@@ -38,14 +38,19 @@ public:
     const CanvasFit& Fit() const { return fit_; }
 
 private:
-    SDL_Texture* Find(TextureId texture) const;
-    // The texture of a command; nullptr for a stale id, which is reported once and not drawn.
-    bool Resolve(TextureId texture, SDL_Texture*& native);
-    void Draw(const DrawList& list, const DrawCommand& command, SDL_Texture* texture);
+    struct Texture {
+        SDL_Texture* native = nullptr;
+        bool opaque = false;  // every pixel has full alpha
+    };
+
+    const Texture& Find(TextureId texture) const;
+    // The texture of a command (none for kNoTexture); false for a stale id, reported once.
+    bool Resolve(TextureId texture, const Texture*& found);
+    void Draw(const DrawList& list, const DrawCommand& command, const Texture* texture);
 
     SDL_Renderer* renderer_;
     TextureSize canvas_;
-    std::unordered_map<std::uint32_t, SDL_Texture*> textures_;
+    std::unordered_map<std::uint32_t, Texture> textures_;
     std::uint32_t nextId_ = 1;
     std::unordered_set<std::uint32_t> reportedStale_;
     CanvasFit fit_;
