@@ -1,4 +1,5 @@
-// Every SDL test runs as CI does: no display and no sound card.
+// Every SDL test runs as CI does: no display and no sound card. The dummy video driver rather than
+// "offscreen": the latter loads Mesa's EGL, whose allocations LeakSanitizer reports as ours.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +9,7 @@ namespace {
 class HeadlessSdl : public testing::Environment {
 public:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 };
