@@ -1,27 +1,14 @@
 #include "tests/engine/web/LoopbackServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <stdexcept>
 
+#include "tests/engine/support/LoopbackListener.h"
+
 namespace Engine::Testing {
 namespace {
-
-// A listening socket on 127.0.0.1 and the port the system gave it.
-std::pair<int, int> ListenOnLoopback() {
-    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd, 8) != 0 ||
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        throw std::runtime_error("cannot listen on the loopback address");
-    return {fd, ntohs(address.sin_port)};
-}
 
 std::string LoopbackUrl(int port, const std::string& path) { return "http://127.0.0.1:" + std::to_string(port) + path; }
 
@@ -60,7 +47,9 @@ void LoopbackServer::Start() {
 std::string LoopbackServer::Url(const std::string& path) const { return LoopbackUrl(port_, path); }
 
 ResettingServer::ResettingServer() {
-    std::tie(listener_, port_) = ListenOnLoopback();
+    LoopbackListener listener = ListenOnLoopback();
+    listener_ = listener.fd;
+    port_ = listener.port;
     thread_ = std::thread([fd = listener_] {
         while (true) {
             int connection = accept(fd, nullptr, nullptr);
@@ -83,9 +72,9 @@ ResettingServer::~ResettingServer() {
 std::string ResettingServer::Url() const { return LoopbackUrl(port_, "/"); }
 
 std::string RefusedUrl() {
-    auto [fd, port] = ListenOnLoopback();
-    close(fd);
-    return LoopbackUrl(port, "/");
+    LoopbackListener listener = ListenOnLoopback();
+    close(listener.fd);
+    return LoopbackUrl(listener.port, "/");
 }
 
 bool PollUntil(WebRequests& pump, const std::function<bool()>& condition, std::chrono::milliseconds limit) {
