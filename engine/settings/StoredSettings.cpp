@@ -149,7 +149,7 @@ StoredSettings& StoredSettings::Shared() {
         shared.store = std::make_unique<StoredSettings>(AppFolders::PersistentDataPath() / "settings.txt");
         shared.listener = ApplicationEvents::Shared().AddListener([](ApplicationEvent event) {
             if (event == ApplicationEvent::Pause || event == ApplicationEvent::Quit) SharedState().store->Save();
-        });
+        }, ApplicationEvents::Order::Persist);
     }
     return *shared.store;
 }
