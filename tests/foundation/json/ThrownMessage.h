@@ -1,7 +1,7 @@
 #pragma once
 
+#include <exception>
 #include <string>
-#include <typeinfo>
 
 // The message of the exception of type E that action throws, or a note saying what happened
 // instead, so that a table of cases can compare messages with EXPECT_EQ.
@@ -12,8 +12,12 @@ std::string ThrownMessage(Action&& action)
         action();
     } catch (const E& failure) {
         return failure.what();
-    } catch (const std::exception& other) {
-        return std::string("(other exception: ") + other.what() + ")";
+    } catch (...) {
+        try {
+            throw;
+        } catch (const std::exception& other) {
+            return std::string("(other exception: ") + other.what() + ")";
+        }
     }
     return "(nothing thrown)";
 }
