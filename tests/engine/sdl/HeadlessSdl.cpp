@@ -1,0 +1,18 @@
+// Every SDL test runs as CI does: no display and no sound card.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+class HeadlessSdl : public testing::Environment {
+public:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+};
+
+const testing::Environment* const kHeadless = testing::AddGlobalTestEnvironment(new HeadlessSdl);
+
+}  // namespace
