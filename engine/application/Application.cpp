@@ -15,6 +15,14 @@ std::uint64_t SystemRandomBits() {
 
 bool OpenWithXdgOpen(const std::string& url) { return LaunchXdgOpen(url, Environment::Process()); }
 
+// A refused address may hold line breaks meant to forge log lines; they are shown as "?".
+std::string Printable(std::string_view text) {
+    std::string shown(text);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return shown;
+}
+
 struct ApplicationState {
     RuntimePlatform platform = RuntimePlatform::LinuxDesktop;
     std::optional<SystemLanguage> language;
@@ -52,7 +60,7 @@ void Application::SetDeviceIdRandom(RandomBits random) { State().random = random
 
 bool Application::OpenURL(std::string_view url) {
     if (!IsOpenableUrl(url)) {
-        Log::Warning("[Application] not opening \"" + std::string(url) + "\": only http and https addresses are opened");
+        Log::Warning("[Application] not opening \"" + Printable(url) + "\": only http and https addresses are opened");
         return false;
     }
     if (State().opener(std::string(url))) return true;

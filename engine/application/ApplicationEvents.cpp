@@ -17,9 +17,9 @@ const char* ApplicationEventName(ApplicationEvent event) {
     return "?";
 }
 
-ApplicationEvents::Token ApplicationEvents::AddListener(Listener listener) {
+ApplicationEvents::Token ApplicationEvents::AddListener(Listener listener, Order order) {
     Token token = next_++;
-    listeners_.emplace(token, std::move(listener));
+    listeners_.emplace(token, Entry{std::move(listener), order});
     return token;
 }
 
@@ -53,11 +53,13 @@ void ApplicationEvents::Dispatch(ApplicationEvent event) {
     // by an earlier listener are not called any more.
     std::vector<Token> tokens;
     tokens.reserve(listeners_.size());
-    for (const auto& entry : listeners_) tokens.push_back(entry.first);
+    for (Order order : {Order::Normal, Order::Persist})
+        for (const auto& [token, entry] : listeners_)
+            if (entry.order == order) tokens.push_back(token);
     for (Token token : tokens) {
         auto found = listeners_.find(token);
         if (found == listeners_.end()) continue;
-        Listener listener = found->second;  // the listener may remove itself while running
+        Listener listener = found->second.listener;  // the listener may remove itself while running
         try {
             listener(event);
         } catch (const std::exception& failure) {

@@ -16,7 +16,12 @@ public:
     using Listener = std::function<void(ApplicationEvent)>;
     using Token = int;
 
-    Token AddListener(Listener listener);
+    // Stores that write to disk listen as Persist: they hear each event after every Normal
+    // listener, so what the game stores on pause or quit is on the disk when the event is over.
+    enum class Order { Normal, Persist };
+
+    // Listeners of one order hear events in the order they were added.
+    Token AddListener(Listener listener, Order order = Order::Normal);
     void RemoveListener(Token token);
 
     // A pause while paused, a resume while running and anything after quit are not passed on, so
@@ -36,7 +41,12 @@ public:
 private:
     void Dispatch(ApplicationEvent event);
 
-    std::map<Token, Listener> listeners_;
+    struct Entry {
+        Listener listener;
+        Order order;
+    };
+
+    std::map<Token, Entry> listeners_;
     Token next_ = 1;
     bool paused_ = false;
     bool quit_ = false;

@@ -16,14 +16,18 @@ Image::Image(int width, int height, Color32 fill) : width_(width), height_(heigh
     }
 }
 
-Image::Image(int width, int height, std::vector<std::uint8_t> rgba)
-    : width_(width), height_(height), pixels_(std::move(rgba)) {
+Image Image::FromRgba(int width, int height, std::vector<std::uint8_t> rgba) {
     if (width < 0 || height < 0) throw std::invalid_argument("image size must not be negative");
     std::size_t expected = static_cast<std::size_t>(width) * height * 4;
-    if (pixels_.size() != expected) {
+    if (rgba.size() != expected) {
         throw std::invalid_argument("image of " + std::to_string(width) + "x" + std::to_string(height) + " needs " +
-                                    std::to_string(expected) + " bytes, got " + std::to_string(pixels_.size()));
+                                    std::to_string(expected) + " bytes, got " + std::to_string(rgba.size()));
     }
+    Image image;
+    image.width_ = width;
+    image.height_ = height;
+    image.pixels_ = std::move(rgba);
+    return image;
 }
 
 std::size_t Image::Offset(int x, int y) const {

@@ -14,8 +14,9 @@ class Image {
 public:
     Image() = default;
     Image(int width, int height, Color32 fill = Color32::Transparent());
-    // `rgba` holds width * height * 4 bytes; anything else is refused with std::invalid_argument.
-    Image(int width, int height, std::vector<std::uint8_t> rgba);
+    // `rgba` holds width * height * 4 bytes, such as a QR code's modules turned into pixels;
+    // anything else is refused with std::invalid_argument.
+    static Image FromRgba(int width, int height, std::vector<std::uint8_t> rgba);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -9,7 +9,8 @@
 #include "engine/application/ApplicationEvents.h"
 #include "engine/core/Log.h"
 #include "engine/files/AppFolders.h"
-#include "engine/files/WholeFile.h"
+#include "foundation/files/AtomicFile.h"
+#include "foundation/files/FileRead.h"
 
 namespace Engine {
 namespace {
@@ -35,19 +36,18 @@ std::string Format(Number value) {
 StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
 void StoredSettings::Load() {
-    std::optional<std::string> text;
+    std::string text;
     try {
-        text = ReadWholeFile(file_);
+        text = KPlugin::Files::ReadFileText(file_);
     } catch (const std::system_error& failure) {
-        SetAside(failure.what());
-        return;
-    }
-    if (!text) {
-        Log::Warning("[Settings] no settings file at " + file_.string() + "; starting with empty settings");
+        if (failure.code() == std::errc::no_such_file_or_directory)
+            Log::Warning("[Settings] no settings file at " + file_.string() + "; starting with empty settings");
+        else
+            SetAside(failure.what());
         return;
     }
     std::string problem;
-    if (auto entries = ParseSettingsFile(*text, problem))
+    if (auto entries = ParseSettingsFile(text, problem))
         entries_ = std::move(*entries);
     else
         SetAside(problem);
@@ -125,7 +125,7 @@ void StoredSettings::Save() {
         throw std::runtime_error("[Settings] not saving over " + file_.string() +
                                  ": it could not be read nor set aside");
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path());
-    WriteWholeFileAtomically(file_, FormatSettingsFile(entries_));
+    KPlugin::Files::WriteFileAtomically(file_, FormatSettingsFile(entries_));
     changed_ = false;
 }
 
@@ -149,7 +149,7 @@ StoredSettings& StoredSettings::Shared() {
         shared.store = std::make_unique<StoredSettings>(AppFolders::PersistentDataPath() / "settings.txt");
         shared.listener = ApplicationEvents::Shared().AddListener([](ApplicationEvent event) {
             if (event == ApplicationEvent::Pause || event == ApplicationEvent::Quit) SharedState().store->Save();
-        });
+        }, ApplicationEvents::Order::Persist);
     }
     return *shared.store;
 }

@@ -58,10 +58,15 @@ std::string Scientific(const Decimal& d, std::string_view separator) {
 
 }  // namespace
 
-std::string FormatInteger(std::int64_t value) {
+std::string FormatInteger(std::int64_t value, int minimumDigits) {
     char text[24];
     auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    std::string number(text, result.ptr);
+    std::size_t digits = number.size() - (value < 0 ? 1 : 0);
+    if (digits < static_cast<std::size_t>(minimumDigits)) {
+        number.insert(value < 0 ? 1 : 0, static_cast<std::size_t>(minimumDigits) - digits, '0');
+    }
+    return number;
 }
 
 std::string FormatGeneral(double value, int significantDigits, const CultureInfo& culture) {

@@ -14,7 +14,8 @@ namespace KPlugin::Culture {
 inline constexpr int FLOAT_DIGITS = 7;
 inline constexpr int DOUBLE_DIGITS = 15;
 
-std::string FormatInteger(std::int64_t value);
+// At least `minimumDigits` digits, zero-filled after the sign: (-5, 2) is "-05".
+std::string FormatInteger(std::int64_t value, int minimumDigits = 1);
 // significantDigits: 1 to 17.
 std::string FormatGeneral(double value, int significantDigits, const CultureInfo& culture);
 std::string FormatFloat(float value, const CultureInfo& culture = CurrentCulture());

@@ -64,6 +64,18 @@ TEST(ApplicationEvents, ListenersMayChangeTheListWhileBeingCalled) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
 }
 
+TEST(ApplicationEvents, PersistingListenersHearLast) {
+    ApplicationEvents events;
+    std::vector<std::string> calls;
+    events.AddListener([&](ApplicationEvent) { calls.push_back("store flush"); }, ApplicationEvents::Order::Persist);
+    events.AddListener([&](ApplicationEvent) { calls.push_back("behaviour"); });
+    events.AddListener([&](ApplicationEvent) { calls.push_back("save file flush"); }, ApplicationEvents::Order::Persist);
+    events.AddListener([&](ApplicationEvent) { calls.push_back("module"); });
+
+    events.NotifyPause();
+    EXPECT_EQ(calls, (std::vector<std::string>{"behaviour", "module", "store flush", "save file flush"}));
+}
+
 TEST(ApplicationEvents, AFailingListenerIsLoggedAndTheOthersStillHear) {
     ApplicationEvents events;
     LogRecorder log;

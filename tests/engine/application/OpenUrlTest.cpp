@@ -61,6 +61,12 @@ TEST_F(OpenUrlTest, RefusesOtherAddressesWithAWarning) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "only http and https addresses are opened"));
 }
 
+TEST_F(OpenUrlTest, RefusedAddressesCannotForgeLogLines) {
+    EXPECT_FALSE(Application::OpenURL("javascript:x\n[error] forged"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text.find('\n'), std::string::npos) << log.Lines()[0].text;
+}
+
 TEST_F(OpenUrlTest, AnOpenerThatFailsIsReported) {
     openerSucceeds = false;
     EXPECT_FALSE(Application::OpenURL("https://example.com"));

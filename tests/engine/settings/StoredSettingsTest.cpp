@@ -273,6 +273,15 @@ TEST_F(SharedSettingsTest, IsSavedInTheDataFolderWhenTheApplicationPausesAndQuit
     EXPECT_EQ(SavedGold(), 2);
 }
 
+TEST_F(SharedSettingsTest, WhatTheGameStoresOnPauseIsSavedWithIt) {
+    StoredSettings& shared = StoredSettings::Shared();
+    // Registered after the store, as a behaviour writing its alive time on pause would be.
+    auto token = ApplicationEvents::Shared().AddListener([&](ApplicationEvent) { shared.SetInt("GoldNum", 7); });
+    ApplicationEvents::Shared().NotifyPause();
+    ApplicationEvents::Shared().RemoveListener(token);
+    EXPECT_EQ(SavedGold(), 7);
+}
+
 TEST_F(SharedSettingsTest, ClosedStoreNoLongerListens) {
     StoredSettings::Shared().SetInt("GoldNum", 1);
     StoredSettings::CloseShared();
