@@ -182,42 +182,51 @@ bool JsonReader::StringToken()
     return true;
 }
 
-// Reads up to and past the closing quote into value_; false when the text ends first.
+// Reads up to and past the closing quote into value_; false when the text ends first. Bytes that
+// are not UTF-8 become U+FFFD here, as decoding the file would have made them, so that the tree
+// holds only text the writer can print back unchanged.
 bool JsonReader::LexString(char quote)
 {
-    const auto plainEnd = [&] {
-        const char* p = position_;
-        while (p != end_ && *p != quote && *p != '\\') {
-            ++p;
+    static constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
+    const char* run = position_;
+    bool assembling = false;  // whether scratch_ holds the text before run
+    const auto flushRun = [&] {
+        if (!assembling) {
+            scratch_.clear();
+            assembling = true;
         }
-        return p;
+        scratch_.append(run, position_);
     };
-    const char* start = position_;
-    position_ = plainEnd();
-    if (position_ == end_) {
-        return false;
-    }
-    if (*position_ == quote) {
-        value_.emplace<std::string>(start, position_++);
-        return true;
-    }
-    scratch_.assign(start, position_);
     while (position_ != end_) {
-        if (*position_ == quote) {
+        const auto c = static_cast<unsigned char>(*position_);
+        if (c >= 0x80) {
+            const Utf16Units::CodePoint code = Utf16Units::Decode(std::string_view(position_, end_ - position_), 0);
+            if (code.length > 1 || code.value != Utf16Units::kReplacement) {
+                position_ += code.length;
+                continue;
+            }
+            flushRun();
+            scratch_ += kReplacementBytes;
+            run = ++position_;
+        } else if (c == static_cast<unsigned char>(quote)) {
+            if (assembling) {
+                flushRun();
+                value_.emplace<std::string>(scratch_);
+            } else {
+                value_.emplace<std::string>(run, position_);
+            }
             ++position_;
-            value_.emplace<std::string>(scratch_);
             return true;
-        }
-        if (*position_ == '\\') {
+        } else if (c == '\\') {
+            flushRun();
             ++position_;
             if (!LexEscape()) {
                 return false;
             }
-            continue;
+            run = position_;
+        } else {
+            ++position_;
         }
-        const char* run = position_;
-        position_ = plainEnd();
-        scratch_.append(run, position_);
     }
     return false;
 }

@@ -4,8 +4,6 @@ namespace KPlugin::Data::Json::Utf16Units {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
 bool IsContinuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;

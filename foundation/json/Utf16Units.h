@@ -13,6 +13,9 @@ namespace KPlugin::Data::Json::Utf16Units {
 // four-byte form of the character they make together.
 void Append(std::string& text, char16_t unit);
 
+// What bytes that are not UTF-8 read as.
+constexpr char32_t kReplacement = 0xFFFD;
+
 struct CodePoint {
     char32_t value;
     std::size_t length;  // bytes read

@@ -124,7 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // A pair of escaped surrogates is one character.
                     StringCase{R"("\ud83d\ude00")", "\xF0\x9F\x98\x80"},
                     // An unpaired half is kept in generalised UTF-8 so that it prints back alike.
-                    StringCase{R"("\ud83dx")", "\xED\xA0\xBDx"}, StringCase{R"("\ude00")", "\xED\xB8\x80"}));
+                    StringCase{R"("\ud83dx")", "\xED\xA0\xBDx"}, StringCase{R"("\ude00")", "\xED\xB8\x80"},
+                    // Bytes that are not UTF-8 read as U+FFFD, as decoding the file would give.
+                    StringCase{"\"a\xFF\xC3\"", "a\uFFFD\uFFFD"}, StringCase{"\"\xE4\xB8\"", "\uFFFD\uFFFD"},
+                    StringCase{"\"\xEF\xBF\xBD\"", "\uFFFD"}));
 
 struct MalformedCase {
     std::string text;
