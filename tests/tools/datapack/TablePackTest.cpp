@@ -11,6 +11,7 @@
 
 #include "foundation/files/FileRead.h"
 #include "foundation/json/Json.h"
+#include "foundation/tables/JsonLiteDB.h"
 
 namespace DataPack {
 namespace {
@@ -92,7 +93,18 @@ TEST(PackagedDataTest, HoldsEveryTableOfTheContentFolder) {
   const auto data = JObject::Parse(packaged);
   ASSERT_TRUE(data);
   for (const auto& file : files) EXPECT_TRUE((*data)[TableNameOf(file)]->IsObject()) << file;
-  EXPECT_GE((*data)["Level"]["Values"]->Count(), 1000);
+
+  // And the game's own table store loads it, reading level rows by column name.
+  KPlugin::Data::JsonLiteDB::JsonLiteDB store;
+  store.Load(packaged);
+  ASSERT_TRUE(store.inited());
+  const auto levels = store["Level"];
+  ASSERT_TRUE(levels);
+  EXPECT_GE(levels->RowsCount(), 1000);
+  auto reader = levels->GetReader();
+  ASSERT_TRUE(reader.Read());
+  EXPECT_EQ(reader["ID"]->AsInt(), 1);
+  EXPECT_EQ(reader["LevelInfo"]->AsString(), "[[1],[1,1,1]]");
 }
 
 }  // namespace
