@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <chrono>
 #include <iomanip>
+#include <numeric>
 #include <ostream>
 #include <sstream>
 
@@ -14,16 +16,18 @@ constexpr int kBandSize = 100;
 
 void PrintBands(const std::vector<LevelAudit>& audits, const std::vector<double>& solveMs, std::ostream& out) {
   out << "levels       colours  moves min/mean/max   solve ms total/mean\n";
-  std::size_t next = 0;
-  for (const BandFigures& band : FiguresByBand(audits, kBandSize)) {
-    double total = 0;
-    const std::size_t levels = static_cast<std::size_t>(band.lastLevel - band.firstLevel + 1);
-    for (std::size_t i = 0; i < levels; ++i) total += solveMs[next++];
+  const std::vector<BandFigures> bands = FiguresByBand(audits, kBandSize);
+  for (std::size_t b = 0; b < bands.size(); ++b) {
+    // Bands are consecutive rows of the table, whatever their IDs.
+    const std::size_t first = b * kBandSize;
+    const std::size_t last = std::min(solveMs.size(), first + kBandSize);
+    const double total = std::accumulate(solveMs.begin() + first, solveMs.begin() + last, 0.0);
     std::ostringstream range;
-    range << band.firstLevel << '-' << band.lastLevel;
-    out << std::left << std::setw(13) << range.str() << std::setw(9) << band.meanColours << std::right
-        << std::setw(3) << band.minMoves << '/' << std::setw(5) << band.meanMoves << '/' << std::left
-        << std::setw(9) << band.maxMoves << std::right << std::setw(9) << total << '/' << total / levels << '\n';
+    range << bands[b].firstLevel << '-' << bands[b].lastLevel;
+    out << std::left << std::setw(13) << range.str() << std::setw(9) << bands[b].meanColours << std::right
+        << std::setw(3) << bands[b].minMoves << '/' << std::setw(5) << bands[b].meanMoves << '/' << std::left
+        << std::setw(9) << bands[b].maxMoves << std::right << std::setw(9) << total << '/'
+        << total / static_cast<double>(last - first) << '\n';
   }
 }
 
@@ -33,7 +37,12 @@ int CheckCommand(const Options& options, std::ostream& out) {
   if (options.Positional().size() != 1) throw UsageError("check takes one table file");
   const std::string path = options.Positional().front();
   const SolverLimits limits{.maxStates = options.NumberOr("state-limit", SolverLimits{}.maxStates, 1, 100'000'000)};
-  const std::vector<LevelRecord> records = ReadLevelTableFile(path);
+  std::vector<LevelRecord> records;
+  try {
+    records = ReadLevelTableFile(path);
+  } catch (const std::invalid_argument& error) {
+    throw std::invalid_argument(path + ": " + error.what());
+  }
 
   std::vector<std::string> problems = TableProblems(records);
   std::vector<LevelAudit> audits;
@@ -49,8 +58,7 @@ int CheckCommand(const Options& options, std::ostream& out) {
 
   out << path << ": " << records.size() << " levels\n" << std::fixed << std::setprecision(2);
   PrintBands(audits, solveMs, out);
-  double total = 0;
-  for (double ms : solveMs) total += ms;
+  const double total = std::accumulate(solveMs.begin(), solveMs.end(), 0.0);
   out << "solved the table in " << total << " ms, " << (records.empty() ? 0 : total / records.size())
       << " ms a level\n";
   for (const std::string& problem : problems) out << "problem: " << problem << '\n';
