@@ -11,6 +11,7 @@
 #include "engine/core/SafeCall.h"
 #include "engine/core/World.h"
 #include "engine/files/AppFolders.h"
+#include "engine/templates/SceneLoader.h"
 #include "foundation/async/AsyncLoop.h"
 #include "foundation/save/CacheFile.h"
 #include "platform/AdsModule.h"
@@ -166,6 +167,13 @@ void Client::SaveData() {
     } catch (...) {
         Keep(std::current_exception(), "writing the save document");
     }
+}
+
+void Client::RestartGame() {
+    Engine::World& world = GetNode()->GetWorld();
+    world.UnloadScene();
+    Destroy();
+    world.Scenes().Load("Menu");
 }
 
 void Client::Destroy() { Engine::Destroy(GetNode()); }

@@ -54,6 +54,10 @@ public:
     void Save();
     // Writes the save document now. Never raises: a failure is logged and kept in `exception`.
     void SaveData();
+    // Starts the game again in this process (after a content patch): the scene's objects and the
+    // client go, and the scene "Menu" is loaded, whose launcher makes a new client. Nothing of
+    // this client survives but what was saved.
+    void RestartGame();
     // Destroys the client's object; the modules get Destroy at the end of the frame.
     void Destroy();
 

@@ -7,33 +7,16 @@
 #include "client/Client.h"
 #include "client/EventModule.h"
 #include "engine/core/SafeCall.h"
+#include "engine/reflection/TypeRegistry.h"
+#include "engine/templates/TemplateSource.h"
 #include "platform/LoginModule.h"
 #include "tests/client/support/ClientFixture.h"
+#include "tests/client/support/CounterModule.h"
 
 namespace GameClient {
 namespace {
 
-// A module that keeps a counter in the save document under its key.
-class CounterModule final : public BaseModule {
-public:
-    void Init(const JsonLiteDB& db, const JRef<JObject>& json, std::function<void()> cb) override {
-        count = (*(*json)[key]->OptObject())["count"]->OptInt(0);
-        levels = db["Level"] ? db["Level"]->RowsCount() : -1;
-        cb();
-    }
-    std::string ToJsonKey() const override { return key; }
-    JRef<JObject> ToJsonValue() const override {
-        if (!saves) return {};
-        JRef<JObject> value = JObject::New();
-        value->Set("count", count);
-        return value;
-    }
-
-    std::string key = "ModCounter";
-    bool saves = true;
-    int count = -1;
-    int levels = 0;
-};
+using TestSupport::CounterModule;
 
 // A module whose Init fails, before or after it completed.
 class FailingModule final : public BaseModule {
@@ -43,6 +26,12 @@ public:
         throw std::runtime_error("the wheel table is broken");
     }
     bool completeFirst = false;
+};
+
+// What the scene "Menu" holds in a test: a launcher that starts a new client.
+class TestLauncher final : public Engine::Behaviour {
+protected:
+    void OnCreated() override { Client::Create()->Init(); }
 };
 
 using ClientStartupTest = TestSupport::ClientFixture;
@@ -221,6 +210,26 @@ TEST_F(ClientStartupTest, DestroyingTheClientClearsItAndDestroysItsModules) {
     Step();
     Client* second = StartClient();
     EXPECT_EQ(Client::Ins(), second);
+}
+
+TEST_F(ClientStartupTest, RestartLeavesOneFreshClient) {
+    if (!Engine::TypeRegistry::Find(typeid(TestLauncher))) Engine::TypeRegistry::Register<TestLauncher>("TestLauncher");
+    content.Write("Scenes/Menu.json", R"({"roots": [{"name": "Launcher", "components": [{"type": "TestLauncher"}]}]})");
+    world->Templates().SetSource(std::make_shared<Engine::FolderTemplateSource>(content.Path()));
+    Engine::Node::Create("Board");
+    Client* first = StartClient();
+    first->Config.is_time = 1;
+
+    first->RestartGame();
+    Step(3);
+    EXPECT_EQ(world->FindNode("Board"), nullptr) << "the old scene is gone";
+    ASSERT_NE(Client::Ins(), nullptr);
+    EXPECT_NE(Client::Ins(), first);
+    EXPECT_TRUE(Client::IsInited());
+    EXPECT_EQ(Client::Ins()->Config.is_time, 120);
+    int clients = 0;
+    for (Engine::Node* root : world->PersistentRoots()) clients += root->Name() == "Client" ? 1 : 0;
+    EXPECT_EQ(clients, 1);
 }
 
 }  // namespace
