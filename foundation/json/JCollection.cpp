@@ -1,0 +1,42 @@
+#include "foundation/json/JCollection.h"
+
+#include "foundation/json/JNone.h"
+#include "foundation/json/JsonWriter.h"
+
+namespace KPlugin::Data::Json {
+
+int JCollection::Count() const
+{
+    return static_cast<int>(items_.size());
+}
+
+JRef<JToken> JCollection::Get(std::string_view path) const
+{
+    JRef<JToken> current = SelfRef(this);
+    while (true) {
+        const std::size_t dot = path.find('.');
+        const std::string_view segment = path.substr(0, dot);
+        if (!current->IsObject() && !current->IsArray()) {
+            return JNone::New(std::string(segment));
+        }
+        current = (*current)[segment];
+        if (dot == std::string_view::npos) {
+            return current;
+        }
+        path.remove_prefix(dot + 1);
+    }
+}
+
+JRef<JCollection> JCollection::GetCollection() const
+{
+    return SelfRef(this);
+}
+
+std::string JCollection::ToString() const
+{
+    JsonWriter writer;
+    Write(writer);
+    return std::move(writer).ToString();
+}
+
+}  // namespace KPlugin::Data::Json

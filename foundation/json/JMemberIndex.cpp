@@ -1,0 +1,68 @@
+#include "foundation/json/JMemberIndex.h"
+
+#include <functional>
+
+namespace KPlugin::Data::Json {
+
+namespace {
+
+constexpr std::size_t kScannedNames = 24;
+
+}  // namespace
+
+int JMemberIndex::Find(const std::vector<std::string>& names, std::string_view name) const
+{
+    if (slots_.empty()) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == name) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = std::hash<std::string_view>()(name) & mask;; slot = (slot + 1) & mask) {
+        const std::int32_t position = slots_[slot];
+        if (position < 0 || names[position] == name) {
+            return position;
+        }
+    }
+}
+
+void JMemberIndex::Appended(const std::vector<std::string>& names)
+{
+    // Kept at most half full, so probes stay short and always reach an empty slot.
+    if (names.size() * 2 > slots_.size()) {
+        Rebuild(names);
+    } else {
+        Insert(names, static_cast<int>(names.size() - 1));
+    }
+}
+
+void JMemberIndex::Rebuild(const std::vector<std::string>& names)
+{
+    slots_.clear();
+    if (names.size() <= kScannedNames) {
+        return;
+    }
+    std::size_t size = 64;
+    while (size < names.size() * 4) {
+        size *= 2;
+    }
+    slots_.assign(size, -1);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        Insert(names, static_cast<int>(i));
+    }
+}
+
+void JMemberIndex::Insert(const std::vector<std::string>& names, int position)
+{
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = std::hash<std::string_view>()(names[position]) & mask;
+    while (slots_[slot] >= 0) {
+        slot = (slot + 1) & mask;
+    }
+    slots_[slot] = position;
+}
+
+}  // namespace KPlugin::Data::Json

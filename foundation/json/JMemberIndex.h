@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace KPlugin::Data::Json {
+
+// Finds an object's member position by name. Small objects are scanned; from a few dozen members
+// on (text dictionaries hold thousands) a hash table of positions keeps lookups, and so parsing,
+// linear. It stores positions rather than names, so the names live only in the object.
+class JMemberIndex {
+public:
+    // The position of name in names, or -1.
+    int Find(const std::vector<std::string>& names, std::string_view name) const;
+    // names gained one name at its end.
+    void Appended(const std::vector<std::string>& names);
+    // names changed in some other way.
+    void Rebuild(const std::vector<std::string>& names);
+
+private:
+    void Insert(const std::vector<std::string>& names, int position);
+
+    std::vector<std::int32_t> slots_;  // -1 for an empty slot
+};
+
+}  // namespace KPlugin::Data::Json

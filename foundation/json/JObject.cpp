@@ -1,0 +1,142 @@
+#include "foundation/json/JObject.h"
+
+#include "foundation/json/JArray.h"
+#include "foundation/json/JNone.h"
+#include "foundation/json/JsonWriter.h"
+
+namespace KPlugin::Data::Json {
+
+JRef<JObject> JObject::New()
+{
+    return JRef<JObject>(new JObject());
+}
+
+JRef<JToken> JObject::operator[](std::string_view name) const
+{
+    const int position = index_.Find(names_, name);
+    if (position < 0) {
+        return JNone::New(std::string(name));
+    }
+    return items_[position];
+}
+
+JRef<JToken> JObject::operator[](int index) const
+{
+    return (*this)[std::to_string(index)];
+}
+
+void JObject::Set(std::string_view name, JRef<JToken> value)
+{
+    if (!value) {
+        value = JNull::New();
+    }
+    value->name_ = name;
+    const int position = index_.Find(names_, name);
+    if (position >= 0) {
+        items_[position] = std::move(value);
+        return;
+    }
+    names_.emplace_back(name);
+    items_.push_back(std::move(value));
+    index_.Appended(names_);
+}
+
+void JObject::Set(int index, JRef<JToken> value)
+{
+    Set(std::to_string(index), std::move(value));
+}
+
+JRef<JToken> JObject::Copy() const
+{
+    JRef<JObject> copy = New();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        copy->Set(names_[i], items_[i]->Copy());
+    }
+    return copy;
+}
+
+JRef<JObject> JObject::GetObject() const
+{
+    return SelfRef(this);
+}
+
+void JObject::Write(JsonWriter& writer) const
+{
+    writer.WriteObjectStart();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        // The name this object holds the member under: a token shared with another object may
+        // carry that object's name instead.
+        writer.WritePropertyName(names_[i]);
+        items_[i]->Write(writer);
+    }
+    writer.WriteObjectEnd();
+}
+
+bool JObject::Remove(std::string_view name)
+{
+    const int position = index_.Find(names_, name);
+    if (position < 0) {
+        return false;
+    }
+    names_.erase(names_.begin() + position);
+    items_.erase(items_.begin() + position);
+    index_.Rebuild(names_);
+    return true;
+}
+
+void JObject::Clear()
+{
+    names_.clear();
+    items_.clear();
+    index_.Rebuild(names_);
+}
+
+JRef<JObject> JObject::Merge(const JObject& other)
+{
+    if (&other == this) {
+        return SelfRef(this);
+    }
+    for (std::size_t i = 0; i < other.items_.size(); ++i) {
+        const std::string& name = other.names_[i];
+        const JRef<JToken>& incoming = other.items_[i];
+        const int position = index_.Find(names_, name);
+        if (position >= 0) {
+            JToken& mine = *items_[position];
+            if (mine.IsObject() && incoming->IsObject()) {
+                static_cast<JObject&>(mine).Merge(static_cast<const JObject&>(*incoming));
+                continue;
+            }
+            if (mine.IsArray() && incoming->IsArray()) {
+                static_cast<JArray&>(mine).Merge(static_cast<const JArray&>(*incoming));
+                continue;
+            }
+        }
+        Set(name, incoming->Copy());
+    }
+    return SelfRef(this);
+}
+
+JRef<JObject> JObject::ToJson() const
+{
+    return SelfRef(this);
+}
+
+JRef<JObject> JObject::Parse(std::string_view text)
+{
+    const JRef<JToken> token = JToken::Parse(text);
+    return token ? token->GetObject() : nullptr;
+}
+
+JRef<JObject> JObject::OptParse(std::string_view text)
+{
+    return OptParse(text, New());
+}
+
+JRef<JObject> JObject::OptParse(std::string_view text, JRef<JObject> fallback)
+{
+    const JRef<JToken> token = JToken::OptParse(text, nullptr);
+    JRef<JObject> object = token ? token->GetObject() : nullptr;
+    return object ? object : fallback;
+}
+
+}  // namespace KPlugin::Data::Json

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/json/IToJson.h"
+#include "foundation/json/JCollection.h"
+#include "foundation/json/JMemberIndex.h"
+
+namespace KPlugin::Data::Json {
+
+// Members by name, in insertion order; replacing a member keeps its place.
+class JObject final : public JCollection, public IToJson {
+public:
+    static JRef<JObject> New();
+
+    // The member, or a fresh JNone named after the missing name (the object is unchanged).
+    JRef<JToken> operator[](std::string_view name) const override;
+    // The position's decimal text used as a name.
+    JRef<JToken> operator[](int index) const override;
+    // Replaces the member in place or appends it, and names the stored token after it.
+    void Set(std::string_view name, JRef<JToken> value) override;
+    void Set(int index, JRef<JToken> value) override;
+    JRef<JToken> Copy() const override;
+    JRef<JObject> GetObject() const override;
+    void Write(JsonWriter& writer) const override;
+
+    void Add(std::string_view name, JRef<JToken> value) { Set(name, std::move(value)); }
+    // Whether there was such a member.
+    bool Remove(std::string_view name);
+    void Clear();
+    const std::vector<std::string>& Keys() const { return names_; }
+
+    // Overlays other onto this object: nested objects merge member by member, nested arrays
+    // position by position, and everything else is replaced by a deep copy of other's member.
+    JRef<JObject> Merge(const JObject& other);
+
+    JRef<JObject> ToJson() const override;
+
+    // The parsed text when it is an object, else absent.
+    static JRef<JObject> Parse(std::string_view text);
+    // The parsed object, or a new empty object when the text is malformed or not an object.
+    static JRef<JObject> OptParse(std::string_view text);
+    static JRef<JObject> OptParse(std::string_view text, JRef<JObject> fallback);
+
+private:
+    JObject() : JCollection(JType::Object) {}
+
+    std::vector<std::string> names_;  // names_[i] names items_[i]
+    JMemberIndex index_;
+};
+
+}  // namespace KPlugin::Data::Json

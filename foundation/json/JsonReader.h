@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "foundation/json/JsonToken.h"
+
+namespace KPlugin::Data::Json {
+
+// The value of the current token: text for PropertyName and String, the number for Int, Long
+// (std::uint64_t for a whole number above the signed 64-bit range), Float and Double, the bool for
+// Boolean, and nothing otherwise.
+using JsonValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, std::uint64_t, float, double, std::string>;
+
+// Reads one JSON document as a stream of tokens.
+//
+// The document must be one object or one array; text after its closing bracket is never read.
+// Comments (/* */ and //) may stand wherever white space may, and strings may also be delimited
+// by single quotes. A number with a fraction or an exponent is a Float whenever it fits 32 bits
+// (so 0.1 keeps only float precision), else a Double; a whole number is an Int, else a Long.
+// A number must be followed by white space, ",", "]" or "}", so a bare number at the top level
+// with nothing after it gives no token at all, like empty or blank text.
+//
+// Malformed text throws JsonException:
+//   "Invalid character '{c}' in input string"  for a character no token can start or continue;
+//   "Invalid token '{t}' in input string"      for a token the grammar does not allow there, {t}
+//       being "Number", "True", "False" or "Null", or the character code of punctuation and
+//       of the quote that starts a string (34);
+//   "Input doesn't evaluate to proper JSON text" when the text ends inside the document;
+//   "Input nests deeper than 1000 levels"       so that no reader of the tree runs out of stack.
+class JsonReader {
+public:
+    explicit JsonReader(std::string_view text);
+
+    // Advances to the next token; false once the document is complete or the text is exhausted.
+    bool Read();
+    JsonToken Token() const { return token_; }
+    const JsonValue& Value() const { return value_; }
+    // Moves the current value out, leaving nothing in its place.
+    JsonValue TakeValue() { return std::exchange(value_, std::monostate()); }
+
+private:
+    enum class Place : std::uint8_t {
+        Root,         // "{" or "["
+        ArrayFirst,   // a value or "]"
+        ArrayValue,   // a value
+        ArrayNext,    // "," or "]"
+        ObjectFirst,  // a name or "}"
+        ObjectName,   // a name
+        ObjectColon,  // ":"
+        ObjectValue,  // a value
+        ObjectNext,   // "," or "}"
+        Done,
+    };
+
+    bool SkipBlanks();
+    void Punctuation(char c);
+    bool Open(JsonToken token, Place inside);
+    bool Close(JsonToken token);
+    bool StringToken();
+    bool LexString(char quote);
+    bool LexEscape();
+    bool Word(std::string_view word, JsonToken token, const char* grammarName);
+    bool NumberToken();
+    void ClassifyNumber(std::string_view number, bool fractional);
+    bool ExpectsValue() const;
+    void ValueDone();
+    void Emit(JsonToken token);
+    bool EndOfText();
+    [[noreturn]] void InvalidCharacter(const char* at) const;
+    [[noreturn]] void InvalidToken(std::string_view name) const;
+
+    const char* position_;
+    const char* end_;
+    Place place_ = Place::Root;
+    std::vector<bool> containers_;  // true for an object
+    bool started_ = false;
+    JsonToken token_ = JsonToken::None;
+    JsonValue value_;
+    std::string scratch_;
+};
+
+}  // namespace KPlugin::Data::Json

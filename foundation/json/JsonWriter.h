@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace KPlugin::Data::Json {
+
+// Turns write calls into JSON text, checking that each call fits where it is made: a document is
+// one object or one array, and a misplaced call throws JsonException. Every stored or sent
+// document is printed here, so the printed forms are the file and wire format:
+//   floats to 7 significant digits and doubles to 15, always with "." or "E" (2.0, 1E-05);
+//   strings with everything outside printable ASCII as \uXXXX escapes of UTF-16 code units.
+// A writer is used for one document; Reset makes it reusable.
+class JsonWriter {
+public:
+    JsonWriter();
+
+    bool PrettyPrint() const { return prettyPrint_; }
+    // Pretty printing puts each element and member on a line of its own, indented by tabs.
+    void SetPrettyPrint(bool prettyPrint) { prettyPrint_ = prettyPrint; }
+
+    void Write(bool value);
+    void Write(std::int32_t value);
+    void Write(std::int64_t value);
+    // NaN and the infinities have no JSON form; they are written as null so that the rest of the
+    // document stays readable.
+    void Write(float value);
+    void Write(double value);
+    void Write(std::string_view text);
+    // An absent text writes null.
+    void Write(const char* text);
+    void WriteNull();
+    void WriteObjectStart();
+    void WritePropertyName(std::string_view name);
+    void WriteObjectEnd();
+    void WriteArrayStart();
+    void WriteArrayEnd();
+
+    void Reset();
+
+    const std::string& ToString() const& { return text_; }
+    std::string ToString() && { return std::move(text_); }
+
+private:
+    struct Context {
+        int count = 0;
+        bool inArray = false;
+        bool inObject = false;
+        bool expectingValue = false;
+    };
+    enum class Place { Value, ContainerStart, PropertyName, ObjectEnd, ArrayEnd };
+
+    void Validate(Place place);
+    void BeginItem(bool addComma = true);
+    void Indent();
+    void BeginValue();
+    void EndValue() { context().expectingValue = false; }
+    template <class Number>
+    void WriteFractional(Number value);
+    void WriteString(std::string_view text);
+    void OpenContainer(char bracket, bool object);
+    void CloseContainer(char bracket);
+    Context& context() { return contexts_.back(); }
+
+    std::string text_;
+    std::vector<Context> contexts_;
+    bool hasReachedEnd_ = false;
+    int indentation_ = 0;
+    bool prettyPrint_ = false;
+};
+
+}  // namespace KPlugin::Data::Json

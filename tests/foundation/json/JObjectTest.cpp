@@ -1,0 +1,164 @@
+#include "foundation/json/JObject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/json/Json.h"
+#include "tests/foundation/json/ThrownMessage.h"
+
+namespace KPlugin::Data::Json {
+namespace {
+
+TEST(JObjectTest, AMissingMemberIsANoneNamedAfterIt)
+{
+    const JRef<JObject> object = JObject::Parse(R"({"a":1})");
+    const JRef<JToken> missing = object["missing"];
+    EXPECT_TRUE(missing->IsNone());
+    EXPECT_FALSE(missing->IsValid());
+    EXPECT_EQ(missing->Name(), "missing");
+    EXPECT_EQ(missing->OptInt(7), 7);
+    EXPECT_EQ(ThrownMessage<JInvalidTypeException>([&] { missing->AsInt(); }),
+              R"(Try to do AsInt() on None token! (name="missing"))");
+    EXPECT_EQ(object->Count(), 1);
+    // Lookups on a missing member do not chain: a JNone has no members.
+    EXPECT_EQ(ThrownMessage<JInvalidTypeException>([&] { object["missing"]["x"]; }),
+              R"(Try to do Get[string]() on None token! (name="missing"))");
+}
+
+TEST(JObjectTest, SetKeepsInsertionOrderAndReplacesInPlace)
+{
+    const JRef<JObject> object = JObject::New();
+    object->Set("b", 1);
+    object->Set("a", "text");
+    object->Add("c", true);
+    object->Set("b", 2.5f);
+    object->Set("d", nullptr);
+    EXPECT_EQ(object->ToString(), R"({"b":2.5,"a":"text","c":true,"d":null})");
+    EXPECT_EQ(object->Keys(), (std::vector<std::string>{"b", "a", "c", "d"}));
+    EXPECT_TRUE(object["d"]->IsNull());
+    EXPECT_EQ(object["b"]->Name(), "b");
+
+    std::vector<std::string> names;
+    for (const JRef<JToken>& member : *object) {
+        names.push_back(member->Name());
+    }
+    EXPECT_EQ(names, object->Keys());
+}
+
+TEST(JObjectTest, PositionsAreReadAsNames)
+{
+    const JRef<JObject> object = JObject::New();
+    object->Set(3, "three");
+    EXPECT_EQ(object["3"]->AsString(), "three");
+    EXPECT_EQ(object[3]->AsString(), "three");
+}
+
+TEST(JObjectTest, RemoveAndClear)
+{
+    const JRef<JObject> object = JObject::Parse(R"({"a":1,"b":2,"c":3})");
+    EXPECT_TRUE(object->Remove("b"));
+    EXPECT_FALSE(object->Remove("b"));
+    EXPECT_EQ(object->ToString(), R"({"a":1,"c":3})");
+    EXPECT_EQ(object["c"]->AsInt(), 3);
+    object->Clear();
+    EXPECT_EQ(object->Count(), 0);
+    EXPECT_TRUE(object["a"]->IsNone());
+}
+
+// Text dictionaries hold thousands of members; lookups and replacement must stay right when the
+// object switches from scanning to its hash index, and after removals.
+TEST(JObjectTest, LargeObjectsFindEveryMember)
+{
+    const JRef<JObject> object = JObject::New();
+    constexpr int kMembers = 5000;
+    for (int i = 0; i < kMembers; ++i) {
+        object->Set("key" + std::to_string(i), i);
+    }
+    object->Set("key17", -17);
+    ASSERT_TRUE(object->Remove("key40"));
+    EXPECT_EQ(object->Count(), kMembers - 1);
+    for (int i = 0; i < kMembers; ++i) {
+        const JRef<JToken> member = object["key" + std::to_string(i)];
+        if (i == 40) {
+            EXPECT_TRUE(member->IsNone());
+        } else {
+            ASSERT_EQ(member->AsInt(), i == 17 ? -17 : i) << i;
+        }
+    }
+    EXPECT_EQ(object->Keys()[41], "key42");
+}
+
+TEST(JObjectTest, ParsingKeepsTheLastOfRepeatedNames)
+{
+    EXPECT_EQ(JObject::Parse(R"({"a":1,"b":2,"a":3})")->ToString(), R"({"a":3,"b":2})");
+}
+
+// A token shared by two objects is named after the last one it was stored in; each object must
+// still print it under its own name, or the first object would print a duplicate key.
+TEST(JObjectTest, ASharedMemberPrintsUnderEachObjectsOwnName)
+{
+    const JRef<JToken> shared = JInt::New(1);
+    const JRef<JObject> first = JObject::New();
+    const JRef<JObject> second = JObject::New();
+    first->Set("x", shared);
+    first->Set("y", 2);
+    second->Set("y", shared);
+    EXPECT_EQ(shared->Name(), "y");
+    EXPECT_EQ(first->ToString(), R"({"x":1,"y":2})");
+    EXPECT_EQ(second->ToString(), R"({"y":1})");
+}
+
+TEST(JObjectTest, MergeOverlaysNestedObjectsAndArrays)
+{
+    const JRef<JObject> target = JObject::Parse(R"({"a":{"x":1},"b":[1,2]})");
+    const JRef<JObject> layer = JObject::Parse(R"({"b":[3],"c":true,"a":{"y":2}})");
+    EXPECT_EQ(target->Merge(*layer).get(), target.get());
+    EXPECT_EQ(target->ToString(), R"({"a":{"x":1,"y":2},"b":[3,2],"c":true})");
+
+    // The merged members are copies: changing the layer later leaves the target alone.
+    layer["a"]->Set("y", 5);
+    EXPECT_EQ(target["a"]["y"]->AsInt(), 2);
+}
+
+TEST(JObjectTest, MergeReplacesWhenTheKindsDiffer)
+{
+    const JRef<JObject> target = JObject::Parse(R"({"a":{"x":1},"b":[1],"c":{"k":1}})");
+    target->Merge(*JObject::Parse(R"({"a":5,"b":{"k":2},"c":[1]})"));
+    EXPECT_EQ(target->ToString(), R"({"a":5,"b":{"k":2},"c":[1]})");
+    EXPECT_EQ(target->Merge(*target)->ToString(), R"({"a":5,"b":{"k":2},"c":[1]})");
+}
+
+TEST(JObjectTest, CopyIsDeepAndUnnamed)
+{
+    const JRef<JObject> root = JObject::Parse(R"({"inner":{"list":[1,{"k":"v"}]},"n":null})");
+    const JRef<JToken> inner = root["inner"];
+    const JRef<JToken> copy = inner->Copy();
+    EXPECT_EQ(copy->ToString(), inner->ToString());
+    EXPECT_EQ(copy->Name(), "");
+    EXPECT_EQ(copy["list"]->Name(), "list");
+    copy["list"][1]->Set("k", "changed");
+    EXPECT_EQ(root->ToString(), R"({"inner":{"list":[1,{"k":"v"}]},"n":null})");
+}
+
+TEST(JObjectTest, ParseOfAnObjectGivesAbsentForOtherKinds)
+{
+    EXPECT_EQ(JObject::Parse("[1]"), nullptr);
+    EXPECT_EQ(JObject::Parse(""), nullptr);
+    EXPECT_EQ(JObject::OptParse("[1]")->ToString(), "{}");
+    EXPECT_EQ(JObject::OptParse("{broken")->ToString(), "{}");
+    const JRef<JObject> fallback = JObject::New();
+    EXPECT_EQ(JObject::OptParse("[1]", fallback).get(), fallback.get());
+    EXPECT_EQ(JObject::OptParse(R"({"a":1})", fallback)["a"]->AsInt(), 1);
+    EXPECT_EQ(JObject::OptParse("{", nullptr), nullptr);
+}
+
+TEST(JObjectTest, ToJsonIsTheObjectItself)
+{
+    const JRef<JObject> object = JObject::New();
+    const IToJson& record = *object;
+    EXPECT_EQ(record.ToJson().get(), object.get());
+}
+
+}  // namespace
+}  // namespace KPlugin::Data::Json
