@@ -1,7 +1,8 @@
 # Shared build rules for the game's layers.
 #
-# game_library(NAME [DIR dir] [EXCLUDE subdir...] [DEPS target...])
-#   A static library of every .cpp below DIR (default: the current folder), minus EXCLUDE subfolders.
+# game_library(NAME [DIRS dir...] [EXCLUDE subdir...] [DEPS target...])
+#   A static library of every .cpp below DIRS (default: the current folder), minus EXCLUDE
+#   subfolders (relative to each of DIRS).
 #   Headers are included by their path from the repository root: #include "foundation/json/JToken.h".
 #
 # game_tests(NAME [DIR dir] [EXCLUDE subdir...] [DEPS target...])
@@ -17,13 +18,17 @@ endif()
 set(BALLSORT_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
 function(game_library name)
-  cmake_parse_arguments(GL "" "DIR" "EXCLUDE;DEPS" ${ARGN})
-  if(NOT GL_DIR)
-    set(GL_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  cmake_parse_arguments(GL "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
+  if(NOT GL_DIRS)
+    set(GL_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${GL_DIR}/*.cpp)
-  foreach(ex IN LISTS GL_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "^${GL_DIR}/${ex}/")
+  set(sources)
+  foreach(dir IN LISTS GL_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    foreach(ex IN LISTS GL_EXCLUDE)
+      list(FILTER found EXCLUDE REGEX "^${dir}/${ex}/")
+    endforeach()
+    list(APPEND sources ${found})
   endforeach()
   if(NOT sources)
     # A layer with headers only (or not yet filled) still carries its include path and dependencies.

@@ -1,0 +1,58 @@
+#pragma once
+// A handle to a scene object that reads empty as soon as the object is destroyed. Fields and
+// statics that outlive a call hold Refs, never raw pointers.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+template <typename T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}  // NOLINT: lets a field be reset with `ref = nullptr`
+    Ref(T* object) : object_(object) {  // NOLINT: a raw pointer from the API converts at once
+        if (object) life_ = object->Life();
+    }
+    template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : life_(other.life_), object_(other.object_) {}  // NOLINT: derived to base
+
+    // The object, or null once it has been destroyed.
+    T* Get() const { return life_ && life_->alive ? object_ : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+
+    // The id of the object this handle was made from, also after it was destroyed (0 for none);
+    // maps keyed by a Ref use it so an entry can still be found and removed.
+    InstanceId Id() const { return life_ ? life_->id : 0; }
+
+    void Reset() {
+        life_.reset();
+        object_ = nullptr;
+    }
+
+    template <typename U>
+    bool operator==(const Ref<U>& other) const { return Get() == other.Get(); }
+    bool operator==(const T* other) const { return Get() == other; }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+
+private:
+    template <typename U>
+    friend class Ref;
+
+    std::shared_ptr<const ObjectLife> life_;
+    T* object_ = nullptr;
+};
+
+// The object behind a handle as a more derived type, or an empty handle when it is not one.
+template <typename T, typename U>
+Ref<T> RefCast(const Ref<U>& ref) {
+    return Ref<T>(dynamic_cast<T*>(ref.Get()));
+}
+
+}  // namespace Engine

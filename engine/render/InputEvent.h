@@ -1,0 +1,48 @@
+#pragma once
+// Input as the engine sees it, whatever the backend: pointers (mouse or touch, in canvas pixels),
+// the few keys a remote control or keyboard drives the game with, a quit request and window size
+// changes.
+#include <variant>
+
+#include "engine/render/Geometry.h"
+
+namespace Engine {
+
+enum class PointerPhase { Down, Move, Up };
+enum class PointerSource { Mouse, Touch };
+
+// The mouse is pointer 0; each finger on the screen gets the smallest free id from 1 while it is down.
+struct PointerEvent {
+    PointerPhase phase = PointerPhase::Down;
+    int pointerId = 0;
+    Point position;  // canvas pixels; may lie outside the canvas, in the bars around it
+    PointerSource source = PointerSource::Mouse;
+};
+
+enum class Key {
+    Back,     // Escape, or the Android back key
+    Up,
+    Down,
+    Left,
+    Right,
+    Confirm,  // Return, keypad Enter
+    Home,
+    Menu,
+};
+
+struct KeyEvent {
+    Key key = Key::Confirm;
+    bool down = true;
+    bool repeat = false;  // a key held down repeats its down event
+};
+
+struct QuitRequest {};
+
+struct WindowResized {
+    int width = 0;  // window size in screen points
+    int height = 0;
+};
+
+using InputEvent = std::variant<PointerEvent, KeyEvent, QuitRequest, WindowResized>;
+
+}  // namespace Engine

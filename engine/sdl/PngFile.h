@@ -1,0 +1,14 @@
+#pragma once
+// PNG files to and from images in memory, through SDL2_image.
+#include <filesystem>
+
+#include "engine/render/Image.h"
+
+namespace Engine {
+
+// Throws RenderError naming the file when it cannot be read or decoded.
+Image LoadPng(const std::filesystem::path& file);
+// Written to a temporary file and renamed, so a reader never sees half a picture.
+void SavePng(const Image& image, const std::filesystem::path& file);
+
+}  // namespace Engine

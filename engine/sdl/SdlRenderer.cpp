@@ -1,0 +1,188 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/sdl/PngFile.h"
+#include "engine/sdl/SdlSupport.h"
+
+namespace Engine {
+namespace {
+
+static_assert(sizeof(Color32) == sizeof(SDL_Color) && offsetof(Color32, a) == offsetof(SDL_Color, a),
+              "vertex colours are handed to SDL as they are");
+
+// Textures are kept in the format the software renderer blends fastest.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+bool Opaque(const Image& image) {
+    const std::uint8_t* p = image.Data();
+    for (std::size_t i = 3; i < static_cast<std::size_t>(image.Pitch()) * image.Height(); i += 4) {
+        if (p[i] != 255) return false;
+    }
+    return true;
+}
+
+void Upload(SDL_Texture* texture, const Image& image) {
+    std::vector<std::uint8_t> converted(static_cast<std::size_t>(image.Pitch()) * image.Height());
+    if (SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch(),
+                          kTextureFormat, converted.data(), image.Pitch()) != 0 ||
+        SDL_UpdateTexture(texture, nullptr, converted.data(), image.Pitch()) != 0) {
+        ThrowSdlError("cannot upload a texture");
+    }
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureSize canvas) : renderer_(renderer), canvas_(canvas) {
+    if (!renderer_) ThrowSdlError("cannot create an SDL renderer");
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture.native);
+    SDL_DestroyRenderer(renderer_);
+}
+
+TextureId SdlRenderer::CreateTexture(const Image& image) {
+    if (image.Empty()) throw RenderError("a texture needs at least one pixel");
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
+    if (!texture) ThrowSdlError("cannot create a texture of " + std::to_string(image.Width()) + "x" +
+                                std::to_string(image.Height()));
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    try {
+        Upload(texture, image);
+    } catch (...) {
+        SDL_DestroyTexture(texture);
+        throw;
+    }
+    TextureId id{nextId_++};
+    textures_[id.value] = {texture, Opaque(image)};
+    return id;
+}
+
+TextureId SdlRenderer::LoadTexture(const std::filesystem::path& png) { return CreateTexture(LoadPng(png)); }
+
+const SdlRenderer::Texture& SdlRenderer::Find(TextureId texture) const {
+    auto it = textures_.find(texture.value);
+    if (it == textures_.end()) throw RenderError("unknown texture " + std::to_string(texture.value));
+    return it->second;
+}
+
+void SdlRenderer::UpdateTexture(TextureId texture, const Image& image) {
+    if (SizeOf(texture) != TextureSize{image.Width(), image.Height()}) {
+        throw RenderError("UpdateTexture needs an image of the texture's size");
+    }
+    Texture& found = textures_.at(texture.value);
+    Upload(found.native, image);
+    found.opaque = Opaque(image);
+}
+
+void SdlRenderer::DestroyTexture(TextureId texture) {
+    auto it = textures_.find(texture.value);
+    if (it == textures_.end()) return;
+    SDL_DestroyTexture(it->second.native);
+    textures_.erase(it);
+}
+
+TextureSize SdlRenderer::SizeOf(TextureId texture) const {
+    TextureSize size;
+    SDL_QueryTexture(Find(texture).native, nullptr, nullptr, &size.width, &size.height);
+    return size;
+}
+
+void SdlRenderer::BeginFrame(Color32 clear) {
+    stats_ = {};
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    fit_ = CanvasFit::Compute(canvas_, static_cast<float>(width), static_cast<float>(height));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    FloatRect area = fit_.ToOutputRect({0, 0, static_cast<float>(canvas_.width), static_cast<float>(canvas_.height)});
+    bool letterboxed = area.x >= 0.5f || area.y >= 0.5f;
+    // The bars beside a letterboxed canvas stay black; the canvas takes the clear colour.
+    Color32 first = letterboxed ? Color32::Black() : clear;
+    SDL_SetRenderDrawColor(renderer_, first.r, first.g, first.b, first.a);
+    SDL_RenderClear(renderer_);
+    if (letterboxed) {
+        SDL_FRect fill{area.x, area.y, area.width, area.height};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderFillRectF(renderer_, &fill);
+    }
+}
+
+bool SdlRenderer::Resolve(TextureId texture, const Texture*& found) {
+    found = nullptr;
+    if (!texture) return true;
+    auto it = textures_.find(texture.value);
+    if (it != textures_.end()) {
+        found = &it->second;
+        return true;
+    }
+    if (reportedStale_.insert(texture.value).second) {
+        Log::Warning("renderer: draw command with unknown texture " + std::to_string(texture.value) + " skipped");
+    }
+    return false;
+}
+
+void SdlRenderer::Submit(const DrawList& list) {
+    ++stats_.drawLists;
+    stats_.commands += list.Commands().size();
+    stats_.triangles += list.TriangleCount();
+    for (const DrawCommand& command : list.Commands()) {
+        const Texture* texture = nullptr;
+        if (Resolve(command.texture, texture)) Draw(list, command, texture);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::Draw(const DrawList& list, const DrawCommand& command, const Texture* texture) {
+    FloatRect canvasArea{0, 0, static_cast<float>(canvas_.width), static_cast<float>(canvas_.height)};
+    FloatRect clip = fit_.ToOutputRect(command.clip ? command.clip->Intersect(canvasArea) : canvasArea);
+    int left = static_cast<int>(std::lround(clip.x)), top = static_cast<int>(std::lround(clip.y));
+    SDL_Rect pixels{left, top, static_cast<int>(std::lround(clip.Right())) - left,
+                    static_cast<int>(std::lround(clip.Bottom())) - top};
+    // SDL reads an empty clip rectangle as "no clipping"; a mask that hides everything must hide it.
+    if (pixels.w <= 0 || pixels.h <= 0) return;
+    SDL_RenderSetClipRect(renderer_, &pixels);
+
+    const Vertex* vertices = list.Vertices().data() + command.vertexOffset;
+    positions_.resize(std::size_t{command.vertexCount} * 2);
+    bool opaque = !texture || texture->opaque;
+    for (std::uint32_t i = 0; i < command.vertexCount; ++i) {
+        Point p = fit_.ToOutput(vertices[i].position);
+        positions_[2 * i] = p.x;
+        positions_[2 * i + 1] = p.y;
+        opaque = opaque && vertices[i].color.a == 255;
+    }
+    // Blending costs the software renderer more than the drawing itself; opaque runs are copied.
+    SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_Texture* native = texture ? texture->native : nullptr;
+    if (native) SDL_SetTextureBlendMode(native, blend);
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    const std::uint32_t* indices = list.Indices().data() + command.indexOffset;
+    if (SDL_RenderGeometryRaw(renderer_, native, positions_.data(), 2 * sizeof(float),
+                              reinterpret_cast<const SDL_Color*>(&vertices->color), sizeof(Vertex), &vertices->uv.x,
+                              sizeof(Vertex), static_cast<int>(command.vertexCount), indices,
+                              static_cast<int>(command.indexCount), sizeof(std::uint32_t)) != 0) {
+        ThrowSdlError("cannot draw triangles");
+    }
+    ++stats_.drawCalls;
+}
+
+Image SdlRenderer::ReadPixels() {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) ThrowSdlError("cannot read the output size");
+    Image image(width, height);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch()) != 0) {
+        ThrowSdlError("cannot read back the frame");
+    }
+    return image;
+}
+
+void SdlRenderer::EndFrame() { SDL_RenderPresent(renderer_); }
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+// The Renderer on an SDL_Renderer: every draw command becomes one SDL_RenderGeometry call with its
+// texture and clip rectangle. The canvas is fitted into the output (letterboxed, see CanvasFit),
+// so the same draw list fills a 540 x 960 surface or a resized full-screen window.
+#include <SDL2/SDL.h>
+
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render/CanvasFit.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+class SdlRenderer : public Renderer {
+public:
+    // Takes ownership of `renderer`.
+    SdlRenderer(SDL_Renderer* renderer, TextureSize canvas);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    TextureSize CanvasSize() const override { return canvas_; }
+    TextureId CreateTexture(const Image& image) override;
+    TextureId LoadTexture(const std::filesystem::path& png) override;
+    void UpdateTexture(TextureId texture, const Image& image) override;
+    void DestroyTexture(TextureId texture) override;
+    TextureSize SizeOf(TextureId texture) const override;
+
+    void BeginFrame(Color32 clear) override;
+    void Submit(const DrawList& list) override;
+    Image ReadPixels() override;
+    void EndFrame() override;
+    const FrameStats& Stats() const override { return stats_; }
+
+    // Where the canvas sits in the output pixels for the frame begun last.
+    const CanvasFit& Fit() const { return fit_; }
+
+private:
+    struct Texture {
+        SDL_Texture* native = nullptr;
+        bool opaque = false;  // every pixel has full alpha
+    };
+
+    const Texture& Find(TextureId texture) const;
+    // The texture of a command (none for kNoTexture); false for a stale id, reported once.
+    bool Resolve(TextureId texture, const Texture*& found);
+    void Draw(const DrawList& list, const DrawCommand& command, const Texture* texture);
+
+    SDL_Renderer* renderer_;
+    TextureSize canvas_;
+    std::unordered_map<std::uint32_t, Texture> textures_;
+    std::uint32_t nextId_ = 1;
+    std::unordered_set<std::uint32_t> reportedStale_;
+    CanvasFit fit_;
+    FrameStats stats_;
+    std::vector<float> positions_;
+};
+
+}  // namespace Engine

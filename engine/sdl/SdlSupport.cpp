@@ -1,0 +1,15 @@
+#include "engine/sdl/SdlSupport.h"
+
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+void ThrowSdlError(const std::string& what) { throw RenderError(what + ": " + SDL_GetError()); }
+
+SdlSubsystem::SdlSubsystem(Uint32 flags) : flags_(flags) {
+    if (SDL_InitSubSystem(flags) != 0) ThrowSdlError("cannot start SDL");
+}
+
+SdlSubsystem::~SdlSubsystem() { SDL_QuitSubSystem(flags_); }
+
+}  // namespace Engine

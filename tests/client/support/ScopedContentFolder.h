@@ -1,0 +1,28 @@
+#pragma once
+// For one test: an empty packaged content folder that the test fills with the resources it needs.
+#include <string>
+
+#include "engine/files/AppFolders.h"
+#include "tests/foundation/support/TempFolder.h"
+
+namespace TestSupport {
+
+class ScopedContentFolder {
+public:
+    ScopedContentFolder() { Engine::AppFolders::SetContentPath(folder_.Path()); }
+    ~ScopedContentFolder() { Engine::AppFolders::SetContentPath({}); }
+    ScopedContentFolder(const ScopedContentFolder&) = delete;
+    ScopedContentFolder& operator=(const ScopedContentFolder&) = delete;
+
+    // `relative` with its extension: "Data.json", "zh/ScriptText.json".
+    const std::filesystem::path& Path() const { return folder_.Path(); }
+    void Write(const std::string& relative, const std::string& content) const { folder_.Write(relative, content); }
+    void WriteStreamingAsset(const std::string& relative, const std::string& content) const {
+        folder_.Write("streaming-assets/" + relative, content);
+    }
+
+private:
+    TempFolder folder_;
+};
+
+}  // namespace TestSupport
