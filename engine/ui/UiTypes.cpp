@@ -30,7 +30,7 @@ auto ColorOf(Color ColorBlock::*member) {
 auto StateSpriteOf(SelectionState state) {
     return std::pair{[state](const Selectable& s) {
                          const auto& sprite = s.StateSprite(state);
-                         return sprite ? sprite->Name() : std::string();
+                         return sprite ? sprite->name : std::string();
                      },
                      [state](Selectable& s, const std::string& name) { s.SetStateSprite(state, SpriteLookup::Find(name)); }};
 }
@@ -52,7 +52,7 @@ void RegisterCanvases() {
         .Property("matchWidthOrHeight", &CanvasScaler::MatchWidthOrHeight, &CanvasScaler::SetMatchWidthOrHeight);
     TypeRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
     TypeRegistry::Register<CanvasGroup>("CanvasGroup")
-        .Property("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
+        .Property("alpha", &CanvasGroup::GetAlpha, &CanvasGroup::SetAlpha)
         .Property("interactable", &CanvasGroup::Interactable, &CanvasGroup::SetInteractable)
         .Property("blocksRaycasts", &CanvasGroup::BlocksRaycasts, &CanvasGroup::SetBlocksRaycasts);
     TypeRegistry::Register<RectMask2D>("RectMask2D");

@@ -32,7 +32,7 @@ struct Registered : UiStage {
     }
     ~Registered() { SpriteLookup::SetResolver(nullptr); }
 
-    std::shared_ptr<const Sprite> coin = Sprite::FromTexture("Icon_Coin", TextureId{3}, {32, 32});
+    std::shared_ptr<const Sprite> coin = UiStage::WholeSprite("Icon_Coin", TextureId{3}, {32, 32});
     Node* canvas = RootCanvas("Canvas")->GetNode();
 };
 
