@@ -92,10 +92,18 @@ void SequenceCore::Forward(double from, double to, bool fresh, bool silent) {
 
 void SequenceCore::Backward(double from, double to) {
     const std::uint64_t generation = Generation();
+    // Children the playhead leaves behind go back before their start, latest first, so the
+    // earliest start value is the one left showing.
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-        if (entry->callback || entry->at > from) continue;
-        if (entry->at + entry->tween->Span() < to) continue;
+        if (entry->callback || entry->at <= to || entry->at > from) continue;
         entry->tween->DriveTo(to - entry->at, true);
+        if (Interrupted(generation)) return;
+    }
+    // Children running at `to` show it in timeline order, as forward play would.
+    for (const Entry& entry : entries_) {
+        if (entry.at > to) break;
+        if (entry.callback || entry.at + entry.tween->Span() < to) continue;
+        entry.tween->DriveTo(to - entry.at, true);
         if (Interrupted(generation)) return;
     }
 }

@@ -94,6 +94,27 @@ TEST_F(SequenceTest, AYoyoPlaysTheTimelineBackAndFiresItsCallsOnlyGoingForwards)
     EXPECT_EQ(journal, (std::vector<std::string>{"middle@2", "middle@10"}));
 }
 
+// Two moves overlap on x (the later one wins while both run) and a scale ends early.
+TEST_F(SequenceTest, PlayingBackOrSeekingShowsWhatPlayingForwardShowedAtThatTime) {
+    Sequence sequence = Sequence::Create();
+    sequence.Append(MoveX(10))
+        .Insert(0.5f, MoveX(20))
+        .Insert(0, Tweens::Scale(node, 2, 0.25f).SetEase(Ease::Linear))
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetAutoKill(false);
+    Steps(3);
+    EXPECT_FLOAT_EQ(X(), 8.75f);
+    Steps(6);
+    EXPECT_FLOAT_EQ(X(), 8.75f);
+    EXPECT_FLOAT_EQ(node->LocalScale().x, 2);
+
+    sequence.Goto(0.25f);
+    EXPECT_FLOAT_EQ(X(), 2.5f);
+    sequence.Goto(2.25f);
+    EXPECT_FLOAT_EQ(X(), 8.75f);
+    EXPECT_FLOAT_EQ(node->LocalScale().x, 2);
+}
+
 TEST_F(SequenceTest, NestedSequencesPlayInsideTheirParentAndLoopWithIt) {
     Sequence press = Sequence::Create();
     press.Append(Timed(Tweens::Scale(other, 0.85f, 0.25f).SetLoops(2, LoopType::Yoyo), "squeeze"))
