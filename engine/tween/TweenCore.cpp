@@ -28,13 +28,6 @@ const char* EventName(TweenEvent event) {
 
 }  // namespace
 
-void TweenCore::SetEase(Ease ease) {
-    ease_ = ease;
-    curve_.reset();
-}
-
-void TweenCore::SetEase(AnimationCurve curve) { curve_ = std::make_shared<const AnimationCurve>(std::move(curve)); }
-
 void TweenCore::SetDelay(float seconds) {
     if (!(seconds >= 0) || !std::isfinite(seconds)) throw std::invalid_argument("a tween's delay must be 0 or more seconds");
     delay_ = seconds;
@@ -87,8 +80,6 @@ double TweenCore::ShownTimeline() const {
     if (passStartPending_ && pass_ > 0) return Timeline(pass_ - 1, LoopDuration());
     return Timeline(pass_, passPosition_);
 }
-
-float TweenCore::Eased(float progress) const { return curve_ ? curve_->Evaluate(progress) : ApplyEase(ease_, progress); }
 
 const TweenCore& TweenCore::Root() const { return parent_ ? parent_->Root() : *this; }
 

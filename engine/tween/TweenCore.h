@@ -17,8 +17,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Clock.h"
-#include "engine/tween/AnimationCurve.h"
-#include "engine/tween/Ease.h"
 
 namespace Engine {
 
@@ -39,8 +37,6 @@ public:
     TweenCore& operator=(const TweenCore&) = delete;
 
     // Settings; best made before the tween first moves (the frame after it was made).
-    void SetEase(Ease ease);
-    void SetEase(AnimationCurve curve);
     // Seconds before the first pass; refused (std::invalid_argument) when negative or not finite.
     void SetDelay(float seconds);
     // `loops` passes, or -1 for endless; 0 and below -1 are refused.
@@ -105,7 +101,6 @@ protected:
     virtual void Render(double from, double to, int pass, bool fresh, bool silent) = 0;
     virtual void KillChildren() {}
 
-    float Eased(float progress) const;
     LoopType GetLoopType() const { return loopType_; }
     // Fires the callback if set; a failure is logged and play goes on.
     void Fire(TweenEvent event);
@@ -132,8 +127,6 @@ private:
     void Interrupt() { ++RootMutable().generation_; }
     TweenCore& RootMutable();
 
-    Ease ease_ = kDefaultEase;
-    std::shared_ptr<const AnimationCurve> curve_;
     float delay_ = 0;
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;

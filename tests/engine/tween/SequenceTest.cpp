@@ -245,6 +245,7 @@ TEST_F(SequenceTest, ItsShapeIsFixedOnceItPlaysAndBadPartsAreRefused) {
     EXPECT_THROW(sequence.AppendInterval(-1), std::invalid_argument);
     EXPECT_THROW(sequence.SetLoops(2, LoopType::Incremental), std::invalid_argument);
     EXPECT_THROW(Tween(sequence).SetRelative(), std::logic_error);
+    EXPECT_THROW(Tween(sequence).SetEase(Ease::Linear), std::logic_error);
     Sequence outer = Sequence::Create();
     outer.Append(second);
     EXPECT_THROW(second.Append(outer), std::logic_error);
