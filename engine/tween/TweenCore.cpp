@@ -28,13 +28,20 @@ const char* EventName(TweenEvent event) {
 
 }  // namespace
 
+void TweenCore::RequireOwnTiming() const {
+    // The enclosing sequence measured its timeline with the old timing.
+    if (parent_) throw std::logic_error("a tween's delay and loops are fixed once it sits in a sequence");
+}
+
 void TweenCore::SetDelay(float seconds) {
+    RequireOwnTiming();
     if (!(seconds >= 0) || !std::isfinite(seconds)) throw std::invalid_argument("a tween's delay must be 0 or more seconds");
     delay_ = seconds;
     if (!begun_) delayLeft_ = seconds;
 }
 
 void TweenCore::SetLoops(int loops, LoopType type) {
+    RequireOwnTiming();
     if (loops == 0 || loops < -1) throw std::invalid_argument("a tween loops once or more, or -1 for ever");
     loops_ = loops;
     loopType_ = type;

@@ -39,7 +39,8 @@ public:
     // Settings; best made before the tween first moves (the frame after it was made).
     // Seconds before the first pass; refused (std::invalid_argument) when negative or not finite.
     void SetDelay(float seconds);
-    // `loops` passes, or -1 for endless; 0 and below -1 are refused.
+    // `loops` passes, or -1 for endless; 0 and below -1 are refused. Neither delay nor loops can
+    // change once the tween sits in a sequence (std::logic_error).
     virtual void SetLoops(int loops, LoopType type);
     void SetTimeMode(TimeMode mode) { timeMode_ = mode; }
     // When on (the default), a tween is killed as soon as it completes.
@@ -112,6 +113,7 @@ protected:
 private:
     enum class AdvanceResult { Running, Ended, Interrupted };
 
+    void RequireOwnTiming() const;
     int Passes() const;
     // The timeline time shown at `position` of pass `pass` (mirrored on the backward yoyo passes).
     double Timeline(int pass, double position) const;

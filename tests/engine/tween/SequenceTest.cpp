@@ -239,6 +239,8 @@ TEST_F(SequenceTest, ItsShapeIsFixedOnceItPlaysAndBadPartsAreRefused) {
     sequence.Append(inner);
     Sequence second = Sequence::Create();
     EXPECT_THROW(second.Append(inner), std::logic_error);
+    EXPECT_THROW(inner.SetDelay(1), std::logic_error);
+    EXPECT_THROW(inner.SetLoops(2), std::logic_error);
     EXPECT_THROW(sequence.Append(MoveX(5).SetLoops(-1)), std::logic_error);
     EXPECT_THROW(sequence.Append(sequence), std::logic_error);
     EXPECT_THROW(second.Append(Tween()), std::logic_error);
