@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/ValueTweener.h"
 
 namespace Engine {
@@ -141,5 +142,6 @@ Tween& Tween::SetRelative(bool relative) {
 }
 
 template class TweenHandle<Tween>;
+template class TweenHandle<Sequence>;
 
 }  // namespace Engine

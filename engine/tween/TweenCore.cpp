@@ -11,6 +11,8 @@ namespace Engine {
 namespace {
 
 constexpr double kForever = std::numeric_limits<double>::infinity();
+// A seek goes no further than this many passes, so the pass count stays an int.
+constexpr double kFurthestPass = 1 << 30;
 
 const char* EventName(TweenEvent event) {
     switch (event) {
@@ -155,7 +157,23 @@ void TweenCore::Rewind() {
 
 void TweenCore::Seek(double position) {
     Rewind();
-    Advance(Passes() > 0 && position >= Duration() ? kForever : position, true);
+    const double length = LoopDuration();
+    const int passes = Passes();
+    int pass = 0;
+    double within = length;
+    if (length > 0 && (passes < 0 || position < Duration())) {
+        // Straight to the pass, without playing the ones before: nothing fires on a seek.
+        pass = static_cast<int>(std::min(std::floor(position / length), kFurthestPass));
+        if (passes > 0) pass = std::min(pass, passes - 1);
+        within = std::clamp(position - pass * length, 0.0, length);
+    } else if (passes > 0) {
+        pass = passes - 1;
+    }
+    Render(0, Timeline(pass, within), pass, true, true);
+    pass_ = pass;
+    passPosition_ = within;
+    // Landing on a pass's start leaves that start to be played, with what happens there.
+    passStartPending_ = length > 0 && within == 0;
 }
 
 void TweenCore::FinishCompletion() {
@@ -267,6 +285,7 @@ void TweenCore::Complete() {
 }
 
 void TweenCore::Goto(double position, bool andPlay) {
+    if (!std::isfinite(position)) throw std::invalid_argument("a tween can only go to a finite time");
     if (killed_) return;
     Interrupt();
     delayLeft_ = 0;

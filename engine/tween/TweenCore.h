@@ -56,6 +56,7 @@ public:
     bool IsPlaying() const { return playing_ && !killed_; }
     bool IsComplete() const { return complete_; }
     bool IsNested() const { return parent_ != nullptr; }
+    const TweenCore* Parent() const { return parent_; }
     TimeMode GetTimeMode() const { return timeMode_; }
     float Delay() const { return delay_; }
     // Seconds played since the delay ended, over all passes.

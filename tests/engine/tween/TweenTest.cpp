@@ -257,6 +257,14 @@ TEST_F(TweenTest, PlayResumesRestartBeginsAgainAndGotoSeeks) {
     EXPECT_EQ(journal, (std::vector<std::string>{"move.start", "move.pause", "move.start", "move.complete"}));
 }
 
+TEST_F(TweenTest, GotoFarIntoAnEndlessTweenLandsAtOnceAndRefusesNonFiniteTimes) {
+    Tween tween = MoveX(10, 0.5f).SetLoops(-1);
+    tween.Goto(2000000.25f);
+    EXPECT_FLOAT_EQ(X(), 5);
+    EXPECT_THROW(tween.Goto(NAN), std::invalid_argument);
+    EXPECT_THROW(tween.Goto(INFINITY), std::invalid_argument);
+}
+
 TEST_F(TweenTest, SeveralTweensRunOnOneTargetAndDieWithItsTree) {
     Node* parent = Node::Create("Board");
     node->SetParent(parent);
