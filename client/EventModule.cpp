@@ -1,12 +1,12 @@
 #include "client/EventModule.h"
 
-#include <algorithm>
-#include <exception>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/SafeCall.h"
 
 namespace GameClient {
+
+void EventModule::Init(const JsonLiteDB&, const JRef<JObject>&, std::function<void()> cb) { cb(); }
 
 ListenerToken EventModule::Register(const ClientEvent& evt, EventListener listener) {
     const ListenerToken token = ++lastToken;
@@ -30,16 +30,10 @@ void EventModule::Trigger(const ClientEvent& evt, const EventArgs& args) {
     if (entry == evtMap.end() || entry->second.empty()) return;
     // A copy, so listeners may register and remove while the trigger runs.
     const std::vector<Registration> listeners = entry->second;
-    for (const auto& [token, listener] : listeners) {
-        try {
-            listener(evt, args);
-        } catch (const std::exception& failure) {
-            Engine::Log::Error("[Event] listener of event " + std::to_string(evt.ID) + " failed: " + failure.what());
-            return;
-        } catch (...) {
-            Engine::Log::Error("[Event] listener of event " + std::to_string(evt.ID) + " failed");
-            return;
-        }
+    for (const auto& registration : listeners) {
+        const bool ran = Engine::SafeCall([&] { registration.second(evt, args); },
+                                          [&] { return "[Event] listener of event " + std::to_string(evt.ID); });
+        if (!ran) return;
     }
 }
 

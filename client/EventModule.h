@@ -4,12 +4,16 @@
 #include <utility>
 #include <vector>
 
+#include "client/BaseModule.h"
 #include "client/ClientEvent.h"
 
 namespace GameClient {
 
-class EventModule {
+class EventModule final : public BaseModule {
 public:
+    // Completes at once; the bus keeps no saved state.
+    void Init(const JsonLiteDB& db, const JRef<JObject>& json, std::function<void()> cb) override;
+
     // Each call adds one registration, even for a listener that is already there.
     ListenerToken Register(const ClientEvent& evt, EventListener listener);
     // Removes that one registration; the event keeps its (possibly empty) entry.

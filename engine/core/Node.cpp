@@ -196,7 +196,9 @@ Vector3 Node::InverseTransformPoint(Vector3 world) const { return WorldMatrix(*t
 Component* Node::AttachComponent(std::unique_ptr<Component> component) {
     if (IsDestroyed()) throw std::logic_error("cannot add a component to destroyed " + Describe());
     Component* attached = component.get();
-    if (auto* rect = dynamic_cast<RectTransform*>(attached)) {
+    // The type is final, so its exact type answers; this runs for every component instantiated.
+    if (typeid(*attached) == typeid(RectTransform)) {
+        auto* rect = static_cast<RectTransform*>(attached);
         if (rect_) throw std::logic_error(Describe() + " already has a RectTransform");
         // The node stays where it was: the anchored position takes over its local position.
         const Vector3 position = localPosition_;

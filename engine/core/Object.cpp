@@ -10,8 +10,20 @@ std::atomic<InstanceId> nextId{1};
 
 }  // namespace
 
-Object::Object() : life_(std::make_shared<ObjectLife>()) { life_->id = nextId++; }
+Object::Object() : id_(nextId++) {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+    if (life_) life_->alive = false;
+}
+
+std::shared_ptr<const ObjectLife> Object::Life() const {
+    if (!life_) life_ = std::make_shared<ObjectLife>(ObjectLife{id_, !destroyed_});
+    return life_;
+}
+
+void Object::MarkDestroyed() {
+    destroyed_ = true;
+    if (life_) life_->alive = false;
+}
 
 }  // namespace Engine

@@ -22,20 +22,24 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    InstanceId GetInstanceId() const { return life_->id; }
+    InstanceId GetInstanceId() const { return id_; }
     // True from the moment Destroy was called, although the memory lives until the end of the frame.
-    bool IsDestroyed() const { return !life_->alive; }
+    bool IsDestroyed() const { return destroyed_; }
 
     // A short description for log lines: the type and where the object sits.
     virtual std::string Describe() const = 0;
 
-    std::shared_ptr<const ObjectLife> Life() const { return life_; }
+    // Made on first request: most objects never get a handle, and instantiating templates
+    // should not pay for one per object.
+    std::shared_ptr<const ObjectLife> Life() const;
 
 private:
     friend class World;
-    void MarkDestroyed() { life_->alive = false; }
+    void MarkDestroyed();
 
-    std::shared_ptr<ObjectLife> life_;
+    InstanceId id_;
+    bool destroyed_ = false;
+    mutable std::shared_ptr<ObjectLife> life_;
 };
 
 }  // namespace Engine

@@ -16,6 +16,8 @@
 #include "engine/core/Node.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameServices.h"
+#include "engine/templates/SceneLoader.h"
+#include "engine/templates/TemplateLibrary.h"
 #include "engine/time/RoutineScheduler.h"
 
 namespace Engine {
@@ -35,6 +37,10 @@ public:
     Clock& Time() { return clock_; }
     FrameServices& Services() { return services_; }
     RoutineScheduler& Routines() { return routines_; }
+    // Templates by name, cached per resolved path; the application (later the resource layer)
+    // gives the library its source.
+    TemplateLibrary& Templates() { return templates_; }
+    SceneLoader& Scenes() { return scenes_; }
 
     // One frame of exactly `seconds`; for tests and for loops that pace themselves.
     void Step(float seconds);
@@ -83,6 +89,8 @@ private:
     FrameServices services_;
     RoutineScheduler routines_{clock_};
     Lifecycle lifecycle_{routines_};
+    TemplateLibrary templates_;
+    SceneLoader scenes_{*this, templates_};
 
     std::vector<std::unique_ptr<Node>> nodes_;
     std::vector<Node*> roots_;

@@ -41,7 +41,10 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
 
 template <typename C>
 struct FieldTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
-    static FieldType Type() { return {FieldKind::ComponentRef, FieldKind::Int, typeid(C)}; }
+    static FieldType Type() {
+        return {FieldKind::ComponentRef, FieldKind::Int, typeid(C),
+                [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; }};
+    }
     static FieldValue Get(const Ref<C>& field) { return FieldValue(Ref<Component>(field)); }
     static Ref<C> Set(const FieldValue& value) {
         const auto& any = PlainFieldTraits<Ref<Component>, FieldKind::ComponentRef>::Set(value);
@@ -62,7 +65,7 @@ struct FieldTraits<std::vector<E>> {
     static_assert(!std::is_same_v<E, bool>, "lists of bool are not serialisable fields");
     static FieldType Type() {
         const FieldType type = FieldTraits<E>::Type();
-        return {FieldKind::List, type.kind, type.component};
+        return {FieldKind::List, type.kind, type.component, type.accepts};
     }
     static FieldValue Get(const std::vector<E>& field) {
         FieldValue::List list;

@@ -22,8 +22,10 @@ struct FieldType {
     FieldKind kind = FieldKind::Int;
     // For a list: the kind of its elements (never a list).
     FieldKind element = FieldKind::Int;
-    // For a component reference (or a list of them): the component type it holds.
+    // For a component reference (or a list of them): the component type it holds, and whether a
+    // given component is one (templates wire references by it).
     std::type_index component = typeid(Component);
+    bool (*accepts)(const Component&) = nullptr;
 
     // The kind that a single value has: the element kind for lists.
     FieldKind ValueKind() const { return kind == FieldKind::List ? element : kind; }

@@ -121,6 +121,9 @@ public:
 
 private:
     static T& Cast(Component& component) {
+        // Templates set fields on objects of exactly the registered type; derived ones take the
+        // slower way.
+        if (typeid(component) == typeid(T)) return static_cast<T&>(component);
         if (auto* typed = dynamic_cast<T*>(&component)) return *typed;
         throw std::invalid_argument(component.Describe() + " is not a " + TypeRegistration::Name());
     }

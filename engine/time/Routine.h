@@ -12,6 +12,9 @@
 // Every wait resumes no earlier than the next frame, after Update; WaitFixedStep resumes on the
 // next fixed step. `co_await Other()` runs another routine to its end as part of this one and
 // passes on its failure. A failure that leaves a routine is logged and ends that routine only.
+//
+// Write routines as functions, or as lambdas without captures that take what they need as
+// parameters: a capturing lambda's captures die with the lambda object while the routine runs on.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

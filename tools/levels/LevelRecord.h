@@ -15,6 +15,8 @@ struct LevelRecord {
   int row = 0;
   int column = 0;
   std::vector<std::vector<int>> infoLists;
+
+  bool operator==(const LevelRecord&) const = default;
 };
 
 // The starting board the game builds from a record: one bottle per list with its zeros skipped,

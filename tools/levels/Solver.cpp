@@ -140,7 +140,7 @@ class Search {
     if (found) {
       const NodeId node = slots_[slot] - 1;
       if (g >= depth_[node]) return true;
-      // Only an inconsistent estimate could get here; kept so the search stays exact regardless.
+      // A shorter way to a position seen before: record it and look onward from there again.
       depth_[node] = g;
       parent_[node] = parent;
       closed_[node] = 0;

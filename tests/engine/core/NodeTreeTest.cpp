@@ -101,7 +101,7 @@ TEST(NodeFind, ByPathAndByNameFollowTheActiveRule) {
     EXPECT_EQ(ui->Find(""), ui);
 }
 
-TEST(Scenes, UnloadingDestroysSceneRootsAndKeepsPersistentTrees) {
+TEST(SceneRoots, UnloadingDestroysSceneRootsAndKeepsPersistentTrees) {
     Engine::World world;
     Node* level = Node::Create("Level");
     Node* client = Node::Create("Client");
@@ -127,7 +127,7 @@ TEST(Scenes, UnloadingDestroysSceneRootsAndKeepsPersistentTrees) {
     EXPECT_EQ(Names(world.PersistentRoots()), (std::vector<std::string>{"Client", "Deep", "Loose"}));
 }
 
-TEST(Scenes, NewNodesAndLayersAreSimpleState) {
+TEST(NodeBasics, NewNodesAndLayersAreSimpleState) {
     Engine::World world;
     Node* node = Node::Create();
     EXPECT_EQ(node->Name(), "Node");

@@ -69,7 +69,7 @@ void RegisterOnce() {
             .Handler("Reset", &Widget::Reset)
             .Extend(ShowBinder{3});
         TypeRegistry::Register<FancyWidget>("FancyWidget").Base<Widget>().Field("glow", &FancyWidget::glow);
-        TypeRegistry::Register<NeedsArgument>("NeedsArgument");
+        TypeRegistry::Register<NeedsArgument>("ArgumentOnly");
         Engine::RegisterEngineTypes();
         return true;
     }();
@@ -151,8 +151,8 @@ TEST_F(TypeRegistryTest, ADerivedTypeHasItsBaseFieldsAndHandlersFirst) {
 TEST_F(TypeRegistryTest, ExtensionsAndCreationAreWhatWasRegistered) {
     EXPECT_EQ(TypeRegistry::Find("Widget")->Extension<ShowBinder>()->parameters, 3);
     EXPECT_EQ(TypeRegistry::Find("Target")->Extension<ShowBinder>(), nullptr);
-    EXPECT_FALSE(TypeRegistry::Find("NeedsArgument")->CanCreate());
-    EXPECT_THROW(TypeRegistry::Find("NeedsArgument")->Create(), std::logic_error);
+    EXPECT_FALSE(TypeRegistry::Find("ArgumentOnly")->CanCreate());
+    EXPECT_THROW(TypeRegistry::Find("ArgumentOnly")->Create(), std::logic_error);
 }
 
 TEST_F(TypeRegistryTest, NamesAreTakenOnceAndUnregisteredTypesReadByTheirCppName) {

@@ -25,7 +25,11 @@ bool Gate::WaitOpen() {
     return opened_.wait_for(lock, std::chrono::seconds(10), [this] { return open_; });
 }
 
-LoopbackServer::LoopbackServer() = default;
+LoopbackServer::LoopbackServer() {
+    // One request per connection: a connection kept open by a pump that outlives the server
+    // would hold the server's stop back for its whole keep-alive time.
+    server_.set_keep_alive_max_count(1);
+}
 
 LoopbackServer::~LoopbackServer() {
     release_.Open();

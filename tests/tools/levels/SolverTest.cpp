@@ -35,6 +35,8 @@ struct KnownCase {
   std::vector<std::vector<int>> bottles;
   SolveOutcome outcome;
   int moves;
+
+  friend void PrintTo(const KnownCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SolverKnownPositions : public ::testing::TestWithParam<KnownCase> {};

@@ -1,0 +1,123 @@
+#pragma once
+// The root of the running game: one persistent object named "Client" that owns the configuration
+// and the fifteen modules, starts them one after another at launch, writes their save values into
+// the save document "SaveData" and reacts to the application being paused and resumed. Everything
+// else reaches player state through Client::Ins() and a module field.
+//
+// Start-up (Init): the modules are registered at once; one frame later the table database "Data"
+// and the save document are read and each module's Init runs after the previous one completed;
+// when the last has, every module gets Ready, the client is initialised and the callback gets the
+// last failure of start-up (a module's Init or Ready, the tables, a save) or null.
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "client/BaseModule.h"
+#include "client/ClientConfig.h"
+#include "client/GameLink.h"
+#include "engine/core/Behaviour.h"
+#include "foundation/tables/JsonLiteDB.h"
+
+namespace GameClient {
+
+class NativeModule;
+class EventModule;
+class AdsModule;
+class AnalytcsModule;
+class LoginModule;
+class IAPModule;
+class NotificationModule;
+class WordFilterModule;
+class PlayerModule;
+class GameModule;
+class DailySignModule;
+class LuckyTurnModule;
+class ScanModule;
+class LevelModule;
+class ShopModule;
+
+using StartupCallback = std::function<void(std::exception_ptr failure)>;
+
+class Client final : public Engine::Behaviour {
+public:
+    // The client, or null before Create and once it is destroyed.
+    static Client* Ins();
+    static bool IsInited();
+    // A new persistent object "Client" with a client on it, which loads the configuration at once.
+    static Client* Create();
+
+    // Registers the modules and starts them; `onDone` runs once they all have.
+    void Init(StartupCallback onDone = {});
+    // Writes the save document when the client is initialised; before that it does nothing.
+    void Save();
+    // Writes the save document now. Never raises: a failure is logged and kept in `exception`.
+    void SaveData();
+    // Starts the game again in this process (after a content patch): the scene's objects and the
+    // client go, and the scene "Menu" is loaded, whose launcher makes a new client. Nothing of
+    // this client survives but what was saved.
+    void RestartGame();
+    // Destroys the client's object; the modules get Destroy at the end of the frame.
+    void Destroy();
+
+    const std::vector<std::unique_ptr<BaseModule>>& Modules() const { return modList; }
+    // Appends a module of type T and points `field` at it. Init registers the client's own; one
+    // added after Init and before start-up begins, a frame later, takes part in it too.
+    template <typename T>
+    void AddModule(T*& field);
+
+    bool Inited = false;
+    // The last failure of start-up or of writing the save document; null when there was none.
+    std::exception_ptr exception;
+    ClientConfig Config;
+    GameLink Link;
+
+    // The modules, in registration order; each is null until registered (the game modules until
+    // they are built and listed in client/GameModules.cpp).
+    NativeModule* Native = nullptr;
+    EventModule* Event = nullptr;
+    AdsModule* Ads = nullptr;
+    AnalytcsModule* Analytcs = nullptr;
+    LoginModule* Login = nullptr;
+    IAPModule* IAP = nullptr;
+    NotificationModule* Notification = nullptr;
+    WordFilterModule* WordFilter = nullptr;
+    PlayerModule* Player = nullptr;
+    GameModule* Game = nullptr;
+    DailySignModule* Sign = nullptr;
+    LuckyTurnModule* LuckyTurn = nullptr;
+    ScanModule* Scan = nullptr;
+    LevelModule* Level = nullptr;
+    ShopModule* Shop = nullptr;
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void OnApplicationPause() override;
+    void OnApplicationResume() override;
+
+private:
+    void AddModules();
+    // The game modules' part of the registration, kept in a file of its own.
+    void AddGameModules();
+
+    Engine::Routine StartInit(StartupCallback onDone);
+    void InitModule(BaseModule& module, const JRef<JObject>& save, std::function<void()> next);
+    void FinishInit(const StartupCallback& onDone);
+    void LoadTables();
+    void Keep(std::exception_ptr failure, const char* what);
+
+    std::vector<std::unique_ptr<BaseModule>> modList;
+    bool initStarted = false;
+    // The table database of this start, handed to every module's Init.
+    JsonLiteDB tables;
+};
+
+template <typename T>
+void Client::AddModule(T*& field) {
+    auto module = std::make_unique<T>();
+    field = module.get();
+    modList.push_back(std::move(module));
+}
+
+}  // namespace GameClient

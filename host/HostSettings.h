@@ -1,0 +1,59 @@
+#pragma once
+// How the desktop host answers: the outcome of every call whose answer a real host would get
+// from a person or a store (purchases, logins, adverts, scans), and what it reports about itself.
+// Tests set the fields; a player on the desktop writes them into a JSON file (LoadFile) to walk
+// every path the game has:
+//
+//   {"order": "fail", "video": "cancel", "videoReady": false, "scan": "never",
+//    "Config": {"SupportIAP": true}, "packageType": "desktop"}
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/json/JObject.h"
+
+namespace Host {
+
+using KPlugin::Data::Json::JObject;
+using KPlugin::Data::Json::JRef;
+
+// succeed: the person paid, watched or scanned. fail: the store or advert network refused (the
+// game gets no answer object). cancel: the person backed out. never: no answer ever comes.
+enum class Outcome { Succeed, Fail, Cancel, Never };
+
+std::string_view OutcomeName(Outcome outcome);
+std::optional<Outcome> ParseOutcome(std::string_view name);
+
+struct HostSettings {
+    Outcome order = Outcome::Succeed;
+    Outcome restore = Outcome::Succeed;
+    Outcome login = Outcome::Succeed;
+    Outcome video = Outcome::Succeed;
+    Outcome interstitial = Outcome::Succeed;
+    Outcome scan = Outcome::Succeed;
+    bool videoReady = true;
+
+    std::string packageType = "desktop";
+    std::string channelName = "desktop";
+    // Empty: this machine's id.
+    std::string deviceId;
+    // The "Config" of the start-up answer: the game's native configuration layer.
+    JRef<JObject> config = JObject::New();
+    // The "LoginData" of the start-up answer and of a successful login; absent: a desktop guest.
+    JRef<JObject> loginData;
+    // What a successful camera scan read.
+    std::string scanCode = "BALLSORT-DESKTOP";
+    // Where "savePhoto" puts pictures; empty: saving photos fails.
+    std::filesystem::path photoFolder;
+
+    // Members as in the example above; a member of the wrong kind or an unknown outcome raises
+    // std::invalid_argument naming it, unknown members are refused too so typos are not silent.
+    static HostSettings FromJson(const JObject& json);
+    // The file's settings; none when there is no file.
+    static std::optional<HostSettings> LoadFile(const std::filesystem::path& file);
+    // Where a player keeps them: "desktop-host.json" in the persistent data folder.
+    static std::filesystem::path DefaultFile();
+};
+
+}  // namespace Host

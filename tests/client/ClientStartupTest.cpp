@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "client/Client.h"
+#include "client/EventModule.h"
+#include "engine/core/SafeCall.h"
+#include "engine/reflection/TypeRegistry.h"
+#include "engine/templates/TemplateSource.h"
+#include "platform/LoginModule.h"
+#include "tests/client/support/ClientFixture.h"
+#include "tests/client/support/CounterModule.h"
+
+namespace GameClient {
+namespace {
+
+using TestSupport::CounterModule;
+
+// A module whose Init fails, before or after it completed.
+class FailingModule final : public BaseModule {
+public:
+    void Init(const JsonLiteDB&, const JRef<JObject>&, std::function<void()> cb) override {
+        if (completeFirst) cb();
+        throw std::runtime_error("the wheel table is broken");
+    }
+    bool completeFirst = false;
+};
+
+// What the scene "Menu" holds in a test: a launcher that starts a new client.
+class TestLauncher final : public Engine::Behaviour {
+protected:
+    void OnCreated() override { Client::Create()->Init(); }
+};
+
+using ClientStartupTest = TestSupport::ClientFixture;
+
+TEST_F(ClientStartupTest, ModulesStartInOrderAndTheHostsLateAnswerHoldsTheRestBack) {
+    Client* client = CreateClient();
+    ASSERT_EQ(client->Modules().size(), 15u);
+    EXPECT_EQ(client->Modules()[0].get(), static_cast<BaseModule*>(client->Native));
+    EXPECT_EQ(host->Calls().size(), 0u) << "start-up waits one frame";
+
+    Step();  // the native module asks the host, which answers at once; the answer waits a frame
+    EXPECT_EQ(host->Calls(), (std::vector<std::string>{"setCallback", "init"}));
+    EXPECT_FALSE(client->Inited);
+
+    Step();  // the answer arrives: the native module completes and the rest run through
+    EXPECT_EQ(host->CountOf("initAds"), 1) << "the advertising module started after the bridge";
+    EXPECT_TRUE(Client::IsInited());
+    EXPECT_EQ(startups, 1);
+    EXPECT_EQ(startupFailure, nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "客户端开始初始化"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "[客户端]初始化完成"));
+}
+
+TEST_F(ClientStartupTest, InitTwiceStartsTheModulesOnce) {
+    Client* client = CreateClient();
+    client->Init([this](std::exception_ptr) { ++startups; });
+    Step(3);
+    EXPECT_EQ(client->Modules().size(), 15u);
+    EXPECT_EQ(host->CountOf("init"), 1);
+    EXPECT_EQ(startups, 1);
+}
+
+TEST_F(ClientStartupTest, TheHostsStartUpAnswerFeedsConfigurationAndLogin) {
+    host->Settings().config->Set("SupportIAP", true);
+    host->Settings().config->Set("is_time", 30);
+    Client* client = StartClient();
+    EXPECT_TRUE(client->Config.SupportIAP);
+    EXPECT_EQ(client->Config.is_time, 30);
+    ASSERT_TRUE(client->Login->LoginData);
+    EXPECT_EQ((*client->Login->LoginData)["type"]->OptString(), "desktop");
+}
+
+TEST_F(ClientStartupTest, SaveAndReloadThroughTheClient) {
+    Client* client = CreateClient();
+    CounterModule* counter = nullptr;
+    client->AddModule(counter);
+    Step(3);
+    ASSERT_TRUE(client->Inited);
+    EXPECT_EQ(counter->count, 0) << "a first launch starts from the empty document";
+    EXPECT_EQ(counter->levels, 2) << "the table database reached the module";
+
+    counter->count = 41;
+    client->Save();
+    EXPECT_EQ((*JObject::Parse(data.Folder().Read("SaveData")))["ModCounter"]->ToString(), R"({"count":41})");
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "[Save Data]"));
+
+    Relaunch();
+    client = CreateClient();
+    client->AddModule(counter);
+    Step(3);
+    EXPECT_EQ(counter->count, 41);
+}
+
+TEST_F(ClientStartupTest, ModulesWithoutKeyOrValueAreNotWritten) {
+    Client* client = CreateClient();
+    CounterModule* unsaved = nullptr;
+    CounterModule* noValue = nullptr;
+    CounterModule* saved = nullptr;
+    client->AddModule(unsaved);
+    client->AddModule(noValue);
+    client->AddModule(saved);
+    unsaved->key = "";
+    noValue->key = "ModNothing";
+    noValue->saves = false;
+    Step(3);
+    client->SaveData();
+    const JRef<JObject> document = JObject::Parse(data.Folder().Read("SaveData"));
+    EXPECT_EQ((*document)["ModCounter"]->ToString(), R"({"count":0})");
+    EXPECT_FALSE((*document)[""]->IsValid());
+    EXPECT_FALSE((*document)["ModNothing"]->IsValid());
+}
+
+TEST_F(ClientStartupTest, BeforeStartUpHasFinishedNothingIsSavedOrScheduled) {
+    Client* client = CreateClient();
+    int notificationCalls = 0;
+    client->Link.RegisterNotifications = [&] { ++notificationCalls; };
+    client->Link.CleanNotifications = [&] { ++notificationCalls; };
+    client->Save();
+    world->SendApplicationPause();
+    world->SendApplicationResume();
+    EXPECT_FALSE(CacheFile::IsFileExist("SaveData"));
+    EXPECT_EQ(notificationCalls, 0);
+}
+
+TEST_F(ClientStartupTest, PauseSchedulesNotificationsAndSavesResumeCleansThem) {
+    Client* client = StartClient();
+    std::vector<std::string> calls;
+    client->Link.RegisterNotifications = [&] {
+        calls.push_back(CacheFile::IsFileExist("SaveData") ? "register after save" : "register");
+    };
+    client->Link.CleanNotifications = [&] { calls.push_back("clean"); };
+    world->SendApplicationPause();
+    EXPECT_TRUE(CacheFile::IsFileExist("SaveData"));
+    world->SendApplicationResume();
+    EXPECT_EQ(calls, (std::vector<std::string>{"register", "clean"}));
+}
+
+TEST_F(ClientStartupTest, DamagedSaveFileIsSetAsideAndTheGameStartsFresh) {
+    const std::vector<std::string> damaged{
+        "this is not JSON",
+        R"(["an", "array"])",
+        R"({"ModCounter": {"count": 3)",  // cut short
+        "",
+    };
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(damaged[i]);
+        data.Folder().Write("SaveData", damaged[i]);
+        Client* client = CreateClient();
+        CounterModule* counter = nullptr;
+        client->AddModule(counter);
+        Step(3);
+        EXPECT_TRUE(client->Inited);
+        EXPECT_EQ(counter->count, 0);
+        EXPECT_EQ(startupFailure, nullptr);
+        const std::string aside = i == 0 ? "SaveData.damaged" : "SaveData.damaged." + std::to_string(i);
+        EXPECT_EQ(data.Folder().Read(aside), damaged[i]);
+        EXPECT_FALSE(CacheFile::IsFileExist("SaveData"));
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "set it aside as"));
+        Relaunch();
+    }
+}
+
+TEST_F(ClientStartupTest, FailedWriteIsKeptAndNotReportedAsSaved) {
+    Client* client = StartClient();
+    std::filesystem::create_directories(data.Folder() / "SaveData");  // a folder where the file goes
+    log.Clear();
+    client->SaveData();
+    EXPECT_NE(client->exception, nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "writing the save document failed"));
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Info, "[Save Data]"));
+}
+
+TEST_F(ClientStartupTest, FailingModuleInitIsReportedAndStartUpGoesOn) {
+    for (bool completeFirst : {false, true}) {
+        SCOPED_TRACE(completeFirst ? "failing after completing" : "failing before completing");
+        Client* client = CreateClient();
+        FailingModule* failing = nullptr;
+        CounterModule* after = nullptr;
+        client->AddModule(failing);
+        client->AddModule(after);
+        failing->completeFirst = completeFirst;
+        Step(3);
+        EXPECT_TRUE(client->Inited);
+        EXPECT_EQ(startups, 1);
+        ASSERT_NE(startupFailure, nullptr);
+        EXPECT_EQ(Engine::ExceptionText(startupFailure), "the wheel table is broken");
+        EXPECT_EQ(after->count, 0) << "the module after the failing one still started";
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "the wheel table is broken"));
+        Relaunch();
+    }
+}
+
+TEST_F(ClientStartupTest, MissingTableDatabaseIsReportedAndStartUpGoesOn) {
+    std::filesystem::remove(content.Path() / "Data.json");
+    Client* client = CreateClient();
+    CounterModule* counter = nullptr;
+    client->AddModule(counter);
+    Step(3);
+    EXPECT_TRUE(client->Inited);
+    EXPECT_EQ(counter->levels, -1);
+    EXPECT_NE(startupFailure, nullptr);
+}
+
+TEST_F(ClientStartupTest, DestroyingTheClientClearsItAndDestroysItsModules) {
+    Client* client = StartClient();
+    client->Destroy();
+    EXPECT_EQ(Client::Ins(), nullptr);
+    EXPECT_FALSE(Client::IsInited());
+    Step();
+    Client* second = StartClient();
+    EXPECT_EQ(Client::Ins(), second);
+}
+
+TEST_F(ClientStartupTest, RestartLeavesOneFreshClient) {
+    if (!Engine::TypeRegistry::Find(typeid(TestLauncher))) Engine::TypeRegistry::Register<TestLauncher>("TestLauncher");
+    content.Write("Scenes/Menu.json", R"({"roots": [{"name": "Launcher", "components": [{"type": "TestLauncher"}]}]})");
+    world->Templates().SetSource(std::make_shared<Engine::FolderTemplateSource>(content.Path()));
+    Engine::Node::Create("Board");
+    Client* first = StartClient();
+    first->Config.is_time = 1;
+
+    first->RestartGame();
+    Step(3);
+    EXPECT_EQ(world->FindNode("Board"), nullptr) << "the old scene is gone";
+    ASSERT_NE(Client::Ins(), nullptr);
+    EXPECT_NE(Client::Ins(), first);
+    EXPECT_TRUE(Client::IsInited());
+    EXPECT_EQ(Client::Ins()->Config.is_time, 120);
+    int clients = 0;
+    for (Engine::Node* root : world->PersistentRoots()) clients += root->Name() == "Client" ? 1 : 0;
+    EXPECT_EQ(clients, 1);
+}
+
+}  // namespace
+}  // namespace GameClient

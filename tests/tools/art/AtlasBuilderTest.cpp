@@ -1,0 +1,106 @@
+#include "tools/art/AtlasBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ArtTools {
+namespace {
+
+using Engine::Color32;
+using Engine::Image;
+
+// A sprite whose every pixel differs, so a misplaced copy shows.
+Image Numbered(int w, int h) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) image.Set(x, y, {static_cast<std::uint8_t>(x * 10), static_cast<std::uint8_t>(y * 10), 200, 255});
+    }
+    return image;
+}
+
+const AtlasSprite& Find(const AtlasIndex& index, const std::string& name) {
+    for (const AtlasSprite& s : index.sprites) {
+        if (s.name == name) return s;
+    }
+    throw std::runtime_error("no sprite " + name);
+}
+
+TEST(BuildAtlas, CopiesEachSpriteWhereTheIndexSaysAndRingsItWithItsEdges) {
+    const std::vector<SpriteSource> sources{{"b", Numbered(7, 5), {1, 2, 3, 1}, {0.25, 1}},
+                                            {"a", Numbered(4, 9), {}, {}}};
+    const BuiltAtlas built = BuildAtlas(sources, {"T", "T.png", 4, 2, 4096});
+    ASSERT_EQ(built.index.sprites.size(), 2u);
+    EXPECT_EQ(built.index.sprites[0].name, "a");  // sorted by name
+    EXPECT_EQ(built.index.atlas, "T");
+    EXPECT_EQ(built.index.image, "T.png");
+    EXPECT_EQ(built.index.width, built.page.Width());
+    for (const SpriteSource& source : sources) {
+        const AtlasSprite& s = Find(built.index, source.name);
+        EXPECT_EQ(s.w, source.pixels.Width());
+        EXPECT_EQ(s.h, source.pixels.Height());
+        EXPECT_EQ(s.border, source.border);
+        EXPECT_EQ(s.pivot, source.pivot);
+        for (int y = 0; y < s.h; ++y) {
+            for (int x = 0; x < s.w; ++x) ASSERT_EQ(built.page.At(s.x + x, s.y + y), source.pixels.At(x, y));
+        }
+        // Two pixels of extrusion: the corner pixel repeats diagonally, edges outwards.
+        EXPECT_EQ(built.page.At(s.x - 2, s.y - 2), source.pixels.At(0, 0));
+        EXPECT_EQ(built.page.At(s.x + s.w + 1, s.y + 1), source.pixels.At(s.w - 1, 1));
+        EXPECT_EQ(built.page.At(s.x + 1, s.y + s.h + 1), source.pixels.At(1, s.h - 1));
+    }
+}
+
+TEST(BuildAtlas, ClearPixelsTakeTheirNeighboursColourButStayClear) {
+    Image dot(5, 5);
+    dot.Set(2, 2, {255, 0, 0, 255});
+    const BuiltAtlas built = BuildAtlas({{"dot", dot, {}, {}}}, {"T", "T.png", 2, 1, 4096});
+    const AtlasSprite& s = built.index.sprites[0];
+    const Color32 beside = built.page.At(s.x + 1, s.y + 2);
+    EXPECT_EQ(beside.a, 0);
+    EXPECT_EQ(beside.r, 255) << "filtering next to the dot would darken it";
+    EXPECT_EQ(built.page.At(s.x + 2, s.y + 2), (Color32{255, 0, 0, 255}));
+}
+
+struct Refused {
+    std::string name;
+    std::vector<SpriteSource> sprites;
+    AtlasOptions options;
+    std::string message;
+};
+
+void PrintTo(const Refused& c, std::ostream* out) { *out << c.name; }
+
+class BuildAtlasRefuses : public testing::TestWithParam<Refused> {};
+
+TEST_P(BuildAtlasRefuses, NamesTheProblem) {
+    const Refused& c = GetParam();
+    try {
+        BuildAtlas(c.sprites, c.options);
+        FAIL() << "built an atlas it should refuse";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+}
+
+const AtlasOptions kOptions{"T", "T.png", 4, 1, 4096};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BuildAtlasRefuses,
+    testing::Values(
+        Refused{"repeated_name", {{"x", Numbered(4, 4), {}, {}}, {"x", Numbered(2, 2), {}, {}}}, kOptions, "x is listed twice"},
+        Refused{"no_pixels", {{"empty", Image(), {}, {}}}, kOptions, "empty has no pixels"},
+        Refused{"no_name", {{"", Numbered(2, 2), {}, {}}}, kOptions, "no name"},
+        Refused{"borders_too_wide", {{"wide", Numbered(10, 10), {6, 0, 5, 0}, {}}}, kOptions, "wide: its borders"},
+        Refused{"borders_too_tall", {{"tall", Numbered(10, 10), {0, 4, 0, 7}, {}}}, kOptions, "tall: its borders"},
+        Refused{"negative_border", {{"neg", Numbered(10, 10), {-1, 0, 0, 0}, {}}}, kOptions, "neg: its borders"},
+        Refused{"extrusion_over_half_the_padding", {{"a", Numbered(2, 2), {}, {}}}, {"T", "T.png", 4, 3, 4096}, "extrusion"},
+        Refused{"too_large", {{"big", Numbered(300, 20), {}, {}}}, {"T", "T.png", 4, 1, 256}, "do not fit"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(BuildAtlas, AcceptsBordersThatExactlyFill) {
+    EXPECT_NO_THROW(BuildAtlas({{"full", Numbered(10, 10), {5, 5, 5, 5}, {}}}, kOptions));
+}
+
+}  // namespace
+}  // namespace ArtTools

@@ -1,0 +1,72 @@
+// The atlas index and the packer's inputs as text: what the engine's loader and the build rely on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tools/art/AtlasIndex.h"
+#include "tools/art/AtlasManifest.h"
+
+namespace ArtTools {
+namespace {
+
+TEST(AtlasIndex, RoundTripsThroughItsText) {
+    const AtlasIndex index{"UI", "UI.png", 256, 128,
+                           {{"Btn", 4, 8, 160, 128, {48, 40, 48, 44}, {0.5, 0.5}},
+                            {"Hand", 200, 4, 40, 50, {}, {0.3, 0.03}}}};
+    EXPECT_EQ(ReadAtlasIndex(WriteAtlasIndex(index)), index);
+}
+
+TEST(AtlasIndex, ReadsMissingBordersAndPivotsAsTheirDefaults) {
+    const AtlasIndex index = ReadAtlasIndex(
+        R"({"format":1,"atlas":"UI","image":"UI.png","width":64,"height":64,
+            "sprites":[{"name":"a","x":1,"y":2,"w":3,"h":4},{"name":"b","x":9,"y":9,"w":3,"h":4,"border":{"left":1}}]})");
+    ASSERT_EQ(index.sprites.size(), 2u);
+    EXPECT_EQ(index.sprites[0].border, SpriteBorder{});
+    EXPECT_EQ(index.sprites[0].pivot, SpritePivot{});
+    EXPECT_EQ(index.sprites[1].border, (SpriteBorder{1, 0, 0, 0}));
+}
+
+TEST(AtlasIndex, RefusesWhatIsNotAnIndex) {
+    for (const char* text : {"", "[]", R"({"format":2,"atlas":"UI","image":"x","width":1,"height":1,"sprites":[]})",
+                             R"({"format":1,"atlas":"UI","image":"x","width":1,"height":1,"sprites":[{"name":"a"}]})"}) {
+        EXPECT_THROW(ReadAtlasIndex(text), std::runtime_error) << text;
+    }
+}
+
+TEST(AtlasManifest, ReadsSpritesWithAndWithoutSidecars) {
+    const auto entries = ReadManifest("Btn\t/a/Btn.png\t/s/Button.sprite.json\r\n\nStar\t/a/Star.png\t\nDot\t/a/Dot.png\n");
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].name, "Btn");
+    EXPECT_EQ(entries[0].png, "/a/Btn.png");
+    EXPECT_EQ(entries[0].sidecar, "/s/Button.sprite.json");
+    EXPECT_TRUE(entries[1].sidecar.empty());
+    EXPECT_TRUE(entries[2].sidecar.empty());
+}
+
+TEST(AtlasManifest, RefusesMalformedLinesByNumber) {
+    for (const char* text : {"onlyname\n", "a\tb\tc\td\n", "\tb.png\n", "ok\tok.png\nbad\n"}) {
+        try {
+            ReadManifest(text);
+            FAIL() << text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("manifest line"), std::string::npos);
+        }
+    }
+}
+
+TEST(Sidecar, ReadsBordersAndPivotWithDefaults) {
+    const SpriteLayout layout = ReadSidecar(R"({"border":{"left":48,"right":48,"top":40},"pivot":{"y":0.1}})");
+    EXPECT_EQ(layout.border, (SpriteBorder{48, 0, 48, 40}));
+    EXPECT_EQ(layout.pivot, (SpritePivot{0.5, 0.1}));
+    EXPECT_EQ(ReadSidecar("{}").border, SpriteBorder{});
+}
+
+TEST(Sidecar, RefusesMisspeltKeysAndWrongTypes) {
+    for (const char* text : {R"({"borders":{}})", R"({"border":{"lef":4}})", R"({"pivot":{"z":1}})",
+                             R"({"border":{"left":"4"}})", R"([1])", "{"}) {
+        EXPECT_THROW(ReadSidecar(text), std::runtime_error) << text;
+    }
+}
+
+}  // namespace
+}  // namespace ArtTools

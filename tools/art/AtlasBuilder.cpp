@@ -1,0 +1,106 @@
+#include "tools/art/AtlasBuilder.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+#include <stdexcept>
+
+#include "tools/art/SkylinePacker.h"
+
+namespace ArtTools {
+namespace {
+
+// Enough for the pixels a bilinear sample can reach from a sprite drawn at half its size.
+constexpr int kBleedPasses = 4;
+
+void CheckSprite(const SpriteSource& s) {
+    if (s.name.empty()) throw std::runtime_error("a sprite has no name");
+    if (s.pixels.Empty()) throw std::runtime_error("sprite " + s.name + " has no pixels");
+    const SpriteBorder& b = s.border;
+    const bool negative = b.left < 0 || b.bottom < 0 || b.right < 0 || b.top < 0;
+    if (negative || b.left + b.right > s.pixels.Width() || b.top + b.bottom > s.pixels.Height()) {
+        throw std::runtime_error("sprite " + s.name + ": its borders do not fit inside its " +
+                                 std::to_string(s.pixels.Width()) + " x " + std::to_string(s.pixels.Height()) +
+                                 " pixels");
+    }
+}
+
+// Gives fully transparent pixels the colour of their visible neighbours (keeping them transparent),
+// so that filtering between a sprite's edge and the clear pixels beside it blends towards the
+// sprite's own colour instead of black. Each pass grows the coloured area by one pixel.
+Engine::Image BleedColour(const Engine::Image& sprite, int passes) {
+    Engine::Image out = sprite;
+    const int w = out.Width();
+    const int h = out.Height();
+    std::vector<char> coloured(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) coloured[static_cast<std::size_t>(y) * w + x] = out.At(x, y).a > 0;
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+        std::vector<char> next = coloured;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (coloured[static_cast<std::size_t>(y) * w + x]) continue;
+                int r = 0, g = 0, b = 0, n = 0;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx;
+                        const int ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                        if (!coloured[static_cast<std::size_t>(ny) * w + nx]) continue;
+                        const Engine::Color32 c = out.At(nx, ny);
+                        r += c.r, g += c.g, b += c.b, ++n;
+                    }
+                }
+                if (n == 0) continue;
+                out.Set(x, y, {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
+                               static_cast<std::uint8_t>(b / n), 0});
+                next[static_cast<std::size_t>(y) * w + x] = 1;
+            }
+        }
+        coloured = std::move(next);
+    }
+    return out;
+}
+
+// Copies the sprite to (x, y) and repeats its outermost rows and columns `extrude` times around it.
+void Blit(Engine::Image& page, const Engine::Image& sprite, int x, int y, int extrude) {
+    const int w = sprite.Width();
+    const int h = sprite.Height();
+    for (int dy = -extrude; dy < h + extrude; ++dy) {
+        const int sy = std::clamp(dy, 0, h - 1);
+        for (int dx = -extrude; dx < w + extrude; ++dx) {
+            page.Set(x + dx, y + dy, sprite.At(std::clamp(dx, 0, w - 1), sy));
+        }
+    }
+}
+
+}  // namespace
+
+BuiltAtlas BuildAtlas(const std::vector<SpriteSource>& sprites, const AtlasOptions& options) {
+    if (options.extrude < 0 || options.extrude * 2 > options.padding) {
+        throw std::runtime_error("the extrusion must lie between 0 and half the padding");
+    }
+    std::set<std::string> names;
+    std::vector<PackSize> sizes;
+    for (const SpriteSource& s : sprites) {
+        CheckSprite(s);
+        if (!names.insert(s.name).second) throw std::runtime_error("sprite " + s.name + " is listed twice");
+        sizes.push_back({s.pixels.Width(), s.pixels.Height()});
+    }
+    const PackedPage packed = PackOnSmallestPage(sizes, options.padding, options.maxSize);
+
+    BuiltAtlas built{Engine::Image(packed.width, packed.height),
+                     AtlasIndex{options.atlas, options.image, packed.width, packed.height, {}}};
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        const SpriteSource& s = sprites[i];
+        const PackPlace at = packed.places[i];
+        Blit(built.page, BleedColour(s.pixels, kBleedPasses), at.x, at.y, options.extrude);
+        built.index.sprites.push_back({s.name, at.x, at.y, s.pixels.Width(), s.pixels.Height(), s.border, s.pivot});
+    }
+    std::sort(built.index.sprites.begin(), built.index.sprites.end(),
+              [](const AtlasSprite& a, const AtlasSprite& b) { return a.name < b.name; });
+    return built;
+}
+
+}  // namespace ArtTools

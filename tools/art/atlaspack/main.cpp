@@ -1,0 +1,69 @@
+// atlaspack: packs the sprites a manifest lists into one atlas page (PNG) and its index (JSON).
+//   atlaspack --atlas UI --manifest UI.manifest --image out/UI.png --index out/UI.json
+//             [--padding 4] [--extrude 1] [--max-size 4096]
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "engine/sdl/PngFile.h"
+#include "foundation/files/AtomicFile.h"
+#include "foundation/files/FileRead.h"
+#include "tools/art/AtlasBuilder.h"
+#include "tools/art/AtlasManifest.h"
+
+namespace {
+
+std::map<std::string, std::string> ReadOptions(int argc, char** argv) {
+    std::map<std::string, std::string> options;
+    for (int i = 1; i < argc; i += 2) {
+        const std::string key = argv[i];
+        if (key.rfind("--", 0) != 0 || i + 1 >= argc) throw std::runtime_error("expected --option value, got " + key);
+        options[key.substr(2)] = argv[i + 1];
+    }
+    for (const char* required : {"atlas", "manifest", "image", "index"}) {
+        if (!options.count(required)) throw std::runtime_error(std::string("missing --") + required);
+    }
+    return options;
+}
+
+int IntOption(const std::map<std::string, std::string>& options, const std::string& key, int fallback) {
+    const auto found = options.find(key);
+    return found == options.end() ? fallback : std::stoi(found->second);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const auto options = ReadOptions(argc, argv);
+        std::vector<ArtTools::SpriteSource> sprites;
+        for (const ArtTools::ManifestEntry& entry :
+             ArtTools::ReadManifest(KPlugin::Files::ReadFileText(options.at("manifest")))) {
+            ArtTools::SpriteLayout layout;
+            if (!entry.sidecar.empty()) {
+                try {
+                    layout = ArtTools::ReadSidecar(KPlugin::Files::ReadFileText(entry.sidecar));
+                } catch (const std::runtime_error& e) {
+                    throw std::runtime_error(entry.sidecar.string() + ": " + e.what());
+                }
+            }
+            sprites.push_back({entry.name, Engine::LoadPng(entry.png), layout.border, layout.pivot});
+        }
+        const std::filesystem::path image = options.at("image");
+        const ArtTools::AtlasOptions atlasOptions{options.at("atlas"), image.filename().string(),
+                                                  IntOption(options, "padding", 4), IntOption(options, "extrude", 1),
+                                                  IntOption(options, "max-size", 4096)};
+        const ArtTools::BuiltAtlas built = ArtTools::BuildAtlas(sprites, atlasOptions);
+        std::filesystem::create_directories(image.parent_path());
+        std::filesystem::create_directories(std::filesystem::path(options.at("index")).parent_path());
+        Engine::SavePng(built.page, image);
+        KPlugin::Files::WriteFileAtomically(options.at("index"), ArtTools::WriteAtlasIndex(built.index));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& e) {
+        std::cerr << "atlaspack: " << e.what() << "\n";
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,48 @@
+#include "tools/audio/WavFile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace AudioTools {
+namespace {
+
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int k = 0; k < 4; ++k) out.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+}
+
+void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
+    out.push_back(static_cast<std::uint8_t>(v));
+    out.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+void PutTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) { out.insert(out.end(), tag, tag + 4); }
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeWav(const std::vector<float>& samples, int sampleRate) {
+    constexpr std::uint16_t kChannels = 1;
+    constexpr std::uint16_t kBits = 16;
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    std::vector<std::uint8_t> out;
+    out.reserve(44 + dataBytes);
+    PutTag(out, "RIFF");
+    Put32(out, 36 + dataBytes);
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
+    Put32(out, 16);
+    Put16(out, 1);  // PCM
+    Put16(out, kChannels);
+    Put32(out, static_cast<std::uint32_t>(sampleRate));
+    Put32(out, static_cast<std::uint32_t>(sampleRate) * kChannels * kBits / 8);
+    Put16(out, kChannels * kBits / 8);
+    Put16(out, kBits);
+    PutTag(out, "data");
+    Put32(out, dataBytes);
+    for (float s : samples) {
+        const long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
+        Put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
+    }
+    return out;
+}
+
+}  // namespace AudioTools
