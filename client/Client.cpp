@@ -8,6 +8,7 @@
 #include "client/SaveDocument.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SafeCall.h"
 #include "engine/core/World.h"
 #include "engine/files/AppFolders.h"

@@ -17,7 +17,6 @@
 #include "client/ClientConfig.h"
 #include "client/GameLink.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 #include "foundation/tables/JsonLiteDB.h"
 
 namespace GameClient {

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/files/AppFolders.h"
 #include "foundation/files/FileRead.h"
 #include "foundation/json/JToken.h"
 
@@ -107,5 +108,7 @@ std::optional<HostSettings> HostSettings::LoadFile(const std::filesystem::path& 
     if (!json) throw std::invalid_argument("[DesktopHost] " + file.string() + " does not hold a JSON object");
     return FromJson(*json);
 }
+
+std::filesystem::path HostSettings::DefaultFile() { return Engine::AppFolders::PersistentDataPath() / "desktop-host.json"; }
 
 }  // namespace Host

@@ -52,6 +52,8 @@ struct HostSettings {
     static HostSettings FromJson(const JObject& json);
     // The file's settings; none when there is no file.
     static std::optional<HostSettings> LoadFile(const std::filesystem::path& file);
+    // Where a player keeps them: "desktop-host.json" in the persistent data folder.
+    static std::filesystem::path DefaultFile();
 };
 
 }  // namespace Host

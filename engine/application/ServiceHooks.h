@@ -1,7 +1,8 @@
 #pragma once
 // Connects the engine services to a world's frame loop. While the hooks live, the shared web
-// requests are polled once a frame (as a frame service, before the behaviours start and update),
-// and the application's pause, resume and quit reach every behaviour of the world, ahead of the
+// requests are polled and the shared resources answer their asynchronous loads once a frame (as
+// frame services, before the behaviours start and update), templates and scenes without a source
+// of their own are read from the packaged content, and the application's pause, resume and quit reach every behaviour of the world, ahead of the
 // stored settings' save, so what a behaviour stores on pause is saved with it.
 //
 // The game makes one right after its world; the window backend then only raises the notices on
@@ -21,6 +22,7 @@ public:
 private:
     World& world_;
     FrameServices::Token webPoll_;
+    FrameServices::Token resourcePump_;
     ApplicationEvents::Token notices_;
 };
 

@@ -68,7 +68,13 @@ void AppFolders::SetPersistentDataPath(std::filesystem::path folder) { State().p
 
 std::filesystem::path AppFolders::ContentPath() {
     const FolderState& state = State();
-    return state.contentOverride.empty() ? ExecutableFolder() / "content" : state.contentOverride;
+    if (!state.contentOverride.empty()) return state.contentOverride;
+    std::filesystem::path beside = ExecutableFolder() / "content";
+    // Programs run from the build tree (the game, tests, tools) find the folder the build assembled.
+    std::error_code error;
+    if (!std::filesystem::is_directory(beside, error) && std::filesystem::is_directory(BALLSORT_BUILD_CONTENT_DIR, error))
+        return BALLSORT_BUILD_CONTENT_DIR;
+    return beside;
 }
 
 void AppFolders::SetContentPath(std::filesystem::path folder) { State().contentOverride = std::move(folder); }

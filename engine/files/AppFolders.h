@@ -19,7 +19,8 @@ public:
     // Chooses another persistent data folder; an empty path goes back to the default.
     static void SetPersistentDataPath(std::filesystem::path folder);
 
-    // The packaged content folder: the folder "content" beside the executable unless set.
+    // The packaged content folder: the folder "content" beside the executable unless set; when
+    // there is none, the one the build assembled (build/<preset>/content).
     static std::filesystem::path ContentPath();
     static void SetContentPath(std::filesystem::path folder);
     static std::filesystem::path StreamingAssetsPath();

@@ -119,6 +119,8 @@ public:
     static JRef<JArray> OptParse(std::string_view text, JRef<JArray> fallback);
 
 private:
+    friend class JsonTreeBuilder;
+
     JArray() : JCollection(JType::Array) {}
 
     int CheckedPosition(int index) const;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/json/JToken.h"
+#include "foundation/json/JTokenPool.h"
 
 namespace KPlugin::Data::Json {
 
@@ -10,7 +11,8 @@ namespace KPlugin::Data::Json {
 // yields its member tokens in insertion order.
 class JCollection : public JToken {
 public:
-    using const_iterator = std::vector<JRef<JToken>>::const_iterator;
+    using Items = std::vector<JRef<JToken>, JTokenPoolAllocator<JRef<JToken>>>;
+    using const_iterator = Items::const_iterator;
 
     const_iterator begin() const { return items_.begin(); }
     const_iterator end() const { return items_.end(); }
@@ -24,7 +26,7 @@ public:
 protected:
     using JToken::JToken;
 
-    std::vector<JRef<JToken>> items_;
+    Items items_;
 };
 
 }  // namespace KPlugin::Data::Json

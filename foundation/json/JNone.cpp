@@ -4,9 +4,9 @@
 
 namespace KPlugin::Data::Json {
 
-JRef<JNone> JNone::New(std::string name)
+JRef<JNone> JNone::New(std::string_view name)
 {
-    return JRef<JNone>(new JNone(std::move(name)));
+    return JRef<JNone>(new JNone(name));
 }
 
 JRef<JToken> JNone::Copy() const

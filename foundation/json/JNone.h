@@ -9,7 +9,7 @@ namespace KPlugin::Data::Json {
 // never becomes part of a container.
 class JNone final : public JToken {
 public:
-    static JRef<JNone> New(std::string name = std::string());
+    static JRef<JNone> New(std::string_view name = {});
 
     JRef<JToken> Copy() const override;
     void Write(JsonWriter& writer) const override;
@@ -18,7 +18,7 @@ public:
     std::string ToString() const override;
 
 private:
-    explicit JNone(std::string name) : JToken(JType::None, std::move(name)) {}
+    explicit JNone(std::string_view name) : JToken(JType::None, name) {}
 };
 
 // An explicit JSON null, and what an absent token becomes when stored in a container.

@@ -30,7 +30,7 @@ void JObject::Set(std::string_view name, JRef<JToken> value)
     if (!value) {
         value = JNull::New();
     }
-    value->name_ = name;
+    value->SetName(name);
     const int position = index_.Find(names_, name);
     if (position >= 0) {
         items_[position] = std::move(value);
@@ -46,9 +46,16 @@ void JObject::Set(int index, JRef<JToken> value)
     Set(std::to_string(index), std::move(value));
 }
 
+void JObject::Reserve(std::size_t members)
+{
+    names_.reserve(members);
+    items_.reserve(members);
+}
+
 JRef<JToken> JObject::Copy() const
 {
     JRef<JObject> copy = New();
+    copy->Reserve(items_.size());
     for (std::size_t i = 0; i < items_.size(); ++i) {
         copy->Set(names_[i], items_[i]->Copy());
     }

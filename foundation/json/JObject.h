@@ -44,7 +44,10 @@ public:
     static JRef<JObject> OptParse(std::string_view text, JRef<JObject> fallback);
 
 private:
+    friend class JsonTreeBuilder;
+
     JObject() : JCollection(JType::Object) {}
+    void Reserve(std::size_t members);
 
     std::vector<std::string> names_;  // names_[i] names items_[i]
     JMemberIndex index_;

@@ -14,6 +14,7 @@
 #include "foundation/json/JObject.h"
 #include "foundation/json/JString.h"
 #include "foundation/json/JsonReader.h"
+#include "foundation/json/JsonTreeBuilder.h"
 #include "foundation/json/JsonWriter.h"
 
 namespace KPlugin::Data::Json {
@@ -46,59 +47,22 @@ std::string TypeName(const std::type_info& type)
     return status == 0 && name ? name.get() : type.name();
 }
 
-JRef<JToken> ValueToken(JsonReader& reader)
+}  // namespace
+
+const std::string& JToken::Name() const
 {
-    JsonValue value = reader.TakeValue();
-    switch (reader.Token()) {
-    case JsonToken::Null: return JNull::New();
-    case JsonToken::String: return JString::New(std::get<std::string>(std::move(value)));
-    case JsonToken::Boolean: return JBool::New(std::get<bool>(value));
-    case JsonToken::Int: return JInt::New(std::get<std::int32_t>(value));
-    case JsonToken::Float: return JFloat::New(std::get<float>(value));
-    case JsonToken::Double: return JDouble::New(std::get<double>(value));
-    case JsonToken::Long:
-        if (const auto* tooLarge = std::get_if<std::uint64_t>(&value)) {
-            throw JsonException("Whole number " + std::to_string(*tooLarge) + " does not fit a JLong");
-        }
-        return JLong::New(std::get<std::int64_t>(value));
-    default: return nullptr;
+    static const std::string unnamed;
+    return name_ ? *name_ : unnamed;
+}
+
+void JToken::SetName(std::string_view name)
+{
+    if (name_) {
+        name_->assign(name);
+    } else {
+        name_ = std::make_unique<std::string>(name);
     }
 }
-
-// Builds the tree from the reader's current token on. The reader has checked the grammar, so
-// every end token closes the innermost open container and names precede object members.
-JRef<JToken> BuildTree(JsonReader& reader)
-{
-    struct Open {
-        JRef<JObject> object = nullptr;
-        JRef<JArray> array = nullptr;
-        std::string name = {};  // of the member being read
-    };
-    std::vector<Open> open;
-    do {
-        JRef<JToken> finished;
-        switch (reader.Token()) {
-        case JsonToken::ObjectStart: open.push_back({.object = JObject::New()}); continue;
-        case JsonToken::ArrayStart: open.push_back({.array = JArray::New()}); continue;
-        case JsonToken::PropertyName: open.back().name = std::get<std::string>(reader.TakeValue()); continue;
-        case JsonToken::ObjectEnd: finished = std::move(open.back().object); open.pop_back(); break;
-        case JsonToken::ArrayEnd: finished = std::move(open.back().array); open.pop_back(); break;
-        default: finished = ValueToken(reader); break;
-        }
-        if (open.empty()) {
-            return finished;
-        }
-        Open& parent = open.back();
-        if (parent.object) {
-            parent.object->Set(parent.name, std::move(finished));
-        } else {
-            parent.array->Add(std::move(finished));
-        }
-    } while (reader.Read());
-    return nullptr;
-}
-
-}  // namespace
 
 JRef<JToken> JToken::operator[](std::string_view) const
 {
@@ -333,7 +297,7 @@ JRef<JToken> JToken::Parse(std::string_view text)
     if (!reader.Read()) {
         return nullptr;
     }
-    return BuildTree(reader);
+    return JsonTreeBuilder::Build(reader);
 }
 
 JRef<JToken> JToken::OptParse(std::string_view text, JRef<JToken> fallback)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <memory>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <variant>
 
 #include "foundation/json/JRef.h"
+#include "foundation/json/JTokenPool.h"
 #include "foundation/json/JType.h"
 #include "foundation/json/JsonException.h"
 
@@ -36,10 +38,14 @@ public:
     JToken& operator=(const JToken&) = delete;
     virtual ~JToken() = default;
 
+    // Tokens live in the token pool.
+    static void* operator new(std::size_t size) { return JTokenPool::Allocate(size); }
+    static void operator delete(void* token, std::size_t size) noexcept { JTokenPool::Release(token, size); }
+
     JType Type() const { return type_; }
     // The name under which the token was last stored in an object, or the name a missing lookup
     // asked for; empty for array elements, roots and copies.
-    const std::string& Name() const { return name_; }
+    const std::string& Name() const;
 
     bool Is(JType type) const { return type_ == type; }
     bool IsNone() const { return type_ == JType::None; }
@@ -143,7 +149,12 @@ public:
 
 protected:
     explicit JToken(JType type) : type_(type) {}
-    explicit JToken(JType type, std::string name) : type_(type), name_(std::move(name)) {}
+    JToken(JType type, std::string_view name) : type_(type)
+    {
+        if (!name.empty()) {
+            SetName(name);
+        }
+    }
 
     // The handle to this token, for accessors that return the token itself.
     template <class Self>
@@ -157,9 +168,13 @@ private:
     template <class>
     friend class JRef;
 
+    void SetName(std::string_view name);
+
     mutable int references_ = 0;
     JType type_;
-    std::string name_;
+    // Held apart because few tokens have a name: array elements, the bulk of a table, have none,
+    // and a small token keeps a parsed table small.
+    std::unique_ptr<std::string> name_;
 };
 
 namespace detail {

@@ -1,5 +1,6 @@
 #include "foundation/json/JsonNumbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -69,66 +70,68 @@ Digits Shortest(T value)
     return ReadScientific(buffer.data(), result.ptr);
 }
 
-void AppendDigits(std::string& out, const Digits& digits, int precision)
+char* Copy(char* out, std::string_view text)
+{
+    return std::copy(text.begin(), text.end(), out);
+}
+
+char* WriteDigits(char* out, const Digits& digits, int precision)
 {
     if (digits.negative) {
-        out += '-';
+        *out++ = '-';
     }
     const std::string_view text(digits.text.data(), digits.count);
     const int exponent = digits.exponent;
     if (exponent > -5 && exponent < precision) {
         if (exponent < 0) {
-            out += "0.";
-            out.append(-exponent - 1, '0');
-            out += text;
-        } else if (digits.count <= exponent + 1) {
-            out += text;
-            out.append(exponent + 1 - digits.count, '0');
-        } else {
-            out += text.substr(0, exponent + 1);
-            out += '.';
-            out += text.substr(exponent + 1);
+            out = Copy(out, "0.");
+            out = std::fill_n(out, -exponent - 1, '0');
+            return Copy(out, text);
         }
-        return;
+        if (digits.count <= exponent + 1) {
+            out = Copy(out, text);
+            return std::fill_n(out, exponent + 1 - digits.count, '0');
+        }
+        out = Copy(out, text.substr(0, exponent + 1));
+        *out++ = '.';
+        return Copy(out, text.substr(exponent + 1));
     }
-    out += text.front();
+    *out++ = text.front();
     if (digits.count > 1) {
-        out += '.';
-        out += text.substr(1);
+        *out++ = '.';
+        out = Copy(out, text.substr(1));
     }
-    out += exponent < 0 ? "E-" : "E+";
+    out = Copy(out, exponent < 0 ? "E-" : "E+");
     const int magnitude = exponent < 0 ? -exponent : exponent;
     if (magnitude < 10) {
-        out += '0';
+        *out++ = '0';
     }
-    AppendInteger(out, magnitude);
+    return WriteInteger(out, magnitude);
 }
 
-bool AppendSpecial(std::string& out, double value)
+// NaN and the infinities; nullptr for every other value.
+char* WriteSpecial(char* out, double value)
 {
     if (std::isnan(value)) {
-        out += "NaN";
-    } else if (std::isinf(value)) {
-        out += value < 0 ? "-Infinity" : "Infinity";
-    } else {
-        return false;
+        return Copy(out, "NaN");
     }
-    return true;
+    if (std::isinf(value)) {
+        return Copy(out, value < 0 ? "-Infinity" : "Infinity");
+    }
+    return nullptr;
 }
 
 // Whole values below the digit limit print as their integer digits, which is both exact and the
-// common case in tables.
-bool AppendWhole(std::string& out, double value, double limit)
+// common case in tables; nullptr for every other value.
+char* WriteWhole(char* out, double value, double limit)
 {
     if (value != std::trunc(value) || std::fabs(value) >= limit) {
-        return false;
+        return nullptr;
     }
     if (value == 0 && std::signbit(value)) {
-        out += "-0";
-    } else {
-        AppendInteger(out, static_cast<std::int64_t>(value));
+        return Copy(out, "-0");
     }
-    return true;
+    return WriteInteger(out, static_cast<std::int64_t>(value));
 }
 
 // The shortest digits that read back as a float are the 7-digit rounding of its exact value
@@ -209,49 +212,60 @@ std::optional<float> NarrowToFloat(std::optional<double> value)
 
 }  // namespace
 
-void AppendGeneral(std::string& out, float value)
+char* WriteGeneral(char* out, float value)
 {
-    if (AppendSpecial(out, value) || AppendWhole(out, value, 1e7)) {
-        return;
+    if (char* end = WriteSpecial(out, value)) {
+        return end;
+    }
+    if (char* end = WriteWhole(out, value, 1e7)) {
+        return end;
     }
     const Digits shortest = Shortest(value);
     if (shortest.count <= kFloatDigits && ShortestFloatIsRounded(value)) {
-        AppendDigits(out, shortest, kFloatDigits);
-    } else {
-        AppendDigits(out, Scientific(value, kFloatDigits), kFloatDigits);
+        return WriteDigits(out, shortest, kFloatDigits);
     }
+    return WriteDigits(out, Scientific(value, kFloatDigits), kFloatDigits);
 }
 
-void AppendGeneral(std::string& out, double value)
+char* WriteGeneral(char* out, double value)
 {
-    if (AppendSpecial(out, value) || AppendWhole(out, value, 1e15)) {
-        return;
+    if (char* end = WriteSpecial(out, value)) {
+        return end;
+    }
+    if (char* end = WriteWhole(out, value, 1e15)) {
+        return end;
     }
     // A double step is always below a fifth of a step of the 15th digit, so shortest digits that
     // fit in 15 are that rounding.
     const Digits shortest = Shortest(value);
-    AppendDigits(out, shortest.count <= kDoubleDigits ? shortest : Scientific(value, kDoubleDigits), kDoubleDigits);
+    return WriteDigits(out, shortest.count <= kDoubleDigits ? shortest : Scientific(value, kDoubleDigits),
+                       kDoubleDigits);
 }
+
+namespace {
+
+template <class T>
+std::string GeneralText(T value)
+{
+    std::array<char, kLongestText> text;
+    return std::string(text.data(), WriteGeneral(text.data(), value));
+}
+
+}  // namespace
 
 std::string General(float value)
 {
-    std::string text;
-    AppendGeneral(text, value);
-    return text;
+    return GeneralText(value);
 }
 
 std::string General(double value)
 {
-    std::string text;
-    AppendGeneral(text, value);
-    return text;
+    return GeneralText(value);
 }
 
-void AppendInteger(std::string& out, std::int64_t value)
+char* WriteInteger(char* out, std::int64_t value)
 {
-    std::array<char, 24> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    out.append(buffer.data(), result.ptr);
+    return std::to_chars(out, out + kLongestText, value).ptr;
 }
 
 std::optional<double> ParseDouble(std::string_view number)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,12 +13,14 @@ namespace KPlugin::Data::Json::JsonNumbers {
 // The general format: floats to at most 7 significant digits, doubles to 15; scientific notation
 // ("E", the exponent's sign, at least two digits) when the decimal exponent is below -4 or reaches
 // the digit limit; "NaN", "Infinity" and "-Infinity" for the values that have no digits.
-void AppendGeneral(std::string& out, float value);
-void AppendGeneral(std::string& out, double value);
+// The Write functions write at most kLongestText characters and return the end of what they wrote.
+inline constexpr std::size_t kLongestText = 32;
+char* WriteGeneral(char* out, float value);
+char* WriteGeneral(char* out, double value);
 std::string General(float value);
 std::string General(double value);
 
-void AppendInteger(std::string& out, std::int64_t value);
+char* WriteInteger(char* out, std::int64_t value);
 
 // The text of one JSON number token ("-1.5e3"). Values too large for the type give nothing;
 // values too small round to zero, keeping their sign. A float goes through the nearest double,

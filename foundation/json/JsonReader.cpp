@@ -37,6 +37,22 @@ std::string CharacterCode(char c)
     return std::to_string(static_cast<int>(c));
 }
 
+// Up to nine digits always fit an int; this is most numbers in a table.
+bool ParseShortWhole(std::string_view number, std::int32_t& value)
+{
+    const bool negative = number.front() == '-';
+    const std::size_t digits = number.size() - (negative ? 1 : 0);
+    if (digits > 9) {
+        return false;
+    }
+    std::int32_t magnitude = 0;
+    for (const char c : number.substr(negative ? 1 : 0)) {
+        magnitude = magnitude * 10 + (c - '0');
+    }
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 template <class Integer>
 bool ParseWhole(std::string_view number, Integer& value)
 {
@@ -56,7 +72,8 @@ bool JsonReader::Read()
         return false;
     }
     while (true) {
-        if (!SkipBlanks()) {
+        const bool blank = position_ == end_ || IsJsonBlank(*position_) || *position_ == '/';
+        if (blank && !SkipBlanks()) {
             return EndOfText();
         }
         const char c = *position_;
@@ -370,7 +387,7 @@ void JsonReader::ClassifyNumber(std::string_view number, bool fractional)
     std::int32_t small = 0;
     std::int64_t large = 0;
     std::uint64_t unsignedLarge = 0;
-    if (ParseWhole(number, small)) {
+    if ((!fractional && ParseShortWhole(number, small)) || ParseWhole(number, small)) {
         value_ = small;
         Emit(JsonToken::Int);
     } else if (ParseWhole(number, large)) {

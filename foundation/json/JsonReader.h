@@ -77,7 +77,7 @@ private:
     const char* position_;
     const char* end_;
     Place place_ = Place::Root;
-    std::vector<bool> containers_;  // true for an object
+    std::vector<std::uint8_t> containers_;  // 1 for an object, 0 for an array
     bool started_ = false;
     JsonToken token_ = JsonToken::None;
     JsonValue value_;

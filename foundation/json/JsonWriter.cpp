@@ -1,5 +1,6 @@
 #include "foundation/json/JsonWriter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/json/JsonException.h"
@@ -10,12 +11,19 @@ namespace KPlugin::Data::Json {
 
 namespace {
 
-void AppendUnitEscape(std::string& text, char32_t unit)
+// The longest escape of one byte of text: a control character as \u00XX.
+constexpr std::size_t kLongestEscapePerByte = 6;
+
+char* WriteUnitEscape(char* out, char32_t unit)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    const char escape[] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF],
-                           kHex[unit & 0xF]};
-    text.append(escape, sizeof escape);
+    *out++ = '\\';
+    *out++ = 'u';
+    *out++ = kHex[(unit >> 12) & 0xF];
+    *out++ = kHex[(unit >> 8) & 0xF];
+    *out++ = kHex[(unit >> 4) & 0xF];
+    *out++ = kHex[unit & 0xF];
+    return out;
 }
 
 const char* ShortEscape(char c)
@@ -47,7 +55,7 @@ JsonWriter::JsonWriter()
 void JsonWriter::Write(bool value)
 {
     BeginValue();
-    text_ += value ? "true" : "false";
+    Put(value ? "true" : "false");
     EndValue();
 }
 
@@ -59,7 +67,7 @@ void JsonWriter::Write(std::int32_t value)
 void JsonWriter::Write(std::int64_t value)
 {
     BeginValue();
-    JsonNumbers::AppendInteger(text_, value);
+    Commit(JsonNumbers::WriteInteger(Room(JsonNumbers::kLongestText), value));
     EndValue();
 }
 
@@ -78,14 +86,16 @@ void JsonWriter::WriteFractional(Number value)
 {
     BeginValue();
     if (!std::isfinite(value)) {
-        text_ += "null";
+        Put("null");
     } else {
+        char* start = Room(JsonNumbers::kLongestText + 2);
+        char* end = JsonNumbers::WriteGeneral(start, value);
         // Whole values keep a fraction so that they read back as the same kind of number.
-        const std::size_t start = text_.size();
-        JsonNumbers::AppendGeneral(text_, value);
-        if (text_.find_first_of(".E", start) == std::string::npos) {
-            text_ += ".0";
+        if (std::find_if(start, end, [](char c) { return c == '.' || c == 'E'; }) == end) {
+            *end++ = '.';
+            *end++ = '0';
         }
+        Commit(end);
     }
     EndValue();
 }
@@ -109,7 +119,7 @@ void JsonWriter::Write(const char* text)
 void JsonWriter::WriteNull()
 {
     BeginValue();
-    text_ += "null";
+    Put("null");
     EndValue();
 }
 
@@ -124,7 +134,7 @@ void JsonWriter::WritePropertyName(std::string_view name)
     BeginItem();
     Indent();
     WriteString(name);
-    text_ += prettyPrint_ ? ": " : ":";
+    Put(prettyPrint_ ? ": " : ":");
     context().expectingValue = true;
 }
 
@@ -147,7 +157,7 @@ void JsonWriter::WriteArrayEnd()
 
 void JsonWriter::Reset()
 {
-    text_.clear();
+    length_ = 0;
     contexts_.assign(1, Context());
     hasReachedEnd_ = false;
     indentation_ = 0;
@@ -198,17 +208,17 @@ void JsonWriter::BeginItem(bool addComma)
         return;
     }
     if (addComma && current.count > 1) {
-        text_ += ',';
+        Put(",");
     }
-    if (prettyPrint_ && !text_.empty()) {
-        text_ += '\n';
+    if (prettyPrint_ && length_ > 0) {
+        Put("\n");
     }
 }
 
 void JsonWriter::Indent()
 {
     if (prettyPrint_ && !context().expectingValue) {
-        text_.append(indentation_, '\t');
+        Commit(std::fill_n(Room(indentation_), indentation_, '\t'));
     }
 }
 
@@ -224,7 +234,7 @@ void JsonWriter::OpenContainer(char bracket, bool object)
     Validate(Place::ContainerStart);
     BeginItem();
     Indent();
-    text_ += bracket;
+    Put(std::string_view(&bracket, 1));
     contexts_.push_back(Context{.inArray = !object, .inObject = object});
     ++indentation_;
 }
@@ -240,39 +250,42 @@ void JsonWriter::CloseContainer(char bracket)
     }
     --indentation_;
     Indent();
-    text_ += bracket;
+    Put(std::string_view(&bracket, 1));
+}
+
+void JsonWriter::Grow(std::size_t count)
+{
+    text_.resize(std::max(text_.size() * 2, length_ + count + 256));
 }
 
 void JsonWriter::WriteString(std::string_view text)
 {
-    text_ += '"';
-    std::size_t plainStart = 0;
+    char* out = Room(text.size() * kLongestEscapePerByte + 2);
+    *out++ = '"';
     std::size_t i = 0;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (IsPlain(c)) {
+            *out++ = static_cast<char>(c);
             ++i;
-            continue;
-        }
-        text_.append(text.data() + plainStart, i - plainStart);
-        if (const char* escape = ShortEscape(static_cast<char>(c))) {
-            text_ += escape;
+        } else if (const char* escape = ShortEscape(static_cast<char>(c))) {
+            *out++ = escape[0];
+            *out++ = escape[1];
             ++i;
         } else {
             const Utf16Units::CodePoint code = Utf16Units::Decode(text, i);
             if (code.value >= 0x10000) {
                 const char32_t offset = code.value - 0x10000;
-                AppendUnitEscape(text_, 0xD800 + (offset >> 10));
-                AppendUnitEscape(text_, 0xDC00 + (offset & 0x3FF));
+                out = WriteUnitEscape(out, 0xD800 + (offset >> 10));
+                out = WriteUnitEscape(out, 0xDC00 + (offset & 0x3FF));
             } else {
-                AppendUnitEscape(text_, code.value);
+                out = WriteUnitEscape(out, code.value);
             }
             i += code.length;
         }
-        plainStart = i;
     }
-    text_.append(text.data() + plainStart, text.size() - plainStart);
-    text_ += '"';
+    *out++ = '"';
+    Commit(out);
 }
 
 }  // namespace KPlugin::Data::Json

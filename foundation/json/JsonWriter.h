@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,8 +42,12 @@ public:
 
     void Reset();
 
-    const std::string& ToString() const& { return text_; }
-    std::string ToString() && { return std::move(text_); }
+    std::string ToString() const& { return std::string(text_.data(), length_); }
+    std::string ToString() &&
+    {
+        text_.resize(length_);
+        return std::move(text_);
+    }
 
 private:
     struct Context {
@@ -63,8 +69,20 @@ private:
     void OpenContainer(char bracket, bool object);
     void CloseContainer(char bracket);
     Context& context() { return contexts_.back(); }
+    // At least count writable characters after the text written so far.
+    char* Room(std::size_t count)
+    {
+        if (text_.size() - length_ < count) {
+            Grow(count);
+        }
+        return text_.data() + length_;
+    }
+    void Grow(std::size_t count);
+    void Commit(const char* end) { length_ = static_cast<std::size_t>(end - text_.data()); }
+    void Put(std::string_view piece) { Commit(std::copy(piece.begin(), piece.end(), Room(piece.size()))); }
 
-    std::string text_;
+    std::string text_;        // the text written so far, then room for more
+    std::size_t length_ = 0;  // of the text written so far
     std::vector<Context> contexts_;
     bool hasReachedEnd_ = false;
     int indentation_ = 0;

@@ -1,0 +1,87 @@
+#include "engine/resources/SpriteAtlas.h"
+
+#include "engine/resources/ContentFolder.h"
+#include "engine/resources/ResourceError.h"
+#include "foundation/files/FileRead.h"
+#include "foundation/json/JToken.h"
+
+namespace Engine {
+namespace {
+
+using KPlugin::Data::Json::JRef;
+using KPlugin::Data::Json::JToken;
+
+int RequireInt(const JRef<JToken>& object, std::string_view key, std::string_view where) {
+    const std::optional<std::int32_t> value = (*object)[key]->GetInt();
+    if (!value || !(*object)[key]->IsNumber()) {
+        throw ResourceError("atlas index: " + std::string(where) + " needs the whole number \"" + std::string(key) + "\"");
+    }
+    return *value;
+}
+
+std::string RequireString(const JRef<JToken>& object, std::string_view key, std::string_view where) {
+    const JRef<JToken> value = (*object)[key];
+    if (!value->IsString()) {
+        throw ResourceError("atlas index: " + std::string(where) + " needs the text \"" + std::string(key) + "\"");
+    }
+    return value->AsString();
+}
+
+Borders ReadBorder(const JRef<JToken>& sprite) {
+    const JRef<JToken> border = (*sprite)["border"];
+    if (!border->IsObject()) return {};
+    return {(*border)["left"]->OptFloat(0), (*border)["top"]->OptFloat(0), (*border)["right"]->OptFloat(0),
+            (*border)["bottom"]->OptFloat(0)};
+}
+
+Point ReadPivot(const JRef<JToken>& sprite) {
+    const JRef<JToken> pivot = (*sprite)["pivot"];
+    if (!pivot->IsObject()) return {0.5f, 0.5f};
+    return {(*pivot)["x"]->OptFloat(0.5f), (*pivot)["y"]->OptFloat(0.5f)};
+}
+
+}  // namespace
+
+std::shared_ptr<const SpriteAtlas> ResourceLoader<SpriteAtlas>::Read(const std::filesystem::path& index,
+                                                                     const LoadContext& context) {
+    const JRef<JToken> document = JToken::Parse(KPlugin::Files::ReadFileText(index));
+    if (!document || !document->IsObject()) throw ResourceError("atlas index: not a JSON object");
+    if (RequireInt(document, "format", "the index") != SpriteAtlas::Format) {
+        throw ResourceError("atlas index: unknown format " + (*document)["format"]->ToString());
+    }
+    // The page sits beside the index; a name that climbs out of that folder is refused.
+    const std::optional<std::filesystem::path> image = SafeResourcePath(RequireString(document, "image", "the index"));
+    if (!image) throw ResourceError("atlas index: the image must be a file beside the index");
+
+    auto atlas = std::make_shared<SpriteAtlas>();
+    atlas->name = (*document)["atlas"]->OptString(index.stem().string());
+    atlas->page = ResourceLoader<Texture2D>::Read(index.parent_path() / *image, context);
+    const TextureSize declared{RequireInt(document, "width", "the index"), RequireInt(document, "height", "the index")};
+    if (declared != atlas->page->size) {
+        throw ResourceError("atlas index: declares " + std::to_string(declared.width) + "x" +
+                            std::to_string(declared.height) + " but its page is " +
+                            std::to_string(atlas->page->size.width) + "x" + std::to_string(atlas->page->size.height));
+    }
+
+    const JRef<JToken> sprites = (*document)["sprites"];
+    if (!sprites->IsArray()) throw ResourceError("atlas index: needs the array \"sprites\"");
+    for (int i = 0; i < sprites->Count(); ++i) {
+        const JRef<JToken> entry = (*sprites)[i];
+        const std::string where = "sprite " + std::to_string(i);
+        if (!entry->IsObject()) throw ResourceError("atlas index: " + where + " is not an object");
+        std::string name = RequireString(entry, "name", where);
+        const int x = RequireInt(entry, "x", where), y = RequireInt(entry, "y", where);
+        const int w = RequireInt(entry, "w", where), h = RequireInt(entry, "h", where);
+        const bool onPage = x >= 0 && y >= 0 && w > 0 && h > 0 && x <= declared.width - w && y <= declared.height - h;
+        atlas->sprites.push_back(onPage ? std::make_shared<const Sprite>(MakeSprite(
+                                              name, atlas->page,
+                                              {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                                               static_cast<float>(h)},
+                                              ReadBorder(entry), ReadPivot(entry)))
+                                        : nullptr);
+        atlas->names.push_back(std::move(name));
+    }
+    return atlas;
+}
+
+}  // namespace Engine

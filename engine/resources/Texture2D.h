@@ -1,0 +1,56 @@
+#pragma once
+// Pictures: a texture is a PNG handed to the renderer ("Style_WallPaper/Style3_WallPaper"); a
+// sprite is a region of a texture with nine-slice borders and a pivot, either a whole PNG or one
+// entry of an atlas. Without a renderer (headless runs) a texture has no id, only its size, so
+// widgets still get their native size.
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Geometry.h"
+#include "engine/render/ImageGeometry.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/ResourceLoader.h"
+
+namespace Engine {
+
+// Textures are not given back to the renderer when dropped: the renderer owns its textures and
+// must outlive the resources made with it.
+struct Texture2D {
+    TextureId id;  // kNoTexture without a renderer
+    TextureSize size;
+    std::filesystem::path file;
+};
+
+struct Sprite {
+    std::string name;
+    std::shared_ptr<const Texture2D> texture;
+    SpriteFrame frame;   // what the draw helpers take
+    Point pivot{0.5f, 0.5f};  // fractions of the size from the top-left corner, y downwards
+
+    float Width() const { return frame.pixelWidth; }
+    float Height() const { return frame.pixelHeight; }
+};
+
+template <>
+struct ResourceLoader<Texture2D> {
+    static constexpr std::string_view Folder = "";
+    static constexpr std::array<std::string_view, 1> Extensions{".png"};
+    static std::shared_ptr<const Texture2D> Read(const std::filesystem::path& file, const LoadContext& context);
+};
+
+// A whole PNG as one sprite: no borders, centred pivot.
+template <>
+struct ResourceLoader<Sprite> {
+    static constexpr std::string_view Folder = "";
+    static constexpr std::array<std::string_view, 1> Extensions{".png"};
+    static std::shared_ptr<const Sprite> Read(const std::filesystem::path& file, const LoadContext& context);
+};
+
+// The sprite covering `rect` (pixels, top-left origin) of the texture.
+Sprite MakeSprite(std::string name, std::shared_ptr<const Texture2D> texture, const FloatRect& rect,
+                  const Borders& border, Point pivot);
+
+}  // namespace Engine

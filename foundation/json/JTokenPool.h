@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <new>
+
+// Memory for tokens and their containers' element storage. Parsing a table database makes
+// hundreds of thousands of small tokens and dropping it frees them all; through the general heap
+// that costs more than the parse itself. Each thread keeps free slots per size class and trades
+// them with the other threads in batches through a shared depot, so a token may be freed on
+// another thread than the one that made it. Slot memory is never returned to the system; it is
+// reused for the next tokens. Builds with AddressSanitizer use the general heap instead, so that
+// it still sees every token.
+namespace KPlugin::Data::Json::JTokenPool {
+
+namespace detail {
+
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kPooled = false;
+#else
+inline constexpr bool kPooled = true;
+#endif
+#else
+inline constexpr bool kPooled = true;
+#endif
+
+inline constexpr std::size_t kGranule = 16;
+inline constexpr std::size_t kClasses = 10;  // slots of 16 to 160 bytes
+
+struct Slot {
+    Slot* next;
+};
+
+struct Chain {
+    Slot* head = nullptr;
+    std::size_t length = 0;
+};
+
+inline constexpr std::size_t kBatch = 512;  // slots per trade with the depot
+
+// A thread's free slots of one size class: the chain in use and one full batch in reserve, so
+// that trading with the depot never has to walk a chain. Trivially destructible, so that it
+// stays usable while static objects are destroyed; a thread that ends leaves its few cached
+// slots unused.
+struct FreeSlots {
+    Chain current;
+    Chain reserve;
+};
+extern thread_local constinit std::array<FreeSlots, kClasses> freeSlots;
+
+constexpr std::size_t SizeClass(std::size_t size)
+{
+    return (size + kGranule - 1) / kGranule - 1;
+}
+
+// Refills the current chain from the reserve, the depot or new memory, and takes one slot.
+void* AllocateSlow(std::size_t sizeClass);
+// Moves the full current chain to the reserve, handing an older reserve to the depot.
+void ShelveBatch(std::size_t sizeClass) noexcept;
+
+}  // namespace detail
+
+inline void* Allocate(std::size_t size)
+{
+    const std::size_t sizeClass = detail::SizeClass(size);
+    if (!detail::kPooled || sizeClass >= detail::kClasses) {
+        return ::operator new(size);
+    }
+    detail::Chain& free = detail::freeSlots[sizeClass].current;
+    if (!free.head) {
+        return detail::AllocateSlow(sizeClass);
+    }
+    detail::Slot* slot = free.head;
+    free.head = slot->next;
+    --free.length;
+    return slot;
+}
+
+inline void Release(void* memory, std::size_t size) noexcept
+{
+    const std::size_t sizeClass = detail::SizeClass(size);
+    if (!detail::kPooled || sizeClass >= detail::kClasses) {
+        ::operator delete(memory);
+        return;
+    }
+    detail::Chain& free = detail::freeSlots[sizeClass].current;
+    auto* slot = static_cast<detail::Slot*>(memory);
+    slot->next = free.head;
+    free.head = slot;
+    if (++free.length == detail::kBatch) {
+        detail::ShelveBatch(sizeClass);
+    }
+}
+
+}  // namespace KPlugin::Data::Json::JTokenPool
+
+namespace KPlugin::Data::Json {
+
+// The pool as a standard allocator, for the element storage of containers: most arrays in a
+// table hold a handful of elements, and their buffers are as numerous as the tokens.
+template <class T>
+struct JTokenPoolAllocator {
+    using value_type = T;
+
+    JTokenPoolAllocator() = default;
+    template <class U>
+    JTokenPoolAllocator(const JTokenPoolAllocator<U>&) noexcept
+    {
+    }
+
+    T* allocate(std::size_t count) { return static_cast<T*>(JTokenPool::Allocate(count * sizeof(T))); }
+    void deallocate(T* storage, std::size_t count) noexcept { JTokenPool::Release(storage, count * sizeof(T)); }
+
+    friend bool operator==(const JTokenPoolAllocator&, const JTokenPoolAllocator&) { return true; }
+};
+
+}  // namespace KPlugin::Data::Json

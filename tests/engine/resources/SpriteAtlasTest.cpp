@@ -1,0 +1,93 @@
+#include "engine/resources/SpriteAtlas.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/resources/Resources.h"
+#include "tests/engine/resources/ContentFixture.h"
+
+namespace Engine {
+namespace {
+
+class SpriteAtlasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        content.PutPng("Atlas/UI.png", 200, 100);
+        resources.SetContext({&renderer, nullptr});
+    }
+    void PutIndex(const std::string& sprites, const std::string& page = R"("image": "UI.png", "width": 200, "height": 100)") {
+        content.Put("Atlas/UI.json", R"({"format": 1, "atlas": "UI", )" + page + R"(, "sprites": [)" + sprites + "]}");
+    }
+
+    Testing::ContentFixture content;
+    HeadlessRenderer renderer;
+    Resources resources{content.Root()};
+};
+
+TEST_F(SpriteAtlasTest, SpritesKeepTheirRectangleBordersAndPivotOnThePage) {
+    PutIndex(R"({"name": "Frame_btn", "x": 50, "y": 20, "w": 100, "h": 40,
+                 "border": {"left": 8, "bottom": 6, "right": 10, "top": 4}, "pivot": {"x": 0.25, "y": 1}},
+                {"name": "Icon_Coin2", "x": 0, "y": 0, "w": 20, "h": 20})");
+    const auto atlas = resources.Load<SpriteAtlas>("UI");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->name, "UI");
+    EXPECT_EQ(atlas->names, (std::vector<std::string>{"Frame_btn", "Icon_Coin2"}));
+    ASSERT_EQ(atlas->sprites.size(), 2u);
+
+    const Sprite& frame = *atlas->sprites[0];
+    EXPECT_EQ(frame.name, "Frame_btn");
+    EXPECT_EQ(frame.frame.texture, atlas->page->id);
+    EXPECT_EQ(frame.frame.uv, (FloatRect{0.25f, 0.2f, 0.5f, 0.4f}));
+    EXPECT_EQ(frame.Width(), 100);
+    EXPECT_EQ(frame.Height(), 40);
+    EXPECT_EQ(frame.frame.border.left, 8);
+    EXPECT_EQ(frame.frame.border.bottom, 6);
+    EXPECT_EQ(frame.frame.border.right, 10);
+    EXPECT_EQ(frame.frame.border.top, 4);
+    EXPECT_EQ(frame.pivot, (Point{0.25f, 1}));
+
+    const Sprite& coin = *atlas->sprites[1];
+    EXPECT_EQ(coin.frame.border.left, 0) << "no border given: none";
+    EXPECT_EQ(coin.pivot, (Point{0.5f, 0.5f})) << "no pivot given: the centre";
+}
+
+TEST_F(SpriteAtlasTest, ASpriteOffThePageIsNullAndTheRestStillLoad) {
+    PutIndex(R"({"name": "Right", "x": 190, "y": 0, "w": 11, "h": 10},
+                {"name": "Empty", "x": 0, "y": 0, "w": 0, "h": 10},
+                {"name": "Ok", "x": 180, "y": 90, "w": 20, "h": 10})");
+    const auto atlas = resources.Load<SpriteAtlas>("UI");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->sprites[0], nullptr);
+    EXPECT_EQ(atlas->sprites[1], nullptr);
+    ASSERT_TRUE(atlas->sprites[2]) << "a sprite flush with the page's corner is on it";
+    EXPECT_EQ(atlas->names[0], "Right");
+}
+
+TEST_F(SpriteAtlasTest, IndexesThatCannotDescribeThisPageAreRefused) {
+    struct Case {
+        const char* why;
+        std::string sprites;
+        std::string page;
+    };
+    const std::string ok = R"({"name": "a", "x": 0, "y": 0, "w": 1, "h": 1})";
+    const Case cases[] = {
+        {"declared size differs from the page", ok, R"("image": "UI.png", "width": 100, "height": 100)"},
+        {"page outside the atlas folder", ok, R"("image": "../Secret.png", "width": 200, "height": 100)"},
+        {"missing page", ok, R"("image": "None.png", "width": 200, "height": 100)"},
+        {"a rectangle without its height", R"({"name": "a", "x": 0, "y": 0, "w": 1})",
+         R"("image": "UI.png", "width": 200, "height": 100)"},
+        {"a name that is not text", R"({"name": 3, "x": 0, "y": 0, "w": 1, "h": 1})",
+         R"("image": "UI.png", "width": 200, "height": 100)"},
+    };
+    content.PutPng("Secret.png", 200, 100);
+    for (const Case& c : cases) {
+        PutIndex(c.sprites, c.page);
+        resources.Clear();
+        EXPECT_THROW(resources.Load<SpriteAtlas>("UI"), ResourceError) << c.why;
+    }
+    content.Put("Atlas/UI.json", R"({"format": 2, "image": "UI.png", "width": 200, "height": 100, "sprites": []})");
+    EXPECT_THROW(resources.Load<SpriteAtlas>("UI"), ResourceError) << "a format this game does not know";
+}
+
+}  // namespace
+}  // namespace Engine

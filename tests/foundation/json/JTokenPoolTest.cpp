@@ -1,0 +1,62 @@
+#include "foundation/json/JTokenPool.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/json/Json.h"
+
+namespace KPlugin::Data::Json {
+namespace {
+
+JRef<JArray> Rows(int count, int seed)
+{
+    JRef<JArray> rows = JArray::New();
+    for (int i = 0; i < count; ++i) {
+        JRef<JObject> row = JObject::New();
+        row->Set("id", seed + i);
+        row->Set("name", "row " + std::to_string(seed + i) + " with a name too long to sit inline");
+        row->Set("cells", JArray::New(std::vector<double>{0.5, double(i)}));
+        rows->Add(row);
+    }
+    return rows;
+}
+
+void ExpectRows(const JRef<JArray>& rows, int count, int seed)
+{
+    ASSERT_EQ(rows->Count(), count);
+    for (int i = 0; i < count; i += 97) {
+        EXPECT_EQ(rows[i]["id"]->AsInt(), seed + i);
+        EXPECT_EQ(rows[i]["cells"][1]->AsDouble(), double(i));
+    }
+}
+
+// A worker makes the trees and this thread drops them, round after round: slots freed here must
+// reach the worker again through the depot without any token being handed out twice.
+TEST(JTokenPoolTest, TokensMadeOnOneThreadCanBeDroppedOnAnother)
+{
+    constexpr int kRows = 5000;
+    for (int round = 0; round < 6; ++round) {
+        JRef<JArray> made;
+        std::thread worker([&] { made = Rows(kRows, round * kRows); });
+        worker.join();
+        const JRef<JArray> local = Rows(kRows, -kRows);
+        ExpectRows(made, kRows, round * kRows);
+        made = nullptr;
+        ExpectRows(local, kRows, -kRows);
+    }
+}
+
+TEST(JTokenPoolTest, ServesLargeRequestsFromTheGeneralHeap)
+{
+    std::vector<int, JTokenPoolAllocator<int>> large(10000, 7);
+    std::vector<int, JTokenPoolAllocator<int>> small(3, 1);
+    large.push_back(8);
+    EXPECT_EQ(large.back(), 8);
+    EXPECT_EQ(small[2], 1);
+}
+
+}  // namespace
+}  // namespace KPlugin::Data::Json
