@@ -87,8 +87,8 @@ void LuckyTurnModule::Turn() {
 const LuckyTurnItemData& LuckyTurnModule::GetReward(int _index) {
     const float multiplier = UpgradeTimes;
     const LuckyTurnItemData& item = arrTurnData.at(static_cast<std::size_t>(_index));
-    const int amount = static_cast<int>(std::trunc(multiplier)) * item.Count;
     const float shown = multiplier * static_cast<float>(item.Count);
+    const int amount = static_cast<int>(std::trunc(shown));
     GameModule& game = *Client::Ins()->Game;
     switch (item.ItemType) {
         case LuckyTurnItemType::Coin:

@@ -52,8 +52,8 @@ public:
     bool isFirstTurnToday() const { return TodayTurnTimes == 0; }
     // A VIP's first turn of the day is free and not counted; every other turn is. Saves.
     void Turn();
-    // Pays slot `_index` times the whole part of the multiplier, tells the player, and puts
-    // the multiplier back to 1.
+    // Pays the whole part of slot `_index`'s count times the multiplier, tells the player the
+    // product, and puts the multiplier back to 1.
     const LuckyTurnItemData& GetReward(int _index);
     // 150 coins for half a step more, up to 3; the caller checks the balance.
     void Upgrade();

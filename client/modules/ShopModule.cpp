@@ -1,6 +1,7 @@
 #include "client/modules/ShopModule.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "foundation/json/JArray.h"
@@ -38,10 +39,10 @@ template <typename Style>
 Style* Current(std::vector<Style>& styles, const JRef<JArray>& ids, int kind) {
     if (ids && kind < ids->Count()) {
         const JRef<JToken> id = (*ids)[kind];
-        if (id->IsNumber()) {
-            if (const auto position = id->GetInt(); position && *position >= 1 && *position <= static_cast<int>(styles.size())) {
-                return &styles[*position - 1];
-            }
+        const double position = id->IsNumber() ? id->AsDouble() : 0;
+        // Whole numbers only: 2.5 or a wrapped-around long names no skin.
+        if (position >= 1 && position <= static_cast<double>(styles.size()) && position == std::floor(position)) {
+            return &styles[static_cast<std::size_t>(position) - 1];
         }
     }
     return &styles.front();
