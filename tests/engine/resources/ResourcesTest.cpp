@@ -11,6 +11,7 @@
 #include "engine/resources/TemplateAsset.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/resources/Texture2D.h"
+#include "engine/ui/Atlas.h"
 #include "foundation/security/SecurityErrors.h"
 #include "tests/engine/resources/ContentFixture.h"
 
@@ -178,6 +179,16 @@ TEST(PackagedContentTest, TheBuildsContentFolderHoldsTheGamesDocuments) {
     EXPECT_TRUE((*data->root)["Level"]->IsObject());
     EXPECT_TRUE(shared.Load<KeyPair>("AESKey"));
     EXPECT_TRUE(shared.Load<KeyPair>("DESKey"));
+    EXPECT_TRUE(shared.Load<AudioClip>("Audio/click"));
+    EXPECT_EQ(shared.Load<Texture2D>("Style_WallPaper/Style1_WallPaper")->size, (TextureSize{1080, 1920}));
+
+    LogRecorder log;
+    const auto atlas = shared.Load<Atlas>("UI");
+    ASSERT_TRUE(atlas);
+    for (const char* sprite : {"Style1_Ball1", "Style8_buret", "Icon_Coin2", "Icon_Revoke", "Frame_btn"}) {
+        EXPECT_TRUE(atlas->GetSprite(sprite)) << sprite;
+    }
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "null sprite")) << "every packed sprite lies on its page";
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#include "engine/ui/SpriteLookup.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Engine {
+namespace {
+
+SpriteLookup::Resolver& Installed() {
+    static SpriteLookup::Resolver resolver;
+    return resolver;
+}
+
+}  // namespace
+
+void SpriteLookup::SetResolver(Resolver resolver) { Installed() = std::move(resolver); }
+
+std::shared_ptr<const Sprite> SpriteLookup::Find(std::string_view name) {
+    if (name.empty()) return nullptr;
+    std::shared_ptr<const Sprite> sprite = Installed() ? Installed()(name) : nullptr;
+    if (!sprite) throw std::invalid_argument("no sprite named \"" + std::string(name) + "\"");
+    return sprite;
+}
+
+}  // namespace Engine

@@ -1,0 +1,87 @@
+#include "engine/ui/UiRenderer.h"
+
+#include "engine/core/SafeCall.h"
+#include "engine/core/World.h"
+#include "engine/ui/CanvasSurface.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+namespace {
+
+// Keeps at most one clip pushed: the walk has intersected the masks already.
+class ClipState {
+public:
+    explicit ClipState(DrawList& list) : list_(list) {}
+    ~ClipState() {
+        if (pushed_) list_.PopClip();
+    }
+
+    void Set(const std::optional<FloatRect>& clip) {
+        if (clip.has_value() == pushed_ && (!pushed_ || *clip == current_)) return;
+        if (pushed_) list_.PopClip();
+        pushed_ = clip.has_value();
+        if (pushed_) {
+            current_ = *clip;
+            list_.PushClip(current_);
+        }
+    }
+
+private:
+    DrawList& list_;
+    bool pushed_ = false;
+    FloatRect current_;
+};
+
+void ApplyModifiers(const Graphic& graphic, UiMesh& mesh) {
+    for (MeshModifier* modifier : graphic.GetNode()->GetComponents<MeshModifier>()) {
+        auto* behaviour = dynamic_cast<Behaviour*>(modifier);
+        if (behaviour && !behaviour->IsActiveAndEnabled()) continue;
+        modifier->ModifyMesh(mesh);
+    }
+}
+
+void PlaceOnCanvas(UiMesh& mesh, const PlacedGraphic& placed) {
+    for (Vertex& vertex : mesh.vertices) {
+        const Vector3 p = placed.toPixels.Apply({vertex.position.x, vertex.position.y, 0});
+        vertex.position = {p.x, p.y};
+        vertex.color.a = Color32::ToByte(vertex.color.a / 255.0f * placed.alpha);
+    }
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(Renderer& renderer, TextRenderer* text, std::size_t textCacheCapacity)
+    : uploads_(renderer) {
+    if (text) text_ = std::make_unique<TextTextureCache>(renderer, *text, textCacheCapacity);
+    CanvasSurface::SetSize(renderer.CanvasSize());
+}
+
+const DrawList& UiRenderer::Build(const World& world) {
+    list_.Clear();
+    graphicsDrawn_ = 0;
+    if (text_) text_->BeginFrame();
+    uploads_.Sweep();
+    MeshContext context{text_.get(), &uploads_};
+    {
+        ClipState clip(list_);
+        for (const PlacedGraphic& placed : WalkCanvases(world)) {
+            if (placed.alpha <= 0 || (placed.clip && placed.clip->Empty())) continue;
+            mesh_.Clear();
+            const bool built = SafeCall(
+                [&] {
+                    placed.graphic->PopulateMesh(mesh_, context);
+                    ApplyModifiers(*placed.graphic, mesh_);
+                },
+                [&] { return "drawing " + placed.graphic->Describe(); });
+            if (!built || mesh_.Empty()) continue;
+            PlaceOnCanvas(mesh_, placed);
+            clip.Set(placed.clip);
+            list_.AddTriangles(mesh_.texture, mesh_.vertices, mesh_.indices);
+            ++graphicsDrawn_;
+        }
+    }
+    return list_;
+}
+
+}  // namespace Engine
