@@ -6,6 +6,7 @@
 #include "app/launch/QuitSignals.h"
 #include "engine/application/Application.h"
 #include "engine/application/Screen.h"
+#include "engine/events/EventSystem.h"
 
 namespace App {
 namespace {
@@ -47,15 +48,22 @@ void FrameLoop::TakeInput() {
 
 void FrameLoop::Feed(const Engine::InputEvent& event) {
     std::visit(
-        [](const auto& e) {
+        [&event](const auto& e) {
             using Kind = std::decay_t<decltype(e)>;
             if constexpr (std::is_same_v<Kind, Engine::QuitRequest>) {
                 Engine::Application::Quit();
             } else if constexpr (std::is_same_v<Kind, Engine::WindowResized>) {
                 if (e.width > 0 && e.height > 0) Engine::Screen::SetSize(e.width, e.height);
+            } else if (Engine::EventSystem* events = Engine::EventSystem::Current()) {
+                events->Feed(event);
             }
         },
         event);
+}
+
+bool FrameLoop::Tap(Engine::Node& node) {
+    Engine::EventSystem* events = Engine::EventSystem::Current();
+    return events && events->Tap(node);
 }
 
 bool FrameLoop::QuitDue() const {

@@ -27,12 +27,13 @@ public:
 
     // The scenario's view of the game.
     Engine::World& World() override { return world_; }
+    void Feed(const Engine::InputEvent& event) override;
+    bool Tap(Engine::Node& node) override;
     void SaveScreenshot(const std::filesystem::path& png) override { painter_.SaveScreenshot(world_, png); }
     std::ostream& Output() override { return output_; }
 
 private:
     void TakeInput();
-    void Feed(const Engine::InputEvent& event);
     bool QuitDue() const;
     double FrameSeconds();
     void Pace();

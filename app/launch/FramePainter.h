@@ -5,19 +5,25 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace App {
 
 class FramePainter {
 public:
-    explicit FramePainter(Engine::Renderer& renderer);
+    // Without a text renderer labels are not drawn.
+    FramePainter(Engine::Renderer& renderer, Engine::TextRenderer* text);
 
     void Paint(const Engine::World& world);
     // Paints the world again and writes the picture as PNG; throws RenderError when it cannot.
     void SaveScreenshot(const Engine::World& world, const std::filesystem::path& png);
 
 private:
+    void Draw(const Engine::World& world);
+
     Engine::Renderer& renderer_;
+    Engine::UiRenderer ui_;
 };
 
 }  // namespace App

@@ -14,8 +14,11 @@
 #include "engine/application/ServiceHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/events/EventSystem.h"
 #include "engine/render/NullAudio.h"
+#include "engine/sdl/FontFinder.h"
 #include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlText.h"
 #include "foundation/files/FileRead.h"
 
 namespace App {
@@ -42,7 +45,9 @@ int Play(const Options& options, std::optional<std::vector<Script::Step>> steps)
     {
         Engine::World world;
         Engine::ServiceHooks hooks(world);
-        FramePainter painter(display->Renderer());
+        Engine::EventSystem events;
+        Engine::SdlText text(Engine::FindFonts());
+        FramePainter painter(display->Renderer(), &text);
         FrameLoop loop(world, *display, painter, std::cout);
         loop.SetFrameLimit(options.frames);
         std::optional<Script::ScenarioRunner> scenario;

@@ -10,10 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/files/AppFolders.h"
-#include "engine/reflection/EngineTypes.h"
 #include "engine/render/AudioBackend.h"
 #include "engine/resources/KeyAsset.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UiTypes.h"
 #include "foundation/save/CacheFile.h"
 #include "host/DesktopHost.h"
 #include "platform/NativeModule.h"
@@ -69,7 +69,7 @@ void SeedRandom(const Options& options) {
 }
 
 void RegisterTypes() {
-    Engine::RegisterEngineTypes();
+    Engine::RegisterUiTypes();
     GameClient::RegisterClientTypes();
 }
 

@@ -99,6 +99,12 @@ void ScenarioRunner::BeforeFrame() {
 bool ScenarioRunner::Run(const Step& step) {
     return std::visit(Overloaded{
                           [this](const Wait& wait) { return RunWait(wait); },
+                          [this](const TapNode& tap) { return RunTapNode(tap), true; },
+                          [this](const TapPoint& tap) { return RunTapPoint(tap); },
+                          [this](const KeyChange& key) {
+                              context_.Feed(Engine::KeyEvent{key.key, key.down, false});
+                              return true;
+                          },
                           [this](const SetClock& clock) { return RunSetClock(clock), true; },
                           [this](const Screenshot& shot) { return context_.SaveScreenshot(shot.file), true; },
                           [this](const Dump& dump) { return RunDump(dump), true; },
@@ -111,6 +117,20 @@ bool ScenarioRunner::RunWait(const Wait& wait) {
     const Engine::Clock& clock = context_.World().Time();
     if (wait.frames) return clock.FrameCount() - startFrame_ >= *wait.frames;
     return clock.UnscaledTime() - startTime_ >= *wait.seconds;
+}
+
+bool ScenarioRunner::RunTapPoint(const TapPoint& tap) {
+    // The finger goes down in one frame and lifts in the next, as a real tap does.
+    const bool lifting = context_.World().Time().FrameCount() > startFrame_;
+    context_.Feed(Engine::PointerEvent{lifting ? Engine::PointerPhase::Up : Engine::PointerPhase::Down, 1, tap.pixel,
+                                       Engine::PointerSource::Touch});
+    return lifting;
+}
+
+void ScenarioRunner::RunTapNode(const TapNode& tap) {
+    Engine::Node* node = context_.World().FindNode(tap.path);
+    if (!node) throw ScenarioError("no active node at \"" + tap.path + "\"");
+    context_.Tap(*node);
 }
 
 void ScenarioRunner::RunSetClock(const SetClock& clock) {

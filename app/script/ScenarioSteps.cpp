@@ -79,6 +79,30 @@ Action ReadWait(StepMembers& members) {
     return wait;
 }
 
+Action ReadTap(StepMembers& members) {
+    const std::optional<std::string> node = members.TakeText("node");
+    JRef<JToken> point = members.Take("point");
+    if (bool(node) == bool(point)) throw BadStep{"needs either \"node\" (a path) or \"point\" ([x, y] in canvas pixels)"};
+    if (node) return TapNode{*node};
+    const JRef<JArray> pair = point->GetArray();
+    if (!pair || pair->Count() != 2) throw BadStep{"\"point\" must be [x, y] in canvas pixels"};
+    return TapPoint{{static_cast<float>(Number((*pair)[0], "point")), static_cast<float>(Number((*pair)[1], "point"))}};
+}
+
+Engine::Key KeyNamed(const std::string& name) {
+    static const std::map<std::string, Engine::Key, std::less<>> keys{
+        {"Back", Engine::Key::Back},       {"Up", Engine::Key::Up},     {"Down", Engine::Key::Down},
+        {"Left", Engine::Key::Left},       {"Right", Engine::Key::Right}, {"Confirm", Engine::Key::Confirm},
+        {"Home", Engine::Key::Home},       {"Menu", Engine::Key::Menu},
+    };
+    const auto found = keys.find(name);
+    if (found == keys.end())
+        throw BadStep{"unknown key \"" + name + "\" (Back, Up, Down, Left, Right, Confirm, Home or Menu)"};
+    return found->second;
+}
+
+Action ReadKey(StepMembers& members, bool down) { return KeyChange{KeyNamed(members.RequireText("key")), down}; }
+
 Action ReadSetClock(StepMembers& members) {
     const std::string text = members.RequireText("time");
     const std::optional<SetClock> clock = ParseClockTime(text);
@@ -105,6 +129,9 @@ using ActionReader = std::function<Action(StepMembers&)>;
 const std::map<std::string, ActionReader, std::less<>>& Readers() {
     static const std::map<std::string, ActionReader, std::less<>> readers{
         {"wait", ReadWait},
+        {"tap", ReadTap},
+        {"press", [](StepMembers& m) { return ReadKey(m, true); }},
+        {"release", [](StepMembers& m) { return ReadKey(m, false); }},
         {"setClock", ReadSetClock},
         {"screenshot", ReadScreenshot},
         {"dump", ReadDump},
@@ -122,7 +149,7 @@ Step ReadStep(const JRef<JToken>& token, int number) {
         step.name = members.RequireText("do");
         const auto reader = Readers().find(step.name);
         if (reader == Readers().end())
-            throw BadStep{"unknown action (wait, setClock, screenshot, dump or quit)"};
+            throw BadStep{"unknown action (wait, tap, press, release, setClock, screenshot, dump or quit)"};
         step.action = reader->second(members);
         members.RefuseTheRest();
     } catch (const BadStep& bad) {

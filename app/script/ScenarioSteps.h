@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/render/Geometry.h"
+#include "engine/render/InputEvent.h"
 #include "foundation/time/WallClock.h"
 
 namespace App::Script {
@@ -21,6 +23,21 @@ namespace App::Script {
 struct Wait {
     std::optional<double> seconds;
     std::optional<std::int64_t> frames;
+};
+
+// A tap straight to a node found by its path from a root ("Showcase/Panel/Button").
+struct TapNode {
+    std::string path;
+};
+
+// A finger down and, a frame later, up again at a canvas pixel; it lands on whatever is there.
+struct TapPoint {
+    Engine::Point pixel;
+};
+
+struct KeyChange {
+    Engine::Key key = Engine::Key::Confirm;
+    bool down = true;
 };
 
 // The wall clock stands at this time and runs on with the game's unscaled time from there.
@@ -43,7 +60,7 @@ struct Dump {
 
 struct Quit {};
 
-using Action = std::variant<Wait, SetClock, Screenshot, Dump, Quit>;
+using Action = std::variant<Wait, TapNode, TapPoint, KeyChange, SetClock, Screenshot, Dump, Quit>;
 
 struct Step {
     int number = 0;  // from 1, as a person counts them in the file

@@ -11,10 +11,13 @@
 #include "app/launch/FramePainter.h"
 #include "engine/application/Application.h"
 #include "engine/core/Node.h"
+#include "engine/events/EventSystem.h"
+#include "engine/ui/Button.h"
 #include "foundation/json/Json.h"
 #include "foundation/save/CacheFile.h"
 #include "foundation/time/DateFormat.h"
 #include "foundation/time/WallClock.h"
+#include "tests/engine/ui/support/UiStage.h"
 #include "tests/foundation/support/TempFolder.h"
 
 namespace App::Script {
@@ -29,6 +32,7 @@ protected:
         CacheFile::SetRootDir(folder.Path());
     }
     ~ScenarioRunnerTest() override {
+        Engine::CanvasSurface::Reset();
         CacheFile::SetRootDir({});
         Engine::Application::Reset();
     }
@@ -52,7 +56,7 @@ protected:
     TestSupport::TempFolder folder;
     Engine::World world;
     std::unique_ptr<Display> display = OpenDisplay(Headless());
-    FramePainter painter{display->Renderer()};
+    FramePainter painter{display->Renderer(), nullptr};
     std::ostringstream out;
     FrameLoop loop{world, *display, painter, out};
     std::optional<ScenarioRunner> runner;
@@ -130,14 +134,59 @@ TEST_F(ScenarioRunnerTest, SetClockRunsOnWithTheGameFromTheGivenTime) {
 }
 
 TEST_F(ScenarioRunnerTest, AFailingStepEndsTheRunAndSaysWhichAndWhy) {
-    const std::int64_t frames = Play(R"([{"do": "wait", "frames": 1},
-                                         {"do": "dump", "what": "node", "node": "Nope"},
-                                         {"do": "quit"}])");
-    EXPECT_EQ(frames, 1);
-    ASSERT_TRUE(runner->Failed());
-    EXPECT_EQ(runner->Failure(), "step 2 (dump): no node at \"Nope\"");
-    EXPECT_TRUE(Engine::Application::IsQuitRequested());
-    EXPECT_FALSE(runner->Finished());
+    Engine::Node::Create("Hidden", nullptr)->SetActive(false);
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"do": "dump", "what": "node", "node": "Nope"})", "step 2 (dump): no node at \"Nope\""},
+        {R"({"do": "tap", "node": "Hidden"})", "step 2 (tap): no active node at \"Hidden\""},
+        {R"({"do": "screenshot", "file": "/no/such/folder/shot.png"})", "step 2 (screenshot): "},
+    };
+    for (const auto& [step, says] : cases) {
+        Engine::Application::Reset();
+        const std::int64_t before = world.Time().FrameCount();
+        Play(R"([{"do": "wait", "frames": 1}, )" + step + R"(, {"do": "quit"}])");
+        EXPECT_EQ(world.Time().FrameCount() - before, 1) << step;
+        ASSERT_TRUE(runner->Failed()) << step;
+        EXPECT_TRUE(runner->Failure().starts_with(says)) << runner->Failure();
+        EXPECT_TRUE(Engine::Application::IsQuitRequested());
+        EXPECT_FALSE(runner->Finished());
+    }
+}
+
+// Counts the frames in which the Back key went down, as game code asks for it.
+class BackKeyWatcher final : public Engine::Behaviour {
+public:
+    int presses = 0;
+    bool held = false;
+
+protected:
+    void Update() override {
+        const Engine::KeyStates& keys = Engine::EventSystem::Current()->Keys();
+        presses += keys.Pressed(Engine::Key::Back) ? 1 : 0;
+        held = keys.Held(Engine::Key::Back);
+    }
+};
+
+TEST_F(ScenarioRunnerTest, TapsAndKeysReachTheGameAsAPlayersWould) {
+    Engine::EventSystem events;
+    Engine::Node* canvas = EngineTest::UiStage::RootCanvas("Canvas")->GetNode();
+    Engine::UiImage* play = EngineTest::UiStage::Picture(canvas, "Play", {10, 20, 40, 30});
+    int clicks = 0;
+    play->GetNode()->AddComponent<Engine::Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    auto* watcher = Engine::Node::Create("Keys", nullptr)->AddComponent<BackKeyWatcher>();
+
+    Play(R"([{"do": "tap", "node": "Canvas/Play"}, {"do": "wait", "frames": 1},
+             {"do": "tap", "point": [30, 35]},
+             {"do": "tap", "point": [80, 150]},
+             {"do": "press", "key": "Back"}, {"do": "wait", "frames": 3},
+             {"do": "quit"}])");
+    ASSERT_FALSE(runner->Failed()) << runner->Failure();
+    EXPECT_EQ(clicks, 2) << "one tap by path, one on the button's pixels, none beside it";
+    EXPECT_EQ(watcher->presses, 1);
+    EXPECT_TRUE(watcher->held);
+
+    Engine::Application::Reset();
+    Play(R"([{"do": "release", "key": "Back"}, {"do": "wait", "frames": 1}, {"do": "quit"}])");
+    EXPECT_FALSE(watcher->held);
 }
 
 }  // namespace
