@@ -138,11 +138,11 @@ TEST_F(ResourcesTest, TexturesGoToTheRendererOrKeepTheirSizeWithoutOne) {
     drawn.SetContext({&renderer, nullptr});
     const auto sprite = drawn.Load<Sprite>("Style_WallPaper/Style1_WallPaper");
     ASSERT_TRUE(sprite);
-    EXPECT_TRUE(sprite->frame.texture);
-    EXPECT_EQ(renderer.SizeOf(sprite->frame.texture), (TextureSize{6, 10}));
-    EXPECT_EQ(sprite->frame.uv, (FloatRect{0, 0, 1, 1}));
-    EXPECT_EQ(sprite->Width(), 6);
-    EXPECT_EQ(sprite->Height(), 10);
+    EXPECT_TRUE(sprite->Texture());
+    EXPECT_EQ(renderer.SizeOf(sprite->Texture()), (TextureSize{6, 10}));
+    EXPECT_EQ(sprite->Frame().uv, (FloatRect{0, 0, 1, 1}));
+    EXPECT_EQ(sprite->Size().x, 6);
+    EXPECT_EQ(sprite->Size().y, 10);
 }
 
 TEST_F(ResourcesTest, ClipsGoToTheAudioBackendWhichRefusesWhatItCannotOpen) {
