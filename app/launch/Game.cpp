@@ -48,6 +48,7 @@ int Play(const Options& options, std::optional<std::vector<Script::Step>> steps)
         Engine::EventSystem events;
         Engine::SdlText text(Engine::FindFonts());
         FramePainter painter(display->Renderer(), &text);
+        OpenFirstScene(world);
         FrameLoop loop(world, *display, painter, std::cout);
         loop.SetFrameLimit(options.frames);
         std::optional<Script::ScenarioRunner> scenario;
@@ -92,6 +93,7 @@ int RunGame(const Options& options) {
     try {
         UseFolders(options);
         InstallKeyAssets();
+        InstallSpriteLookup();
         UseLanguage(options);
         SeedRandom(options);
         RegisterTypes();

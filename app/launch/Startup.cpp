@@ -1,5 +1,7 @@
 #include "app/launch/Startup.h"
 
+#include "app/showcase/Showcase.h"
+
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -11,17 +13,23 @@
 #include "engine/core/Random.h"
 #include "engine/files/AppFolders.h"
 #include "engine/render/AudioBackend.h"
-#include "engine/resources/KeyAsset.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/SpriteLookup.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/save/CacheFile.h"
+#include "foundation/security/KeyAssetResolver.h"
 #include "host/DesktopHost.h"
+#include "net/resources/UResources.h"
 #include "platform/NativeModule.h"
 
 namespace App {
 namespace {
 
 using KPlugin::Localization::LanguageEnum;
+
+// Where the screens' sprites are packed (docs/architecture/art.md).
+constexpr std::string_view kSpriteAtlas = "UI";
 
 Engine::SystemLanguage DesktopLanguageFor(LanguageEnum language) {
     switch (language) {
@@ -55,9 +63,15 @@ void UseFolders(const Options& options) {
     CacheFile::SetErrorSink([](std::string_view message) { Engine::Log::Error(message); });
 }
 
-void InstallKeyAssets() {
-    KPlugin::Security::KeyAssetResolver::Install(std::make_shared<Engine::ResourceKeyAssetResolver>(
-        [](std::string_view name) { return Engine::Resources::Shared().Load<KPlugin::Security::KeyPair>(name); }));
+void InstallKeyAssets() { KPlugin::Update::UResources::InstallKeyAssetResolver(); }
+
+void InstallSpriteLookup() {
+    Engine::SpriteLookup::SetResolver([](std::string_view name) -> std::shared_ptr<const Engine::Sprite> {
+        if (const auto atlas = KPlugin::Update::UResources::Load<Engine::Atlas>(kSpriteAtlas)) {
+            if (auto sprite = atlas->GetSprite(name)) return sprite;
+        }
+        return KPlugin::Update::UResources::Load<Engine::Sprite>(name);
+    });
 }
 
 void UseLanguage(const Options& options) {
@@ -71,6 +85,7 @@ void SeedRandom(const Options& options) {
 void RegisterTypes() {
     Engine::RegisterUiTypes();
     GameClient::RegisterClientTypes();
+    RegisterShowcaseTypes();
 }
 
 void InstallDesktopHost() { GameClient::NativeModule::SetHost(std::make_shared<Host::DesktopHost>(DesktopHostSettings())); }
@@ -81,11 +96,14 @@ void AttachBackends(Display& display, Engine::AudioBackend& audio) {
     Engine::Resources::Shared().SetContext({&display.Renderer(), &audio});
 }
 
+void OpenFirstScene(Engine::World& world) { OpenShowcase(world); }
+
 void ShutDown() {
     GameClient::NativeModule::SetHost(nullptr);
     Engine::Resources::Shared().Clear();
     Engine::Resources::Shared().SetContext({});
     KPlugin::Security::KeyAssetResolver::Install(nullptr);
+    Engine::SpriteLookup::SetResolver(nullptr);
 }
 
 }  // namespace App

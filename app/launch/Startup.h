@@ -14,8 +14,13 @@ namespace App {
 // Throws when the content folder does not exist or the data folder cannot be made.
 void UseFolders(const Options& options);
 
-// The foundation's ciphers find "AESKey" and "DESKey" through the packaged resources.
+// The foundation's ciphers find "AESKey" and "DESKey" through the game's resource lookup, so a
+// downloaded key asset wins over the packaged one.
 void InstallKeyAssets();
+
+// Images named in templates and scripts are sprites of the "UI" atlas, else whole pictures, found
+// through the same lookup.
+void InstallSpriteLookup();
 
 // --lang stands in for the desktop's language, so the game's own language rule picks it.
 void UseLanguage(const Options& options);
@@ -33,6 +38,9 @@ void InstallDesktopHost();
 
 // The screen's size and the renderer and audio that loaded textures and clips go to.
 void AttachBackends(Display& display, Engine::AudioBackend& audio);
+
+// The first scene: the showcase, until the launcher scene takes its place.
+void OpenFirstScene(Engine::World& world);
 
 // Undoes what the steps installed that outlives the world (the host, cached resources bound to
 // the renderer), so nothing refers to backends that are gone.
