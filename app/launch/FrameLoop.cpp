@@ -26,7 +26,8 @@ std::int64_t FrameLoop::Run() {
         if (scenario_) scenario_->BeforeFrame();
         if (QuitDue()) break;
         world_.RunFrame(FrameSeconds());
-        painter_.Paint(world_);
+        // Offscreen frames are seen only when a screenshot is taken, which paints its own.
+        if (display_.RealTime()) painter_.Paint(world_);
         ++framesRun_;
         if (frameLimit_ && framesRun_ >= *frameLimit_) break;
         Pace();
