@@ -58,10 +58,10 @@ Tween Scale(Node* node, float localScale, float duration) {
     return Scale(node, Vector3(localScale, localScale, localScale), duration);
 }
 
-Tween Fade(Fadable* target, float alpha, float duration) {
+Tween Fade(AlphaTarget* target, float alpha, float duration) {
     auto* object = dynamic_cast<Object*>(target);
     if (!object) throw std::invalid_argument("a fade needs a scene object to fade");
-    return Make<float>([target] { return target->Alpha(); }, [target](float value) { target->SetAlpha(value); }, alpha,
+    return Make<float>([target] { return target->GetAlpha(); }, [target](float value) { target->SetAlpha(value); }, alpha,
                        duration, object);
 }
 

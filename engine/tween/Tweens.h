@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include "engine/core/Node.h"
-#include "engine/ui/Fadable.h"
+#include "engine/tween/AlphaTarget.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenValue.h"
@@ -22,8 +22,8 @@ Tween LocalRotate(Node* node, Vector3 localEulerAngles, float duration);
 // Local scale; the float form scales all three axes to the same value.
 Tween Scale(Node* node, Vector3 localScale, float duration);
 Tween Scale(Node* node, float localScale, float duration);
-// The opacity of a graphic or canvas group (any scene object that is Fadable).
-Tween Fade(Fadable* target, float alpha, float duration);
+// `target` must be a scene object (a widget component) as well as an AlphaTarget.
+Tween Fade(AlphaTarget* target, float alpha, float duration);
 
 // Any value through a getter and a setter. Give it a target (SetTarget) when the value lives on
 // a scene object, so the tween dies with it.

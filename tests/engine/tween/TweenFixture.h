@@ -1,14 +1,24 @@
 #pragma once
-// A world with one node to animate and a journal that callbacks write to.
+// A world with one node to animate, a fadable component, and a journal that callbacks write to.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/World.h"
+#include "engine/tween/AlphaTarget.h"
 #include "engine/tween/Tweens.h"
 
 namespace EngineTest {
+
+// Stands in for an image or canvas group.
+class FadableWidget : public Engine::Component, public Engine::AlphaTarget {
+public:
+    float GetAlpha() const override { return alpha; }
+    void SetAlpha(float value) override { alpha = value; }
+    float alpha = 1;
+};
 
 class TweenTest : public testing::Test {
 public:

@@ -5,8 +5,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiImage.h"
 #include "tests/engine/tween/TweenFixture.h"
 
 namespace {
@@ -17,13 +15,14 @@ using Engine::Node;
 using Engine::Tween;
 using Engine::Vector3;
 namespace Tweens = Engine::Tweens;
+using EngineTest::FadableWidget;
 using EngineTest::TweenTest;
 
 struct PropertyCase {
     const char* name;
-    // Starts a one-second linear tween on the fixture's node.
-    std::function<Tween(Node*)> start;
-    std::function<Vector3(Node*)> read;
+    // Starts a one-second linear tween on the fixture's node (or its widget).
+    std::function<Tween(Node*, FadableWidget*)> start;
+    std::function<Vector3(Node*, FadableWidget*)> read;
     Vector3 half;
     Vector3 end;
 };
@@ -38,57 +37,49 @@ TEST_P(TweenProperties, ReachHalfwayAndTheEnd) {
     parent->SetLocalScale({2, 2, 1});
     parent->SetLocalEulerAngles({0, 0, 10});
     node->SetParent(parent, false);
+    auto* widget = node->AddComponent<FadableWidget>();
 
-    GetParam().start(node).SetEase(Ease::Linear);
+    GetParam().start(node, widget).SetEase(Ease::Linear);
     Steps(2);
-    const Vector3 half = GetParam().read(node);
+    const Vector3 half = GetParam().read(node, widget);
     EXPECT_NEAR(half.x, GetParam().half.x, 1e-4);
     EXPECT_NEAR(half.y, GetParam().half.y, 1e-4);
     EXPECT_NEAR(half.z, GetParam().half.z, 1e-4);
     Steps(2);
-    const Vector3 end = GetParam().read(node);
+    const Vector3 end = GetParam().read(node, widget);
     EXPECT_NEAR(end.x, GetParam().end.x, 1e-4);
     EXPECT_NEAR(end.y, GetParam().end.y, 1e-4);
     EXPECT_NEAR(end.z, GetParam().end.z, 1e-4);
 }
 
 const PropertyCase kProperties[] = {
-    {"WorldPosition", [](Node* n) { return Tweens::Move(n, {100, 40, 0}, 1); },
-     [](Node* n) { return n->WorldPosition(); }, {100, 20, 0}, {100, 40, 0}},
-    {"LocalPosition", [](Node* n) { return Tweens::LocalMove(n, {10, -20, 4}, 1); },
-     [](Node* n) { return n->LocalPosition(); }, {5, -10, 2}, {10, -20, 4}},
-    {"WorldRotation", [](Node* n) { return Tweens::Rotate(n, {0, 0, 90}, 1); },
-     [](Node* n) { return n->WorldEulerAngles(); }, {0, 0, 50}, {0, 0, 90}},
-    {"LocalRotationTurnsTheLongWayWhenAsked", [](Node* n) { return Tweens::LocalRotate(n, {0, 180, -270}, 1); },
-     [](Node* n) { return n->LocalEulerAngles(); }, {0, 90, -135}, {0, 180, -270}},
-    {"ScaleByVector", [](Node* n) { return Tweens::Scale(n, {3, 0, 1}, 1); },
-     [](Node* n) { return n->LocalScale(); }, {2, 0.5f, 1}, {3, 0, 1}},
-    {"UniformScale", [](Node* n) { return Tweens::Scale(n, 0.5f, 1); },
-     [](Node* n) { return n->LocalScale(); }, {0.75f, 0.75f, 0.75f}, {0.5f, 0.5f, 0.5f}},
+    {"WorldPosition", [](Node* n, FadableWidget*) { return Tweens::Move(n, {100, 40, 0}, 1); },
+     [](Node* n, FadableWidget*) { return n->WorldPosition(); }, {100, 20, 0}, {100, 40, 0}},
+    {"LocalPosition", [](Node* n, FadableWidget*) { return Tweens::LocalMove(n, {10, -20, 4}, 1); },
+     [](Node* n, FadableWidget*) { return n->LocalPosition(); }, {5, -10, 2}, {10, -20, 4}},
+    {"WorldRotation", [](Node* n, FadableWidget*) { return Tweens::Rotate(n, {0, 0, 90}, 1); },
+     [](Node* n, FadableWidget*) { return n->WorldEulerAngles(); }, {0, 0, 50}, {0, 0, 90}},
+    {"LocalRotationTurnsTheLongWayWhenAsked", [](Node* n, FadableWidget*) { return Tweens::LocalRotate(n, {0, 180, -270}, 1); },
+     [](Node* n, FadableWidget*) { return n->LocalEulerAngles(); }, {0, 90, -135}, {0, 180, -270}},
+    {"ScaleByVector", [](Node* n, FadableWidget*) { return Tweens::Scale(n, {3, 0, 1}, 1); },
+     [](Node* n, FadableWidget*) { return n->LocalScale(); }, {2, 0.5f, 1}, {3, 0, 1}},
+    {"UniformScale", [](Node* n, FadableWidget*) { return Tweens::Scale(n, 0.5f, 1); },
+     [](Node* n, FadableWidget*) { return n->LocalScale(); }, {0.75f, 0.75f, 0.75f}, {0.5f, 0.5f, 0.5f}},
+    {"Alpha", [](Node*, FadableWidget* w) { return Tweens::Fade(w, 0, 1); },
+     [](Node*, FadableWidget* w) { return Vector3(w->alpha, 0, 0); }, {0.5f, 0, 0}, {0, 0, 0}},
     {"ColourThroughGetterAndSetter",
-     [](Node* n) {
+     [](Node* n, FadableWidget*) {
          return Tweens::To<Engine::Color>([n] { return Engine::Color(n->LocalScale().x, 0, 0, 1); },
                                           [n](Engine::Color c) { n->SetLocalScale({c.r, c.g, c.a}); }, {3, 1, 1, 0}, 1);
      },
-     [](Node* n) { return n->LocalScale(); }, {2, 0.5f, 0.5f}, {3, 1, 0}},
+     [](Node* n, FadableWidget*) { return n->LocalScale(); }, {2, 0.5f, 0.5f}, {3, 1, 0}},
     {"NumberFromTo",
-     [](Node* n) { return Tweens::Value(10, 20, 1, [n](float v) { n->SetLocalPosition({v, 0, 0}); }); },
-     [](Node* n) { return n->LocalPosition(); }, {15, 0, 0}, {20, 0, 0}},
+     [](Node* n, FadableWidget*) { return Tweens::Value(10, 20, 1, [n](float v) { n->SetLocalPosition({v, 0, 0}); }); },
+     [](Node* n, FadableWidget*) { return n->LocalPosition(); }, {15, 0, 0}, {20, 0, 0}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TweenProperties, testing::ValuesIn(kProperties),
                          [](const auto& info) { return info.param.name; });
-
-TEST_F(TweenTest, FadeDrivesTheWidgetsOpacity) {
-    auto* group = node->AddComponent<Engine::CanvasGroup>();
-    group->SetAlpha(0);
-    auto* image = Node::Create("Icon", node)->AddComponent<Engine::UiImage>();
-    Tweens::Fade(group, 1, 1).SetEase(Ease::Linear);
-    Tweens::Fade(image, 0, 1).SetEase(Ease::Linear);
-    Steps(2);
-    EXPECT_FLOAT_EQ(group->Alpha(), 0.5f);
-    EXPECT_FLOAT_EQ(image->GetColor().a, 0.5f);
-}
 
 TEST_F(TweenTest, TheStartValueIsReadWhenTheDelayEndsAndNothingMovesBefore) {
     Tween tween = MoveX(10).SetDelay(0.5f);
@@ -278,14 +269,14 @@ TEST_F(TweenTest, GotoFarIntoAnEndlessTweenLandsAtOnceAndRefusesNonFiniteTimes) 
 TEST_F(TweenTest, SeveralTweensRunOnOneTargetAndDieWithItsTree) {
     Node* parent = Node::Create("Board");
     node->SetParent(parent);
-    auto* widget = node->AddComponent<Engine::CanvasGroup>();
+    auto* widget = node->AddComponent<FadableWidget>();
     Tween move = MoveX(10);
     Tween scale = Tweens::Scale(node, 2, 1);
     Tween fade = Tweens::Fade(widget, 0, 1);
     Steps(1);
     EXPECT_GT(X(), 0);
     EXPECT_GT(node->LocalScale().x, 1);
-    EXPECT_LT(widget->Alpha(), 1);
+    EXPECT_LT(widget->alpha, 1);
 
     Engine::Destroy(parent);
     Steps(1);
@@ -295,7 +286,7 @@ TEST_F(TweenTest, SeveralTweensRunOnOneTargetAndDieWithItsTree) {
 }
 
 TEST_F(TweenTest, AComponentTargetKillsOnlyItsOwnTweens) {
-    auto* widget = node->AddComponent<Engine::CanvasGroup>();
+    auto* widget = node->AddComponent<FadableWidget>();
     Tween fade = Tweens::Fade(widget, 0, 1).OnKill(Note("fade.kill")).OnComplete(Note("fade.complete"));
     Tween move = MoveX(10);
     Steps(1);
@@ -382,7 +373,7 @@ TEST_F(TweenTest, AThrowingSetterIsLoggedAndEndsOnlyItsTween) {
 }
 
 TEST_F(TweenTest, BadSettingsAreRefused) {
-    auto* widgetless = static_cast<Engine::Fadable*>(nullptr);
+    auto* widgetless = static_cast<Engine::AlphaTarget*>(nullptr);
     EXPECT_THROW(Tweens::LocalMove(nullptr, {}, 1), std::invalid_argument);
     EXPECT_THROW(Tweens::Fade(widgetless, 0, 1), std::invalid_argument);
     EXPECT_THROW(MoveX(1, -1), std::invalid_argument);
