@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/ValueTweener.h"
 
 namespace Engine {
@@ -55,14 +56,6 @@ Self& TweenHandle<Self>::Apply(Change&& change) {
     return Me();
 }
 
-template <typename Self>
-Self& TweenHandle<Self>::SetEase(Ease ease) {
-    return Apply([&](TweenCore& core) { core.SetEase(ease); });
-}
-template <typename Self>
-Self& TweenHandle<Self>::SetEase(AnimationCurve curve) {
-    return Apply([&](TweenCore& core) { core.SetEase(std::move(curve)); });
-}
 template <typename Self>
 Self& TweenHandle<Self>::SetDelay(float seconds) {
     return Apply([&](TweenCore& core) { core.SetDelay(seconds); });
@@ -131,15 +124,28 @@ void TweenHandle<Self>::Goto(float seconds, bool andPlay) {
     if (auto core = Controllable("Goto")) core->Goto(seconds, andPlay);
 }
 
+template <typename Change>
+Tween& Tween::ApplySingle(Change&& change) {
+    return Apply([&](TweenCore& core) {
+        auto* tweener = dynamic_cast<Tweener*>(&core);
+        if (!tweener) throw std::logic_error("a sequence has no easing or relative values of its own; set them on its tweens");
+        change(*tweener);
+    });
+}
+
+Tween& Tween::SetEase(Ease ease) {
+    return ApplySingle([&](Tweener& tweener) { tweener.SetEase(ease); });
+}
+
+Tween& Tween::SetEase(AnimationCurve curve) {
+    return ApplySingle([&](Tweener& tweener) { tweener.SetEase(std::move(curve)); });
+}
+
 Tween& Tween::SetRelative(bool relative) {
-    auto core = Lock();
-    if (!core) return *this;
-    auto* tweener = dynamic_cast<Tweener*>(core.get());
-    if (!tweener) throw std::logic_error("only a single tween can be relative, not a sequence");
-    tweener->SetRelative(relative);
-    return *this;
+    return ApplySingle([&](Tweener& tweener) { tweener.SetRelative(relative); });
 }
 
 template class TweenHandle<Tween>;
+template class TweenHandle<Sequence>;
 
 }  // namespace Engine

@@ -36,8 +36,6 @@ public:
     // All loops, without the delay; infinite for endless loops.
     float Duration() const;
 
-    Self& SetEase(Ease ease);
-    Self& SetEase(AnimationCurve curve);
     Self& SetDelay(float seconds);
     // `loops` passes (-1: for ever). Yoyo plays every second pass backwards.
     Self& SetLoops(int loops, LoopType type = LoopType::Restart);
@@ -74,14 +72,14 @@ protected:
     // The tween, or null when it is gone or killed.
     std::shared_ptr<TweenCore> Lock() const;
     Self& Me() { return static_cast<Self&>(*this); }
+    // Changes a live tween; nothing for an inactive handle.
+    template <typename Change>
+    Self& Apply(Change&& change);
 
 private:
     friend class Sequence;
     std::shared_ptr<TweenCore> Controllable(const char* action) const;
     Self& Set(TweenEvent event, TweenCallback callback);
-    // Changes a live tween; nothing for an inactive handle.
-    template <typename Change>
-    Self& Apply(Change&& change);
 
     std::weak_ptr<TweenCore> core_;
 };
@@ -91,9 +89,16 @@ public:
     Tween() = default;
     explicit Tween(std::weak_ptr<TweenCore> core) : TweenHandle(std::move(core)) {}
 
-    // The end value counts from the start value: a move by, not a move to. Single tweens only
-    // (std::logic_error for a sequence).
+    // Single tweens only (std::logic_error for a sequence, whose tweens carry their own easing).
+    Tween& SetEase(Ease ease);
+    Tween& SetEase(AnimationCurve curve);
+    // The end value counts from the start value: a move by, not a move to. Single tweens only.
     Tween& SetRelative(bool relative = true);
+
+private:
+    // Changes the single tween behind a live handle.
+    template <typename Change>
+    Tween& ApplySingle(Change&& change);
 };
 
 }  // namespace Engine

@@ -11,6 +11,8 @@ namespace Engine {
 namespace {
 
 constexpr double kForever = std::numeric_limits<double>::infinity();
+// A seek goes no further than this many passes, so the pass count stays an int.
+constexpr double kFurthestPass = 1 << 30;
 
 const char* EventName(TweenEvent event) {
     switch (event) {
@@ -26,20 +28,20 @@ const char* EventName(TweenEvent event) {
 
 }  // namespace
 
-void TweenCore::SetEase(Ease ease) {
-    ease_ = ease;
-    curve_.reset();
+void TweenCore::RequireOwnTiming() const {
+    // The enclosing sequence measured its timeline with the old timing.
+    if (parent_) throw std::logic_error("a tween's delay and loops are fixed once it sits in a sequence");
 }
 
-void TweenCore::SetEase(AnimationCurve curve) { curve_ = std::make_shared<const AnimationCurve>(std::move(curve)); }
-
 void TweenCore::SetDelay(float seconds) {
+    RequireOwnTiming();
     if (!(seconds >= 0) || !std::isfinite(seconds)) throw std::invalid_argument("a tween's delay must be 0 or more seconds");
     delay_ = seconds;
     if (!begun_) delayLeft_ = seconds;
 }
 
 void TweenCore::SetLoops(int loops, LoopType type) {
+    RequireOwnTiming();
     if (loops == 0 || loops < -1) throw std::invalid_argument("a tween loops once or more, or -1 for ever");
     loops_ = loops;
     loopType_ = type;
@@ -85,8 +87,6 @@ double TweenCore::ShownTimeline() const {
     if (passStartPending_ && pass_ > 0) return Timeline(pass_ - 1, LoopDuration());
     return Timeline(pass_, passPosition_);
 }
-
-float TweenCore::Eased(float progress) const { return curve_ ? curve_->Evaluate(progress) : ApplyEase(ease_, progress); }
 
 const TweenCore& TweenCore::Root() const { return parent_ ? parent_->Root() : *this; }
 
@@ -155,7 +155,23 @@ void TweenCore::Rewind() {
 
 void TweenCore::Seek(double position) {
     Rewind();
-    Advance(Passes() > 0 && position >= Duration() ? kForever : position, true);
+    const double length = LoopDuration();
+    const int passes = Passes();
+    int pass = 0;
+    double within = length;
+    if (length > 0 && (passes < 0 || position < Duration())) {
+        // Straight to the pass, without playing the ones before: nothing fires on a seek.
+        pass = static_cast<int>(std::min(std::floor(position / length), kFurthestPass));
+        if (passes > 0) pass = std::min(pass, passes - 1);
+        within = std::clamp(position - pass * length, 0.0, length);
+    } else if (passes > 0) {
+        pass = passes - 1;
+    }
+    Render(0, Timeline(pass, within), pass, true, true);
+    pass_ = pass;
+    passPosition_ = within;
+    // Landing on a pass's start leaves that start to be played, with what happens there.
+    passStartPending_ = length > 0 && within == 0;
 }
 
 void TweenCore::FinishCompletion() {
@@ -267,6 +283,7 @@ void TweenCore::Complete() {
 }
 
 void TweenCore::Goto(double position, bool andPlay) {
+    if (!std::isfinite(position)) throw std::invalid_argument("a tween can only go to a finite time");
     if (killed_) return;
     Interrupt();
     delayLeft_ = 0;

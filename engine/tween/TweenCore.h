@@ -17,8 +17,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Clock.h"
-#include "engine/tween/AnimationCurve.h"
-#include "engine/tween/Ease.h"
 
 namespace Engine {
 
@@ -39,11 +37,10 @@ public:
     TweenCore& operator=(const TweenCore&) = delete;
 
     // Settings; best made before the tween first moves (the frame after it was made).
-    void SetEase(Ease ease);
-    void SetEase(AnimationCurve curve);
     // Seconds before the first pass; refused (std::invalid_argument) when negative or not finite.
     void SetDelay(float seconds);
-    // `loops` passes, or -1 for endless; 0 and below -1 are refused.
+    // `loops` passes, or -1 for endless; 0 and below -1 are refused. Neither delay nor loops can
+    // change once the tween sits in a sequence (std::logic_error).
     virtual void SetLoops(int loops, LoopType type);
     void SetTimeMode(TimeMode mode) { timeMode_ = mode; }
     // When on (the default), a tween is killed as soon as it completes.
@@ -56,6 +53,7 @@ public:
     bool IsPlaying() const { return playing_ && !killed_; }
     bool IsComplete() const { return complete_; }
     bool IsNested() const { return parent_ != nullptr; }
+    const TweenCore* Parent() const { return parent_; }
     TimeMode GetTimeMode() const { return timeMode_; }
     float Delay() const { return delay_; }
     // Seconds played since the delay ended, over all passes.
@@ -104,7 +102,6 @@ protected:
     virtual void Render(double from, double to, int pass, bool fresh, bool silent) = 0;
     virtual void KillChildren() {}
 
-    float Eased(float progress) const;
     LoopType GetLoopType() const { return loopType_; }
     // Fires the callback if set; a failure is logged and play goes on.
     void Fire(TweenEvent event);
@@ -116,6 +113,7 @@ protected:
 private:
     enum class AdvanceResult { Running, Ended, Interrupted };
 
+    void RequireOwnTiming() const;
     int Passes() const;
     // The timeline time shown at `position` of pass `pass` (mirrored on the backward yoyo passes).
     double Timeline(int pass, double position) const;
@@ -131,8 +129,6 @@ private:
     void Interrupt() { ++RootMutable().generation_; }
     TweenCore& RootMutable();
 
-    Ease ease_ = kDefaultEase;
-    std::shared_ptr<const AnimationCurve> curve_;
     float delay_ = 0;
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/tween/AlphaTarget.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenValue.h"
 

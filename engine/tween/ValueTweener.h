@@ -2,8 +2,11 @@
 // A single tween: one value read through a getter when the tween starts and written through a
 // setter every frame until it ends.
 #include <functional>
+#include <memory>
 #include <utility>
 
+#include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenValue.h"
 
@@ -12,6 +15,8 @@ namespace Engine {
 // The part of a single tween that does not depend on the value's kind.
 class Tweener : public TweenCore {
 public:
+    void SetEase(Ease ease);
+    void SetEase(AnimationCurve curve);
     // Turns the end value into an offset from the start value ("move by" instead of "move to").
     void SetRelative(bool relative) { relative_ = relative; }
 
@@ -26,6 +31,8 @@ protected:
 
 private:
     float duration_;
+    Ease ease_ = kDefaultEase;
+    std::shared_ptr<const AnimationCurve> curve_;
     bool relative_ = false;
 };
 

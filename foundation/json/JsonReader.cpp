@@ -72,8 +72,8 @@ bool JsonReader::Read()
         return false;
     }
     while (true) {
-        const bool blank = position_ == end_ || IsJsonBlank(*position_) || *position_ == '/';
-        if (blank && !SkipBlanks()) {
+        const bool blankOrEnd = position_ == end_ || IsJsonBlank(*position_) || *position_ == '/';
+        if (blankOrEnd && !SkipBlanks()) {
             return EndOfText();
         }
         const char c = *position_;

@@ -38,7 +38,7 @@ using ClientStartupTest = TestSupport::ClientFixture;
 
 TEST_F(ClientStartupTest, ModulesStartInOrderAndTheHostsLateAnswerHoldsTheRestBack) {
     Client* client = CreateClient();
-    ASSERT_EQ(client->Modules().size(), 6u);
+    ASSERT_EQ(client->Modules().size(), 15u);
     EXPECT_EQ(client->Modules()[0].get(), static_cast<BaseModule*>(client->Native));
     EXPECT_EQ(host->Calls().size(), 0u) << "start-up waits one frame";
 
@@ -59,7 +59,7 @@ TEST_F(ClientStartupTest, InitTwiceStartsTheModulesOnce) {
     Client* client = CreateClient();
     client->Init([this](std::exception_ptr) { ++startups; });
     Step(3);
-    EXPECT_EQ(client->Modules().size(), 6u);
+    EXPECT_EQ(client->Modules().size(), 15u);
     EXPECT_EQ(host->CountOf("init"), 1);
     EXPECT_EQ(startups, 1);
 }
@@ -85,7 +85,7 @@ TEST_F(ClientStartupTest, SaveAndReloadThroughTheClient) {
 
     counter->count = 41;
     client->Save();
-    EXPECT_EQ(data.Folder().Read("SaveData"), R"({"ModCounter":{"count":41}})");
+    EXPECT_EQ((*JObject::Parse(data.Folder().Read("SaveData")))["ModCounter"]->ToString(), R"({"count":41})");
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "[Save Data]"));
 
     Relaunch();
@@ -108,7 +108,10 @@ TEST_F(ClientStartupTest, ModulesWithoutKeyOrValueAreNotWritten) {
     noValue->saves = false;
     Step(3);
     client->SaveData();
-    EXPECT_EQ(data.Folder().Read("SaveData"), R"({"ModCounter":{"count":0}})");
+    const JRef<JObject> document = JObject::Parse(data.Folder().Read("SaveData"));
+    EXPECT_EQ((*document)["ModCounter"]->ToString(), R"({"count":0})");
+    EXPECT_FALSE((*document)[""]->IsValid());
+    EXPECT_FALSE((*document)["ModNothing"]->IsValid());
 }
 
 TEST_F(ClientStartupTest, BeforeStartUpHasFinishedNothingIsSavedOrScheduled) {

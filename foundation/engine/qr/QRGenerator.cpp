@@ -3,6 +3,8 @@
 #include <qrencode.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -51,14 +53,17 @@ Engine::Image QRGenerator::EncodeString(std::string_view text, Engine::Color dar
     Engine::Image picture(side, side, Engine::Color32::FromFloats(light.r, light.g, light.b, light.a));
 
     for (int row = 0; row < modules; ++row) {
+        // Paint the band's first pixel row, then copy it down the band.
+        const int top = (row + QuietZoneModules) * PixelsPerModule;
         for (int column = 0; column < modules; ++column) {
             // The lowest bit of each module's byte says dark; the others are the encoder's notes.
             if ((symbol->data[row * modules + column] & 1) == 0) continue;
             const int left = (column + QuietZoneModules) * PixelsPerModule;
-            const int top = (row + QuietZoneModules) * PixelsPerModule;
-            for (int y = top; y < top + PixelsPerModule; ++y)
-                for (int x = left; x < left + PixelsPerModule; ++x) picture.Set(x, y, darkPixel);
+            for (int x = left; x < left + PixelsPerModule; ++x) picture.Set(x, top, darkPixel);
         }
+        const std::uint8_t* first = picture.Data() + static_cast<std::size_t>(top) * picture.Pitch();
+        for (int y = top + 1; y < top + PixelsPerModule; ++y)
+            std::memcpy(picture.Data() + static_cast<std::size_t>(y) * picture.Pitch(), first, picture.Pitch());
     }
     return picture;
 }

@@ -27,8 +27,19 @@ namespace TestSupport {
 // 2026-03-14 09:30:00 at UTC+8.
 inline constexpr std::int64_t START_UNIX_SECONDS = 1773451800;
 
-inline constexpr const char* SMALL_TABLES =
-    R"({"Level": {"Columes": ["ID", "Name"], "Values": [[1, "first"], [2, "second"]]}})";
+// Every table the modules read, with as few rows as they accept.
+inline constexpr const char* SMALL_TABLES = R"({
+    "Level": {"Columes": ["ID", "Level", "BottleCount", "Row", "Column", "LevelInfo"],
+              "Values": [[1, 1, 2, 1, 2, "[[1],[1,1,1]]"], [2, 2, 3, 1, 3, "[[1],[1,1,1,2],[2,2,2]]"]]},
+    "Sign_ID": {"Columes": ["ID", "Day", "Coin"],
+                "Values": [[1, 1, 50], [2, 2, 80], [3, 3, 100], [4, 4, 120], [5, 5, 150], [6, 6, 200], [7, 7, 500]]},
+    "Wheel_ID": {"Columes": ["ID", "Type", "Count", "Power"],
+                 "Values": [[1, 0, 30, 30], [2, 1, 2, 20], [3, 0, 60, 20], [4, 2, 1, 15], [5, 0, 150, 5], [6, 3, 1, 10]]},
+    "BallStyle_ID": {"Columes": ["ID", "Name", "Price"], "Values": [[1, "Classic", 0], [2, "Candy", 300], [3, "Fruit", 500]]},
+    "BuretStyle_ID": {"Columes": ["ID", "Name", "Price"], "Values": [[1, "Glass", 0], [2, "Potion", 300]]},
+    "WallPaperStyle_ID": {"Columes": ["ID", "Name", "Price", "IsVip"],
+                          "Values": [[1, "Meadow", 0, false], [2, "Ocean", 200, false], [3, "Aurora", 2000, true]]}
+})";
 
 class ClientFixture : public ::testing::Test {
 protected:

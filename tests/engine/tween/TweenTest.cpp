@@ -192,7 +192,7 @@ struct EndingCase {
     bool autoKill;
     std::function<void(TweenTest&, Tween&)> act;  // after half the tween has run
     std::vector<std::string> journal;
-    float x;
+    float x;  // where the node stands afterwards, when it still exists
     bool active;
 };
 
@@ -202,10 +202,11 @@ TEST_P(TweenEndings, FireTheirOwnCallbacks) {
     Tween tween = MoveX(10).SetAutoKill(GetParam().autoKill);
     Journaled(tween, "move");
     Steps(2);
+    const Engine::Ref<Node> ball = node;
     GetParam().act(*this, tween);
     Steps(1);
     EXPECT_EQ(journal, GetParam().journal);
-    EXPECT_FLOAT_EQ(X(), GetParam().x);
+    if (ball) EXPECT_FLOAT_EQ(X(), GetParam().x);
     EXPECT_EQ(tween.IsActive(), GetParam().active);
 }
 
@@ -255,6 +256,14 @@ TEST_F(TweenTest, PlayResumesRestartBeginsAgainAndGotoSeeks) {
     EXPECT_EQ(X(), 10);
     EXPECT_TRUE(tween.IsComplete());
     EXPECT_EQ(journal, (std::vector<std::string>{"move.start", "move.pause", "move.start", "move.complete"}));
+}
+
+TEST_F(TweenTest, GotoFarIntoAnEndlessTweenLandsAtOnceAndRefusesNonFiniteTimes) {
+    Tween tween = MoveX(10, 0.5f).SetLoops(-1);
+    tween.Goto(2000000.25f);
+    EXPECT_FLOAT_EQ(X(), 5);
+    EXPECT_THROW(tween.Goto(NAN), std::invalid_argument);
+    EXPECT_THROW(tween.Goto(INFINITY), std::invalid_argument);
 }
 
 TEST_F(TweenTest, SeveralTweensRunOnOneTargetAndDieWithItsTree) {
@@ -384,6 +393,26 @@ TEST_F(TweenTest, AnEmptyOrDeadHandleDoesNothing) {
     tween.Restart();
     Steps(2);
     EXPECT_EQ(X(), 0);
+}
+
+// Screens keep handles in statics that outlive a world.
+TEST(TweenLifetime, AHandleOutlivesItsWorldAndTheWorldsEndFiresNoCallbacks) {
+    Tween tween;
+    int kills = 0;
+    {
+        Engine::World world;
+        tween = Tweens::Scale(Node::Create("Ball"), 2, 1).OnKill([&] { ++kills; });
+        world.Step(0.25f);
+    }
+    EXPECT_FALSE(tween.IsActive());
+    tween.Kill();
+    EXPECT_EQ(kills, 0);
+
+    Engine::World next;
+    Node* ball = Node::Create("Ball");
+    Tweens::Scale(ball, 2, 1).SetEase(Ease::Linear);
+    next.Step(0.5f);
+    EXPECT_FLOAT_EQ(ball->LocalScale().x, 1.5f);
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#include "client/modules/NotificationModule.h"
+
+#include <algorithm>
+
+#include "client/Client.h"
+#include "client/localization/LString.h"
+#include "client/localization/LocalizedUtil.h"
+#include "platform/NativeModule.h"
+
+namespace GameClient {
+
+using KPlugin::Localization::LocalizedUtil;
+namespace LString = KPlugin::Localization::LString;
+
+void NotificationModule::Init(const JsonLiteDB&, const JRef<JObject>&, std::function<void()> cb) {
+    Clean();
+    cb();
+}
+
+void NotificationModule::Ready() {
+    const bool cash = Client::Ins()->Config.SupportCash;
+    auto daily = std::make_shared<NotificationInfo>();
+    daily->Title = LocalizedUtil::T(cash ? LString::Push_Text_Title_RedPackage : LString::Push_Text_Title_Normal);
+    daily->Message = LocalizedUtil::T(cash ? LString::Share_Text : LString::Push_Text);
+    daily->Time.Hour = 20;
+    daily->Time.Minute = 30;
+    AddRepeat(std::move(daily));
+}
+
+void NotificationModule::Clean() {
+    if (NativeModule* native = Client::Ins()->Native) native->CleanNotification();
+}
+
+void NotificationModule::AddRepeat(std::shared_ptr<NotificationInfo> info) {
+    if (std::find(RepeatDayMessage.begin(), RepeatDayMessage.end(), info) == RepeatDayMessage.end()) {
+        RepeatDayMessage.push_back(std::move(info));
+    }
+}
+
+void NotificationModule::Register() {
+    for (const auto& info : RepeatDayMessage) Schedule(info->Title, info->Message, info->Time, true);
+}
+
+void NotificationModule::Send(NotificationInfo& info) { Schedule(info.Title, info.Message, info.Time, false); }
+
+void NotificationModule::Schedule(const std::string& title, const std::string& message, NotificationTime& time,
+                                  bool isRepeatDay) {
+    if (NativeModule* native = Client::Ins()->Native) native->LocalNotification(title, message, time.ToTimeMillis(), isRepeatDay);
+}
+
+}  // namespace GameClient
