@@ -82,12 +82,16 @@ void EventSystem::RunFrame() {
 void EventSystem::Dispatch(const InputEvent& event) {
     if (const auto* pointer = std::get_if<PointerEvent>(&event)) HandlePointer(*pointer);
     if (const auto* key = std::get_if<KeyEvent>(&event)) HandleKey(*key);
+    if (const auto* text = std::get_if<TextInput>(&event)) SendText(text->utf8);
 }
 
 void EventSystem::HandleKey(const KeyEvent& key) {
     keys_.Apply(key);
-    if (key.key == Key::Confirm && key.down && !key.repeat)
+    if (!key.down) return;
+    if (key.key == Key::Confirm && !key.repeat)
         SendTo<ITextInputHandler>(selected_.Get(), "text submit", [](ITextInputHandler& h) { h.OnTextSubmit(); });
+    // Held down, backspace goes on deleting.
+    if (key.key == Key::Backspace) SendTextDelete();
 }
 
 Node* EventSystem::RaycastAt(Point pixel) const { return RaycastNode(*world_, pixel); }

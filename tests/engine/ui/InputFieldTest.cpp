@@ -107,6 +107,18 @@ TEST(InputField, EditingEndsOnConfirmOrWhenSomethingElseIsPressed) {
     EXPECT_EQ(s.events.Selected(), nullptr);
 }
 
+TEST(InputField, TypedTextAndBackspaceFromTheKeyboardReachTheFieldBeingEdited) {
+    FieldStage s;
+    s.events.Tap(*s.box);
+    s.events.Feed(TextInput{"li"});
+    s.events.Feed(TextInput{"雷"});
+    s.events.Feed(KeyEvent{Key::Backspace, true});
+    s.events.Feed(KeyEvent{Key::Backspace, true, true});  // held: it goes on deleting
+    s.events.Feed(TextInput{"u"});
+    s.world.Step(0.016f);
+    EXPECT_EQ(s.field->GetText(), "lu");
+}
+
 TEST(InputField, AFieldThatCannotBeUsedTakesNoText) {
     FieldStage s;
     s.field->SetInteractable(false);
