@@ -31,6 +31,9 @@ struct FieldStage : UiStage {
         field->SetPlaceholder(placeholder);
         field->onEndEdit.AddListener([this](const std::string& text) { ended.push_back(text); });
     }
+    // A field still being edited ends its edit when the world closes it, after this stage's own
+    // members are gone: it must hear nothing by then.
+    ~FieldStage() { field->onEndEdit.RemoveAllListeners(); }
     void Type(std::string_view text) {
         events.Tap(*box);
         events.SendText(text);
