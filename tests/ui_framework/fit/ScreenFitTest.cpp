@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <memory>
 
 #include "engine/application/Screen.h"
@@ -55,6 +56,9 @@ struct FitCase {
     const char* bars;  // "none", "top and bottom" or "sides"
     float bar;
 };
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
 
 class ScreenShapes : public ScreenFitFixture, public ::testing::WithParamInterface<FitCase> {};
 

@@ -1,5 +1,6 @@
 // The order in which the stack sends screen callbacks, for the ways screens are opened and closed.
 #include <functional>
+#include <ostream>
 
 #include "tests/ui_framework/support/StackFixture.h"
 
@@ -15,6 +16,9 @@ struct OrderCase {
     std::function<void(TestSupport::TestMenu&)> act;
     Lines expected;
 };
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const OrderCase& c, std::ostream* out) { *out << c.name; }
 
 class UIStackOrder : public StackFixture, public ::testing::WithParamInterface<OrderCase> {};
 
