@@ -84,6 +84,8 @@ void GameManager::BottleSort(const std::array<Engine::Ref<Engine::Node>, 3>& anc
         }
         Engine::Node* node = bottle->GetNode();
         node->SetParent(anchors[index].Get(), false);
+        // Already under that row, it keeps its place unless sent to the end.
+        node->SetAsLastSibling();
         node->SetLocalPosition({BoardLayout::SlotX(k, RowChildCount[index]), 0, 0});
         ++k;
     }

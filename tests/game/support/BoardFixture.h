@@ -62,9 +62,9 @@ protected:
         manager->Init(*root, false, false);
     }
 
-    // Builds a board of `position` with `bottleCount` bottles in all (the rest empty), as
-    // level `level`'s record.
-    void BuildBoard(const Position& position, int bottleCount, int level = 1) {
+    // Makes `position`, with `bottleCount` bottles in all (the rest empty), level `level`'s
+    // record.
+    void PutLevel(const Position& position, int bottleCount, int level) {
         auto data = std::make_shared<Game::LevelData>();
         data->ID = data->Level = level;
         data->BottleCount = bottleCount;
@@ -73,6 +73,11 @@ protected:
         data->count = static_cast<int>(position.size());
         data->EmptyBottleCount = bottleCount - data->count;
         Levels().dicLevelDatas[level] = data;
+    }
+
+    // Builds `position` as level `level`.
+    void BuildBoard(const Position& position, int bottleCount, int level = 1) {
+        PutLevel(position, bottleCount, level);
         BuildLevel(level);
     }
 
