@@ -1,15 +1,21 @@
-// The game executable. Until the engine and its first scene exist it only reports what it is.
-#include <cstdio>
-#include <cstring>
+// The game executable: reads the command line and runs the game (app/launch/Game.h).
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "app/launch/CommandLine.h"
+#include "app/launch/Game.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("ballsort %s\n", BALLSORT_VERSION);
-            return 0;
-        }
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const App::CommandLine commandLine = App::ParseCommandLine(arguments);
+    switch (commandLine.action) {
+        case App::CommandLine::Action::Help: std::cout << App::HelpText(); return App::kExitOk;
+        case App::CommandLine::Action::Version: std::cout << App::VersionText(); return App::kExitOk;
+        case App::CommandLine::Action::Mistake:
+            std::cerr << "ballsort: " << commandLine.mistake << "\n";
+            return App::kExitUsage;
+        case App::CommandLine::Action::Run: break;
     }
-    std::printf("ballsort %s: the engine and the first scene are still being built; nothing to play yet.\n",
-                BALLSORT_VERSION);
-    return 0;
+    return App::RunGame(commandLine.options);
 }

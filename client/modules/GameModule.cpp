@@ -31,6 +31,7 @@ void GameModule::Init(const JsonLiteDB&, const JRef<JObject>& json, std::functio
     if (now - StampFirstPraise > PRAISE_RETRY_SECONDS) IsFirstPraise = true;
 
     if (Utility* utility = Utility::Ins()) {
+        dayCheckOwner = utility;
         dayCheck = utility->AddUpdateTimer(1, [this] { isTomorrow(); });
     } else {
         Engine::Log::Error("[GameModule] no utility behaviour in the scene: the day roll-over check does not run");
@@ -47,8 +48,9 @@ void GameModule::CreatePlayerID() {
 }
 
 void GameModule::Destroy() {
-    if (Utility* utility = Utility::Ins(); utility && dayCheck != 0) utility->RemoveUpdateTimer(1, dayCheck);
-    dayCheck = 0;
+    // Only from the behaviour it was added to: another one (after a restart) numbers its own.
+    if (Utility* utility = dayCheckOwner.Get()) utility->RemoveUpdateTimer(1, dayCheck);
+    dayCheckOwner = nullptr;
 }
 
 JRef<JObject> GameModule::ToJsonValue() const {

@@ -20,6 +20,7 @@
 #include "client/modules/ItemTypes.h"
 #include "client/modules/LevelScene.h"
 #include "client/modules/Listeners.h"
+#include "engine/core/Ref.h"
 
 namespace GameClient {
 
@@ -175,6 +176,7 @@ private:
     void SaveIfInited() const;
 
     ILevelScene* levelScene = nullptr;
+    Engine::Ref<Utility> dayCheckOwner;
     TimerToken dayCheck = 0;
 };
 

@@ -1,9 +1,10 @@
 #pragma once
-// Masks or detects banned words in a text the player typed. The list is the packaged text
-// "WordFilter", one word per line (lines end in "\r\n"), loaded a frame after start-up; until it
-// has arrived every text passes. Matching ignores case and lets up to `filter_deep` other
+// Masks or detects banned words in a text the player typed. The list is the text resource
+// "WordFilter" (a downloaded one wins over the packaged one), one word per line (lines end in
+// "\r\n"), loaded asynchronously once start-up is done; until it has arrived every text passes. Matching ignores case and lets up to `filter_deep` other
 // characters stand between two letters of a word, so spaced-out and padded forms are caught
 // too. Texts are compared in UTF-16 code units, as the list's authors counted them.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,7 @@ public:
     static constexpr const char* txtName = "WordFilter";
 
     void Init(const JsonLiteDB& db, const JRef<JObject>& json, std::function<void()> cb) override { cb(); }
-    // Loads the list on the next frame.
+    // Starts loading the list; it arrives on a later frame.
     void Ready() override;
 
     // FilterText with the loaded list; false and the text unchanged (trimmed when asked) while
@@ -38,7 +39,7 @@ public:
     std::optional<std::vector<std::string>> filterWords;
 
 private:
-    void Load();
+    std::shared_ptr<int> lifetime = std::make_shared<int>(0);
 };
 
 }  // namespace GameClient

@@ -73,11 +73,11 @@ std::shared_ptr<const SpriteAtlas> ResourceLoader<SpriteAtlas>::Read(const std::
         const int x = RequireInt(entry, "x", where), y = RequireInt(entry, "y", where);
         const int w = RequireInt(entry, "w", where), h = RequireInt(entry, "h", where);
         const bool onPage = x >= 0 && y >= 0 && w > 0 && h > 0 && x <= declared.width - w && y <= declared.height - h;
-        atlas->sprites.push_back(onPage ? MakeSprite(
-                                              name, *atlas->page,
+        atlas->sprites.push_back(onPage ? std::make_shared<const Sprite>(MakeSprite(
+                                              name, atlas->page,
                                               {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
                                                static_cast<float>(h)},
-                                              ReadBorder(entry), ReadPivot(entry))
+                                              ReadBorder(entry), ReadPivot(entry)))
                                         : nullptr);
         atlas->names.push_back(std::move(name));
     }

@@ -21,13 +21,23 @@ std::shared_ptr<const Sprite> ResourceLoader<Sprite>::Read(const std::filesystem
                                                            const LoadContext& context) {
     std::shared_ptr<const Texture2D> texture = ResourceLoader<Texture2D>::Read(file, context);
     const FloatRect whole{0, 0, static_cast<float>(texture->size.width), static_cast<float>(texture->size.height)};
-    return MakeSprite(file.stem().string(), *texture, whole, {}, {0.5f, 0.5f});
+    return std::make_shared<const Sprite>(MakeSprite(file.stem().string(), texture, whole, {}, {0.5f, 0.5f}));
 }
 
-std::shared_ptr<const Sprite> MakeSprite(std::string name, const Texture2D& texture, const FloatRect& rect,
-                                         const Borders& border, Point pivot) {
-    return std::make_shared<const Sprite>(std::move(name), texture.id, texture.size, rect, border,
-                                          Vector2{pivot.x, pivot.y});
+Sprite MakeSprite(std::string name, std::shared_ptr<const Texture2D> texture, const FloatRect& rect,
+                  const Borders& border, Point pivot) {
+    const float width = static_cast<float>(texture->size.width);
+    const float height = static_cast<float>(texture->size.height);
+    Sprite sprite;
+    sprite.name = std::move(name);
+    sprite.frame.texture = texture->id;
+    sprite.frame.uv = {rect.x / width, rect.y / height, rect.width / width, rect.height / height};
+    sprite.frame.pixelWidth = rect.width;
+    sprite.frame.pixelHeight = rect.height;
+    sprite.frame.border = border;
+    sprite.pivot = pivot;
+    sprite.texture = std::move(texture);
+    return sprite;
 }
 
 }  // namespace Engine

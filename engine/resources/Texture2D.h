@@ -1,8 +1,8 @@
 #pragma once
 // Pictures: a texture is a PNG handed to the renderer ("Style_WallPaper/Style3_WallPaper"); a
-// sprite (engine/ui/Sprite.h) is a region of a texture, either a whole PNG or one entry of an
-// atlas. Without a renderer (headless runs) a texture has no id, only its size, so widgets still
-// get their native size.
+// sprite is a region of a texture with nine-slice borders and a pivot, either a whole PNG or one
+// entry of an atlas. Without a renderer (headless runs) a texture has no id, only its size, so
+// widgets still get their native size.
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -13,7 +13,6 @@
 #include "engine/render/ImageGeometry.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/ResourceLoader.h"
-#include "engine/ui/Sprite.h"
 
 namespace Engine {
 
@@ -23,6 +22,16 @@ struct Texture2D {
     TextureId id;  // kNoTexture without a renderer
     TextureSize size;
     std::filesystem::path file;
+};
+
+struct Sprite {
+    std::string name;
+    std::shared_ptr<const Texture2D> texture;
+    SpriteFrame frame;   // what the draw helpers take
+    Point pivot{0.5f, 0.5f};  // fractions of the size from the top-left corner, y downwards
+
+    float Width() const { return frame.pixelWidth; }
+    float Height() const { return frame.pixelHeight; }
 };
 
 template <>
@@ -41,7 +50,7 @@ struct ResourceLoader<Sprite> {
 };
 
 // The sprite covering `rect` (pixels, top-left origin) of the texture.
-std::shared_ptr<const Sprite> MakeSprite(std::string name, const Texture2D& texture, const FloatRect& rect,
-                                         const Borders& border, Point pivot);
+Sprite MakeSprite(std::string name, std::shared_ptr<const Texture2D> texture, const FloatRect& rect,
+                  const Borders& border, Point pivot);
 
 }  // namespace Engine

@@ -3,13 +3,13 @@
 // groups multiply), it can make every control below non-interactable, and it can let pointers
 // pass through everything below to what lies underneath. A disabled group has no effect.
 #include "engine/core/Behaviour.h"
-#include "engine/ui/Fadable.h"
+#include "engine/tween/AlphaTarget.h"
 
 namespace Engine {
 
-class CanvasGroup final : public Behaviour, public Fadable {
+class CanvasGroup final : public Behaviour, public AlphaTarget {
 public:
-    float Alpha() const override { return alpha_; }
+    float GetAlpha() const override { return alpha_; }
     // Clamped to 0..1.
     void SetAlpha(float alpha) override;
     bool Interactable() const { return interactable_; }

@@ -60,7 +60,7 @@ void FindLayers(Node* node, std::vector<Layer>& layers) {
 void ApplyGroups(const Node& node, Inherited& state) {
     for (CanvasGroup* group : node.GetComponents<CanvasGroup>()) {
         if (!group->IsActiveAndEnabled()) continue;
-        state.alpha *= group->Alpha();
+        state.alpha *= group->GetAlpha();
         state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
     }
 }

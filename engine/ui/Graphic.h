@@ -8,23 +8,25 @@
 #include "engine/core/Color.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/TextTextureCache.h"
-#include "engine/ui/Fadable.h"
+#include "engine/tween/AlphaTarget.h"
 #include "engine/ui/UiMesh.h"
+#include "engine/ui/GreyCopies.h"
 #include "engine/ui/UploadedTextures.h"
 
 namespace Engine {
 
-// What a graphic may use while it builds its mesh; either may be missing in a headless run.
+// What a graphic may use while it builds its mesh; any may be missing in a headless run.
 struct MeshContext {
     TextTextureCache* text = nullptr;
     UploadedTextures* uploads = nullptr;
+    GreyCopies* grey = nullptr;
 };
 
-class Graphic : public Behaviour, public Fadable {
+class Graphic : public Behaviour, public AlphaTarget {
 public:
     Color GetColor() const { return color_; }
     void SetColor(Color color) { color_ = color; }
-    float Alpha() const override { return color_.a; }
+    float GetAlpha() const override { return color_.a; }
     void SetAlpha(float alpha) override { color_.a = alpha; }
 
     bool RaycastTarget() const { return raycastTarget_; }

@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/input/EventHandlers.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
+#include "engine/resources/Texture2D.h"
 
 namespace Engine {
 

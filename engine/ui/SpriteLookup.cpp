@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/resources/Resources.h"
+
 namespace Engine {
 namespace {
 
@@ -17,7 +19,7 @@ void SpriteLookup::SetResolver(Resolver resolver) { Installed() = std::move(reso
 
 std::shared_ptr<const Sprite> SpriteLookup::Find(std::string_view name) {
     if (name.empty()) return nullptr;
-    std::shared_ptr<const Sprite> sprite = Installed() ? Installed()(name) : nullptr;
+    std::shared_ptr<const Sprite> sprite = Installed() ? Installed()(name) : Resources::Shared().Load<Sprite>(name);
     if (!sprite) throw std::invalid_argument("no sprite named \"" + std::string(name) + "\"");
     return sprite;
 }

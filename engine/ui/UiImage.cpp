@@ -5,6 +5,14 @@
 #include "engine/ui/SpriteLookup.h"
 
 namespace Engine {
+namespace {
+
+bool HasBorder(const Sprite& sprite) {
+    const Borders& b = sprite.frame.border;
+    return b.left > 0 || b.top > 0 || b.right > 0 || b.bottom > 0;
+}
+
+}  // namespace
 
 void UiImage::SetSpriteName(const std::string& name) { sprite_ = SpriteLookup::Find(name); }
 
@@ -15,15 +23,14 @@ void UiImage::SetNativeSize() {
     const Sprite* sprite = ActiveSprite();
     if (!rect || !sprite) return;
     rect->SetAnchorMax(rect->AnchorMin());
-    rect->SetSizeDelta(sprite->Size());
+    rect->SetSizeDelta({sprite->Width(), sprite->Height()});
 }
 
 Rect UiImage::DrawRect(const Sprite* sprite) const {
     Rect r = GetRectTransform()->GetRect();
     if (!preserveAspect_ || !sprite || type_ == ImageType::Sliced) return r;
-    const Vector2 size = sprite->Size();
-    if (size.x <= 0 || size.y <= 0 || r.width <= 0 || r.height <= 0) return r;
-    const float spriteRatio = size.x / size.y;
+    if (sprite->Width() <= 0 || sprite->Height() <= 0 || r.width <= 0 || r.height <= 0) return r;
+    const float spriteRatio = sprite->Width() / sprite->Height();
     const Vector2 pivot = GetRectTransform()->Pivot();
     if (spriteRatio > r.width / r.height) {
         const float height = r.width / spriteRatio;
@@ -37,15 +44,17 @@ Rect UiImage::DrawRect(const Sprite* sprite) const {
     return r;
 }
 
-void UiImage::PopulateMesh(UiMesh& mesh, MeshContext&) {
+void UiImage::PopulateMesh(UiMesh& mesh, MeshContext& context) {
     const Sprite* sprite = ActiveSprite();
-    const SpriteFrame frame = sprite ? sprite->Frame(IsGrey()) : SpriteFrame{};
+    SpriteFrame frame = sprite ? sprite->frame : SpriteFrame{};
+    if (sprite && IsGrey() && context.grey)
+        if (const TextureId copy = context.grey->For(*sprite)) frame.texture = copy;
     const Rect rect = DrawRect(sprite);
     const Color32 color = VertexColor();
     switch (type_) {
         case ImageType::Simple: mesh.AddSimple(frame, rect, color); break;
         case ImageType::Sliced:
-            if (sprite && sprite->HasBorder()) mesh.AddSliced(frame, rect, color, fillCenter_);
+            if (sprite && HasBorder(*sprite)) mesh.AddSliced(frame, rect, color, fillCenter_);
             else mesh.AddSimple(frame, rect, color);
             break;
         case ImageType::Filled: mesh.AddFilled(frame, rect, color, fill_); break;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
+#include "engine/resources/Texture2D.h"
 
 namespace Engine {
 
@@ -20,7 +20,7 @@ public:
     void SetOverrideSprite(std::shared_ptr<const Sprite> sprite) { override_ = std::move(sprite); }
     const Sprite* ActiveSprite() const { return override_ ? override_.get() : sprite_.get(); }
     // By name, through SpriteLookup; "" for no sprite.
-    std::string SpriteName() const { return sprite_ ? sprite_->Name() : std::string(); }
+    std::string SpriteName() const { return sprite_ ? sprite_->name : std::string(); }
     void SetSpriteName(const std::string& name);
 
     ImageType Type() const { return type_; }

@@ -52,7 +52,7 @@ void PlaceOnCanvas(UiMesh& mesh, const PlacedGraphic& placed) {
 }  // namespace
 
 UiRenderer::UiRenderer(Renderer& renderer, TextRenderer* text, std::size_t textCacheCapacity)
-    : uploads_(renderer) {
+    : uploads_(renderer), grey_(renderer) {
     if (text) text_ = std::make_unique<TextTextureCache>(renderer, *text, textCacheCapacity);
     CanvasSurface::SetSize(renderer.CanvasSize());
 }
@@ -62,7 +62,7 @@ const DrawList& UiRenderer::Build(const World& world) {
     graphicsDrawn_ = 0;
     if (text_) text_->BeginFrame();
     uploads_.Sweep();
-    MeshContext context{text_.get(), &uploads_};
+    MeshContext context{text_.get(), &uploads_, &grey_};
     {
         ClipState clip(list_);
         for (const PlacedGraphic& placed : WalkCanvases(world)) {

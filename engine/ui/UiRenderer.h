@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/TextTextureCache.h"
+#include "engine/ui/GreyCopies.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UploadedTextures.h"
 
@@ -27,6 +28,9 @@ class UiRenderer {
 public:
     UiRenderer(Renderer& renderer, TextRenderer* text, std::size_t textCacheCapacity = 256);
 
+    // Where the grey look finds a page's pixels (see GreyCopies).
+    void SetPageReader(GreyCopies::PageReader reader) { grey_.SetPageReader(std::move(reader)); }
+
     // The list stays valid until the next Build; its text textures until the next Build too.
     const DrawList& Build(const World& world);
     const DrawList& List() const { return list_; }
@@ -35,6 +39,7 @@ public:
 private:
     std::unique_ptr<TextTextureCache> text_;
     UploadedTextures uploads_;
+    GreyCopies grey_;
     DrawList list_;
     UiMesh mesh_;
     std::size_t graphicsDrawn_ = 0;

@@ -9,10 +9,17 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/SpriteAnimation.h"
 #include "engine/ui/SpriteLookup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiImage.h"
 
 namespace Engine {
@@ -30,9 +37,16 @@ auto ColorOf(Color ColorBlock::*member) {
 auto StateSpriteOf(SelectionState state) {
     return std::pair{[state](const Selectable& s) {
                          const auto& sprite = s.StateSprite(state);
-                         return sprite ? sprite->Name() : std::string();
+                         return sprite ? sprite->name : std::string();
                      },
                      [state](Selectable& s, const std::string& name) { s.SetStateSprite(state, SpriteLookup::Find(name)); }};
+}
+
+// A field of the emitter's settings.
+template <typename V>
+auto SettingOf(V ParticleSettings::*member) {
+    return std::pair{[member](const ParticleEmitter& e) { return e.Settings().*member; },
+                     [member](ParticleEmitter& e, V value) { e.Settings().*member = value; }};
 }
 
 template <typename T, typename Accessors>
@@ -52,7 +66,7 @@ void RegisterCanvases() {
         .Property("matchWidthOrHeight", &CanvasScaler::MatchWidthOrHeight, &CanvasScaler::SetMatchWidthOrHeight);
     TypeRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
     TypeRegistry::Register<CanvasGroup>("CanvasGroup")
-        .Property("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
+        .Property("alpha", &CanvasGroup::GetAlpha, &CanvasGroup::SetAlpha)
         .Property("interactable", &CanvasGroup::Interactable, &CanvasGroup::SetInteractable)
         .Property("blocksRaycasts", &CanvasGroup::BlocksRaycasts, &CanvasGroup::SetBlocksRaycasts);
     TypeRegistry::Register<RectMask2D>("RectMask2D");
@@ -100,6 +114,76 @@ void RegisterControls() {
     AddProperty(selectable, "pressedSprite", StateSpriteOf(SelectionState::Pressed));
     AddProperty(selectable, "disabledSprite", StateSpriteOf(SelectionState::Disabled));
     TypeRegistry::Register<Button>("Button").Base<Selectable>();
+    TypeRegistry::Register<Toggle>("Toggle")
+        .Base<Selectable>()
+        .Property("isOn", &Toggle::IsOn, &Toggle::SetIsOnWithoutNotify)
+        .Property("group", [](const Toggle& t) { return Ref<ToggleGroup>(t.Group()); },
+                  [](Toggle& t, const Ref<ToggleGroup>& group) { t.SetGroup(group.Get()); })
+        .Property("graphic", [](const Toggle& t) { return Ref<Graphic>(t.Checkmark()); },
+                  [](Toggle& t, const Ref<Graphic>& graphic) { t.SetCheckmark(graphic.Get()); });
+    TypeRegistry::Register<ToggleGroup>("ToggleGroup")
+        .Property("allowSwitchOff", &ToggleGroup::AllowSwitchOff, &ToggleGroup::SetAllowSwitchOff);
+    TypeRegistry::Register<Slider>("Slider")
+        .Base<Selectable>()
+        .Property("minValue", &Slider::MinValue, &Slider::SetMinValue)
+        .Property("maxValue", &Slider::MaxValue, &Slider::SetMaxValue)
+        .Property("wholeNumbers", &Slider::WholeNumbers, &Slider::SetWholeNumbers)
+        .Property("value", &Slider::Value, &Slider::SetValueWithoutNotify)
+        .Property("direction", &Slider::Direction, &Slider::SetDirection)
+        .Property("fillRect", [](const Slider& s) { return Ref<RectTransform>(s.FillRect()); },
+                  [](Slider& s, const Ref<RectTransform>& rect) { s.SetFillRect(rect.Get()); })
+        .Property("handleRect", [](const Slider& s) { return Ref<RectTransform>(s.HandleRect()); },
+                  [](Slider& s, const Ref<RectTransform>& rect) { s.SetHandleRect(rect.Get()); });
+    TypeRegistry::Register<InputField>("InputField")
+        .Base<Selectable>()
+        .Property("text", &InputField::DisplayedText, &InputField::SetTextWithoutNotify)
+        .Property("characterLimit", &InputField::CharacterLimit, &InputField::SetCharacterLimit)
+        .Property("contentType", &InputField::GetContentType, &InputField::SetContentType)
+        .Property("asteriskChar", &InputField::AsteriskChar, &InputField::SetAsteriskChar)
+        .Property("textComponent", [](const InputField& f) { return Ref<Text>(f.TextComponent()); },
+                  [](InputField& f, const Ref<Text>& text) { f.SetTextComponent(text.Get()); })
+        .Property("placeholder", [](const InputField& f) { return Ref<Graphic>(f.Placeholder()); },
+                  [](InputField& f, const Ref<Graphic>& graphic) { f.SetPlaceholder(graphic.Get()); });
+}
+
+void RegisterScrolling() {
+    TypeRegistry::Register<ScrollRect>("ScrollRect")
+        .Property("content", [](const ScrollRect& s) { return Ref<RectTransform>(s.Content()); },
+                  [](ScrollRect& s, const Ref<RectTransform>& rect) { s.SetContent(rect.Get()); })
+        .Property("viewport", [](const ScrollRect& s) { return Ref<RectTransform>(s.Viewport()); },
+                  [](ScrollRect& s, const Ref<RectTransform>& rect) { s.SetViewport(rect.Get()); })
+        .Property("horizontal", &ScrollRect::Horizontal, &ScrollRect::SetHorizontal)
+        .Property("vertical", &ScrollRect::Vertical, &ScrollRect::SetVertical)
+        .Property("movementType", &ScrollRect::GetMovementType, &ScrollRect::SetMovementType)
+        .Property("inertia", &ScrollRect::Inertia, &ScrollRect::SetInertia)
+        .Property("decelerationRate", &ScrollRect::DecelerationRate, &ScrollRect::SetDecelerationRate);
+}
+
+void RegisterEffects() {
+    TypeRegistry::Register<SpriteAnimation>("SpriteAnimation")
+        .Property("frames", &SpriteAnimation::FrameNames, &SpriteAnimation::SetFrameNames)
+        .Property("framesPerSecond", &SpriteAnimation::FramesPerSecond, &SpriteAnimation::SetFramesPerSecond)
+        .Property("loop", &SpriteAnimation::Loop, &SpriteAnimation::SetLoop)
+        .Property("ignoreTimeScale", &SpriteAnimation::IgnoreTimeScale, &SpriteAnimation::SetIgnoreTimeScale)
+        .Property("playOnEnable", &SpriteAnimation::PlayOnEnable, &SpriteAnimation::SetPlayOnEnable);
+    auto emitter = TypeRegistry::Register<ParticleEmitter>("ParticleEmitter");
+    emitter.Base<Graphic>().Property("sprite", &ParticleEmitter::SpriteName, &ParticleEmitter::SetSpriteName);
+    AddProperty(emitter, "maxParticles", SettingOf(&ParticleSettings::maxParticles));
+    AddProperty(emitter, "emissionRate", SettingOf(&ParticleSettings::emissionRate));
+    AddProperty(emitter, "burst", SettingOf(&ParticleSettings::burst));
+    AddProperty(emitter, "duration", SettingOf(&ParticleSettings::duration));
+    AddProperty(emitter, "loop", SettingOf(&ParticleSettings::loop));
+    AddProperty(emitter, "lifetime", SettingOf(&ParticleSettings::lifetime));
+    AddProperty(emitter, "speed", SettingOf(&ParticleSettings::speed));
+    AddProperty(emitter, "angle", SettingOf(&ParticleSettings::angle));
+    AddProperty(emitter, "startSize", SettingOf(&ParticleSettings::startSize));
+    AddProperty(emitter, "endSizeScale", SettingOf(&ParticleSettings::endSizeScale));
+    AddProperty(emitter, "angularVelocity", SettingOf(&ParticleSettings::angularVelocity));
+    AddProperty(emitter, "startColor", SettingOf(&ParticleSettings::startColor));
+    AddProperty(emitter, "endColor", SettingOf(&ParticleSettings::endColor));
+    AddProperty(emitter, "gravity", SettingOf(&ParticleSettings::gravity));
+    AddProperty(emitter, "ignoreTimeScale", SettingOf(&ParticleSettings::ignoreTimeScale));
+    AddProperty(emitter, "playOnEnable", SettingOf(&ParticleSettings::playOnEnable));
 }
 
 }  // namespace
@@ -111,6 +195,8 @@ void RegisterUiTypes() {
         RegisterCanvases();
         RegisterGraphics();
         RegisterControls();
+        RegisterScrolling();
+        RegisterEffects();
     });
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/Sprite.h"
+#include "engine/resources/Texture2D.h"
 
 namespace Game::BoardSprites {
 

@@ -118,8 +118,8 @@ TEST(ButtonLook, TheTargetGraphicShowsTheState) {
 
 TEST(ButtonLook, SpriteSwapShowsTheStateSpriteOverTheImagesOwn) {
     ButtonStage s;
-    auto normal = Sprite::FromTexture("btn", TextureId{1}, {10, 10});
-    auto pressed = Sprite::FromTexture("btn_down", TextureId{2}, {10, 10});
+    auto normal = UiStage::WholeSprite("btn", TextureId{1}, {10, 10});
+    auto pressed = UiStage::WholeSprite("btn_down", TextureId{2}, {10, 10});
     s.picture->SetSprite(normal);
     s.button->SetTransition(Transition::SpriteSwap);
     s.button->SetStateSprite(SelectionState::Pressed, pressed);

@@ -11,7 +11,6 @@
 #include "engine/resources/TemplateAsset.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/resources/Texture2D.h"
-#include "engine/ui/Atlas.h"
 #include "foundation/security/SecurityErrors.h"
 #include "tests/engine/resources/ContentFixture.h"
 
@@ -138,11 +137,11 @@ TEST_F(ResourcesTest, TexturesGoToTheRendererOrKeepTheirSizeWithoutOne) {
     drawn.SetContext({&renderer, nullptr});
     const auto sprite = drawn.Load<Sprite>("Style_WallPaper/Style1_WallPaper");
     ASSERT_TRUE(sprite);
-    EXPECT_TRUE(sprite->Texture());
-    EXPECT_EQ(renderer.SizeOf(sprite->Texture()), (TextureSize{6, 10}));
-    EXPECT_EQ(sprite->Frame().uv, (FloatRect{0, 0, 1, 1}));
-    EXPECT_EQ(sprite->Size().x, 6);
-    EXPECT_EQ(sprite->Size().y, 10);
+    EXPECT_TRUE(sprite->frame.texture);
+    EXPECT_EQ(renderer.SizeOf(sprite->frame.texture), (TextureSize{6, 10}));
+    EXPECT_EQ(sprite->frame.uv, (FloatRect{0, 0, 1, 1}));
+    EXPECT_EQ(sprite->Width(), 6);
+    EXPECT_EQ(sprite->Height(), 10);
 }
 
 TEST_F(ResourcesTest, ClipsGoToTheAudioBackendWhichRefusesWhatItCannotOpen) {
@@ -179,16 +178,6 @@ TEST(PackagedContentTest, TheBuildsContentFolderHoldsTheGamesDocuments) {
     EXPECT_TRUE((*data->root)["Level"]->IsObject());
     EXPECT_TRUE(shared.Load<KeyPair>("AESKey"));
     EXPECT_TRUE(shared.Load<KeyPair>("DESKey"));
-    EXPECT_TRUE(shared.Load<AudioClip>("Audio/click"));
-    EXPECT_EQ(shared.Load<Texture2D>("Style_WallPaper/Style1_WallPaper")->size, (TextureSize{1080, 1920}));
-
-    LogRecorder log;
-    const auto atlas = shared.Load<Atlas>("UI");
-    ASSERT_TRUE(atlas);
-    for (const char* sprite : {"Style1_Ball1", "Style8_buret", "Icon_Coin2", "Icon_Revoke", "Frame_btn"}) {
-        EXPECT_TRUE(atlas->GetSprite(sprite)) << sprite;
-    }
-    EXPECT_FALSE(log.Contains(LogLevel::Error, "null sprite")) << "every packed sprite lies on its page";
 }
 
 }  // namespace

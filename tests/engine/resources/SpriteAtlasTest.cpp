@@ -35,22 +35,20 @@ TEST_F(SpriteAtlasTest, SpritesKeepTheirRectangleBordersAndPivotOnThePage) {
     ASSERT_EQ(atlas->sprites.size(), 2u);
 
     const Sprite& frame = *atlas->sprites[0];
-    EXPECT_EQ(frame.Name(), "Frame_btn");
-    EXPECT_EQ(frame.Texture(), atlas->page->id);
-    EXPECT_EQ(frame.Frame().uv, (FloatRect{0.25f, 0.2f, 0.5f, 0.4f}));
-    EXPECT_EQ(frame.Size().x, 100);
-    EXPECT_EQ(frame.Size().y, 40);
-    EXPECT_EQ(frame.Border().left, 8);
-    EXPECT_EQ(frame.Border().bottom, 6);
-    EXPECT_EQ(frame.Border().right, 10);
-    EXPECT_EQ(frame.Border().top, 4);
-    EXPECT_EQ(frame.Pivot().x, 0.25f);
-    EXPECT_EQ(frame.Pivot().y, 1.0f);
+    EXPECT_EQ(frame.name, "Frame_btn");
+    EXPECT_EQ(frame.frame.texture, atlas->page->id);
+    EXPECT_EQ(frame.frame.uv, (FloatRect{0.25f, 0.2f, 0.5f, 0.4f}));
+    EXPECT_EQ(frame.Width(), 100);
+    EXPECT_EQ(frame.Height(), 40);
+    EXPECT_EQ(frame.frame.border.left, 8);
+    EXPECT_EQ(frame.frame.border.bottom, 6);
+    EXPECT_EQ(frame.frame.border.right, 10);
+    EXPECT_EQ(frame.frame.border.top, 4);
+    EXPECT_EQ(frame.pivot, (Point{0.25f, 1}));
 
     const Sprite& coin = *atlas->sprites[1];
-    EXPECT_EQ(coin.Border().left, 0) << "no border given: none";
-    EXPECT_EQ(coin.Pivot().x, 0.5f) << "no pivot given: the centre";
-    EXPECT_EQ(coin.Pivot().y, 0.5f);
+    EXPECT_EQ(coin.frame.border.left, 0) << "no border given: none";
+    EXPECT_EQ(coin.pivot, (Point{0.5f, 0.5f})) << "no pivot given: the centre";
 }
 
 TEST_F(SpriteAtlasTest, ASpriteOffThePageIsNullAndTheRestStillLoad) {

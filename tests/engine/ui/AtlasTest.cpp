@@ -10,7 +10,8 @@ namespace Engine {
 namespace {
 
 std::shared_ptr<const Sprite> Named(const std::string& name) {
-    auto sprite = std::make_shared<Sprite>(name, TextureId{}, TextureSize{16, 16}, FloatRect{0, 0, 16, 16});
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
     return sprite;
 }
 
@@ -40,7 +41,7 @@ TEST(AtlasTest, LoadsFromThePackedSheetWithItsBadEntriesLeftOut) {
     const auto atlas = resources.Load<Atlas>("UI");
     ASSERT_TRUE(atlas);
     ASSERT_TRUE(atlas->GetSprite("Icon_Coin2"));
-    EXPECT_EQ(atlas->GetSprite("Icon_Coin2")->Size().x, 16);
+    EXPECT_EQ(atlas->GetSprite("Icon_Coin2")->Width(), 16);
     EXPECT_EQ(atlas->GetSprite("Icon_Magic"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "null sprite for Icon_Magic")) << "off the page";
     EXPECT_EQ(atlas->SpriteNames.size(), 2u);

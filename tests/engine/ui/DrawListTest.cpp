@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -32,7 +34,7 @@ struct Drawing : UiStage {
     // A sprite on a texture of its own, so a command tells which graphic it came from.
     std::shared_ptr<const Sprite> SpriteOf(const char* name, int width = 64, int height = 64) {
         const TextureId texture = renderer.CreateTexture(Image(width, height, Color32::White()));
-        return Sprite::FromTexture(name, texture, {width, height});
+        return WholeSprite(name, texture, {width, height});
     }
 };
 
@@ -93,7 +95,7 @@ TEST(UiDrawList, CanvasesDrawBySortOrderAndChildrenAfterParents) {
 
     std::vector<TextureId> order;
     for (const DrawCommand& command : d.Draw().Commands()) order.push_back(command.texture);
-    EXPECT_EQ(order, (std::vector<TextureId>{backSprite->Texture(), badgeSprite->Texture(), topSprite->Texture()}));
+    EXPECT_EQ(order, (std::vector<TextureId>{backSprite->frame.texture, badgeSprite->frame.texture, topSprite->frame.texture}));
 }
 
 TEST(UiDrawList, CanvasGroupAlphaMultipliesDownTheTree) {
@@ -196,20 +198,50 @@ TEST(UiDrawList, NativeSizeAndPreservedAspectFollowTheSprite) {
     ExpectRect(drawn(), {10, 10, 80, 40});
 }
 
-TEST(UiDrawList, TheGreyLookDrawsThePagesGreyCopyInGrey) {
+TEST(UiDrawList, TheGreyLookDrawsAGreyCopyOfThePageMadeOnce) {
     Drawing d;
-    const TextureId colour = d.renderer.CreateTexture(Image(8, 8, Color32::White()));
-    const TextureId grey = d.renderer.CreateTexture(Image(8, 8, Color32::White()));
-    UiImage* icon = d.Picture(d.canvas, "Icon", {0, 0, 8, 8});
-    icon->SetSprite(Sprite::FromTexture("coin", colour, {8, 8}, grey));
-    icon->SetColor({1, 0, 0, 1});
-    icon->SetGrey(true);
+    int reads = 0;
+    d.ui.SetPageReader([&](const Texture2D& page) {
+        ++reads;
+        return Image(page.size.width, page.size.height, Color32{255, 0, 0, 255});
+    });
+    auto coin = d.SpriteOf("coin", 8, 8);
+    UiImage* first = d.Picture(d.canvas, "First", {0, 0, 8, 8});
+    UiImage* second = d.Picture(d.canvas, "Second", {0, 0, 8, 8});
+    for (UiImage* icon : {first, second}) {
+        icon->SetSprite(coin);
+        icon->SetColor({1, 0, 0, 1});
+        icon->SetGrey(true);
+    }
+    d.Draw();
     const DrawList& list = d.Draw();
-    EXPECT_EQ(list.Commands()[0].texture, grey);
+    ASSERT_EQ(list.Commands().size(), 1u);  // both from the one copy
+    EXPECT_NE(list.Commands()[0].texture, coin->frame.texture);
+    EXPECT_EQ(reads, 1);
     const Color32 c = list.Vertices()[0].color;
-    EXPECT_EQ(c.r, c.g);
-    EXPECT_EQ(c.g, c.b);
-    EXPECT_EQ(c.r, 76);  // the brightness of pure red
+    EXPECT_EQ(c, (Color32{76, 76, 76, 255}));  // the brightness of pure red
+
+    first->SetGrey(false);
+    EXPECT_EQ(d.Draw().Commands()[0].texture, coin->frame.texture);
+}
+
+TEST(UiDrawList, APageThatCannotBeReadKeepsItsTextureUnderTheGreyTint) {
+    for (bool withReader : {false, true}) {
+        SCOPED_TRACE(withReader ? "the reader fails" : "no reader");
+        Drawing d;
+        LogRecorder log;
+        if (withReader) d.ui.SetPageReader([](const Texture2D&) -> Image { throw std::runtime_error("gone"); });
+        auto coin = d.SpriteOf("coin", 8, 8);
+        UiImage* icon = d.Picture(d.canvas, "Icon", {0, 0, 8, 8});
+        icon->SetSprite(coin);
+        icon->SetColor({1, 0, 0, 1});
+        icon->SetGrey(true);
+        d.Draw();
+        const DrawList& list = d.Draw();
+        EXPECT_EQ(list.Commands()[0].texture, coin->frame.texture);
+        EXPECT_EQ(list.Vertices()[0].color, (Color32{76, 76, 76, 255}));
+        EXPECT_EQ(log.Lines().size(), withReader ? 1u : 0u);
+    }
 }
 
 TEST(UiDrawList, RawImagePixelsBecomeATextureThatLivesAsLongAsTheImage) {

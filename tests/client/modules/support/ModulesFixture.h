@@ -1,14 +1,16 @@
 #pragma once
-// The running game as the first scene has it: the utility behaviour, then the client with all its
-// modules started on the small table database of ClientFixture, the desktop host on the bridge and
+// The running game as the first scene has it: the engine's services on the frame loop, the
+// utility behaviour, then the client with all its modules started on the small table database of ClientFixture, the desktop host on the bridge and
 // the wall clock at 2026-03-14 09:30 at UTC+8. Tests step frames and move the clock.
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "client/Client.h"
 #include "client/Utility.h"
 #include "client/modules/GameModule.h"
+#include "engine/application/ServiceHooks.h"
 #include "engine/core/Node.h"
 #include "engine/core/SafeCall.h"
 #include "foundation/json/JObject.h"
@@ -24,7 +26,9 @@ protected:
 
     // A later run: the world, the utility behaviour and the client are new; disk and host stay.
     void RelaunchGame() {
+        hooks.reset();
         Relaunch();
+        hooks.emplace(*world);
         CreateUtility();
     }
 
@@ -51,6 +55,8 @@ protected:
     }
 
     GameClient::Client* client = nullptr;
+    // Resource loads answered once a frame, as in the game.
+    std::optional<Engine::ServiceHooks> hooks{std::in_place, *world};
 
 private:
     void CreateUtility() { Engine::Node::Create("Utility")->AddComponent<GameClient::Utility>(); }

@@ -3,11 +3,14 @@
 // the 540 x 960 surface, and Panel places a node by its rectangle in pixels, measured from the
 // parent's top-left corner, as a reader of the test would draw it. Header only, so the SDL tests
 // can use it too.
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/render/Geometry.h"
+#include "engine/resources/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSurface.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -52,6 +55,15 @@ struct UiStage {
         rect->SetAnchoredPosition({pixels.x, -pixels.y});
         rect->SetSizeDelta({pixels.width, pixels.height});
         return node;
+    }
+
+    // A whole texture as a sprite.
+    static std::shared_ptr<const Engine::Sprite> WholeSprite(std::string name, Engine::TextureId texture,
+                                                            Engine::TextureSize size, std::filesystem::path file = {}) {
+        auto page = std::make_shared<const Engine::Texture2D>(Engine::Texture2D{texture, size, std::move(file)});
+        const Engine::FloatRect whole{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+        return std::make_shared<const Engine::Sprite>(
+            Engine::MakeSprite(std::move(name), std::move(page), whole, {}, {0.5f, 0.5f}));
     }
 
     // A panel with a plain image that pointers can hit.

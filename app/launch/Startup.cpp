@@ -1,0 +1,109 @@
+#include "app/launch/Startup.h"
+
+#include "app/showcase/Showcase.h"
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "client/ClientTypes.h"
+#include "engine/application/Application.h"
+#include "engine/application/Screen.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/files/AppFolders.h"
+#include "engine/render/AudioBackend.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/SpriteLookup.h"
+#include "engine/ui/UiTypes.h"
+#include "foundation/save/CacheFile.h"
+#include "foundation/security/KeyAssetResolver.h"
+#include "host/DesktopHost.h"
+#include "net/resources/UResources.h"
+#include "platform/NativeModule.h"
+
+namespace App {
+namespace {
+
+using KPlugin::Localization::LanguageEnum;
+
+// Where the screens' sprites are packed (docs/architecture/art.md).
+constexpr std::string_view kSpriteAtlas = "UI";
+
+Engine::SystemLanguage DesktopLanguageFor(LanguageEnum language) {
+    switch (language) {
+        case LanguageEnum::zh: return Engine::SystemLanguage::ChineseSimplified;
+        case LanguageEnum::zht: return Engine::SystemLanguage::ChineseTraditional;
+        default: return Engine::SystemLanguage::English;
+    }
+}
+
+Host::HostSettings DesktopHostSettings() {
+    const std::filesystem::path file = Host::HostSettings::DefaultFile();
+    try {
+        if (std::optional<Host::HostSettings> settings = Host::HostSettings::LoadFile(file)) return *settings;
+    } catch (const std::exception& e) {
+        Engine::Log::Error("[App] " + file.string() + " is not used: " + e.what() +
+                           "; the desktop host answers with its defaults");
+    }
+    return {};
+}
+
+}  // namespace
+
+void UseFolders(const Options& options) {
+    if (options.contentDir) {
+        if (!std::filesystem::is_directory(*options.contentDir))
+            throw std::runtime_error("--content-dir " + options.contentDir->string() + " is not a folder");
+        Engine::AppFolders::SetContentPath(std::filesystem::absolute(*options.contentDir));
+    }
+    if (options.dataDir) Engine::AppFolders::SetPersistentDataPath(std::filesystem::absolute(*options.dataDir));
+    CacheFile::SetRootDir(Engine::AppFolders::PersistentDataPath());
+    CacheFile::SetErrorSink([](std::string_view message) { Engine::Log::Error(message); });
+}
+
+void InstallKeyAssets() { KPlugin::Update::UResources::InstallKeyAssetResolver(); }
+
+void InstallSpriteLookup() {
+    Engine::SpriteLookup::SetResolver([](std::string_view name) -> std::shared_ptr<const Engine::Sprite> {
+        if (const auto atlas = KPlugin::Update::UResources::Load<Engine::Atlas>(kSpriteAtlas)) {
+            if (auto sprite = atlas->GetSprite(name)) return sprite;
+        }
+        return KPlugin::Update::UResources::Load<Engine::Sprite>(name);
+    });
+}
+
+void UseLanguage(const Options& options) {
+    if (options.language) Engine::Application::SetLanguageOverride(DesktopLanguageFor(*options.language));
+}
+
+void SeedRandom(const Options& options) {
+    if (options.seed) Engine::Random::Seed(*options.seed);
+}
+
+void RegisterTypes() {
+    Engine::RegisterUiTypes();
+    GameClient::RegisterClientTypes();
+    RegisterShowcaseTypes();
+}
+
+void InstallDesktopHost() { GameClient::NativeModule::SetHost(std::make_shared<Host::DesktopHost>(DesktopHostSettings())); }
+
+void AttachBackends(Display& display, Engine::AudioBackend& audio) {
+    const Engine::TextureSize size = display.Size();
+    Engine::Screen::SetSize(size.width, size.height);
+    Engine::Resources::Shared().SetContext({&display.Renderer(), &audio});
+}
+
+void OpenFirstScene(Engine::World& world) { OpenShowcase(world); }
+
+void ShutDown() {
+    GameClient::NativeModule::SetHost(nullptr);
+    Engine::Resources::Shared().Clear();
+    Engine::Resources::Shared().SetContext({});
+    KPlugin::Security::KeyAssetResolver::Install(nullptr);
+    Engine::SpriteLookup::SetResolver(nullptr);
+}
+
+}  // namespace App

@@ -1,0 +1,49 @@
+#pragma once
+// The executable's start-up, one named step per concern, called by RunGame in this order. The
+// launcher scene, when it comes, takes over what the game itself starts (language and
+// dictionaries, the client); these steps are what every run needs before any scene exists.
+#include "app/launch/CommandLine.h"
+#include "app/launch/Display.h"
+#include "engine/core/World.h"
+#include "engine/render/AudioBackend.h"
+
+namespace App {
+
+// The persistent data folder (--data-dir or the XDG default), the packaged content folder
+// (--content-dir or the one beside the executable) and the save-file cache rooted in the first.
+// Throws when the content folder does not exist or the data folder cannot be made.
+void UseFolders(const Options& options);
+
+// The foundation's ciphers find "AESKey" and "DESKey" through the game's resource lookup, so a
+// downloaded key asset wins over the packaged one.
+void InstallKeyAssets();
+
+// Images named in templates and scripts are sprites of the "UI" atlas, else whole pictures, found
+// through the same lookup.
+void InstallSpriteLookup();
+
+// --lang stands in for the desktop's language, so the game's own language rule picks it.
+void UseLanguage(const Options& options);
+
+// --seed makes every draw of the engine's random source repeatable.
+void SeedRandom(const Options& options);
+
+// Every component type templates and dumps may name.
+void RegisterTypes();
+
+// The desktop host answers the native bridge, with the outcomes chosen in "desktop-host.json" in
+// the data folder when there is one. A file that cannot be used is reported and left as it is;
+// the host then answers with its defaults.
+void InstallDesktopHost();
+
+// The screen's size and the renderer and audio that loaded textures and clips go to.
+void AttachBackends(Display& display, Engine::AudioBackend& audio);
+
+// The first scene: the showcase, until the launcher scene takes its place.
+void OpenFirstScene(Engine::World& world);
+
+// Undoes what the steps installed that outlives the world (the host, cached resources bound to
+// the renderer), so nothing refers to backends that are gone.
+void ShutDown();
+
+}  // namespace App

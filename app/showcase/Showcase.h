@@ -1,0 +1,50 @@
+#pragma once
+// The scene the game opens until its launcher exists: one screen that shows the engine at work in
+// the game's style (sliced art, text in the three languages, a button that answers a tap, a
+// running tween) so a person, a screenshot or a script can see that drawing, input and time work.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+
+namespace App {
+
+class Showcase final : public Engine::Behaviour {
+public:
+    static constexpr const char* TemplateName = "showcase/Showcase";
+
+    Engine::Ref<Engine::Button> button;
+    Engine::Ref<Engine::Text> buttonLabel;
+    Engine::Ref<Engine::UiImage> buttonFace;
+    // The face the button shows after an odd number of taps.
+    std::string tappedSprite;
+    // Breathes in and out for ever.
+    Engine::Ref<Engine::Node> pulse;
+    // Turns for ever.
+    Engine::Ref<Engine::Node> spin;
+    Engine::Ref<Engine::Text> languageLabel;
+
+    int Taps() const { return taps_; }
+
+protected:
+    void OnCreated() override;
+    void Start() override;
+    void OnDestroyed() override;
+
+private:
+    void OnTap();
+
+    int taps_ = 0;
+    std::string firstSprite_;
+    Engine::UiEvent<>::Token tapToken_{};
+};
+
+void RegisterShowcaseTypes();
+
+// Makes the showcase's tree from its template as a root of the world's scene.
+Engine::Node* OpenShowcase(Engine::World& world);
+
+}  // namespace App

@@ -1,0 +1,25 @@
+#include "engine/ui/GreyCopies.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SafeCall.h"
+#include "engine/ui/GreyLook.h"
+
+namespace Engine {
+
+GreyCopies::~GreyCopies() {
+    for (const auto& [page, copy] : copies_)
+        if (copy) renderer_.DestroyTexture(copy);
+}
+
+TextureId GreyCopies::For(const Sprite& sprite) {
+    if (!reader_ || !sprite.texture || !sprite.texture->id) return kNoTexture;
+    const std::uint32_t page = sprite.texture->id.value;
+    if (auto found = copies_.find(page); found != copies_.end()) return found->second;
+    TextureId copy;
+    const bool made = SafeCall([&] { copy = renderer_.CreateTexture(GreyImage(reader_(*sprite.texture))); },
+                               [&] { return "grey copy of " + sprite.texture->file.string(); });
+    copies_[page] = made ? copy : kNoTexture;
+    return copies_[page];
+}
+
+}  // namespace Engine

@@ -1,0 +1,79 @@
+// The built executable, run headless with a fresh data folder as CI and players run it.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <thread>
+
+#include "tests/app/support/GameProcess.h"
+#include "tests/foundation/support/TempFolder.h"
+
+namespace {
+
+using TestSupport::GameResult;
+using TestSupport::RunGame;
+
+class GameExecutableTest : public ::testing::Test {
+protected:
+    std::vector<std::string> Headless(std::vector<std::string> more = {}) const {
+        std::vector<std::string> arguments{"--headless", "--data-dir", (data / "data").string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
+    }
+    std::string Script(const std::string& json) const {
+        data.Write("script.json", json);
+        return (data / "script.json").string();
+    }
+
+    TestSupport::TempFolder data;
+};
+
+TEST_F(GameExecutableTest, HelpVersionAndMistakesOnTheCommandLine) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string out;
+        std::string err;
+    };
+    const std::vector<Case> cases{
+        {{"--help"}, 0, "--screenshot FILE", ""},
+        {{"--version"}, 0, "ballsort " BALLSORT_TEST_VERSION "\n", ""},
+        {{"--nonsense"}, 2, "", "ballsort: unknown option \"--nonsense\""},
+        {{"--frames", "many"}, 2, "", "--frames wants a whole number"},
+        {{"--headless", "--script", "/no/such/script.json"}, 2, "", "cannot read the script"},
+    };
+    for (const Case& c : cases) {
+        const GameResult result = RunGame(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments[0] << result.err;
+        EXPECT_NE(result.out.find(c.out), std::string::npos) << result.out;
+        EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(GameExecutableTest, AFailingStepSaysWhichAndWhyAndExitsWithOne) {
+    const std::string script = Script(R"([{"do": "wait", "frames": 2}, {"do": "dump", "what": "node", "node": "No/Such"}])");
+    const GameResult result = RunGame(Headless({"--script", script}));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("script.json: step 2 (dump): no node at \"No/Such\""), std::string::npos) << result.err;
+}
+
+TEST_F(GameExecutableTest, AMalformedStepIsRefusedBeforeTheGameStarts) {
+    const std::string script = Script(R"([{"do": "quit"}, {"do": "wait", "frames": -1}])");
+    const GameResult result = RunGame(Headless({"--script", script, "--screenshot", (data / "shot.png").string()}));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("step 2 (wait): \"frames\" must be a whole number"), std::string::npos) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(data / "shot.png"));
+}
+
+TEST_F(GameExecutableTest, SignalsEndTheGameCleanly) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        const std::filesystem::path shot = data / ("after-" + std::to_string(signal) + ".png");
+        TestSupport::GameProcess game(Headless({"--screenshot", shot.string()}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        game.SendSignal(signal);
+        const GameResult result = game.Wait();
+        EXPECT_EQ(result.exitCode, 0) << "signal " << signal << ": " << result.err;
+        EXPECT_TRUE(std::filesystem::exists(shot)) << "the game ended through its own quit, screenshot and all";
+    }
+}
+
+}  // namespace
