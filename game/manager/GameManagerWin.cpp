@@ -1,0 +1,63 @@
+// The win test and the win sequence: stars, rewards, the win dialog, the review prompt, the
+// unlock of the next level and the save.
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "game/board/Bottle.h"
+#include "game/manager/GameManager.h"
+#include "game/manager/Modules.h"
+
+namespace Game {
+
+bool GameManager::IsWin() {
+    const bool won = std::all_of(bottlesList.begin(), bottlesList.end(), [](const Engine::Ref<Bottle>& bottle) {
+        return !bottle || bottle->State == BottleState::Finish || bottle->State == BottleState::Empty;
+    });
+    if (won) {
+        const GameClient::LevelModule* level = Modules::Level();
+        Modules::Report("Level_Success", {{"level", Modules::NowLevel()}, {"time", level ? level->LeftOverTime : 0.0f}});
+    }
+    return won;
+}
+
+void GameManager::CheckWin() {
+    // A board that is still being built fills bottles before the rest of it exists.
+    if (building) return;
+    winRoutine = StartRoutine(IfWin(this));
+}
+
+Engine::Routine GameManager::IfWin(GameManager* self) {
+    if (!self->IsWin()) co_return;
+    GameClient::LevelModule* level = Modules::Level();
+    if (!level) co_return;
+    self->CopySkins(true);
+    const int now = level->NowLevel();
+    const bool newest = now == level->UnlockedLevel();
+    const int stars = level->GetStars();
+    if (GameClient::GameModule* game = Modules::Game())
+        game->SetAddProgressNum(newest ? Engine::Random::Range(10, 21) : Engine::Random::Range(1, 3));
+
+    co_await Engine::WaitSeconds(WIN_DIALOG_DELAY_SECONDS);
+
+    Notify(self->Link.Win.Show);
+    self->ReviewPrompt(now);
+    // The last level unlocks nothing: there is no level after it to start on.
+    if (newest && level->GetLevelData(now + 1)) level->SetUnlockedLevel(now + 1);
+    for (const auto& bottle : self->bottlesList)
+        if (bottle) bottle->isPlayerFX = false;
+    if (auto found = level->dicLevelInfo.find(now); found != level->dicLevelInfo.end())
+        found->second.StarsCount = std::max(stars, found->second.StarsCount);
+    if (GameClient::Client* client = Modules::Client(); client && client->Inited) client->SaveData();
+}
+
+void GameManager::ReviewPrompt(int level) {
+    GameClient::GameModule* game = Modules::Game();
+    const GameClient::ClientConfig* config = Modules::Config();
+    if (!game || !config || game->IsAlreadyPraise || !game->IsFirstPraise) return;
+    if (config->rate_open == 0 || level % config->rate_open != 0 || !config->SupportReview) return;
+    game->IsFirstPraise = false;
+    if (GameClient::NativeModule* native = Modules::Native()) native->Review();
+    game->IsAlreadyPraise = true;
+}
+
+}  // namespace Game
