@@ -15,6 +15,9 @@ using namespace KPlugin::Data::Json;
 using TestSupport::GameResult;
 
 constexpr const char* kButton = "Showcase/Panel/TapButton";
+constexpr const char* kMusic = "Showcase/Panel/Settings/Music";
+constexpr const char* kVolume = "Showcase/Panel/Settings/Volume";
+constexpr const char* kVolumeValue = "Showcase/Panel/Settings/VolumeValue";
 
 class ShowcaseTest : public ::testing::Test {
 protected:
@@ -41,6 +44,15 @@ std::string TextOf(const JRef<JObject>& node) {
     return {};
 }
 
+// A field of the dumped node's component of that type.
+JRef<JToken> FieldOf(const JRef<JObject>& node, const std::string& type, const std::string& field) {
+    const JRef<JArray> components = node->Get("components")->OptArray();
+    for (int i = 0; i < components->Count(); ++i) {
+        if ((*components)[i]->Get("type")->OptString() == type) return (*components)[i]->Get("fields." + field);
+    }
+    return JNone::New(type + "." + field);
+}
+
 TEST_F(ShowcaseTest, TappingTheButtonChangesItsLabel) {
     const GameResult result = Play(std::string(R"([
         {"do": "wait", "frames": 2},
@@ -52,6 +64,35 @@ TEST_F(ShowcaseTest, TappingTheButtonChangesItsLabel) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(TextOf(JObject::Parse(folder.Read("before.json"))), "Tap me");
     EXPECT_EQ(TextOf(JObject::Parse(folder.Read("after.json"))), "Tapped ×1");
+}
+
+TEST_F(ShowcaseTest, TapsFlipTheMusicToggleAndSetTheVolume) {
+    // The volume track spans x 217-423 at 540 x 960 (inside its 2-pixel rim), at y 641: a quarter
+    // of the way along is 25.
+    const auto dump = [&](const char* node, const std::string& file) {
+        return std::string(R"({"do": "dump", "what": "node", "node": ")") + node + R"(", "file": ")" + At(file) + R"("})";
+    };
+    const GameResult result = Play(R"([
+        {"do": "wait", "frames": 2},
+        )" + dump(kMusic, "music0.json") + "," + dump(kVolume, "volume0.json") + "," + dump(kVolumeValue, "value0.json") + R"(,
+        {"do": "tap", "node": ")" + kMusic + R"("},
+        {"do": "tap", "point": [268, 641]},
+        {"do": "wait", "frames": 1},
+        )" + dump(kMusic, "music1.json") + "," + dump(kVolume, "volume1.json") + "," + dump(kVolumeValue, "value1.json") + R"(,
+        {"do": "tap", "node": ")" + kMusic + R"("},
+        {"do": "wait", "frames": 1},
+        )" + dump(kMusic, "music2.json") + R"(,
+        {"do": "quit"}])");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto musicOn = [&](const std::string& file) { return FieldOf(JObject::Parse(folder.Read(file)), "Toggle", "isOn")->OptBool(false); };
+    const auto volume = [&](const std::string& file) { return FieldOf(JObject::Parse(folder.Read(file)), "Slider", "value")->OptDouble(-1); };
+    EXPECT_TRUE(musicOn("music0.json"));
+    EXPECT_FALSE(musicOn("music1.json"));
+    EXPECT_TRUE(musicOn("music2.json"));
+    EXPECT_EQ(volume("volume0.json"), 70);
+    EXPECT_EQ(TextOf(JObject::Parse(folder.Read("value0.json"))), "70");
+    EXPECT_EQ(volume("volume1.json"), 25);
+    EXPECT_EQ(TextOf(JObject::Parse(folder.Read("value1.json"))), "25");
 }
 
 std::size_t DistinctColours(const Engine::Image& image) {
