@@ -103,6 +103,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
                 result.options.headless = true;
                 continue;
             }
+            if (flag == "--showcase" && !inlineValue) {
+                result.options.showcase = true;
+                continue;
+            }
             const auto valueFlag = ValueFlags().find(flag);
             if (valueFlag == ValueFlags().end())
                 throw Mistake{"unknown option \"" + std::string(arguments[i]) + "\" (see --help)"};
@@ -126,6 +130,7 @@ Sort the balls: move the top ball of one bottle onto another until every bottle 
   --version              show the version and exit
   --headless             no window: frames are drawn offscreen, as fast as they can be, each
                          1/60 s of game time
+  --showcase             open the engine showcase (widgets, text, tweens) instead of the game
   --window WxH           window size in pixels (default 540x960); headless, the frame's size
   --data-dir DIR         where settings and saves live (default $XDG_DATA_HOME/ballsort, else
                          ~/.local/share/ballsort)

@@ -14,6 +14,8 @@ namespace App {
 
 struct Options {
     bool headless = false;
+    // Opens the engine showcase instead of the game's first scene.
+    bool showcase = false;
     int windowWidth = 540;
     int windowHeight = 960;
     std::optional<std::filesystem::path> dataDir;

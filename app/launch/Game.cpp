@@ -48,7 +48,7 @@ int Play(const Options& options, std::optional<std::vector<Script::Step>> steps)
         Engine::EventSystem events;
         Engine::SdlText text(Engine::FindFonts());
         FramePainter painter(display->Renderer(), &text);
-        OpenFirstScene(world);
+        OpenFirstScene(world, options);
         FrameLoop loop(world, *display, painter, std::cout);
         loop.SetFrameLimit(options.frames);
         std::optional<Script::ScenarioRunner> scenario;

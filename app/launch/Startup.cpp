@@ -100,7 +100,13 @@ void AttachBackends(Display& display, Engine::AudioBackend& audio) {
     Engine::Resources::Shared().SetContext({&display.Renderer(), &audio});
 }
 
-void OpenFirstScene(Engine::World& world) { world.Scenes().Load(kFirstScene); }
+void OpenFirstScene(Engine::World& world, const Options& options) {
+    if (options.showcase) {
+        OpenShowcase(world);
+    } else {
+        world.Scenes().Load(kFirstScene);
+    }
+}
 
 void ShutDown() {
     GameClient::NativeModule::SetHost(nullptr);

@@ -40,7 +40,7 @@ void InstallDesktopHost();
 void AttachBackends(Display& display, Engine::AudioBackend& audio);
 
 // The first scene, "Menu", whose launcher starts the game.
-void OpenFirstScene(Engine::World& world);
+void OpenFirstScene(Engine::World& world, const Options& options);
 
 // Undoes what the steps installed that outlives the world (the host, cached resources bound to
 // the renderer), so nothing refers to backends that are gone.

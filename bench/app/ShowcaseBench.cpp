@@ -23,6 +23,7 @@ App::Options Headless() {
     App::Options options;
     options.headless = true;
     options.dataDir = std::filesystem::temp_directory_path() / "ballsort-bench";
+    options.showcase = true;
     return options;
 }
 
@@ -30,7 +31,7 @@ App::Options Headless() {
 struct RunningShowcase {
     explicit RunningShowcase(const App::Options& options) : display(App::OpenDisplay(options)) {
         App::AttachBackends(*display, audio);
-        App::OpenFirstScene(world);
+        App::OpenFirstScene(world, options);
         world.RunFrame(1.0 / 60);
         painter.Paint(world);
     }
