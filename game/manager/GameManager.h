@@ -88,7 +88,8 @@ public:
     static int InitGrid(int childCount);
     // Rows in use switched off; a fresh RowChildCount; index 0.
     void ConcelActive();
-    // Spreads the bottles over the rows under `anchors`, in board order.
+    // Spreads the bottles over the rows under `anchors`, in board order; only the rows in use
+    // stay active.
     void BottleSort(const std::array<Engine::Ref<Engine::Node>, 3>& anchors);
     // A ball of colorNum from the pool under `bottle`, listed in ballsList.
     Ball& InstantiateBall(Bottle& bottle, int colorNum);
