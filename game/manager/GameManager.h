@@ -109,6 +109,13 @@ public:
     // The debug console's jump: unlocks up to level + 1 and plays it.
     void UnlockLevel(int level);
 
+    // What the ball tutorial points at: the ball to lift (the first Full bottle's top ball, else
+    // the first bottle with balls), and the bottle to put it in (the first one, other than the
+    // selected, that is empty or takes the lifted ball). Null when there is none.
+    Engine::Node* GetGuideBallTarget() const;
+    Engine::Node* GetGuideBattleTarget() const;
+    Bottle* GetCanMoveBottle() const;
+
     // Plays an effect clip through the installed audio, if any.
     static void PlaySfx(std::string_view clip);
     // A board is being built: bottles filling up must not win, and the clock is about to restart.
