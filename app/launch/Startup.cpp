@@ -22,6 +22,7 @@
 #include "host/DesktopHost.h"
 #include "net/resources/UResources.h"
 #include "platform/NativeModule.h"
+#include "screens/home/HomeTypes.h"
 
 namespace App {
 namespace {
@@ -30,6 +31,8 @@ using KPlugin::Localization::LanguageEnum;
 
 // Where the screens' sprites are packed (docs/architecture/art.md).
 constexpr std::string_view kSpriteAtlas = "UI";
+// Its launcher picks the language, loads the dictionaries and starts the client.
+constexpr std::string_view kFirstScene = "Menu";
 
 Engine::SystemLanguage DesktopLanguageFor(LanguageEnum language) {
     switch (language) {
@@ -85,6 +88,7 @@ void SeedRandom(const Options& options) {
 void RegisterTypes() {
     Engine::RegisterUiTypes();
     GameClient::RegisterClientTypes();
+    UI::RegisterHomeTypes();
     RegisterShowcaseTypes();
 }
 
@@ -96,7 +100,7 @@ void AttachBackends(Display& display, Engine::AudioBackend& audio) {
     Engine::Resources::Shared().SetContext({&display.Renderer(), &audio});
 }
 
-void OpenFirstScene(Engine::World& world) { OpenShowcase(world); }
+void OpenFirstScene(Engine::World& world) { world.Scenes().Load(kFirstScene); }
 
 void ShutDown() {
     GameClient::NativeModule::SetHost(nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 // The executable's start-up, one named step per concern, called by RunGame in this order. The
-// launcher scene, when it comes, takes over what the game itself starts (language and
-// dictionaries, the client); these steps are what every run needs before any scene exists.
+// launcher of the first scene starts what the game itself needs (language and dictionaries, the
+// client); these steps are what every run needs before any scene exists.
 #include "app/launch/CommandLine.h"
 #include "app/launch/Display.h"
 #include "engine/core/World.h"
@@ -39,7 +39,7 @@ void InstallDesktopHost();
 // The screen's size and the renderer and audio that loaded textures and clips go to.
 void AttachBackends(Display& display, Engine::AudioBackend& audio);
 
-// The first scene: the showcase, until the launcher scene takes its place.
+// The first scene, "Menu", whose launcher starts the game.
 void OpenFirstScene(Engine::World& world);
 
 // Undoes what the steps installed that outlives the world (the host, cached resources bound to

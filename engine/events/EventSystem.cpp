@@ -17,6 +17,11 @@ namespace {
 
 EventSystem* current = nullptr;
 
+bool IsMove(const InputEvent& event) {
+    const auto* pointer = std::get_if<PointerEvent>(&event);
+    return pointer && pointer->phase == PointerPhase::Move;
+}
+
 float Distance(Point a, Point b) {
     const Point d = a - b;
     return std::sqrt(d.x * d.x + d.y * d.y);
@@ -64,18 +69,29 @@ void EventSystem::RunFrame() {
     keys_.BeginFrame();
     // Handlers may feed more input; that waits for the next frame.
     const std::vector<InputEvent> events = std::exchange(queue_, {});
-    for (const InputEvent& event : events) Dispatch(event);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        // A mouse sends many moves a frame; only where a pointer ends up before its next event
+        // matters (drags follow positions, not steps), and each move costs a raycast.
+        if (i + 1 < events.size() && IsMove(events[i]) && IsMove(events[i + 1]) &&
+            std::get<PointerEvent>(events[i]).pointerId == std::get<PointerEvent>(events[i + 1]).pointerId)
+            continue;
+        Dispatch(events[i]);
+    }
 }
 
 void EventSystem::Dispatch(const InputEvent& event) {
     if (const auto* pointer = std::get_if<PointerEvent>(&event)) HandlePointer(*pointer);
     if (const auto* key = std::get_if<KeyEvent>(&event)) HandleKey(*key);
+    if (const auto* text = std::get_if<TextInput>(&event)) SendText(text->utf8);
 }
 
 void EventSystem::HandleKey(const KeyEvent& key) {
     keys_.Apply(key);
-    if (key.key == Key::Confirm && key.down && !key.repeat)
+    if (!key.down) return;
+    if (key.key == Key::Confirm && !key.repeat)
         SendTo<ITextInputHandler>(selected_.Get(), "text submit", [](ITextInputHandler& h) { h.OnTextSubmit(); });
+    // Held down, backspace goes on deleting.
+    if (key.key == Key::Backspace) SendTextDelete();
 }
 
 Node* EventSystem::RaycastAt(Point pixel) const { return RaycastNode(*world_, pixel); }

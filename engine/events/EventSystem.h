@@ -4,7 +4,8 @@
 // above it for each kind of event. A pointer sends down, up and click (down and up on the same
 // click handler with no drag between), enter and exit as it moves over nodes (a finger only while
 // it is down), and begin drag, drag and end drag once it has moved past the drag threshold while
-// pressed. Keys become pressed, held and released states per frame.
+// pressed. Keys become pressed, held and released states per frame; typed text, backspace and
+// confirm also go to the selected text field.
 //
 // One event system exists at a time, for the current world; it takes the input queued with Feed
 // at the start of each frame, before any behaviour's Start or Update. Tap sends a tap straight to

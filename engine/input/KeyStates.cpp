@@ -3,11 +3,16 @@
 namespace Engine {
 
 void KeyStates::BeginFrame() {
-    for (KeyState& state : states_) state.pressed = state.released = false;
+    for (auto& [key, state] : states_) state.pressed = state.released = false;
+}
+
+KeyStates::KeyState KeyStates::State(Key key) const {
+    const auto found = states_.find(key);
+    return found == states_.end() ? KeyState{} : found->second;
 }
 
 void KeyStates::Apply(const KeyEvent& event) {
-    KeyState& state = State(event.key);
+    KeyState& state = states_[event.key];
     if (event.down) {
         // A held key repeats its down event; only the first one is a press.
         if (!state.held) state.pressed = true;

@@ -2,7 +2,7 @@
 // Which of the engine's keys are held, and which went down or up during the current frame, the
 // way per-frame game code asks ("was Back released this frame?"). The event system feeds it the
 // key events queued since the last frame at the start of each frame.
-#include <array>
+#include <map>
 
 #include "engine/render/InputEvent.h"
 
@@ -24,12 +24,10 @@ private:
         bool pressed = false;
         bool released = false;
     };
-    static constexpr int kKeyCount = static_cast<int>(Key::Menu) + 1;
 
-    const KeyState& State(Key key) const { return states_[static_cast<int>(key)]; }
-    KeyState& State(Key key) { return states_[static_cast<int>(key)]; }
+    KeyState State(Key key) const;
 
-    std::array<KeyState, kKeyCount> states_{};
+    std::map<Key, KeyState> states_;
 };
 
 }  // namespace Engine

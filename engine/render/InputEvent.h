@@ -1,7 +1,8 @@
 #pragma once
 // Input as the engine sees it, whatever the backend: pointers (mouse or touch, in canvas pixels),
-// the few keys a remote control or keyboard drives the game with, a quit request and window size
-// changes.
+// the few keys a remote control or keyboard drives the game with, typed text, a quit request and
+// window size changes.
+#include <string>
 #include <variant>
 
 #include "engine/render/Geometry.h"
@@ -28,12 +29,18 @@ enum class Key {
     Confirm,  // Return, keypad Enter
     Home,
     Menu,
+    Backspace,  // deletes in a text field that is being edited
 };
 
 struct KeyEvent {
     Key key = Key::Confirm;
     bool down = true;
     bool repeat = false;  // a key held down repeats its down event
+};
+
+// Text typed on a keyboard (or an input method), for the text field being edited.
+struct TextInput {
+    std::string utf8;
 };
 
 struct QuitRequest {};
@@ -43,6 +50,6 @@ struct WindowResized {
     int height = 0;
 };
 
-using InputEvent = std::variant<PointerEvent, KeyEvent, QuitRequest, WindowResized>;
+using InputEvent = std::variant<PointerEvent, KeyEvent, TextInput, QuitRequest, WindowResized>;
 
 }  // namespace Engine

@@ -19,6 +19,7 @@ std::optional<Key> EngineKey(SDL_Keycode key) {
         case SDLK_AC_HOME: return Key::Home;
         case SDLK_MENU:
         case SDLK_APPLICATION: return Key::Menu;
+        case SDLK_BACKSPACE: return Key::Backspace;
         default: return std::nullopt;
     }
 }
@@ -85,6 +86,7 @@ std::optional<InputEvent> SdlInput::Translate(const SDL_Event& event) {
             if (!key) return std::nullopt;
             return KeyEvent{*key, event.type == SDL_KEYDOWN, event.key.repeat != 0};
         }
+        case SDL_TEXTINPUT: return TextInput{event.text.text};
         case SDL_QUIT: return QuitRequest{};
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) return QuitRequest{};

@@ -37,6 +37,7 @@ public:
     TweenCore& operator=(const TweenCore&) = delete;
 
     // Settings; best made before the tween first moves (the frame after it was made).
+
     // Seconds before the first pass; refused (std::invalid_argument) when negative or not finite.
     void SetDelay(float seconds);
     // `loops` passes, or -1 for endless; 0 and below -1 are refused. Neither delay nor loops can
@@ -55,7 +56,6 @@ public:
     bool IsNested() const { return parent_ != nullptr; }
     const TweenCore* Parent() const { return parent_; }
     TimeMode GetTimeMode() const { return timeMode_; }
-    float Delay() const { return delay_; }
     // Seconds played since the delay ended, over all passes.
     double Elapsed() const;
     // All passes, delay excluded; infinite for endless loops.
@@ -63,8 +63,7 @@ public:
     // The delay and every pass: how long the tween occupies a sequence.
     double Span() const { return delay_ + Duration(); }
 
-    // The objects this tween animates (for a sequence, those of everything in it).
-    const std::vector<Ref<Object>>& Targets() const { return targets_; }
+    // Of the objects this tween animates (for a sequence, those of everything in it).
     bool TargetsAlive() const;
     bool Animates(InstanceId target) const;
 
@@ -84,7 +83,8 @@ public:
     void DriveTo(double local, bool silent);
     // Made part of `parent`; its targets become the parent's too.
     void NestIn(TweenCore& parent);
-    // Settings can no longer change the shape of a sequence once it has begun to play.
+    // True from its first frame (or first seek or completion): from then on a sequence cannot be
+    // reshaped, nor the tween placed in one.
     bool HasBegun() const { return begun_; }
 
     // "OnComplete of a tween on node \"A/B\"": what a failing callback is logged as.

@@ -10,11 +10,15 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/UiPart.h"
 
 namespace Engine {
 
-class Canvas : public Behaviour {
+class Canvas : public Behaviour, public UiPart {
 public:
+    Canvas() : UiPart(this) {}
+    UiPartKind PartKind() const final { return UiPartKind::Canvas; }
+
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     const std::string& SortingLayerName() const { return sortingLayerName_; }

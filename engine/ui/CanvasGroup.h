@@ -4,11 +4,15 @@
 // pass through everything below to what lies underneath. A disabled group has no effect.
 #include "engine/core/Behaviour.h"
 #include "engine/tween/AlphaTarget.h"
+#include "engine/ui/UiPart.h"
 
 namespace Engine {
 
-class CanvasGroup final : public Behaviour, public AlphaTarget {
+class CanvasGroup final : public Behaviour, public AlphaTarget, public UiPart {
 public:
+    CanvasGroup() : UiPart(this) {}
+    UiPartKind PartKind() const override { return UiPartKind::Group; }
+
     float GetAlpha() const override { return alpha_; }
     // Clamped to 0..1.
     void SetAlpha(float alpha) override;

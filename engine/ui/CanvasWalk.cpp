@@ -7,7 +7,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/SortingLayers.h"
 
@@ -29,51 +28,92 @@ struct Inherited {
     bool raycaster = false;
 };
 
-template <typename T>
-T* Live(const Node& node) {
-    for (T* component : node.GetComponents<T>())
-        if (component->IsActiveAndEnabled()) return component;
-    return nullptr;
-}
+// The UI parts of one node, from one pass over its components.
+struct Parts {
+    Canvas* canvas = nullptr;  // enabled
+    bool disabledCanvas = false;
+    bool raycaster = false;
+    bool mask = false;
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    std::vector<Graphic*> graphics;  // enabled
+    std::vector<MeshModifier*> modifiers;
 
-template <typename T>
-bool HasDisabled(const Node& node) {
-    for (T* component : node.GetComponents<T>())
-        if (!component->Enabled()) return true;
-    return false;
-}
+    void Read(const Node& node, bool withModifiers) {
+        *this = Parts{};
+        bool others = false;
+        for (int i = 0; i < node.ComponentCount(); ++i) {
+            Component* component = node.ComponentAt(i);
+            if (component == node.GetRectTransform()) continue;
+            UiPart* part = UiPart::Of(component);
+            if (!part) {
+                others = true;
+                continue;
+            }
+            auto* behaviour = static_cast<Behaviour*>(component);
+            const bool live = behaviour->IsActiveAndEnabled();
+            switch (part->PartKind()) {
+                case UiPartKind::Canvas:
+                    if (!behaviour->Enabled()) disabledCanvas = true;
+                    else if (live && !canvas) canvas = static_cast<Canvas*>(part);
+                    break;
+                case UiPartKind::Raycaster: raycaster = raycaster || live; break;
+                case UiPartKind::Group:
+                    if (live) {
+                        const auto* group = static_cast<CanvasGroup*>(part);
+                        alpha *= group->GetAlpha();
+                        blocksRaycasts = blocksRaycasts && group->BlocksRaycasts();
+                    }
+                    break;
+                case UiPartKind::Mask: mask = mask || live; break;
+                case UiPartKind::Graphic:
+                    if (live) graphics.push_back(static_cast<Graphic*>(part));
+                    break;
+            }
+        }
+        // Only graphics have their meshes modified.
+        if (withModifiers && others && !graphics.empty()) ReadModifiers(node);
+    }
+
+private:
+    void ReadModifiers(const Node& node) {
+        for (int i = 0; i < node.ComponentCount(); ++i) {
+            Component* component = node.ComponentAt(i);
+            auto* modifier = dynamic_cast<MeshModifier*>(component);
+            if (!modifier) continue;
+            auto* behaviour = dynamic_cast<Behaviour*>(component);
+            if (!behaviour || behaviour->IsActiveAndEnabled()) modifiers.push_back(modifier);
+        }
+    }
+};
 
 std::optional<FloatRect> Intersect(const std::optional<FloatRect>& clip, const FloatRect& rect) {
     return clip ? clip->Intersect(rect) : rect;
 }
 
-bool HasRaycaster(const Node& node) { return Live<GraphicRaycaster>(node) != nullptr; }
-
-void FindLayers(Node* node, std::vector<Layer>& layers) {
-    if (!node->ActiveInHierarchy() || HasDisabled<Canvas>(*node)) return;
-    if (Canvas* canvas = Live<Canvas>(*node); canvas && canvas->IsSortingRoot())
+void FindLayers(Node* node, Parts& parts, std::vector<Layer>& layers) {
+    if (!node->ActiveInHierarchy()) return;
+    parts.Read(*node, false);
+    if (parts.disabledCanvas) return;
+    if (Canvas* canvas = parts.canvas; canvas && canvas->IsSortingRoot())
         layers.push_back({canvas, SortingLayers::Order(canvas->SortingLayerName()), canvas->SortingOrder()});
-    for (Node* child : node->Children()) FindLayers(child, layers);
+    for (Node* child : node->Children()) FindLayers(child, parts, layers);
 }
 
-// The canvas groups on the node change what its subtree inherits.
-void ApplyGroups(const Node& node, Inherited& state) {
-    for (CanvasGroup* group : node.GetComponents<CanvasGroup>()) {
-        if (!group->IsActiveAndEnabled()) continue;
-        state.alpha *= group->GetAlpha();
-        state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
-    }
+void ApplyGroups(const Parts& parts, Inherited& state) {
+    state.alpha *= parts.alpha;
+    state.blocksRaycasts = state.blocksRaycasts && parts.blocksRaycasts;
 }
 
-void ApplyMask(const Node& node, Inherited& state) {
-    if (!Live<RectMask2D>(node)) return;
+void ApplyMask(const Node& node, const Parts& parts, Inherited& state) {
+    if (!parts.mask) return;
     if (const RectTransform* rect = node.GetRectTransform())
         state.clip = Intersect(state.clip, PixelBounds(state.toPixels, rect->GetRect()));
 }
 
 // What a layer's canvas node starts from: a root canvas maps straight onto the surface; a nested
 // one inherits the masks, groups and transform of the path down from its root.
-Inherited LayerStart(Canvas& canvas) {
+Inherited LayerStart(Canvas& canvas, Parts& parts) {
     Inherited state;
     Canvas* root = FindRootCanvas(*canvas.GetNode());
     std::vector<const Node*> path;
@@ -87,47 +127,55 @@ Inherited LayerStart(Canvas& canvas) {
         } else if (belowRoot) {
             state.toPixels = state.toPixels * LocalMatrix(*node);
         }
-        ApplyGroups(*node, state);
-        if (belowRoot && node != canvas.GetNode()) ApplyMask(*node, state);
+        parts.Read(*node, false);
+        ApplyGroups(parts, state);
+        if (belowRoot && node != canvas.GetNode()) ApplyMask(*node, parts, state);
     }
-    state.raycaster = HasRaycaster(*canvas.GetNode());
+    state.raycaster = parts.raycaster;
     return state;
 }
 
-void Visit(Node* node, Inherited state, bool isLayerTop, std::vector<PlacedGraphic>& out) {
-    if (!node->ActiveInHierarchy() || HasDisabled<Canvas>(*node)) return;
+void Visit(Node* node, Inherited state, bool isLayerTop, Parts& parts, std::vector<PlacedGraphic>& out) {
+    if (!node->ActiveInHierarchy()) return;
+    parts.Read(*node, true);
+    if (parts.disabledCanvas) return;
     if (!isLayerTop) {
-        if (Canvas* canvas = Live<Canvas>(*node)) {
-            if (canvas->IsSortingRoot()) return;  // drawn as a layer of its own
-            state.raycaster = HasRaycaster(*node);
+        if (parts.canvas) {
+            if (parts.canvas->IsSortingRoot()) return;  // drawn as a layer of its own
+            state.raycaster = parts.raycaster;
         }
         state.toPixels = state.toPixels * LocalMatrix(*node);
-        ApplyGroups(*node, state);
+        ApplyGroups(parts, state);
     }
-    if (node->GetRectTransform()) {
-        for (Graphic* graphic : node->GetComponents<Graphic>()) {
-            if (!graphic->IsActiveAndEnabled()) continue;
+    if (const RectTransform* rect = node->GetRectTransform(); rect && !parts.graphics.empty()) {
+        const Rect local = rect->GetRect();
+        for (Graphic* graphic : parts.graphics) {
             const bool hittable = graphic->RaycastTarget() && state.blocksRaycasts && state.raycaster;
-            out.push_back({graphic, state.toPixels, state.clip, state.alpha, hittable});
+            out.push_back({graphic, local, state.toPixels, state.clip, state.alpha, hittable, parts.modifiers});
         }
     }
-    ApplyMask(*node, state);
-    for (Node* child : node->Children()) Visit(child, state, false, out);
+    ApplyMask(*node, parts, state);
+    // The parts are read afresh by each child, so they may be reused below.
+    for (Node* child : node->Children()) Visit(child, state, false, parts, out);
 }
 
 }  // namespace
 
 std::vector<PlacedGraphic> WalkCanvases(const World& world) {
+    Parts parts;
     std::vector<Layer> layers;
-    for (Node* root : world.Roots()) FindLayers(root, layers);
-    for (Node* root : world.PersistentRoots()) FindLayers(root, layers);
+    for (Node* root : world.Roots()) FindLayers(root, parts, layers);
+    for (Node* root : world.PersistentRoots()) FindLayers(root, parts, layers);
     std::stable_sort(layers.begin(), layers.end(), [](const Layer& x, const Layer& y) {
         if (x.sortingLayer != y.sortingLayer) return x.sortingLayer < y.sortingLayer;
         return x.sortingOrder < y.sortingOrder;
     });
 
     std::vector<PlacedGraphic> placed;
-    for (const Layer& layer : layers) Visit(layer.canvas->GetNode(), LayerStart(*layer.canvas), true, placed);
+    for (const Layer& layer : layers) {
+        const Inherited start = LayerStart(*layer.canvas, parts);
+        Visit(layer.canvas->GetNode(), start, true, parts, placed);
+    }
     return placed;
 }
 

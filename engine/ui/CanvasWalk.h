@@ -11,21 +11,26 @@
 #include <vector>
 
 #include "engine/core/Affine.h"
+#include "engine/core/Rect.h"
 #include "engine/render/Geometry.h"
 
 namespace Engine {
 
 class Graphic;
+class MeshModifier;
 class World;
 
 struct PlacedGraphic {
     Graphic* graphic = nullptr;
+    Rect rect;                      // its RectTransform's rect, in the node's own units
     Affine toPixels;                // the node's own units to canvas pixels
     std::optional<FloatRect> clip;  // the masks above it, intersected
     float alpha = 1;                // the canvas groups above it, multiplied
     // A raycast target under a canvas with an enabled GraphicRaycaster and no canvas group that
     // lets pointers through.
     bool hittable = false;
+    // The enabled mesh modifiers on its node, in attachment order.
+    std::vector<MeshModifier*> modifiers;
 };
 
 std::vector<PlacedGraphic> WalkCanvases(const World& world);

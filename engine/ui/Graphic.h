@@ -10,6 +10,7 @@
 #include "engine/render/TextTextureCache.h"
 #include "engine/tween/AlphaTarget.h"
 #include "engine/ui/UiMesh.h"
+#include "engine/ui/UiPart.h"
 #include "engine/ui/GreyCopies.h"
 #include "engine/ui/UploadedTextures.h"
 
@@ -22,8 +23,10 @@ struct MeshContext {
     GreyCopies* grey = nullptr;
 };
 
-class Graphic : public Behaviour, public AlphaTarget {
+class Graphic : public Behaviour, public AlphaTarget, public UiPart {
 public:
+    UiPartKind PartKind() const final { return UiPartKind::Graphic; }
+
     Color GetColor() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     float GetAlpha() const override { return color_.a; }
@@ -49,8 +52,8 @@ public:
     virtual bool IsRaycastLocationValid(Vector2 local) const { return true; }
 
 protected:
-    Graphic() = default;
-    explicit Graphic(Color color) : color_(color) {}
+    Graphic() : UiPart(this) {}
+    explicit Graphic(Color color) : UiPart(this), color_(color) {}
 
     // The colour for the vertices: colour times tint, reduced to grey when greyed.
     Color32 VertexColor() const;

@@ -11,7 +11,7 @@ std::optional<RaycastHit> RaycastTopmost(const std::vector<PlacedGraphic>& place
         // A flattened graphic (scale 0, a card turned edge-on) covers no area.
         if (!IsInvertible(it->toPixels)) continue;
         const Vector2 local = it->toPixels.Inverse().Apply({pixel.x, pixel.y, 0}).XY();
-        if (!it->graphic->GetRectTransform()->GetRect().Contains(local)) continue;
+        if (!it->rect.Contains(local)) continue;
         if (!it->graphic->IsRaycastLocationValid(local)) continue;
         return RaycastHit{it->graphic, local};
     }

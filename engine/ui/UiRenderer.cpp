@@ -33,14 +33,6 @@ private:
     FloatRect current_;
 };
 
-void ApplyModifiers(const Graphic& graphic, UiMesh& mesh) {
-    for (MeshModifier* modifier : graphic.GetNode()->GetComponents<MeshModifier>()) {
-        auto* behaviour = dynamic_cast<Behaviour*>(modifier);
-        if (behaviour && !behaviour->IsActiveAndEnabled()) continue;
-        modifier->ModifyMesh(mesh);
-    }
-}
-
 void PlaceOnCanvas(UiMesh& mesh, const PlacedGraphic& placed) {
     for (Vertex& vertex : mesh.vertices) {
         const Vector3 p = placed.toPixels.Apply({vertex.position.x, vertex.position.y, 0});
@@ -57,6 +49,19 @@ UiRenderer::UiRenderer(Renderer& renderer, TextRenderer* text, std::size_t textC
     CanvasSurface::SetSize(renderer.CanvasSize());
 }
 
+bool UiRenderer::BuildMesh(const PlacedGraphic& placed, MeshContext& context) {
+    try {
+        placed.graphic->PopulateMesh(mesh_, context);
+        for (MeshModifier* modifier : placed.modifiers) modifier->ModifyMesh(mesh_);
+        return true;
+    } catch (...) {
+        // A graphic that fails fails every frame: say so once, and draw the rest.
+        if (failed_.insert(placed.graphic->GetInstanceId()).second)
+            LogFailure("drawing " + placed.graphic->Describe(), std::current_exception());
+        return false;
+    }
+}
+
 const DrawList& UiRenderer::Build(const World& world) {
     list_.Clear();
     graphicsDrawn_ = 0;
@@ -68,13 +73,7 @@ const DrawList& UiRenderer::Build(const World& world) {
         for (const PlacedGraphic& placed : WalkCanvases(world)) {
             if (placed.alpha <= 0 || (placed.clip && placed.clip->Empty())) continue;
             mesh_.Clear();
-            const bool built = SafeCall(
-                [&] {
-                    placed.graphic->PopulateMesh(mesh_, context);
-                    ApplyModifiers(*placed.graphic, mesh_);
-                },
-                [&] { return "drawing " + placed.graphic->Describe(); });
-            if (!built || mesh_.Empty()) continue;
+            if (!BuildMesh(placed, context) || mesh_.Empty()) continue;
             PlaceOnCanvas(mesh_, placed);
             clip.Set(placed.clip);
             list_.AddTriangles(mesh_.texture, mesh_.vertices, mesh_.indices);

@@ -11,7 +11,9 @@
 // Making a UiRenderer sets the canvas surface to the renderer's canvas size.
 #include <cstddef>
 #include <memory>
+#include <unordered_set>
 
+#include "engine/core/Object.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRenderer.h"
@@ -23,6 +25,8 @@
 namespace Engine {
 
 class World;
+struct MeshContext;
+struct PlacedGraphic;
 
 class UiRenderer {
 public:
@@ -37,12 +41,15 @@ public:
     std::size_t GraphicsDrawn() const { return graphicsDrawn_; }
 
 private:
+    bool BuildMesh(const PlacedGraphic& placed, MeshContext& context);
+
     std::unique_ptr<TextTextureCache> text_;
     UploadedTextures uploads_;
     GreyCopies grey_;
     DrawList list_;
     UiMesh mesh_;
     std::size_t graphicsDrawn_ = 0;
+    std::unordered_set<InstanceId> failed_;
 };
 
 }  // namespace Engine

@@ -67,8 +67,16 @@ TEST_F(GameExecutableTest, AMalformedStepIsRefusedBeforeTheGameStarts) {
 TEST_F(GameExecutableTest, SignalsEndTheGameCleanly) {
     for (int signal : {SIGINT, SIGTERM}) {
         const std::filesystem::path shot = data / ("after-" + std::to_string(signal) + ".png");
-        TestSupport::GameProcess game(Headless({"--screenshot", shot.string()}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The game says it is running by writing a dump after its first frame; a signal sent
+        // before that could land before the handlers exist, which is not what this test is about.
+        const std::filesystem::path running = data / ("running-" + std::to_string(signal) + ".json");
+        const std::string script = Script(R"([{"do": "wait", "frames": 1}, {"do": "dump", "what": "screens", "file": ")" +
+                                          running.string() + R"("}])");
+        TestSupport::GameProcess game(Headless({"--script", script, "--screenshot", shot.string()}));
+        for (int waited = 0; waited < 600 && !std::filesystem::exists(running); ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_TRUE(std::filesystem::exists(running)) << "the game did not reach its first frame in 30 s";
         game.SendSignal(signal);
         const GameResult result = game.Wait();
         EXPECT_EQ(result.exitCode, 0) << "signal " << signal << ": " << result.err;

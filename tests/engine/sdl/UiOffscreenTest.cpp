@@ -6,6 +6,7 @@
 
 #include "engine/sdl/FontFinder.h"
 #include "engine/sdl/OffscreenRenderer.h"
+#include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlText.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRenderer.h"
 #include "tests/engine/ui/support/UiStage.h"
+#include "TempFolder.h"
 
 namespace Engine {
 namespace {
@@ -66,6 +68,33 @@ TEST(UiOffscreen, TheFrameShowsWhatTheCanvasesHold) {
         for (int x = 60; x < 200; ++x)
             if (frame.At(x, y).g > 128 && frame.At(x, y).r < 64) ++green;
     EXPECT_GT(green, 50);
+}
+
+class UiGreyLook : public TempFolder {};
+
+TEST_F(UiGreyLook, AGreyedImageDrawsItsPageInGreys) {
+    EngineTest::UiStage stage;
+    OffscreenRenderer renderer({100, 100});
+    UiRenderer ui(renderer, nullptr);
+    ui.SetPageReader([](const Texture2D& page) { return LoadPng(page.file); });
+    const std::filesystem::path file = dir_ / "Icon.png";
+    Image picture(10, 10, {255, 0, 0, 255});
+    for (int x = 5; x < 10; ++x)
+        for (int y = 0; y < 10; ++y) picture.Set(x, y, {0, 0, 255, 255});
+    SavePng(picture, file);
+    const TextureId page = renderer.LoadTexture(file);
+
+    Node* canvas = stage.RootCanvas("Canvas")->GetNode();
+    UiImage* icon = EngineTest::UiStage::Picture(canvas, "Icon", {0, 0, 100, 100});
+    icon->SetSprite(EngineTest::UiStage::WholeSprite("Icon", page, {10, 10}, file));
+    icon->SetGrey(true);
+
+    renderer.BeginFrame(kBackground);
+    renderer.Submit(ui.Build(stage.world));
+    const Image frame = renderer.ReadPixels();
+    renderer.EndFrame();
+    EXPECT_TRUE(Near(frame.At(20, 50), {76, 76, 76, 255}));  // red's brightness
+    EXPECT_TRUE(Near(frame.At(80, 50), {29, 29, 29, 255}));  // blue's
 }
 
 }  // namespace

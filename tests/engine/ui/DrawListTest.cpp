@@ -123,7 +123,7 @@ TEST(UiDrawList, CanvasGroupAlphaMultipliesDownTheTree) {
 TEST(UiDrawList, MasksClipWhatIsBelowThemAndNestedMasksClipToTheirOverlap) {
     Drawing d;
     Node* viewport = UiStage::Panel(d.canvas, "Viewport", {20, 30, 200, 100});
-    viewport->AddComponent<RectMask2D>();
+    ExpectRect(viewport->AddComponent<RectMask2D>()->CanvasRect(), {20, 30, 200, 100});
     d.Picture(viewport, "Row", {0, 0, 400, 40})->SetSprite(d.SpriteOf("row"));
     Node* inner = UiStage::Panel(viewport, "Inner", {100, 0, 300, 50});
     inner->AddComponent<RectMask2D>();

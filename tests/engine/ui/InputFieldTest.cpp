@@ -31,6 +31,9 @@ struct FieldStage : UiStage {
         field->SetPlaceholder(placeholder);
         field->onEndEdit.AddListener([this](const std::string& text) { ended.push_back(text); });
     }
+    // A field still being edited ends its edit when the world closes it, after this stage's own
+    // members are gone: it must hear nothing by then.
+    ~FieldStage() { field->onEndEdit.RemoveAllListeners(); }
     void Type(std::string_view text) {
         events.Tap(*box);
         events.SendText(text);
@@ -105,6 +108,18 @@ TEST(InputField, EditingEndsOnConfirmOrWhenSomethingElseIsPressed) {
     s.events.Dispatch(PointerEvent{PointerPhase::Down, 1, {50, 550}, PointerSource::Touch});
     EXPECT_EQ(s.ended, (Lines{"zhang", "zhangsan"}));
     EXPECT_EQ(s.events.Selected(), nullptr);
+}
+
+TEST(InputField, TypedTextAndBackspaceFromTheKeyboardReachTheFieldBeingEdited) {
+    FieldStage s;
+    s.events.Tap(*s.box);
+    s.events.Feed(TextInput{"li"});
+    s.events.Feed(TextInput{"雷"});
+    s.events.Feed(KeyEvent{Key::Backspace, true});
+    s.events.Feed(KeyEvent{Key::Backspace, true, true});  // held: it goes on deleting
+    s.events.Feed(TextInput{"u"});
+    s.world.Step(0.016f);
+    EXPECT_EQ(s.field->GetText(), "lu");
 }
 
 TEST(InputField, AFieldThatCannotBeUsedTakesNoText) {

@@ -1,0 +1,18 @@
+#include "screens/home/HomeTypes.h"
+
+#include "engine/reflection/TypeRegistry.h"
+#include "screens/home/MainBoard.h"
+#include "screens/home/ModMenu.h"
+#include "ui_framework/fit/ScreenFit.h"
+
+namespace UI {
+
+void RegisterHomeTypes() {
+    if (Engine::TypeRegistry::Find(typeid(ModMenu))) return;
+    ScreenFit::Register();
+    Engine::TypeRegistry::Register<ModMenu>("ModMenu").Field("goLoading", &ModMenu::goLoading).Field("snow", &ModMenu::snow);
+    Engine::TypeRegistry::Register<ModTip>("ModTip");
+    Engine::TypeRegistry::Register<MainBoard>("MainBoard").Field("message", &MainBoard::message);
+}
+
+}  // namespace UI

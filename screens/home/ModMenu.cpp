@@ -1,0 +1,113 @@
+#include "screens/home/ModMenu.h"
+
+#include <exception>
+
+#include "client/Client.h"
+#include "client/localization/LocalizedDict.h"
+#include "client/localization/Localization.h"
+#include "engine/core/Log.h"
+#include "foundation/engine/SecurePrefs.h"
+#include "foundation/time/WallClock.h"
+#include "platform/NativeModule.h"
+#include "screens/home/LauncherLanguage.h"
+#include "screens/home/MainBoard.h"
+
+namespace UI {
+namespace {
+
+using KPlugin::Localization::LocalizedDict;
+using KPlugin::Localization::Localization;
+
+constexpr std::int64_t kUpdateCheckInterval = 10800;
+// Service texts, script texts, screen texts: the order they load in.
+constexpr const char* kDictionaries[] = {"ZuvoText", "ScriptText", "UIPrefabText"};
+
+void LogFailure(const std::exception_ptr& failure) {
+    if (!failure) return;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("[ModMenu] start-up reported: ") + e.what() + "; opening the home screen anyway");
+    } catch (...) {
+        Engine::Log::Error("[ModMenu] start-up reported an unknown failure; opening the home screen anyway");
+    }
+}
+
+}  // namespace
+
+bool ModMenu::IsSnowTime(std::chrono::local_time<std::chrono::milliseconds> localNow) {
+    using namespace std::chrono;
+    const local_time<milliseconds> start{local_days{2020y / December / 16}};
+    const local_time<milliseconds> end{local_days{2021y / January / 16}};
+    return localNow >= start && localNow <= end;
+}
+
+void ModMenu::Start() {
+    const auto language = ChooseLanguage(KPlugin::SecurePrefs::GetString("lang"), Localization::SystemLang());
+    Localization::Init(language);
+    for (const char* dictionary : kDictionaries) LocalizedDict::Ins().Load(dictionary);
+
+    GameClient::Client* client = GameClient::Client::Create();
+    if (goLoading) goLoading->SetActive(true);
+    UpdateManager::Ins().Init(client->Config.VersionCode, false);
+    if (snow) snow->SetActive(IsSnowTime(KPlugin::Time::WallClock::Current().LocalNow()));
+
+    Engine::Ref<ModMenu> self(this);
+    client->Init([self](std::exception_ptr failure) {
+        LogFailure(failure);
+        if (self) self->OnClientReady();
+    });
+}
+
+void ModMenu::OnClientReady() {
+    MainBoard::Show();
+    CheckUpdateIfNeed();
+    if (goLoading) goLoading->SetActive(false);
+}
+
+void ModMenu::CheckUpdateIfNeed() {
+    const std::int64_t now = KPlugin::Time::WallClock::Current().UnixSeconds();
+    if (now - passUpdateTime <= kUpdateCheckInterval) return;
+    GameClient::Client* client = GameClient::Client::Ins();
+    if (!client) return;
+    UpdateCustomData data{client->Config.KGameAppID, {}, {}};
+    if (client->Native) {
+        data.pkgType = client->Native->GetPkgType();
+        data.udid = client->Native->GetDeviceID();
+    }
+    UpdateManager::Ins().CheckUpdate(client->Config.CheckUpdateURL, data, *this);
+}
+
+void ModMenu::RestartIfUpdate() {
+    if (hasPatch != 2) return;
+    hasPatch = 0;
+    if (GameClient::Client* client = GameClient::Client::Ins()) client->RestartGame();
+}
+
+void ModMenu::OnPassUpdate() {
+    passUpdateTime = KPlugin::Time::WallClock::Current().UnixSeconds();
+    if (hasPatch == 1) hasPatch = 2;
+    RestartIfUpdate();
+}
+
+void ModMenu::OnFindMainUpdate(const std::string&) {
+    // A full-application update leaves the store to the player; nothing restarts here.
+}
+
+void ModMenu::OnFindPatchUpdate(const std::string& info, std::int64_t size) {
+    Engine::Log::Info("Find patch: " + info + ", " + std::to_string(size));
+    hasPatch = 1;
+}
+
+void ModMenu::OnError(const std::string& error) { Engine::Log::Error("热更新出错: " + error); }
+
+void ModMenu::OnApplicationResume() {
+    if (passUpdateTime != 0 && GameClient::Client::IsInited()) CheckUpdateIfNeed();
+}
+
+void ModMenu::OnDestroyed() {
+    KUI::UIModOf<ModMenu>::OnDestroyed();
+    LocalizedDict::Ins().UnLoad();
+}
+
+}  // namespace UI

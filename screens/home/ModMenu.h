@@ -1,0 +1,50 @@
+#pragma once
+// The launcher of the first scene "Menu" and the game's root screen stack: it picks the language,
+// loads the dictionaries, creates and starts the client behind the loading indicator and opens the
+// home screen once the client is ready, whatever start-up reported.
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "screens/home/UpdateManager.h"
+#include "ui_framework/stack/UIMod.h"
+
+namespace UI {
+
+class ModMenu final : public KUI::UIModOf<ModMenu>, public IUpdateListener {
+public:
+    // The loading indicator (may be absent) and the seasonal snow.
+    Engine::Ref<Engine::Node> goLoading;
+    Engine::Ref<Engine::Node> snow;
+
+    // Seconds of the last passed update check, 0 before the first; kept across a restart.
+    static inline std::int64_t passUpdateTime = 0;
+    // 0 no patch, 1 a patch is being fetched, 2 it is in place and a restart is due.
+    int hasPatch = 0;
+
+    void CheckUpdateIfNeed();
+    void RestartIfUpdate();
+
+    void OnPassUpdate() override;
+    void OnFindMainUpdate(const std::string& info) override;
+    void OnFindPatchUpdate(const std::string& info, std::int64_t size) override;
+    void OnError(const std::string& error) override;
+
+    // Snow falls from 2020-12-16 00:00 to 2021-01-16 00:00 local time, both included.
+    static bool IsSnowTime(std::chrono::local_time<std::chrono::milliseconds> localNow);
+
+protected:
+    void Start() override;
+    void OnDestroyed() override;
+    void OnApplicationResume() override;
+
+private:
+    void OnClientReady();
+};
+
+// The second root stack: tips and toasts are spawned on it, above every screen.
+class ModTip final : public KUI::UIModOf<ModTip> {};
+
+}  // namespace UI

@@ -1,0 +1,41 @@
+// The executable opens the launcher's scene and reaches the first screen, headless, with a fresh
+// data folder.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/app/support/GameProcess.h"
+#include "tests/foundation/support/TempFolder.h"
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(FirstScene, TheLauncherStartsTheClientAndOpensTheHomeScreen) {
+    TestSupport::TempFolder data;
+    const std::filesystem::path screens = data / "screens.json";
+    const std::filesystem::path menu = data / "menu.json";
+    data.Write("script.json", R"([{"do": "wait", "seconds": 1},
+        {"do": "dump", "what": "screens", "file": ")" + screens.string() + R"("},
+        {"do": "dump", "what": "node", "node": "ModMenu", "file": ")" + menu.string() + R"("},
+        {"do": "quit"}])");
+    const TestSupport::GameResult result = TestSupport::RunGame(
+        {"--headless", "--data-dir", (data / "data").string(), "--lang", "en", "--script", (data / "script.json").string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string log = result.out + result.err;
+    EXPECT_NE(log.find("the home screen is not built yet"), std::string::npos) << log;
+    const std::string roots = ReadFile(screens);
+    for (const char* root : {"ModMenu", "ModTip", "Utility", "Client"})
+        EXPECT_NE(roots.find(root), std::string::npos) << root << " missing from\n" << roots;
+    const std::string stack = ReadFile(menu);
+    EXPECT_NE(stack.find("The home screen is on its way."), std::string::npos) << stack;
+    EXPECT_EQ(log.find("start-up reported"), std::string::npos) << log;
+}
+
+}  // namespace
