@@ -7,6 +7,7 @@
 #include "game/board/Bottle.h"
 #include "game/manager/CommandManager.h"
 #include "game/manager/GameManager.h"
+#include "game/manager/WallPaper.h"
 #include "game/pools/AutoDespawn.h"
 #include "game/pools/BallManager.h"
 #include "game/pools/BottleManager.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<AutoDespawn>("AutoDespawn").Field("destroyTime", &AutoDespawn::destroyTime);
     TypeRegistry::Register<GameManager>("GameManager").Field("snowFX", &GameManager::snowFX);
     TypeRegistry::Register<CommandManager>("CommandManager");
+    TypeRegistry::Register<WallPaper>("WallPaper").Field("rawWallPaper", &WallPaper::rawWallPaper);
     TypeRegistry::Register<BallManager>("BallManager");
     TypeRegistry::Register<BottleManager>("BottleManager");
     TypeRegistry::Register<EffectManager>("EffectManager");

@@ -88,7 +88,8 @@ public:
     static int InitGrid(int childCount);
     // Rows in use switched off; a fresh RowChildCount; index 0.
     void ConcelActive();
-    // Spreads the bottles over the rows under `anchors`, in board order.
+    // Spreads the bottles over the rows under `anchors`, in board order; only the rows in use
+    // stay active.
     void BottleSort(const std::array<Engine::Ref<Engine::Node>, 3>& anchors);
     // A ball of colorNum from the pool under `bottle`, listed in ballsList.
     Ball& InstantiateBall(Bottle& bottle, int colorNum);
@@ -107,6 +108,13 @@ public:
     void LoadNextLevel();
     // The debug console's jump: unlocks up to level + 1 and plays it.
     void UnlockLevel(int level);
+
+    // What the ball tutorial points at: the ball to lift (the first Full bottle's top ball, else
+    // the first bottle with balls), and the bottle to put it in (the first one, other than the
+    // selected, that is empty or takes the lifted ball). Null when there is none.
+    Engine::Node* GetGuideBallTarget() const;
+    Engine::Node* GetGuideBattleTarget() const;
+    Bottle* GetCanMoveBottle() const;
 
     // Plays an effect clip through the installed audio, if any.
     static void PlaySfx(std::string_view clip);

@@ -67,12 +67,13 @@ void GameManager::ConcelActive() {
 }
 
 void GameManager::BottleSort(const std::array<Engine::Ref<Engine::Node>, 3>& anchors) {
-    ConcelActive();
+    index = 0;
     const int bottles = static_cast<int>(bottlesList.size());
     res = InitGrid(bottles);
-    Engine::Node* root = anchors[0] ? anchors[0]->Parent() : nullptr;
-    for (int row = 0; row < res; ++row)
-        if (Engine::Node* child = root ? root->Child(row) : nullptr) child->SetActive(true);
+    // Only the rows whose use changes are switched: a row switched off and on again would wake
+    // every bottle under it anew and stop what its bottles had started (a completion effect).
+    for (int row = 0; row < static_cast<int>(anchors.size()); ++row)
+        if (anchors[row]) anchors[row]->SetActive(row < res);
 
     RowChildCount = BoardLayout::RowSizes(bottles);
     k = 0;
