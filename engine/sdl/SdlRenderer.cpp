@@ -60,7 +60,7 @@ TextureId SdlRenderer::CreateTexture(const Image& image) {
         throw;
     }
     TextureId id{nextId_++};
-    textures_[id.value] = {texture, Opaque(image)};
+    textures_[id.value] = {texture, {image.Width(), image.Height()}, Opaque(image)};
     return id;
 }
 
@@ -89,9 +89,7 @@ void SdlRenderer::DestroyTexture(TextureId texture) {
 }
 
 TextureSize SdlRenderer::SizeOf(TextureId texture) const {
-    TextureSize size;
-    SDL_QueryTexture(Find(texture).native, nullptr, nullptr, &size.width, &size.height);
-    return size;
+    return Find(texture).size;
 }
 
 void SdlRenderer::BeginFrame(Color32 clear) {
@@ -149,28 +147,107 @@ void SdlRenderer::Draw(const DrawList& list, const DrawCommand& command, const T
     if (pixels.w <= 0 || pixels.h <= 0) return;
     SDL_RenderSetClipRect(renderer_, &pixels);
 
+    Batch batch{list, command, texture, pixels};
     const Vertex* vertices = list.Vertices().data() + command.vertexOffset;
-    positions_.resize(std::size_t{command.vertexCount} * 2);
-    bool opaque = !texture || texture->opaque;
-    for (std::uint32_t i = 0; i < command.vertexCount; ++i) {
-        Point p = fit_.ToOutput(vertices[i].position);
-        positions_[2 * i] = p.x;
-        positions_[2 * i + 1] = p.y;
-        opaque = opaque && vertices[i].color.a == 255;
+    const std::uint32_t* indices = list.Indices().data() + command.indexOffset;
+    std::uint32_t drawn = 0;  // indices before this one are on the target
+    if (quadPath_ == QuadPath::Copy) {
+        for (std::uint32_t i = 0; i + 6 <= command.indexCount; i += 3) {
+            std::optional<AxisAlignedQuad> quad = MatchAxisAlignedQuad(vertices, indices + i);
+            if (!quad) continue;
+            DrawTriangles(batch, drawn, i);
+            if (!Copy(batch, *quad)) DrawTriangles(batch, i, i + 6);
+            drawn = i + 6;
+            i += 3;
+        }
     }
+    DrawTriangles(batch, drawn, command.indexCount);
+}
+
+void SdlRenderer::DrawTriangles(Batch& batch, std::uint32_t begin, std::uint32_t end) {
+    if (begin >= end) return;
+    const DrawCommand& command = batch.command;
+    const Vertex* vertices = batch.list.Vertices().data() + command.vertexOffset;
+    const std::uint32_t* indices = batch.list.Indices().data() + command.indexOffset;
+    if (!batch.positionsReady) {
+        positions_.resize(std::size_t{command.vertexCount} * 2);
+        for (std::uint32_t i = 0; i < command.vertexCount; ++i) {
+            Point p = fit_.ToOutput(vertices[i].position);
+            positions_[2 * i] = p.x;
+            positions_[2 * i + 1] = p.y;
+        }
+        batch.positionsReady = true;
+    }
+    bool opaque = !batch.texture || batch.texture->opaque;
+    bool visible = false;
+    for (std::uint32_t i = begin; i < end; ++i) {
+        std::uint8_t alpha = vertices[indices[i]].color.a;
+        opaque = opaque && alpha == 255;
+        visible = visible || alpha != 0;
+    }
+    if (!visible) return;
     // Blending costs the software renderer more than the drawing itself; opaque runs are copied.
     SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    SDL_Texture* native = texture ? texture->native : nullptr;
-    if (native) SDL_SetTextureBlendMode(native, blend);
+    SDL_Texture* native = batch.texture ? batch.texture->native : nullptr;
+    if (native) {
+        SDL_SetTextureBlendMode(native, blend);
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, blend);
-    const std::uint32_t* indices = list.Indices().data() + command.indexOffset;
     if (SDL_RenderGeometryRaw(renderer_, native, positions_.data(), 2 * sizeof(float),
                               reinterpret_cast<const SDL_Color*>(&vertices->color), sizeof(Vertex), &vertices->uv.x,
-                              sizeof(Vertex), static_cast<int>(command.vertexCount), indices,
-                              static_cast<int>(command.indexCount), sizeof(std::uint32_t)) != 0) {
+                              sizeof(Vertex), static_cast<int>(command.vertexCount), indices + begin,
+                              static_cast<int>(end - begin), sizeof(std::uint32_t)) != 0) {
         ThrowSdlError("cannot draw triangles");
     }
     ++stats_.drawCalls;
+}
+
+bool SdlRenderer::Copy(const Batch& batch, const AxisAlignedQuad& quad) {
+    SDL_Rect source{};
+    if (batch.texture) {
+        // A copy reads whole texels; a region between them stays with the triangles, which sample it.
+        auto texel = [](float uv, int size, int& out) {
+            float at = uv * static_cast<float>(size);
+            out = static_cast<int>(std::lround(at));
+            return std::abs(at - static_cast<float>(out)) <= 1e-3f;
+        };
+        TextureSize size = batch.texture->size;
+        int right = 0, bottom = 0;
+        if (!texel(quad.uv.x, size.width, source.x) || !texel(quad.uv.y, size.height, source.y) ||
+            !texel(quad.uv.Right(), size.width, right) || !texel(quad.uv.Bottom(), size.height, bottom)) {
+            return false;
+        }
+        source.w = right - source.x;
+        source.h = bottom - source.y;
+    }
+    // Truncated the way SDL places a rectangle it recognises among triangles, so a quad lands on
+    // the same pixels whichever way it is drawn.
+    FloatRect out = fit_.ToOutputRect(quad.rect);
+    SDL_Rect target{static_cast<int>(out.x), static_cast<int>(out.y), static_cast<int>(out.width),
+                    static_cast<int>(out.height)};
+    SDL_Rect shown;
+    if (quad.color.a == 0 || !SDL_IntersectRect(&target, &batch.clip, &shown)) return true;
+
+    const Color32& c = quad.color;
+    bool opaque = c.a == 255 && (!batch.texture || batch.texture->opaque);
+    SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    int result = 0;
+    if (batch.texture) {
+        SDL_Texture* native = batch.texture->native;
+        SDL_SetTextureBlendMode(native, blend);
+        SDL_SetTextureColorMod(native, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(native, c.a);
+        result = SDL_RenderCopy(renderer_, native, &source, &target);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        result = SDL_RenderFillRect(renderer_, &shown);
+    }
+    if (result != 0) ThrowSdlError("cannot copy a rectangle");
+    ++stats_.drawCalls;
+    return true;
 }
 
 Image SdlRenderer::ReadPixels() {
