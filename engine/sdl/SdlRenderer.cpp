@@ -24,23 +24,31 @@ bool Opaque(const Image& image) {
     return true;
 }
 
-void Upload(SDL_Texture* texture, const Image& image) {
+}  // namespace
+
+void SdlRenderer::Upload(Texture& texture, const Image& image) {
     std::vector<std::uint8_t> converted(static_cast<std::size_t>(image.Pitch()) * image.Height());
     if (SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch(),
                           kTextureFormat, converted.data(), image.Pitch()) != 0 ||
-        SDL_UpdateTexture(texture, nullptr, converted.data(), image.Pitch()) != 0) {
+        SDL_UpdateTexture(texture.native, nullptr, converted.data(), image.Pitch()) != 0) {
         ThrowSdlError("cannot upload a texture");
     }
+    texture.size = {image.Width(), image.Height()};
+    texture.opaque = Opaque(image);
+    if (tinted_) texture.pixels = std::move(converted);
 }
-
-}  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureSize canvas) : renderer_(renderer), canvas_(canvas) {
     if (!renderer_) ThrowSdlError("cannot create an SDL renderer");
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        tinted_ = std::make_unique<TintedRegions>(renderer_);
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
+    tinted_.reset();
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture.native);
     SDL_DestroyRenderer(renderer_);
 }
@@ -53,14 +61,16 @@ TextureId SdlRenderer::CreateTexture(const Image& image) {
                                 std::to_string(image.Height()));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    Texture made;
+    made.native = texture;
     try {
-        Upload(texture, image);
+        Upload(made, image);
     } catch (...) {
         SDL_DestroyTexture(texture);
         throw;
     }
     TextureId id{nextId_++};
-    textures_[id.value] = {texture, {image.Width(), image.Height()}, Opaque(image)};
+    textures_[id.value] = std::move(made);
     return id;
 }
 
@@ -76,14 +86,14 @@ void SdlRenderer::UpdateTexture(TextureId texture, const Image& image) {
     if (SizeOf(texture) != TextureSize{image.Width(), image.Height()}) {
         throw RenderError("UpdateTexture needs an image of the texture's size");
     }
-    Texture& found = textures_.at(texture.value);
-    Upload(found.native, image);
-    found.opaque = Opaque(image);
+    if (tinted_) tinted_->Forget(texture.value);
+    Upload(textures_.at(texture.value), image);
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {
     auto it = textures_.find(texture.value);
     if (it == textures_.end()) return;
+    if (tinted_) tinted_->Forget(texture.value);
     SDL_DestroyTexture(it->second.native);
     textures_.erase(it);
 }
@@ -94,6 +104,7 @@ TextureSize SdlRenderer::SizeOf(TextureId texture) const {
 
 void SdlRenderer::BeginFrame(Color32 clear) {
     stats_ = {};
+    if (tinted_) tinted_->BeginFrame();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     fit_ = CanvasFit::Compute(canvas_, static_cast<float>(width), static_cast<float>(height));
@@ -234,7 +245,12 @@ bool SdlRenderer::Copy(const Batch& batch, const AxisAlignedQuad& quad) {
     bool opaque = c.a == 255 && (!batch.texture || batch.texture->opaque);
     SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     int result = 0;
-    if (batch.texture) {
+    if (batch.texture && tinted_ && !(c == Color32::White())) {
+        SDL_Texture* copy = tinted_->Get(batch.command.texture.value,
+                                         batch.texture->pixels, batch.texture->size.width * 4, source, c);
+        SDL_SetTextureBlendMode(copy, blend);
+        result = SDL_RenderCopy(renderer_, copy, nullptr, &target);
+    } else if (batch.texture) {
         SDL_Texture* native = batch.texture->native;
         SDL_SetTextureBlendMode(native, blend);
         SDL_SetTextureColorMod(native, c.r, c.g, c.b);

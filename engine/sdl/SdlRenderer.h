@@ -6,6 +6,7 @@
 // 540 x 960 surface or a resized full-screen window.
 #include <SDL2/SDL.h>
 
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/render/AxisAlignedQuad.h"
 #include "engine/render/CanvasFit.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdl/TintedRegions.h"
 
 namespace Engine {
 
@@ -51,6 +53,7 @@ private:
         SDL_Texture* native = nullptr;
         TextureSize size;
         bool opaque = false;  // every pixel has full alpha
+        std::vector<std::uint8_t> pixels;  // as uploaded, kept for tinted copies in software
     };
     // The command being drawn, with its clip in output pixels.
     struct Batch {
@@ -64,6 +67,7 @@ private:
     const Texture& Find(TextureId texture) const;
     // The texture of a command (none for kNoTexture); false for a stale id, reported once.
     bool Resolve(TextureId texture, const Texture*& found);
+    void Upload(Texture& texture, const Image& image);
     void Draw(const DrawList& list, const DrawCommand& command, const Texture* texture);
     // Draws the command's indices [begin, end) as triangles.
     void DrawTriangles(Batch& batch, std::uint32_t begin, std::uint32_t end);
@@ -78,6 +82,8 @@ private:
     FrameStats stats_;
     std::vector<float> positions_;
     QuadPath quadPath_ = QuadPath::Copy;
+    // Only for the software renderer; hardware tints as it draws.
+    std::unique_ptr<TintedRegions> tinted_;
 };
 
 }  // namespace Engine

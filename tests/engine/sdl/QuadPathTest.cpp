@@ -150,5 +150,28 @@ TEST(QuadPath, CopiesShowWhatTheTrianglesShow) {
     }
 }
 
+// Translucent copies come from tinted copies of the texture, which must not outlive its pixels.
+TEST(QuadPath, ATranslucentSpriteShowsItsTexturesNewPixels) {
+    OffscreenRenderer renderer(kCanvas);
+    TextureId texture = renderer.CreateTexture(Image(4, 4, Color32{255, 0, 0, 255}));
+    SpriteFrame sprite{texture, {0, 0, 1, 1}, 4, 4, {}};
+    DrawList list;
+    AddImage(list, sprite, {0, 0, 40, 40}, At(10, 10), Color32{255, 255, 255, 255});
+    AddImage(list, sprite, {0, 0, 40, 40}, At(60, 10), Color32{255, 255, 255, 128});
+    auto draw = [&] {
+        renderer.BeginFrame(Color32::Black());
+        renderer.Submit(list);
+        Image frame = renderer.ReadPixels();
+        renderer.EndFrame();
+        return std::pair{frame.At(30, 30), frame.At(80, 30)};
+    };
+    draw();
+    renderer.UpdateTexture(texture, Image(4, 4, Color32{0, 0, 255, 255}));
+    auto [opaque, translucent] = draw();
+    EXPECT_EQ(opaque, (Color32{0, 0, 255, 255}));
+    EXPECT_NEAR(translucent.b, 128, 2);
+    EXPECT_EQ(translucent.r, 0);
+}
+
 }  // namespace
 }  // namespace Engine

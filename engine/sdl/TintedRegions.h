@@ -1,0 +1,55 @@
+#pragma once
+// Tinted copies of texture regions, for the software renderer. Its blitter modulates colour and
+// alpha per pixel several times slower than it blends a texture whose pixels already carry the
+// tint, so a translucent or coloured sprite is tinted once into a texture of its own and then
+// blended like any other. Copies used in the current frame are never dropped.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <span>
+
+#include "engine/render/Color32.h"
+#include "engine/render/LruCache.h"
+
+namespace Engine {
+
+class TintedRegions {
+public:
+    explicit TintedRegions(SDL_Renderer* renderer, std::size_t capacity = 512);
+    ~TintedRegions();
+    TintedRegions(const TintedRegions&) = delete;
+    TintedRegions& operator=(const TintedRegions&) = delete;
+
+    // `region` of the texture `source` (its pixels ARGB8888, `pitch` bytes a row) multiplied by
+    // `tint`; valid until the next BeginFrame.
+    SDL_Texture* Get(std::uint32_t source, std::span<const std::uint8_t> pixels, int pitch, const SDL_Rect& region,
+                     Color32 tint);
+    void BeginFrame();
+    // Drops the copies of a texture whose pixels changed or that is gone.
+    void Forget(std::uint32_t source);
+
+private:
+    struct Key {
+        std::uint32_t source;
+        int x, y, w, h;
+        Color32 tint;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    struct Entry {
+        SDL_Texture* texture;
+        std::uint64_t lastFrame;
+    };
+
+    void EvictOverCapacity();
+
+    SDL_Renderer* renderer_;
+    std::size_t capacity_;
+    std::uint64_t frame_ = 0;
+    LruCache<Key, Entry, KeyHash> entries_;
+    std::vector<std::uint8_t> scratch_;
+};
+
+}  // namespace Engine
