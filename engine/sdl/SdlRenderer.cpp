@@ -246,8 +246,8 @@ bool SdlRenderer::Copy(const Batch& batch, const AxisAlignedQuad& quad) {
     SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     int result = 0;
     if (batch.texture && tinted_ && !(c == Color32::White())) {
-        SDL_Texture* copy = tinted_->Get(batch.command.texture.value,
-                                         batch.texture->pixels, batch.texture->size.width * 4, source, c);
+        SDL_Texture* copy = tinted_->Get(batch.command.texture.value, batch.texture->pixels,
+                                         batch.texture->size.width * 4, source, target.w, target.h, c);
         SDL_SetTextureBlendMode(copy, blend);
         result = SDL_RenderCopy(renderer_, copy, nullptr, &target);
     } else if (batch.texture) {

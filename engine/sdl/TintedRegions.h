@@ -1,8 +1,9 @@
 #pragma once
-// Tinted copies of texture regions, for the software renderer. Its blitter modulates colour and
-// alpha per pixel several times slower than it blends a texture whose pixels already carry the
-// tint, so a translucent or coloured sprite is tinted once into a texture of its own and then
-// blended like any other. Copies used in the current frame are never dropped.
+// Tinted copies of texture regions, at the size they are drawn, for the software renderer. Its
+// blitter modulates colour and alpha per pixel several times slower than it blends a texture
+// whose pixels already carry the tint, and scales a blended copy through a temporary surface
+// each time; so a translucent or coloured sprite is scaled and tinted once into a texture of its
+// own and then blended like any other. Copies used in the current frame are never dropped.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -20,10 +21,10 @@ public:
     TintedRegions(const TintedRegions&) = delete;
     TintedRegions& operator=(const TintedRegions&) = delete;
 
-    // `region` of the texture `source` (its pixels ARGB8888, `pitch` bytes a row) multiplied by
-    // `tint`; valid until the next BeginFrame.
+    // `region` of the texture `source` (its pixels ARGB8888, `pitch` bytes a row) stretched to
+    // `width` x `height` and multiplied by `tint`; valid until the next BeginFrame.
     SDL_Texture* Get(std::uint32_t source, std::span<const std::uint8_t> pixels, int pitch, const SDL_Rect& region,
-                     Color32 tint);
+                     int width, int height, Color32 tint);
     void BeginFrame();
     // Drops the copies of a texture whose pixels changed or that is gone.
     void Forget(std::uint32_t source);
@@ -32,6 +33,7 @@ private:
     struct Key {
         std::uint32_t source;
         int x, y, w, h;
+        int width, height;
         Color32 tint;
         bool operator==(const Key&) const = default;
     };
@@ -49,7 +51,6 @@ private:
     std::size_t capacity_;
     std::uint64_t frame_ = 0;
     LruCache<Key, Entry, KeyHash> entries_;
-    std::vector<std::uint8_t> scratch_;
 };
 
 }  // namespace Engine
