@@ -35,7 +35,7 @@ void SdlRenderer::Upload(Texture& texture, const Image& image) {
     }
     texture.size = {image.Width(), image.Height()};
     texture.opaque = Opaque(image);
-    if (tinted_) texture.pixels = std::move(converted);
+    if (regionCopies_) texture.pixels = std::move(converted);
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureSize canvas) : renderer_(renderer), canvas_(canvas) {
@@ -43,12 +43,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureSize canvas) : renderer_
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
-        tinted_ = std::make_unique<TintedRegions>(renderer_);
+        regionCopies_ = std::make_unique<RegionCopies>(renderer_);
     }
 }
 
 SdlRenderer::~SdlRenderer() {
-    tinted_.reset();
+    regionCopies_.reset();
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture.native);
     SDL_DestroyRenderer(renderer_);
 }
@@ -86,14 +86,14 @@ void SdlRenderer::UpdateTexture(TextureId texture, const Image& image) {
     if (SizeOf(texture) != TextureSize{image.Width(), image.Height()}) {
         throw RenderError("UpdateTexture needs an image of the texture's size");
     }
-    if (tinted_) tinted_->Forget(texture.value);
+    if (regionCopies_) regionCopies_->Forget(texture.value);
     Upload(textures_.at(texture.value), image);
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {
     auto it = textures_.find(texture.value);
     if (it == textures_.end()) return;
-    if (tinted_) tinted_->Forget(texture.value);
+    if (regionCopies_) regionCopies_->Forget(texture.value);
     SDL_DestroyTexture(it->second.native);
     textures_.erase(it);
 }
@@ -104,7 +104,7 @@ TextureSize SdlRenderer::SizeOf(TextureId texture) const {
 
 void SdlRenderer::BeginFrame(Color32 clear) {
     stats_ = {};
-    if (tinted_) tinted_->BeginFrame();
+    if (regionCopies_) regionCopies_->BeginFrame();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     fit_ = CanvasFit::Compute(canvas_, static_cast<float>(width), static_cast<float>(height));
@@ -245,8 +245,9 @@ bool SdlRenderer::Copy(const Batch& batch, const AxisAlignedQuad& quad) {
     bool opaque = c.a == 255 && (!batch.texture || batch.texture->opaque);
     SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     int result = 0;
-    if (batch.texture && tinted_ && !(c == Color32::White())) {
-        SDL_Texture* copy = tinted_->Get(batch.command.texture.value, batch.texture->pixels,
+    bool scaled = target.w != source.w || target.h != source.h;
+    if (batch.texture && regionCopies_ && (scaled || !(c == Color32::White()))) {
+        SDL_Texture* copy = regionCopies_->Get(batch.command.texture.value, batch.texture->pixels,
                                          batch.texture->size.width * 4, source, target.w, target.h, c);
         SDL_SetTextureBlendMode(copy, blend);
         result = SDL_RenderCopy(renderer_, copy, nullptr, &target);

@@ -14,7 +14,7 @@
 #include "engine/render/AxisAlignedQuad.h"
 #include "engine/render/CanvasFit.h"
 #include "engine/render/Renderer.h"
-#include "engine/sdl/TintedRegions.h"
+#include "engine/sdl/RegionCopies.h"
 
 namespace Engine {
 
@@ -53,7 +53,7 @@ private:
         SDL_Texture* native = nullptr;
         TextureSize size;
         bool opaque = false;  // every pixel has full alpha
-        std::vector<std::uint8_t> pixels;  // as uploaded, kept for tinted copies in software
+        std::vector<std::uint8_t> pixels;  // as uploaded, kept for region copies in software
     };
     // The command being drawn, with its clip in output pixels.
     struct Batch {
@@ -83,7 +83,7 @@ private:
     std::vector<float> positions_;
     QuadPath quadPath_ = QuadPath::Copy;
     // Only for the software renderer; hardware tints as it draws.
-    std::unique_ptr<TintedRegions> tinted_;
+    std::unique_ptr<RegionCopies> regionCopies_;
 };
 
 }  // namespace Engine

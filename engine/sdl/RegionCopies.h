@@ -1,9 +1,10 @@
 #pragma once
-// Tinted copies of texture regions, at the size they are drawn, for the software renderer. Its
-// blitter modulates colour and alpha per pixel several times slower than it blends a texture
-// whose pixels already carry the tint, and scales a blended copy through a temporary surface
-// each time; so a translucent or coloured sprite is scaled and tinted once into a texture of its
-// own and then blended like any other. Copies used in the current frame are never dropped.
+// Copies of texture regions at the size they are drawn and with their tint applied, for the
+// software renderer. Its blitter modulates colour and alpha per pixel several times slower than
+// it blends a texture whose pixels already carry the tint, and it stretches (through a temporary
+// surface, when blending) on every draw; so a scaled or tinted sprite is stretched and tinted once
+// into a texture of its own and then copied 1:1. Copies used in the current frame are never
+// dropped.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -14,12 +15,12 @@
 
 namespace Engine {
 
-class TintedRegions {
+class RegionCopies {
 public:
-    explicit TintedRegions(SDL_Renderer* renderer, std::size_t capacity = 512);
-    ~TintedRegions();
-    TintedRegions(const TintedRegions&) = delete;
-    TintedRegions& operator=(const TintedRegions&) = delete;
+    explicit RegionCopies(SDL_Renderer* renderer, std::size_t capacity = 512);
+    ~RegionCopies();
+    RegionCopies(const RegionCopies&) = delete;
+    RegionCopies& operator=(const RegionCopies&) = delete;
 
     // `region` of the texture `source` (its pixels ARGB8888, `pitch` bytes a row) stretched to
     // `width` x `height` and multiplied by `tint`; valid until the next BeginFrame.

@@ -1,4 +1,4 @@
-#include "engine/sdl/TintedRegions.h"
+#include "engine/sdl/RegionCopies.h"
 
 #include <bit>
 
@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-std::size_t TintedRegions::KeyHash::operator()(const Key& key) const {
+std::size_t RegionCopies::KeyHash::operator()(const Key& key) const {
     std::size_t h = key.source;
     auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
     for (int v : {key.x, key.y, key.w, key.h, key.width, key.height}) mix(static_cast<std::size_t>(v));
@@ -14,14 +14,14 @@ std::size_t TintedRegions::KeyHash::operator()(const Key& key) const {
     return h;
 }
 
-TintedRegions::TintedRegions(SDL_Renderer* renderer, std::size_t capacity)
+RegionCopies::RegionCopies(SDL_Renderer* renderer, std::size_t capacity)
     : renderer_(renderer), capacity_(capacity) {}
 
-TintedRegions::~TintedRegions() {
+RegionCopies::~RegionCopies() {
     entries_.ForEach([](const Key&, Entry& entry) { SDL_DestroyTexture(entry.texture); });
 }
 
-SDL_Texture* TintedRegions::Get(std::uint32_t source, std::span<const std::uint8_t> pixels, int pitch,
+SDL_Texture* RegionCopies::Get(std::uint32_t source, std::span<const std::uint8_t> pixels, int pitch,
                                 const SDL_Rect& region, int width, int height, Color32 tint) {
     Key key{source, region.x, region.y, region.w, region.h, width, height, tint};
     if (Entry* found = entries_.Find(key)) {
@@ -37,7 +37,7 @@ SDL_Texture* TintedRegions::Get(std::uint32_t source, std::span<const std::uint8
     SDL_FreeSurface(whole);
     if (!stretched) {
         SDL_FreeSurface(sized);
-        ThrowSdlError("cannot scale a tinted copy");
+        ThrowSdlError("cannot scale a region copy");
     }
     // ARGB8888 is B, G, R, A in memory on the little-endian machines the game runs on. The products
     // round down, as SDL's own colour and alpha modulation does.
@@ -55,7 +55,7 @@ SDL_Texture* TintedRegions::Get(std::uint32_t source, std::span<const std::uint8
     SDL_FreeSurface(sized);
     if (!uploaded) {
         SDL_DestroyTexture(texture);
-        ThrowSdlError("cannot upload a tinted copy");
+        ThrowSdlError("cannot upload a region copy");
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     entries_.Insert(key, {texture, frame_});
@@ -63,12 +63,12 @@ SDL_Texture* TintedRegions::Get(std::uint32_t source, std::span<const std::uint8
     return texture;
 }
 
-void TintedRegions::BeginFrame() {
+void RegionCopies::BeginFrame() {
     ++frame_;
     EvictOverCapacity();
 }
 
-void TintedRegions::Forget(std::uint32_t source) {
+void RegionCopies::Forget(std::uint32_t source) {
     entries_.RemoveIf([source](const Key& key, Entry& entry) {
         if (key.source != source) return false;
         SDL_DestroyTexture(entry.texture);
@@ -76,7 +76,7 @@ void TintedRegions::Forget(std::uint32_t source) {
     });
 }
 
-void TintedRegions::EvictOverCapacity() {
+void RegionCopies::EvictOverCapacity() {
     while (entries_.Size() > capacity_ && entries_.Oldest().second.lastFrame < frame_) {
         SDL_DestroyTexture(entries_.Oldest().second.texture);
         entries_.RemoveOldest();
