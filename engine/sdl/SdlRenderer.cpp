@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -191,12 +192,21 @@ void SdlRenderer::DrawTriangles(Batch& batch, std::uint32_t begin, std::uint32_t
     }
     bool opaque = !batch.texture || batch.texture->opaque;
     bool visible = false;
+    float left = positions_[2 * indices[begin]], right = left;
+    float top = positions_[2 * indices[begin] + 1], bottom = top;
     for (std::uint32_t i = begin; i < end; ++i) {
         std::uint8_t alpha = vertices[indices[i]].color.a;
         opaque = opaque && alpha == 255;
         visible = visible || alpha != 0;
+        float x = positions_[2 * indices[i]], y = positions_[2 * indices[i] + 1];
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
     }
-    if (!visible) return;
+    // Nothing to see: fully transparent, or wholly outside the clip (a scrolled-away list).
+    const SDL_Rect& clip = batch.clip;
+    if (!visible || right < static_cast<float>(clip.x) || left > static_cast<float>(clip.x + clip.w) ||
+        bottom < static_cast<float>(clip.y) || top > static_cast<float>(clip.y + clip.h)) {
+        return;
+    }
     // Blending costs the software renderer more than the drawing itself; opaque runs are copied.
     SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_Texture* native = batch.texture ? batch.texture->native : nullptr;

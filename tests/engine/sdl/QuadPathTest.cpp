@@ -119,6 +119,15 @@ TEST(QuadPath, CopiesShowWhatTheTrianglesShow) {
              AddImage(l, t.atlas, {0, 0, 40, 40}, At(20, 20), Color32::White());
              l.PopClip();
          }},
+        {"turned sprites across a mask's edge and beyond the canvas",
+         [](DrawList& l, const Textures& t) {
+             l.PushClip({50, 0, 70, 120});
+             AddImage(l, t.atlas, {-20, -20, 40, 40}, Affine2D::TranslateRotateScale({45, 60}, 30, {1, 1}),
+                      Color32::White());
+             AddImage(l, t.atlas, {-20, -20, 40, 40}, Affine2D::TranslateRotateScale({200, 60}, 30, {1, 1}),
+                      Color32::White());
+             l.PopClip();
+         }},
         {"plain colour, opaque and translucent",
          [](DrawList& l, const Textures&) {
              AddImage(l, SpriteFrame(), {0, 0, 50, 30}, At(5.5f, 5), Color32{255, 0, 0, 255});
