@@ -119,8 +119,10 @@ void BM_BuildDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildDrawList);
 
+// triangles:1 draws upright quads as triangles too, the way every quad was drawn before copies.
 void BM_SoftwareFrame(benchmark::State& state) {
     Scene scene(static_cast<Sprites>(state.range(0)));
+    scene.Renderer().SetQuadPath(state.range(1) ? QuadPath::Geometry : QuadPath::Copy);
     DrawList list;
     for (auto _ : state) {
         scene.BuildList(list);
@@ -131,7 +133,10 @@ void BM_SoftwareFrame(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(scene.Renderer().Stats().triangles);
     state.counters["draw_calls"] = static_cast<double>(scene.Renderer().Stats().drawCalls);
 }
-BENCHMARK(BM_SoftwareFrame)->ArgName("plain")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrame)
+    ->ArgNames({"plain", "triangles"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TextCacheHit(benchmark::State& state) {
     Scene scene;

@@ -42,6 +42,19 @@ public:
         for (auto& [key, value] : entries_) visit(key, value);
     }
 
+    // Drops every entry for which `pick(key, value)` is true.
+    template <typename Pick>
+    void RemoveIf(Pick pick) {
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            if (pick(it->first, it->second)) {
+                index_.erase(it->first);
+                it = entries_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
     void Clear() {
         index_.clear();
         entries_.clear();

@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -24,23 +25,31 @@ bool Opaque(const Image& image) {
     return true;
 }
 
-void Upload(SDL_Texture* texture, const Image& image) {
+}  // namespace
+
+void SdlRenderer::Upload(Texture& texture, const Image& image) {
     std::vector<std::uint8_t> converted(static_cast<std::size_t>(image.Pitch()) * image.Height());
     if (SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch(),
                           kTextureFormat, converted.data(), image.Pitch()) != 0 ||
-        SDL_UpdateTexture(texture, nullptr, converted.data(), image.Pitch()) != 0) {
+        SDL_UpdateTexture(texture.native, nullptr, converted.data(), image.Pitch()) != 0) {
         ThrowSdlError("cannot upload a texture");
     }
+    texture.size = {image.Width(), image.Height()};
+    texture.opaque = Opaque(image);
+    if (regionCopies_) texture.pixels = std::move(converted);
 }
-
-}  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureSize canvas) : renderer_(renderer), canvas_(canvas) {
     if (!renderer_) ThrowSdlError("cannot create an SDL renderer");
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        regionCopies_ = std::make_unique<RegionCopies>(renderer_);
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
+    regionCopies_.reset();
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture.native);
     SDL_DestroyRenderer(renderer_);
 }
@@ -53,14 +62,16 @@ TextureId SdlRenderer::CreateTexture(const Image& image) {
                                 std::to_string(image.Height()));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    Texture made;
+    made.native = texture;
     try {
-        Upload(texture, image);
+        Upload(made, image);
     } catch (...) {
         SDL_DestroyTexture(texture);
         throw;
     }
     TextureId id{nextId_++};
-    textures_[id.value] = {texture, Opaque(image)};
+    textures_[id.value] = std::move(made);
     return id;
 }
 
@@ -76,26 +87,25 @@ void SdlRenderer::UpdateTexture(TextureId texture, const Image& image) {
     if (SizeOf(texture) != TextureSize{image.Width(), image.Height()}) {
         throw RenderError("UpdateTexture needs an image of the texture's size");
     }
-    Texture& found = textures_.at(texture.value);
-    Upload(found.native, image);
-    found.opaque = Opaque(image);
+    if (regionCopies_) regionCopies_->Forget(texture.value);
+    Upload(textures_.at(texture.value), image);
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {
     auto it = textures_.find(texture.value);
     if (it == textures_.end()) return;
+    if (regionCopies_) regionCopies_->Forget(texture.value);
     SDL_DestroyTexture(it->second.native);
     textures_.erase(it);
 }
 
 TextureSize SdlRenderer::SizeOf(TextureId texture) const {
-    TextureSize size;
-    SDL_QueryTexture(Find(texture).native, nullptr, nullptr, &size.width, &size.height);
-    return size;
+    return Find(texture).size;
 }
 
 void SdlRenderer::BeginFrame(Color32 clear) {
     stats_ = {};
+    if (regionCopies_) regionCopies_->BeginFrame();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     fit_ = CanvasFit::Compute(canvas_, static_cast<float>(width), static_cast<float>(height));
@@ -149,28 +159,122 @@ void SdlRenderer::Draw(const DrawList& list, const DrawCommand& command, const T
     if (pixels.w <= 0 || pixels.h <= 0) return;
     SDL_RenderSetClipRect(renderer_, &pixels);
 
+    Batch batch{list, command, texture, pixels};
     const Vertex* vertices = list.Vertices().data() + command.vertexOffset;
-    positions_.resize(std::size_t{command.vertexCount} * 2);
-    bool opaque = !texture || texture->opaque;
-    for (std::uint32_t i = 0; i < command.vertexCount; ++i) {
-        Point p = fit_.ToOutput(vertices[i].position);
-        positions_[2 * i] = p.x;
-        positions_[2 * i + 1] = p.y;
-        opaque = opaque && vertices[i].color.a == 255;
+    const std::uint32_t* indices = list.Indices().data() + command.indexOffset;
+    std::uint32_t drawn = 0;  // indices before this one are on the target
+    if (quadPath_ == QuadPath::Copy) {
+        for (std::uint32_t i = 0; i + 6 <= command.indexCount; i += 3) {
+            std::optional<AxisAlignedQuad> quad = MatchAxisAlignedQuad(vertices, indices + i);
+            if (!quad) continue;
+            DrawTriangles(batch, drawn, i);
+            if (!Copy(batch, *quad)) DrawTriangles(batch, i, i + 6);
+            drawn = i + 6;
+            i += 3;
+        }
+    }
+    DrawTriangles(batch, drawn, command.indexCount);
+}
+
+void SdlRenderer::DrawTriangles(Batch& batch, std::uint32_t begin, std::uint32_t end) {
+    if (begin >= end) return;
+    const DrawCommand& command = batch.command;
+    const Vertex* vertices = batch.list.Vertices().data() + command.vertexOffset;
+    const std::uint32_t* indices = batch.list.Indices().data() + command.indexOffset;
+    if (!batch.positionsReady) {
+        positions_.resize(std::size_t{command.vertexCount} * 2);
+        for (std::uint32_t i = 0; i < command.vertexCount; ++i) {
+            Point p = fit_.ToOutput(vertices[i].position);
+            positions_[2 * i] = p.x;
+            positions_[2 * i + 1] = p.y;
+        }
+        batch.positionsReady = true;
+    }
+    bool opaque = !batch.texture || batch.texture->opaque;
+    bool visible = false;
+    float left = positions_[2 * indices[begin]], right = left;
+    float top = positions_[2 * indices[begin] + 1], bottom = top;
+    for (std::uint32_t i = begin; i < end; ++i) {
+        std::uint8_t alpha = vertices[indices[i]].color.a;
+        opaque = opaque && alpha == 255;
+        visible = visible || alpha != 0;
+        float x = positions_[2 * indices[i]], y = positions_[2 * indices[i] + 1];
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    // Nothing to see: fully transparent, or wholly outside the clip (a scrolled-away list).
+    const SDL_Rect& clip = batch.clip;
+    if (!visible || right < static_cast<float>(clip.x) || left > static_cast<float>(clip.x + clip.w) ||
+        bottom < static_cast<float>(clip.y) || top > static_cast<float>(clip.y + clip.h)) {
+        return;
     }
     // Blending costs the software renderer more than the drawing itself; opaque runs are copied.
     SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    SDL_Texture* native = texture ? texture->native : nullptr;
-    if (native) SDL_SetTextureBlendMode(native, blend);
+    SDL_Texture* native = batch.texture ? batch.texture->native : nullptr;
+    if (native) {
+        SDL_SetTextureBlendMode(native, blend);
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, blend);
-    const std::uint32_t* indices = list.Indices().data() + command.indexOffset;
     if (SDL_RenderGeometryRaw(renderer_, native, positions_.data(), 2 * sizeof(float),
                               reinterpret_cast<const SDL_Color*>(&vertices->color), sizeof(Vertex), &vertices->uv.x,
-                              sizeof(Vertex), static_cast<int>(command.vertexCount), indices,
-                              static_cast<int>(command.indexCount), sizeof(std::uint32_t)) != 0) {
+                              sizeof(Vertex), static_cast<int>(command.vertexCount), indices + begin,
+                              static_cast<int>(end - begin), sizeof(std::uint32_t)) != 0) {
         ThrowSdlError("cannot draw triangles");
     }
     ++stats_.drawCalls;
+}
+
+bool SdlRenderer::Copy(const Batch& batch, const AxisAlignedQuad& quad) {
+    SDL_Rect source{};
+    if (batch.texture) {
+        // A copy reads whole texels; a region between them stays with the triangles, which sample it.
+        auto texel = [](float uv, int size, int& out) {
+            float at = uv * static_cast<float>(size);
+            out = static_cast<int>(std::lround(at));
+            return std::abs(at - static_cast<float>(out)) <= 1e-3f;
+        };
+        TextureSize size = batch.texture->size;
+        int right = 0, bottom = 0;
+        if (!texel(quad.uv.x, size.width, source.x) || !texel(quad.uv.y, size.height, source.y) ||
+            !texel(quad.uv.Right(), size.width, right) || !texel(quad.uv.Bottom(), size.height, bottom)) {
+            return false;
+        }
+        source.w = right - source.x;
+        source.h = bottom - source.y;
+    }
+    // Truncated the way SDL places a rectangle it recognises among triangles, so a quad lands on
+    // the same pixels whichever way it is drawn.
+    FloatRect out = fit_.ToOutputRect(quad.rect);
+    SDL_Rect target{static_cast<int>(out.x), static_cast<int>(out.y), static_cast<int>(out.width),
+                    static_cast<int>(out.height)};
+    SDL_Rect shown;
+    if (quad.color.a == 0 || !SDL_IntersectRect(&target, &batch.clip, &shown)) return true;
+
+    const Color32& c = quad.color;
+    bool opaque = c.a == 255 && (!batch.texture || batch.texture->opaque);
+    SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    int result = 0;
+    bool scaled = target.w != source.w || target.h != source.h;
+    if (batch.texture && regionCopies_ && (scaled || !(c == Color32::White()))) {
+        SDL_Texture* copy = regionCopies_->Get(batch.command.texture.value, batch.texture->pixels,
+                                         batch.texture->size.width * 4, source, target.w, target.h, c);
+        SDL_SetTextureBlendMode(copy, blend);
+        result = SDL_RenderCopy(renderer_, copy, nullptr, &target);
+    } else if (batch.texture) {
+        SDL_Texture* native = batch.texture->native;
+        SDL_SetTextureBlendMode(native, blend);
+        SDL_SetTextureColorMod(native, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(native, c.a);
+        result = SDL_RenderCopy(renderer_, native, &source, &target);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        result = SDL_RenderFillRect(renderer_, &shown);
+    }
+    if (result != 0) ThrowSdlError("cannot copy a rectangle");
+    ++stats_.drawCalls;
+    return true;
 }
 
 Image SdlRenderer::ReadPixels() {

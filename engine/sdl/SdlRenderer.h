@@ -1,17 +1,26 @@
 #pragma once
-// The Renderer on an SDL_Renderer: every draw command becomes one SDL_RenderGeometry call with its
-// texture and clip rectangle. The canvas is fitted into the output (letterboxed, see CanvasFit),
-// so the same draw list fills a 540 x 960 surface or a resized full-screen window.
+// The Renderer on an SDL_Renderer. Upright quads that show whole texture pixels (sprites, labels,
+// the nine parts of a panel) are copied as rectangles; everything else (turned quads, radial
+// fills, meshes) goes through SDL_RenderGeometry, one call per run of triangles between copies.
+// The canvas is fitted into the output (letterboxed, see CanvasFit), so the same draw list fills a
+// 540 x 960 surface or a resized full-screen window.
 #include <SDL2/SDL.h>
 
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/AxisAlignedQuad.h"
 #include "engine/render/CanvasFit.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdl/RegionCopies.h"
 
 namespace Engine {
+
+// How upright quads are drawn. Geometry draws them as triangles like everything else: slower in
+// software, and the reference the copies are checked against.
+enum class QuadPath { Copy, Geometry };
 
 class SdlRenderer : public Renderer {
 public:
@@ -37,17 +46,33 @@ public:
     // Where the canvas sits in the output pixels for the frame begun last.
     const CanvasFit& Fit() const { return fit_; }
 
+    void SetQuadPath(QuadPath path) { quadPath_ = path; }
+
 private:
     struct Texture {
         SDL_Texture* native = nullptr;
+        TextureSize size;
         bool opaque = false;  // every pixel has full alpha
+        std::vector<std::uint8_t> pixels;  // as uploaded, kept for region copies in software
+    };
+    // The command being drawn, with its clip in output pixels.
+    struct Batch {
+        const DrawList& list;
+        const DrawCommand& command;
+        const Texture* texture;
+        SDL_Rect clip;
+        bool positionsReady = false;
     };
 
     const Texture& Find(TextureId texture) const;
     // The texture of a command (none for kNoTexture); false for a stale id, reported once.
     bool Resolve(TextureId texture, const Texture*& found);
+    void Upload(Texture& texture, const Image& image);
     void Draw(const DrawList& list, const DrawCommand& command, const Texture* texture);
-
+    // Draws the command's indices [begin, end) as triangles.
+    void DrawTriangles(Batch& batch, std::uint32_t begin, std::uint32_t end);
+    // False when the quad cannot be copied exactly (a texture region between pixels).
+    bool Copy(const Batch& batch, const AxisAlignedQuad& quad);
     SDL_Renderer* renderer_;
     TextureSize canvas_;
     std::unordered_map<std::uint32_t, Texture> textures_;
@@ -56,6 +81,9 @@ private:
     CanvasFit fit_;
     FrameStats stats_;
     std::vector<float> positions_;
+    QuadPath quadPath_ = QuadPath::Copy;
+    // Only for the software renderer; hardware tints as it draws.
+    std::unique_ptr<RegionCopies> regionCopies_;
 };
 
 }  // namespace Engine

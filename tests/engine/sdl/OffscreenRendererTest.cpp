@@ -101,7 +101,8 @@ TEST_F(OffscreenRendererTest, DrawsEveryKindOfImageWhereItBelongs) {
         EXPECT_TRUE(Near(frame.At(p.x, p.y), p.expected, 4)) << p.what;
     }
     EXPECT_EQ(renderer.Stats().triangles, list.TriangleCount());
-    EXPECT_EQ(renderer.Stats().drawCalls, list.Commands().size());
+    // One call a command, except the panel: each of its nine parts is copied on its own.
+    EXPECT_EQ(renderer.Stats().drawCalls, list.Commands().size() - 1 + 9);
 }
 
 TEST_F(OffscreenRendererTest, AMaskTooThinForAPixelHidesEverything) {

@@ -1,0 +1,57 @@
+#pragma once
+// Copies of texture regions at the size they are drawn and with their tint applied, for the
+// software renderer. Its blitter modulates colour and alpha per pixel several times slower than
+// it blends a texture whose pixels already carry the tint, and it stretches (through a temporary
+// surface, when blending) on every draw; so a scaled or tinted sprite is stretched and tinted once
+// into a texture of its own and then copied 1:1. Copies used in the current frame are never
+// dropped.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <span>
+
+#include "engine/render/Color32.h"
+#include "engine/render/LruCache.h"
+
+namespace Engine {
+
+class RegionCopies {
+public:
+    explicit RegionCopies(SDL_Renderer* renderer, std::size_t capacity = 512);
+    ~RegionCopies();
+    RegionCopies(const RegionCopies&) = delete;
+    RegionCopies& operator=(const RegionCopies&) = delete;
+
+    // `region` of the texture `source` (its pixels ARGB8888, `pitch` bytes a row) stretched to
+    // `width` x `height` and multiplied by `tint`; valid until the next BeginFrame.
+    SDL_Texture* Get(std::uint32_t source, std::span<const std::uint8_t> pixels, int pitch, const SDL_Rect& region,
+                     int width, int height, Color32 tint);
+    void BeginFrame();
+    // Drops the copies of a texture whose pixels changed or that is gone.
+    void Forget(std::uint32_t source);
+
+private:
+    struct Key {
+        std::uint32_t source;
+        int x, y, w, h;
+        int width, height;
+        Color32 tint;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    struct Entry {
+        SDL_Texture* texture;
+        std::uint64_t lastFrame;
+    };
+
+    void EvictOverCapacity();
+
+    SDL_Renderer* renderer_;
+    std::size_t capacity_;
+    std::uint64_t frame_ = 0;
+    LruCache<Key, Entry, KeyHash> entries_;
+};
+
+}  // namespace Engine
