@@ -34,8 +34,9 @@ void Bottle::ReFreshState(bool isCheckWin) {
         State = BottleState::Ready;
         return;
     }
-    const bool mixed = std::any_of(thisBallsStack.begin(), thisBallsStack.end(),
-                                   [top](const Engine::Ref<Ball>& ball) { return !ball || ball->color != top->color; });
+    const bool mixed = !top || std::any_of(thisBallsStack.begin(), thisBallsStack.end(), [top](const Engine::Ref<Ball>& ball) {
+                           return !ball || ball->color != top->color;
+                       });
     if (mixed) {
         State = BottleState::Full;
         return;
