@@ -11,7 +11,10 @@ constexpr Engine::Color32 kBackground{0x1E, 0x18, 0x38, 0xFF};
 }  // namespace
 
 FramePainter::FramePainter(Engine::Renderer& renderer, Engine::TextRenderer* text)
-    : renderer_(renderer), ui_(renderer, text) {}
+    : renderer_(renderer), ui_(renderer, text) {
+    // The grey look of disabled controls draws from a grey copy of each page, made from its pixels.
+    ui_.SetPageReader([](const Engine::Texture2D& page) { return Engine::LoadPng(page.file); });
+}
 
 void FramePainter::Paint(const Engine::World& world) {
     Draw(world);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "client/ClientTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/application/Application.h"
 #include "engine/application/Screen.h"
 #include "engine/core/Log.h"
@@ -15,14 +16,18 @@
 #include "engine/render/AudioBackend.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/Motion.h"
 #include "engine/ui/SpriteLookup.h"
 #include "engine/ui/UiTypes.h"
+#include "foundation/engine/FoundationEngineTypes.h"
 #include "foundation/save/CacheFile.h"
+#include "game/GameTypes.h"
 #include "foundation/security/KeyAssetResolver.h"
 #include "host/DesktopHost.h"
 #include "net/resources/UResources.h"
 #include "platform/NativeModule.h"
 #include "screens/home/HomeTypes.h"
+#include "screens/level/LevelBoard.h"
 
 namespace App {
 namespace {
@@ -87,8 +92,13 @@ void SeedRandom(const Options& options) {
 
 void RegisterTypes() {
     Engine::RegisterUiTypes();
+    Engine::RegisterAudioTypes();
+    Engine::RegisterMotionTypes();
+    RHVUtility::RegisterFoundationEngineTypes();
     GameClient::RegisterClientTypes();
+    Game::RegisterGameTypes();
     UI::RegisterHomeTypes();
+    UI::LevelBoard::Register();
     RegisterShowcaseTypes();
 }
 
