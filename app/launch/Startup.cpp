@@ -27,6 +27,7 @@
 #include "net/resources/UResources.h"
 #include "platform/NativeModule.h"
 #include "screens/home/HomeTypes.h"
+#include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
 
 namespace App {
@@ -98,6 +99,7 @@ void RegisterTypes() {
     GameClient::RegisterClientTypes();
     Game::RegisterGameTypes();
     UI::RegisterHomeTypes();
+    UI::RegisterAudioManagerTypes();
     UI::LevelBoard::Register();
     RegisterShowcaseTypes();
 }
