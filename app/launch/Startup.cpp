@@ -29,6 +29,7 @@
 #include "screens/home/HomeTypes.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
+#include "screens/tips/TipTypes.h"
 
 namespace App {
 namespace {
@@ -100,6 +101,7 @@ void RegisterTypes() {
     Game::RegisterGameTypes();
     UI::RegisterHomeTypes();
     UI::RegisterAudioManagerTypes();
+    UI::RegisterTipTypes();
     UI::LevelBoard::Register();
     RegisterShowcaseTypes();
 }
