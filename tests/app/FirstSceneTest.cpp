@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "tests/app/support/GameProcess.h"
 #include "tests/foundation/support/TempFolder.h"
@@ -21,10 +22,24 @@ TEST(FirstScene, TheLauncherStartsTheClientAndOpensTheHomeScreen) {
     TestSupport::TempFolder data;
     const std::filesystem::path screens = data / "screens.json";
     const std::filesystem::path menu = data / "menu.json";
+    // The sound, the fader and the busy indicator are looked up as single instances from any
+    // screen, so the first scene has to bring them along.
+    const struct {
+        const char* node;
+        std::vector<const char*> components;
+    } services[] = {
+        {"AudioManager", {"AudioManager", "AudioSource", "AudioPlayer", "MusicVol", "SfxVol"}},
+        {"ModFade", {"Canvas", "CanvasGroup", "Black"}},
+        {"ModWait", {"Canvas", "CanvasGroup", "WaitTip"}},
+    };
+    std::string dumps;
+    for (const auto& service : services)
+        dumps += R"({"do": "dump", "what": "node", "node": ")" + std::string(service.node) + R"(", "file": ")" +
+                 (data / (std::string(service.node) + ".json")).string() + R"("},)";
     data.Write("script.json", R"([{"do": "wait", "seconds": 1},
         {"do": "dump", "what": "screens", "file": ")" + screens.string() + R"("},
-        {"do": "dump", "what": "node", "node": "ModMenu", "file": ")" + menu.string() + R"("},
-        {"do": "quit"}])");
+        {"do": "dump", "what": "node", "node": "ModMenu", "file": ")" + menu.string() + R"("},)" +
+                                dumps + R"({"do": "quit"}])");
     const TestSupport::GameResult result = TestSupport::RunGame(
         {"--headless", "--data-dir", (data / "data").string(), "--lang", "en", "--script", (data / "script.json").string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -35,6 +50,12 @@ TEST(FirstScene, TheLauncherStartsTheClientAndOpensTheHomeScreen) {
         EXPECT_NE(roots.find(root), std::string::npos) << root << " missing from\n" << roots;
     const std::string stack = ReadFile(menu);
     EXPECT_NE(stack.find("The home screen is on its way."), std::string::npos) << stack;
+    for (const auto& service : services) {
+        const std::string tree = ReadFile(data / (std::string(service.node) + ".json"));
+        for (const char* part : service.components)
+            EXPECT_NE(tree.find(std::string("\"") + part + "\""), std::string::npos)
+                << part << " missing from " << service.node << "\n" << tree;
+    }
     EXPECT_EQ(log.find("start-up reported"), std::string::npos) << log;
 }
 
