@@ -26,10 +26,7 @@
 #include "host/DesktopHost.h"
 #include "net/resources/UResources.h"
 #include "platform/NativeModule.h"
-#include "screens/home/HomeTypes.h"
-#include "screens/home/audio/AudioManager.h"
-#include "screens/level/LevelBoard.h"
-#include "screens/tips/TipTypes.h"
+#include "screens/ScreenTypes.h"
 
 namespace App {
 namespace {
@@ -99,10 +96,7 @@ void RegisterTypes() {
     RHVUtility::RegisterFoundationEngineTypes();
     GameClient::RegisterClientTypes();
     Game::RegisterGameTypes();
-    UI::RegisterHomeTypes();
-    UI::RegisterAudioManagerTypes();
-    UI::RegisterTipTypes();
-    UI::LevelBoard::Register();
+    UI::RegisterScreenTypes();
     RegisterShowcaseTypes();
 }
 

@@ -1,0 +1,17 @@
+#include "screens/ScreenTypes.h"
+
+#include "screens/home/HomeTypes.h"
+#include "screens/home/audio/AudioManager.h"
+#include "screens/level/LevelBoard.h"
+#include "screens/tips/TipTypes.h"
+
+namespace UI {
+
+void RegisterScreenTypes() {
+    RegisterHomeTypes();
+    RegisterAudioManagerTypes();
+    RegisterTipTypes();
+    LevelBoard::Register();
+}
+
+}  // namespace UI
