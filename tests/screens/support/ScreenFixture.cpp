@@ -1,0 +1,101 @@
+#include "tests/screens/support/ScreenFixture.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/files/AppFolders.h"
+#include "engine/reflection/EngineTypes.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/SpriteLookup.h"
+#include "engine/ui/UiTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/ui/Motion.h"
+#include "client/ClientTypes.h"
+#include "foundation/engine/FoundationEngineTypes.h"
+#include "game/GameTypes.h"
+#include "net/resources/UResources.h"
+#include "screens/ScreenTypes.h"
+
+namespace TestSupport {
+
+namespace {
+
+void RegisterEveryType() {
+    static const bool registered = [] {
+        Engine::RegisterEngineTypes();
+        Engine::RegisterUiTypes();
+        Engine::RegisterAudioTypes();
+        Engine::RegisterMotionTypes();
+        RHVUtility::RegisterFoundationEngineTypes();
+        GameClient::RegisterClientTypes();
+        Game::RegisterGameTypes();
+        UI::RegisterScreenTypes();
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace
+
+ScreenFixture::ScreenFixture() {
+    RegisterEveryType();
+    // The content this build packaged, read in place: the screens are tested on what ships.
+    Engine::AppFolders::SetContentPath(std::filesystem::path(BALLSORT_BINARY_DIR) / "content");
+    Engine::Resources::Shared().Clear();
+    Engine::Resources::Shared().SetContext({&renderer_, &audio_});
+    Engine::SpriteLookup::SetResolver([](std::string_view name) -> std::shared_ptr<const Engine::Sprite> {
+        if (const auto atlas = KPlugin::Update::UResources::Load<Engine::Atlas>("UI")) {
+            if (auto sprite = atlas->GetSprite(name)) return sprite;
+        }
+        return KPlugin::Update::UResources::Load<Engine::Sprite>(name);
+    });
+    // As the executable does: the frame pumps the resources and web requests, templates come
+    // through the resources.
+    hooks_ = std::make_unique<Engine::ServiceHooks>(*world);
+    events_ = std::make_unique<Engine::EventSystem>();
+}
+
+ScreenFixture::~ScreenFixture() {
+    events_.reset();
+    hooks_.reset();
+    world.reset();
+    Engine::SpriteLookup::SetResolver(nullptr);
+    Engine::Resources::Shared().Clear();
+    Engine::Resources::Shared().SetContext({});
+}
+
+void ScreenFixture::OpenMenu() {
+    world->Scenes().Load("Menu");
+    for (int frame = 0; frame < 120 && !(GameClient::Client::IsInited() && TopScreen()); ++frame) Step();
+    ASSERT_TRUE(GameClient::Client::IsInited()) << "the client did not start";
+    ASSERT_NE(TopScreen(), nullptr) << "the launcher opened no screen";
+}
+
+UI::ModMenu& ScreenFixture::Menu() {
+    UI::ModMenu* menu = UI::ModMenu::Ins();
+    if (!menu) throw std::logic_error("the scene \"Menu\" is not open");
+    return *menu;
+}
+
+void ScreenFixture::Advance(double seconds, float frame) {
+    for (double passed = 0; passed < seconds - 1e-6; passed += frame) Step(1, frame);
+}
+
+Engine::Node* ScreenFixture::TopScreen() {
+    UI::ModMenu* menu = UI::ModMenu::Ins();
+    if (!menu || menu->Pages().empty() || menu->Pages().back().Groups.empty()) return nullptr;
+    const auto& items = menu->Pages().back().Groups.back()->Items();
+    return items.empty() ? nullptr : items.back().Instance.Get();
+}
+
+void ScreenFixture::TapOnTop(std::string_view path) {
+    Engine::Node* top = TopScreen();
+    ASSERT_NE(top, nullptr) << "no screen is open";
+    Engine::Node* target = top->Find(path);
+    ASSERT_NE(target, nullptr) << "no node \"" << path << "\" on " << top->Name();
+    ASSERT_TRUE(target->ActiveInHierarchy()) << "\"" << path << "\" is hidden";
+    events_->Tap(*target);
+}
+
+}  // namespace TestSupport

@@ -1,0 +1,56 @@
+#pragma once
+// The game's screens as a player meets them, headless: the packaged content of this build, every
+// screen type registered, sprites resolved as the game resolves them, and the first scene "Menu",
+// whose launcher starts the client and opens the home screen. Tests step the world frame by frame
+// and reach the screen stack through the launcher.
+#include <memory>
+#include <string_view>
+
+#include "engine/events/EventSystem.h"
+
+#include "engine/application/ServiceHooks.h"
+#include "engine/core/Node.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/render/NullAudio.h"
+#include "screens/home/ModMenu.h"
+#include "tests/client/support/ClientFixture.h"
+
+namespace TestSupport {
+
+class ScreenFixture : public ClientFixture {
+protected:
+    ScreenFixture();
+    ~ScreenFixture() override;
+
+    // Loads "Menu" and steps until the client has started and the launcher has opened its first
+    // screen (a failure is reported, not thrown).
+    void OpenMenu();
+
+    // The launcher's screen stack; valid after OpenMenu.
+    UI::ModMenu& Menu();
+
+    // Steps whole frames until `seconds` of game time have passed.
+    void Advance(double seconds, float frame = 1.0f / 60);
+
+    // The top screen's node on the launcher's stack, or null.
+    Engine::Node* TopScreen();
+
+    // A behaviour of type T on the top screen's node, or null.
+    template <typename T>
+    T* Top() {
+        Engine::Node* node = TopScreen();
+        return node ? node->GetComponent<T>() : nullptr;
+    }
+
+    // Taps a node by its path under the top screen ("Panel/BtnClose"), through the event system.
+    // Fails the test when there is no such active node.
+    void TapOnTop(std::string_view path);
+
+private:
+    Engine::HeadlessRenderer renderer_;
+    Engine::NullAudio audio_;
+    std::unique_ptr<Engine::ServiceHooks> hooks_;
+    std::unique_ptr<Engine::EventSystem> events_;
+};
+
+}  // namespace TestSupport
