@@ -98,4 +98,6 @@ void ScreenFixture::TapOnTop(std::string_view path) {
     events_->Tap(*target);
 }
 
+void ScreenFixture::Tap(Engine::Node& node) { events_->Tap(node); }
+
 }  // namespace TestSupport
