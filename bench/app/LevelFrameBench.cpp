@@ -17,7 +17,7 @@ App::Options Headless() {
     App::Options options;
     options.headless = true;
     options.dataDir = std::filesystem::temp_directory_path() / "ballsort-level-bench";
-    std::filesystem::remove_all(options.dataDir);
+    std::filesystem::remove_all(*options.dataDir);
     return options;
 }
 
