@@ -3,6 +3,7 @@
 #include "screens/home/HomeTypes.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
+#include "screens/settings/SettingTypes.h"
 #include "screens/tips/TipTypes.h"
 
 namespace UI {
@@ -10,6 +11,7 @@ namespace UI {
 void RegisterScreenTypes() {
     RegisterHomeTypes();
     RegisterAudioManagerTypes();
+    RegisterSettingTypes();
     RegisterTipTypes();
     LevelBoard::Register();
 }
