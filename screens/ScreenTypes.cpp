@@ -3,6 +3,7 @@
 #include "screens/home/HomeTypes.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
+#include "screens/level/guide/GuideTypes.h"
 #include "screens/settings/SettingTypes.h"
 #include "screens/tips/TipTypes.h"
 
@@ -14,6 +15,7 @@ void RegisterScreenTypes() {
     RegisterSettingTypes();
     RegisterTipTypes();
     LevelBoard::Register();
+    RegisterGuideTypes();
 }
 
 }  // namespace UI
