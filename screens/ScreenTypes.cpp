@@ -4,6 +4,8 @@
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/level/board/GameBoard.h"
+#include "screens/level/guide/GuideTypes.h"
+#include "screens/settings/SettingTypes.h"
 #include "screens/tips/TipTypes.h"
 
 namespace UI {
@@ -11,9 +13,11 @@ namespace UI {
 void RegisterScreenTypes() {
     RegisterHomeTypes();
     RegisterAudioManagerTypes();
+    RegisterSettingTypes();
     RegisterTipTypes();
     LevelBoard::Register();
     GameBoard::Register();
+    RegisterGuideTypes();
 }
 
 }  // namespace UI

@@ -20,6 +20,7 @@
 #include "net/resources/UResources.h"
 #include "screens/home/ModMenu.h"
 #include "screens/level/LevelBoard.h"
+#include "screens/level/guide/GuideLink.h"
 
 namespace UI {
 
@@ -124,6 +125,7 @@ void GameBoard::InstallLinks() {
     link.ResetIdleTime = on([](GameBoard& board) { board.intervalTime = 0; });
     link.ChangeScale = on([](GameBoard& board) { board.ChangeScale(); });
     link.PlayPronGuide = on([](GameBoard& board, int pronType) { board.PlayPronGuide(pronType); });
+    InstallGuideLink(manager->Link.Guide);
 }
 
 void GameBoard::Start() {
@@ -239,6 +241,7 @@ void GameBoard::OnDestroyed() {
         manager->bottlesList.clear();
         manager->ballsList.clear();
         manager->Link.Level = {};
+        manager->Link.Guide = {};
     }
 }
 

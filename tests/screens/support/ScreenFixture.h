@@ -48,6 +48,14 @@ protected:
     // Taps any node through the event system, as a finger would (a bottle, a list cell).
     void Tap(Engine::Node& node);
 
+    // The middle of a node in canvas pixels, where a finger lands to hit it.
+    static Engine::Point PixelOf(const Engine::Node& node);
+    // Input as the display delivers it, seen from the next frame on.
+    void Feed(const Engine::InputEvent& event);
+
+    // What the silent audio backend was asked to play.
+    Engine::NullAudio& Audio() { return audio_; }
+
 private:
     Engine::HeadlessRenderer renderer_;
     Engine::NullAudio audio_;

@@ -58,9 +58,15 @@ protected:
         Levels().SetNowLevel(level);
         EXPECT_NE(GameBoard::Show(), nullptr);
         Advance(0.2);
-        GameBoard* board = Top<GameBoard>();
-        EXPECT_NE(board, nullptr) << "the level screen is not on top";
+        // On the first levels the ball tutorial lies over it.
+        GameBoard* board = GameBoard::OpenOn(Menu());
+        EXPECT_NE(board, nullptr) << "the level screen is not open";
         return *board;
+    }
+
+    // Closes the level screen and whatever lies over it.
+    void CloseBoard() {
+        while (GameBoard::OpenOn(Menu())) Menu().Back(false);
     }
 
     Game::Bottle& BottleAt(int number) const { return *Manager().bottlesList.at(number - 1); }
@@ -134,7 +140,7 @@ class PropButtonTest : public GameBoardTest, public ::testing::WithParamInterfac
 TEST_P(PropButtonTest, TapFollowsTheUnlockLevelAndTheCount) {
     const PropCase& c = GetParam();
     // Shuffle and auto-finish need loose bottles; this board has them and no finished one.
-    Play(c.level);
+    GameBoard& board = Play(c.level);
     int (GameClient::GameModule::*count)() const = nullptr;
     void (GameClient::GameModule::*setCount)(int) = nullptr;
     const char* button = nullptr;
@@ -156,7 +162,8 @@ TEST_P(PropButtonTest, TapFollowsTheUnlockLevelAndTheCount) {
     if (c.moveFirst) Move(1, 3);
     const Position before = Stacks();
     Engine::Random::Seed(11);
-    TapOnTop(button);
+    // Straight to the button: on the first levels the ball tutorial lies over the screen.
+    Tap(*board.GetNode()->Find(button));
     Advance(1.5);
     EXPECT_EQ((Purse().*count)(), c.countAfter);
     EXPECT_EQ(Stacks() != before, c.acted);
@@ -216,7 +223,7 @@ TEST_F(GameBoardTest, CountsShowInfinityOnTheUnlockLevelAndAPlusAtZero) {
         EXPECT_EQ(Shown(board.revokeNUm), e.revoke);
         EXPECT_EQ(Shown(board.transNum), e.trans);
         EXPECT_EQ(Shown(board.magicNum), e.magic);
-        Menu().Back(false);
+        CloseBoard();
     }
 }
 
@@ -285,7 +292,7 @@ TEST_F(GameBoardTest, TheBoardIsScaledToItsRows) {
         GameBoard& board = Play(5, MIXED, c.bottles);
         EXPECT_FLOAT_EQ(board.transMain->LocalScale().x, c.scale);
         EXPECT_FLOAT_EQ(board.transMain->LocalScale().y, c.scale);
-        Menu().Back(false);
+        CloseBoard();
     }
     // A fifth bottle on a full row of five opens a second row.
     Purse().SetPropBottleNum(1);
@@ -367,7 +374,7 @@ TEST_F(IdleHintTest, NoHintOnLevelThreeNorAfterTheExtraBottle) {
     GameBoard& three = Play(3, nearlyDone, 6);
     Advance(45);
     EXPECT_FALSE(FingerOut(three));
-    Menu().Back(false);
+    CloseBoard();
 
     Purse().SetPropBottleNum(1);
     GameBoard& four = Play(4, nearlyDone, 6);
@@ -385,7 +392,7 @@ TEST_F(GameBoardTest, TheGiftButtonReturnsAfterTheConfiguredSecondsOnCountedFram
     GameBoard& three = Play(3);
     Advance(seconds + 5);
     EXPECT_FALSE(three.btnGift->GetNode()->ActiveSelf()) << "the timer stands still on a tutorial level";
-    Menu().Back(false);
+    CloseBoard();
 
     GameBoard& board = Play(5);
     Advance(seconds - 5);
@@ -405,32 +412,32 @@ TEST_F(GameBoardTest, TheGiftButtonReturnsAfterTheConfiguredSecondsOnCountedFram
 // --- the level screen on the stack ---------------------------------------------------------------
 
 TEST_F(GameBoardTest, ALevelStartedFromTheListOverTheLevelScreenRebuildsThatScreen) {
-    PutLevel(6, {{3, 4, 3, 4}, {4, 3, 4, 3}, {5, 5, 5}, {5}}, 7);
-    Levels().SetUnlockedLevel(6);
+    PutLevel(7, {{3, 4, 3, 4}, {4, 3, 4, 3}, {5, 5, 5}, {5}}, 7);
+    Levels().SetUnlockedLevel(7);
     GameBoard& board = Play(5);
     Move(1, 3);
     TapOnTop("Top/BtnLevel");
     auto* list = Top<UI::LevelBoard>();
     ASSERT_NE(list, nullptr);
-    list->scrollerLevel->ScrollTo(5);
+    list->scrollerLevel->ScrollTo(6);
     Step();
-    UI::LevelItem* six = nullptr;
+    UI::LevelItem* seven = nullptr;
     for (UI::CellViewsHolder* holder : list->scrollerLevel->VisibleCells())
-        if (auto* cell = holder->Root()->GetComponent<UI::LevelItem>(); cell->level == 6) six = cell;
-    ASSERT_NE(six, nullptr);
-    Tap(*six->GetNode());
+        if (auto* cell = holder->Root()->GetComponent<UI::LevelItem>(); cell->level == 7) seven = cell;
+    ASSERT_NE(seven, nullptr);
+    Tap(*seven->GetNode());
     Advance(0.5);
 
     EXPECT_EQ(Top<GameBoard>(), &board);
     EXPECT_EQ(GameBoardsOnStack(), 1);
     EXPECT_EQ(Manager().bottlesList.size(), 7u);
     EXPECT_EQ(BottlesUnder(board), 7) << "the old bottles must not stay under the new board";
-    EXPECT_EQ(Shown(board.TxtTitle), "Level 6");
+    EXPECT_EQ(Shown(board.TxtTitle), "Level 7");
 }
 
 TEST_F(GameBoardTest, APooledScreenShownAgainStillHearsTheGameEvents) {
     GameBoard& first = Play(5);
-    Menu().Back(false);
+    CloseBoard();
     GameBoard& again = Play(7);
     ASSERT_EQ(&again, &first) << "the stack hands the parked screen out again";
     Levels().SetNowLevel(8);
@@ -441,7 +448,7 @@ TEST_F(GameBoardTest, APooledScreenShownAgainStillHearsTheGameEvents) {
     EXPECT_TRUE(again.btnBottle->GetNode()->ActiveSelf());
 
     // Closed, it hears nothing.
-    Menu().Back(false);
+    CloseBoard();
     Levels().SetNowLevel(9);
     GameClient::GameModule::EventOnLevelTitle.Trigger();
     EXPECT_EQ(Shown(again.TxtTitle), "Level 8");
@@ -452,7 +459,7 @@ TEST_F(GameBoardTest, TheHintFingerIsMadeOnceAndThePropHintStopsWithTheScreen) {
     ASSERT_TRUE(board.seq.IsActive()) << "the shuffle tutorial level points at its prop";
     Advance(1);
     EXPECT_TRUE(board.guideFingerRedDot->ActiveSelf());
-    Menu().Back(false);
+    CloseBoard();
     EXPECT_FALSE(board.seq.IsActive());
     EXPECT_FALSE(board.guideFingerRedDot->ActiveSelf());
 
