@@ -4,6 +4,7 @@
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/tips/TipTypes.h"
+#include "screens/widgets/WidgetTypes.h"
 
 namespace UI {
 
@@ -11,6 +12,7 @@ void RegisterScreenTypes() {
     RegisterHomeTypes();
     RegisterAudioManagerTypes();
     RegisterTipTypes();
+    RegisterWidgetTypes();
     LevelBoard::Register();
 }
 
