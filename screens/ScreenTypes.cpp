@@ -6,6 +6,7 @@
 #include "screens/level/guide/GuideTypes.h"
 #include "screens/settings/SettingTypes.h"
 #include "screens/tips/TipTypes.h"
+#include "screens/widgets/WidgetTypes.h"
 
 namespace UI {
 
@@ -14,6 +15,7 @@ void RegisterScreenTypes() {
     RegisterAudioManagerTypes();
     RegisterSettingTypes();
     RegisterTipTypes();
+    RegisterWidgetTypes();
     LevelBoard::Register();
     RegisterGuideTypes();
 }
