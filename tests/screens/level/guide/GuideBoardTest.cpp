@@ -119,7 +119,9 @@ TEST_F(GuideBoardTest, TheNextLevelClosesItAndOnlyLevelTwoOpensItAgain) {
         EXPECT_EQ(TopScreen(), home) << "the overlay closes at once";
         Advance(0.2);
         EXPECT_EQ(Pointed(), c.after);
-        if (GuideBoard::Ins()) EXPECT_EQ(GuideBoard::Ins()->Level, c.from + 1);
+        if (GuideBoard::Ins()) {
+            EXPECT_EQ(GuideBoard::Ins()->Level, c.from + 1);
+        }
         if (TopScreen() != home) Menu().Back(false);
     }
 }

@@ -136,14 +136,25 @@ TEST_F(GuideDialogTest, NothingOfTheDemonstrationRunsOnOnceTheDialogHasGone) {
         moved.insert(moved.end(), {dialog->fingerRedDot, dialog->magicBtn});
         Engine::Text* skip = dialog->skipText.Get();
         Advance(c.openFor);
+        const Engine::Sequence running = dialog->magicGuide;
+        const Engine::Ref<GuideDialog> kept = dialog;
 
         Menu().Back(c.destroy);
         Advance(4);
 
-        EXPECT_FALSE(dialog->magicGuide.IsActive());
-        for (const auto& node : moved)
-            if (node) EXPECT_EQ(Engine::Tweens::KillTweensOf(node.Get()), 0) << node->Name();
-        if (!c.destroy) EXPECT_EQ(Engine::Tweens::KillTweensOf(skip), 0);
+        EXPECT_FALSE(running.IsActive());
+        if (kept) {
+            EXPECT_FALSE(kept->magicGuide.IsActive()) << "no demonstration started on the parked dialog";
+        }
+        EXPECT_EQ(kept.Get() == nullptr, c.destroy);
+        for (const auto& node : moved) {
+            if (node) {
+                EXPECT_EQ(Engine::Tweens::KillTweensOf(node.Get()), 0) << node->Name();
+            }
+        }
+        if (!c.destroy) {
+            EXPECT_EQ(Engine::Tweens::KillTweensOf(skip), 0);
+        }
     }
 }
 
