@@ -56,7 +56,8 @@ TEST_F(GuideBoardTest, TheFingerLeadsThroughTheLevelsFirstMovesAndThenHides) {
     };
     const std::vector<Case> cases = {
         {"level 1: lift, move, done", 1, {1, 2}, {"ball 1", "bottle 2", "hidden"}},
-        {"level 1: the other ball moved also ends it", 1, {2, 1}, {"ball 1", "bottle 1", "hidden"}},
+        {"level 1: the other ball moved also ends it, and later lifts show nothing", 1, {2, 1, 1},
+         {"ball 1", "bottle 1", "hidden", "hidden"}},
         {"level 2: the full bottle first, then the first bottle", 2, {2, 3, 1, 2},
          {"ball 2", "bottle 3", "ball 1", "bottle 2", "hidden"}},
         {"level 2: a lift nothing takes hides it, a put-back does not count as a move", 2, {1, 1, 2, 3},
