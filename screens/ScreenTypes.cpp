@@ -4,6 +4,7 @@
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/level/guide/GuideTypes.h"
+#include "screens/settings/SettingTypes.h"
 #include "screens/tips/TipTypes.h"
 
 namespace UI {
@@ -11,6 +12,7 @@ namespace UI {
 void RegisterScreenTypes() {
     RegisterHomeTypes();
     RegisterAudioManagerTypes();
+    RegisterSettingTypes();
     RegisterTipTypes();
     LevelBoard::Register();
     RegisterGuideTypes();
