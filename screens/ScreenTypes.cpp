@@ -5,6 +5,7 @@
 #include "screens/level/LevelBoard.h"
 #include "screens/level/guide/GuideTypes.h"
 #include "screens/settings/SettingTypes.h"
+#include "screens/level/board/GameBoard.h"
 #include "screens/tips/TipTypes.h"
 #include "screens/widgets/WidgetTypes.h"
 
@@ -18,6 +19,7 @@ void RegisterScreenTypes() {
     RegisterWidgetTypes();
     LevelBoard::Register();
     RegisterGuideTypes();
+    GameBoard::Register();
 }
 
 }  // namespace UI
