@@ -3,6 +3,7 @@
 #include "screens/home/HomeTypes.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
+#include "screens/level/dialogs/LevelDialogTypes.h"
 #include "screens/tips/TipTypes.h"
 
 namespace UI {
@@ -12,6 +13,7 @@ void RegisterScreenTypes() {
     RegisterAudioManagerTypes();
     RegisterTipTypes();
     LevelBoard::Register();
+    RegisterLevelDialogTypes();
 }
 
 }  // namespace UI
