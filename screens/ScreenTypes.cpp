@@ -3,6 +3,8 @@
 #include "screens/home/HomeTypes.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
+#include "screens/level/guide/GuideTypes.h"
+#include "screens/settings/SettingTypes.h"
 #include "screens/level/dialogs/LevelDialogTypes.h"
 #include "screens/tips/TipTypes.h"
 
@@ -11,8 +13,10 @@ namespace UI {
 void RegisterScreenTypes() {
     RegisterHomeTypes();
     RegisterAudioManagerTypes();
+    RegisterSettingTypes();
     RegisterTipTypes();
     LevelBoard::Register();
+    RegisterGuideTypes();
     RegisterLevelDialogTypes();
 }
 
