@@ -3,9 +3,9 @@
 #include "screens/home/HomeTypes.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
+#include "screens/level/dialogs/LevelDialogTypes.h"
 #include "screens/level/guide/GuideTypes.h"
 #include "screens/settings/SettingTypes.h"
-#include "screens/level/dialogs/LevelDialogTypes.h"
 #include "screens/tips/TipTypes.h"
 
 namespace UI {

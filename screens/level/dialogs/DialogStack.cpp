@@ -11,7 +11,7 @@ KUI::UIGroupRef Overlay(std::string_view name, const KUI::UIArgs& args) {
         Engine::Log::Error("[DialogStack] there is no screen stack to open " + std::string(name) + " on");
         return nullptr;
     }
-    return menu->Overlay({std::string(name)}, args);
+    return menu->Overlay({"UI/AlphaBGBlock", std::string(name)}, args);
 }
 
 void Back() {

@@ -11,7 +11,8 @@
 
 namespace UI::DialogStack {
 
-// Overlays the screen `name` on the launcher's stack; null (logged) without one.
+// Overlays the dialog `name` over the modal backdrop "UI/AlphaBGBlock" on the launcher's stack;
+// null (logged) without one.
 KUI::UIGroupRef Overlay(std::string_view name, const KUI::UIArgs& args = {});
 // Closes the top group of the launcher's stack, if there is one.
 void Back();

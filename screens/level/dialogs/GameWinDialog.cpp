@@ -62,7 +62,6 @@ void GameWinDialog::OnCreated() {
     DialogWidgets::Localize(adsLabel, "GameWinDialog_Content_BtnADS_Text");
     DialogWidgets::Localize(trySkinLabel, "GameWinDialog_Content_TrySkin_Text");
     DialogWidgets::Localize(allUnlockedLabel, "GameWinDialog_Content_AllWallpaperUnlock_Text");
-    DialogWidgets::Localize(moreLabel, "GameWinDialog_Content_BtnMore_Text");
 }
 
 void GameWinDialog::OnUIShow(const KUI::UIArgs& args) {
@@ -237,8 +236,7 @@ void GameWinDialog::Register() {
         .Field("nextLabel", &GameWinDialog::nextLabel)
         .Field("adsLabel", &GameWinDialog::adsLabel)
         .Field("trySkinLabel", &GameWinDialog::trySkinLabel)
-        .Field("allUnlockedLabel", &GameWinDialog::allUnlockedLabel)
-        .Field("moreLabel", &GameWinDialog::moreLabel);
+        .Field("allUnlockedLabel", &GameWinDialog::allUnlockedLabel);
 }
 
 }  // namespace UI

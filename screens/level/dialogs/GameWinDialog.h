@@ -47,7 +47,6 @@ public:
     Engine::Ref<Engine::Text> adsLabel;
     Engine::Ref<Engine::Text> trySkinLabel;
     Engine::Ref<Engine::Text> allUnlockedLabel;
-    Engine::Ref<Engine::Text> moreLabel;
 
     // The stored progress had reached 100 when the dialog was shown.
     bool IsFull = false;

@@ -3,6 +3,7 @@
 // dialog only while it is still the screen on top.
 #include <gtest/gtest.h>
 
+#include "client/localization/LocalizedUtil.h"
 #include "screens/home/MainBoard.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/dialogs/GamePauseDialog.h"
@@ -118,12 +119,12 @@ TEST_F(GamePauseDialogTest, ATriedWallpaperClosesTheDialogOnlyWhileItIsStillOnTo
         Game().listBallDontHaveInfos.clear();
         GamePauseDialog& dialog = Pause(3);
         tips.clear();
-        TapOnTop("Panel/TrySkin/BtnTrySkin");
+        TapOnTop("Panel/TrySkin/TryImage/BtnTrySkin");
         if (coveredMeanwhile) GameRewardDialog::Show({UnlockType::Coin, 10});
         Advance(0.3);
 
         EXPECT_EQ(manager->currentWallpaperID, 3);
-        EXPECT_EQ(tips, std::vector<std::string>{"Reward received!"});
+        EXPECT_EQ(tips, std::vector<std::string>{KPlugin::Localization::LocalizedUtil::T("GamePauseDialog_GetSuccess")});
         if (coveredMeanwhile) {
             EXPECT_NE(Top<GameRewardDialog>(), nullptr) << "the delayed step closed the dialog on top";
             Menu().Back(false);
