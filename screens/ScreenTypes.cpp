@@ -3,6 +3,7 @@
 #include "screens/home/HomeTypes.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
+#include "screens/level/dialogs/LevelDialogTypes.h"
 #include "screens/level/guide/GuideTypes.h"
 #include "screens/settings/SettingTypes.h"
 #include "screens/level/board/GameBoard.h"
@@ -20,6 +21,7 @@ void RegisterScreenTypes() {
     LevelBoard::Register();
     RegisterGuideTypes();
     GameBoard::Register();
+    RegisterLevelDialogTypes();
 }
 
 }  // namespace UI
