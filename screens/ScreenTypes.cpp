@@ -1,8 +1,10 @@
 #include "screens/ScreenTypes.h"
 
+#include "screens/currency/CoinDiamond.h"
 #include "screens/home/HomeTypes.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
+#include "screens/level/offers/OfferTypes.h"
 #include "screens/tips/TipTypes.h"
 
 namespace UI {
@@ -12,6 +14,8 @@ void RegisterScreenTypes() {
     RegisterAudioManagerTypes();
     RegisterTipTypes();
     LevelBoard::Register();
+    RegisterOfferTypes();
+    CoinDiamond::Register();
 }
 
 }  // namespace UI
