@@ -4,7 +4,9 @@
 #include "screens/home/HomeTypes.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
+#include "screens/level/guide/GuideTypes.h"
 #include "screens/level/offers/OfferTypes.h"
+#include "screens/settings/SettingTypes.h"
 #include "screens/tips/TipTypes.h"
 
 namespace UI {
@@ -12,8 +14,10 @@ namespace UI {
 void RegisterScreenTypes() {
     RegisterHomeTypes();
     RegisterAudioManagerTypes();
+    RegisterSettingTypes();
     RegisterTipTypes();
     LevelBoard::Register();
+    RegisterGuideTypes();
     RegisterOfferTypes();
     CoinDiamond::Register();
 }
