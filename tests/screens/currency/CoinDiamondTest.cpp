@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,8 @@ struct CleanupCase {
     const char* name;
     void (*end)(CoinDiamond&);
 };
+
+void PrintTo(const CleanupCase& c, std::ostream* out) { *out << c.name; }
 
 class PiecesCleanup : public CoinDiamondTest, public ::testing::WithParamInterface<CleanupCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "client/modules/LevelModule.h"
@@ -39,6 +40,8 @@ struct CoinCase {
     int gold;
     bool sold;
 };
+
+void PrintTo(const CoinCase& c, std::ostream* out) { *out << c.name; }
 
 class BottleForCoins : public BottleOffers, public ::testing::WithParamInterface<CoinCase> {};
 
@@ -111,6 +114,8 @@ struct VideoCase {
     bool granted;
 };
 
+void PrintTo(const VideoCase& c, std::ostream* out) { *out << c.name; }
+
 class BottleForVideo : public BottleOffers, public ::testing::WithParamInterface<VideoCase> {};
 
 TEST_P(BottleForVideo, GrantsOnlyAWatchedVideo) {
@@ -169,6 +174,8 @@ struct ChoiceCase {
     int freeBottles;
     bool free;
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
 
 class BeforePlayChoice : public BottleOffers, public ::testing::WithParamInterface<ChoiceCase> {};
 

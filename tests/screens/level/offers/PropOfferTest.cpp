@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -46,6 +47,8 @@ struct PriceCase {
     int cost;
     bool affordable;
 };
+
+void PrintTo(const PriceCase& c, std::ostream* out) { *out << c.name; }
 
 class PropPrice : public PropOffer, public ::testing::WithParamInterface<PriceCase> {};
 
@@ -129,6 +132,8 @@ struct VideoCase {
     Host::Outcome outcome;
     bool granted;
 };
+
+void PrintTo(const VideoCase& c, std::ostream* out) { *out << c.name; }
 
 class PropForVideo : public PropOffer, public ::testing::WithParamInterface<VideoCase> {};
 
