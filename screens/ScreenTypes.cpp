@@ -1,10 +1,12 @@
 #include "screens/ScreenTypes.h"
 
+#include "screens/currency/CoinDiamond.h"
 #include "screens/home/HomeTypes.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/level/dialogs/LevelDialogTypes.h"
 #include "screens/level/guide/GuideTypes.h"
+#include "screens/level/offers/OfferTypes.h"
 #include "screens/settings/SettingTypes.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/tips/TipTypes.h"
@@ -22,6 +24,8 @@ void RegisterScreenTypes() {
     RegisterGuideTypes();
     GameBoard::Register();
     RegisterLevelDialogTypes();
+    RegisterOfferTypes();
+    CoinDiamond::Register();
 }
 
 }  // namespace UI
