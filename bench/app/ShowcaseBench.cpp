@@ -6,16 +6,9 @@
 #include <memory>
 
 #include "app/launch/CommandLine.h"
-#include "app/launch/Display.h"
-#include "app/launch/FramePainter.h"
 #include "app/launch/Startup.h"
-#include "engine/application/ServiceHooks.h"
-#include "engine/core/World.h"
-#include "engine/events/EventSystem.h"
-#include "engine/render/NullAudio.h"
+#include "bench/app/GameRun.h"
 #include "engine/resources/Resources.h"
-#include "engine/sdl/FontFinder.h"
-#include "engine/sdl/SdlText.h"
 
 namespace {
 
@@ -27,34 +20,17 @@ App::Options Headless() {
     return options;
 }
 
-// Everything a run of the game has from its first frame on.
-struct RunningShowcase {
-    explicit RunningShowcase(const App::Options& options) : display(App::OpenDisplay(options)) {
-        App::AttachBackends(*display, audio);
-        App::OpenFirstScene(world, options);
+// The showcase with its first frame run and painted.
+struct RunningShowcase : Bench::GameRun {
+    explicit RunningShowcase(const App::Options& options) : GameRun(options) {
         world.RunFrame(1.0 / 60);
         painter.Paint(world);
     }
-
-    std::unique_ptr<App::Display> display;
-    Engine::NullAudio audio;
-    Engine::World world;
-    Engine::ServiceHooks hooks{world};
-    Engine::EventSystem events;
-    Engine::SdlText text{Engine::FindFonts()};
-    App::FramePainter painter{display->Renderer(), &text};
 };
-
-void StartUp(const App::Options& options) {
-    App::UseFolders(options);
-    App::InstallKeyAssets();
-    App::InstallSpriteLookup();
-    App::RegisterTypes();
-}
 
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
     const App::Options options = Headless();
-    StartUp(options);
+    Bench::StartUp(options);
     for (auto _ : state) {
         Engine::Resources::Shared().Clear();
         RunningShowcase showcase(options);
@@ -67,7 +43,7 @@ BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1
 void BM_SteadyFrame(benchmark::State& state) {
     const bool paint = state.range(0) != 0;
     const App::Options options = Headless();
-    StartUp(options);
+    Bench::StartUp(options);
     {
         RunningShowcase showcase(options);
         for (auto _ : state) {

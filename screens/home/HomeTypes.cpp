@@ -12,7 +12,7 @@ void RegisterHomeTypes() {
     ScreenFit::Register();
     Engine::TypeRegistry::Register<ModMenu>("ModMenu").Field("goLoading", &ModMenu::goLoading).Field("snow", &ModMenu::snow);
     Engine::TypeRegistry::Register<ModTip>("ModTip");
-    Engine::TypeRegistry::Register<MainBoard>("MainBoard").Field("message", &MainBoard::message);
+    MainBoard::Register();
 }
 
 }  // namespace UI
