@@ -2,6 +2,7 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "screens/home/MainBoard.h"
+#include "screens/home/MenuBackBtn.h"
 #include "screens/home/ModMenu.h"
 #include "ui_framework/fit/ScreenFit.h"
 
@@ -12,6 +13,7 @@ void RegisterHomeTypes() {
     ScreenFit::Register();
     Engine::TypeRegistry::Register<ModMenu>("ModMenu").Field("goLoading", &ModMenu::goLoading).Field("snow", &ModMenu::snow);
     Engine::TypeRegistry::Register<ModTip>("ModTip");
+    MenuBackBtn::Register();
     MainBoard::Register();
 }
 

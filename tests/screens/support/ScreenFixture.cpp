@@ -9,6 +9,8 @@
 #include "engine/ui/Atlas.h"
 #include "engine/ui/SpriteLookup.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/ui/CanvasSpace.h"
+#include "engine/core/RectTransform.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/ui/Motion.h"
 #include "client/ClientTypes.h"
@@ -102,5 +104,15 @@ void ScreenFixture::TapOnTop(std::string_view path) {
     ASSERT_TRUE(target->ActiveInHierarchy()) << "\"" << path << "\" is hidden";
     events_->Tap(*target);
 }
+
+Engine::Point ScreenFixture::PixelOf(const Engine::Node& node) {
+    const Engine::RectTransform* rect = node.GetRectTransform();
+    const auto toPixels = Engine::LocalToPixels(node);
+    if (!rect || !toPixels) return {};
+    const Engine::Vector3 centre = toPixels->Apply(Engine::Vector3(rect->GetRect().Center()));
+    return {centre.x, centre.y};
+}
+
+void ScreenFixture::Feed(const Engine::InputEvent& event) { events_->Feed(event); }
 
 }  // namespace TestSupport

@@ -49,6 +49,14 @@ protected:
     // Fails the test when there is no such active node.
     void TapOnTop(std::string_view path);
 
+    // The middle of a node in canvas pixels, where a finger lands to hit it.
+    static Engine::Point PixelOf(const Engine::Node& node);
+    // Input as the display delivers it, seen from the next frame on.
+    void Feed(const Engine::InputEvent& event);
+
+    // What the silent audio backend was asked to play.
+    Engine::NullAudio& Audio() { return audio_; }
+
 private:
     Engine::HeadlessRenderer renderer_;
     Engine::NullAudio audio_;
