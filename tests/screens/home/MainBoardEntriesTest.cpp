@@ -8,6 +8,7 @@
 #include "client/modules/GameModule.h"
 #include "client/modules/LevelModule.h"
 #include "client/modules/ScanModule.h"
+#include "foundation/save/CacheFile.h"
 #include "screens/level/LevelBoard.h"
 #include "tests/screens/home/support/HomeScreenFixture.h"
 
@@ -56,6 +57,21 @@ TEST_F(HomeScreen, TheRemoveAdsEntryHidesOnceAdvertsAreBoughtAway) {
     Game().Game->RemoveAds();
     EXPECT_FALSE(Shown("Main/Right/BtnRemoveAds"));
 }
+
+class SignInDue : public TestSupport::HomeScreenFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SignInDue, AsksForTheSignInDialogAndOpensNothingElse) {
+    const bool signedToday = GetParam();
+    if (signedToday)
+        CacheFile::Save("SaveData", R"({"ModDailySign": {"LastSignTime": )" + std::to_string(TestSupport::START_UNIX_SECONDS) +
+                                        R"(, "DayNum": 1}})");
+    OpenMenu();
+    EXPECT_EQ(log.Contains("\"DailySignDialog\""), !signedToday);
+    ASSERT_EQ(Menu().Pages().size(), 1u);
+    EXPECT_EQ(Menu().Pages().back().Groups.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SignedToday, SignInDue, ::testing::Bool());
 
 struct CoinCase {
     const char* name;
