@@ -5,7 +5,9 @@
 #include "screens/level/LevelBoard.h"
 #include "screens/level/guide/GuideTypes.h"
 #include "screens/settings/SettingTypes.h"
+#include "screens/level/board/GameBoard.h"
 #include "screens/tips/TipTypes.h"
+#include "screens/widgets/WidgetTypes.h"
 
 namespace UI {
 
@@ -14,8 +16,10 @@ void RegisterScreenTypes() {
     RegisterAudioManagerTypes();
     RegisterSettingTypes();
     RegisterTipTypes();
+    RegisterWidgetTypes();
     LevelBoard::Register();
     RegisterGuideTypes();
+    GameBoard::Register();
 }
 
 }  // namespace UI

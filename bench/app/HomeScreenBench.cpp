@@ -6,7 +6,7 @@
 
 #include "app/launch/CommandLine.h"
 #include "app/launch/Startup.h"
-#include "bench/app/GameRun.h"
+#include "bench/app/RunningGame.h"
 #include "engine/resources/Resources.h"
 #include "screens/home/MainBoard.h"
 
@@ -21,8 +21,8 @@ App::Options Offscreen() {
     return options;
 }
 
-struct RunningGame : Bench::GameRun {
-    using GameRun::GameRun;
+struct HomeRun : Bench::RunningGame {
+    using RunningGame::RunningGame;
 
     // Frames until the home screen is up and can take a tap, then one painted frame.
     int RunToHomeScreen() {
@@ -48,9 +48,9 @@ void BM_ColdStartToHomeScreen(benchmark::State& state) {
     for (auto _ : state) {
         // Nothing decoded stays from the run before: every texture and template loads afresh.
         Engine::Resources::Shared().Clear();
-        RunningGame game(options);
+        HomeRun game(options);
         frames = game.RunToHomeScreen();
-        if (!RunningGame::HomeScreenReady()) state.SkipWithError("the home screen did not open");
+        if (!HomeRun::HomeScreenReady()) state.SkipWithError("the home screen did not open");
     }
     state.counters["frames"] = frames;
     App::ShutDown();

@@ -5,9 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/launch/CommandLine.h"
-#include "app/launch/Startup.h"
-#include "bench/app/GameRun.h"
+#include "bench/app/RunningGame.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -20,17 +18,19 @@ App::Options Headless() {
     return options;
 }
 
-// The showcase with its first frame run and painted.
-struct RunningShowcase : Bench::GameRun {
-    explicit RunningShowcase(const App::Options& options) : GameRun(options) {
+// The showcase's first frame, painted.
+struct RunningShowcase : Bench::RunningGame {
+    explicit RunningShowcase(const App::Options& options) : RunningGame(options) {
         world.RunFrame(1.0 / 60);
         painter.Paint(world);
     }
 };
 
+using Bench::StartUp;
+
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
     const App::Options options = Headless();
-    Bench::StartUp(options);
+    StartUp(options);
     for (auto _ : state) {
         Engine::Resources::Shared().Clear();
         RunningShowcase showcase(options);
@@ -43,7 +43,7 @@ BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1
 void BM_SteadyFrame(benchmark::State& state) {
     const bool paint = state.range(0) != 0;
     const App::Options options = Headless();
-    Bench::StartUp(options);
+    StartUp(options);
     {
         RunningShowcase showcase(options);
         for (auto _ : state) {

@@ -114,5 +114,6 @@ Engine::Point ScreenFixture::PixelOf(const Engine::Node& node) {
 }
 
 void ScreenFixture::Feed(const Engine::InputEvent& event) { events_->Feed(event); }
+void ScreenFixture::Tap(Engine::Node& node) { events_->Tap(node); }
 
 }  // namespace TestSupport

@@ -48,6 +48,8 @@ protected:
     // Taps a node by its path under the top screen ("Panel/BtnClose"), through the event system.
     // Fails the test when there is no such active node.
     void TapOnTop(std::string_view path);
+    // Taps any node through the event system, as a finger would (a bottle, a list cell).
+    void Tap(Engine::Node& node);
 
     // The middle of a node in canvas pixels, where a finger lands to hit it.
     static Engine::Point PixelOf(const Engine::Node& node);

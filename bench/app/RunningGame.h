@@ -1,6 +1,6 @@
 #pragma once
-// Everything a run of the game has from its first frame on, offscreen: the display and its
-// renderer, the world with the first scene loaded, the frame services, input and the painter.
+// What the app benchmarks share: the start-up steps of the executable, and a world with its
+// display, backends and painter as a run of the game has them from its first frame on.
 #include <memory>
 
 #include "app/launch/CommandLine.h"
@@ -16,7 +16,6 @@
 
 namespace Bench {
 
-// What the executable does once per process before its first scene.
 inline void StartUp(const App::Options& options) {
     App::UseFolders(options);
     App::InstallKeyAssets();
@@ -24,8 +23,9 @@ inline void StartUp(const App::Options& options) {
     App::RegisterTypes();
 }
 
-struct GameRun {
-    explicit GameRun(const App::Options& options) : display(App::OpenDisplay(options)) {
+// Opens the first scene of `options` on a display of its own.
+struct RunningGame {
+    explicit RunningGame(const App::Options& options) : display(App::OpenDisplay(options)) {
         App::AttachBackends(*display, audio);
         App::OpenFirstScene(world, options);
     }
