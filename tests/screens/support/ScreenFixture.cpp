@@ -111,6 +111,11 @@ Game::GameManager& ScreenFixture::BuildLevel(int level) {
     return manager;
 }
 
+Engine::Node* ScreenFixture::FindOnTop(std::string_view path) {
+    Engine::Node* top = TopScreen();
+    return top ? top->Find(path) : nullptr;
+}
+
 void ScreenFixture::TapOnTop(std::string_view path) {
     Engine::Node* top = TopScreen();
     ASSERT_NE(top, nullptr) << "no screen is open";

@@ -47,6 +47,9 @@ protected:
     // with packaged level `level` built on it; the same scene is reused by later calls.
     Game::GameManager& BuildLevel(int level);
 
+    // A node by its path under the top screen ("Main/BtnPlay"), hidden or not; null when absent.
+    Engine::Node* FindOnTop(std::string_view path);
+
     // Taps a node by its path under the top screen ("Panel/BtnClose"), through the event system.
     // Fails the test when there is no such active node.
     void TapOnTop(std::string_view path);
