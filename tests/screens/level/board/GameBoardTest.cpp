@@ -15,9 +15,14 @@
 #include "game/board/Ball.h"
 #include "game/board/Bottle.h"
 #include "game/manager/GameManager.h"
+#include "screens/home/ModMenu.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/level/LevelItem.h"
 #include "screens/level/board/GameBoard.h"
+#include "screens/level/guide/GuideDialog.h"
+#include "screens/level/offers/AddBottleDialog.h"
+#include "screens/level/offers/BuyBottleDialog.h"
+#include "screens/level/offers/BuyPropDialog.h"
 #include "screens/tips/CommonTip.h"
 #include "tests/screens/support/ScreenFixture.h"
 
@@ -33,7 +38,12 @@ const Position MIXED = {{1, 2, 1, 2}, {2, 1, 2, 1}};
 
 class GameBoardTest : public TestSupport::ScreenFixture {
 protected:
-    void SetUp() override { OpenMenu(); }
+    void SetUp() override {
+        OpenMenu();
+        // The free extra-bottle offer would open over every level from 3 on; its own test asks
+        // for it.
+        Purse().SetFreeCellNums(0);
+    }
 
     GameClient::Client& Client() const { return *GameClient::Client::Ins(); }
     GameClient::GameModule& Purse() const { return *Client().Game; }
@@ -133,6 +143,8 @@ struct PropCase {
     bool acted;
     // A tip that must have been shown, or "".
     const char* tip;
+    // The prop offer opens.
+    bool offered = false;
 };
 
 class PropButtonTest : public GameBoardTest, public ::testing::WithParamInterface<PropCase> {};
@@ -168,6 +180,9 @@ TEST_P(PropButtonTest, TapFollowsTheUnlockLevelAndTheCount) {
     EXPECT_EQ((Purse().*count)(), c.countAfter);
     EXPECT_EQ(Stacks() != before, c.acted);
     if (*c.tip) EXPECT_NE(LastTip().find(c.tip), std::string::npos) << "tip: " << LastTip();
+    const auto* offer = Top<UI::BuyPropDialog>();
+    EXPECT_EQ(offer != nullptr, c.offered);
+    if (offer) EXPECT_EQ(offer->type, GameClient::PropItemType::Prop_Revoke);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         PropCase{"undo on level 3 with nothing to undo", PropKind::Undo, 3, 0, false, 0, false, "Nothing to undo"},
         PropCase{"undo charged above level 3", PropKind::Undo, 4, 2, true, 1, true, ""},
         PropCase{"undo with nothing to undo costs nothing", PropKind::Undo, 4, 2, false, 2, false, "Nothing to undo"},
-        PropCase{"undo at zero opens no undo", PropKind::Undo, 4, 0, true, 0, false, ""},
+        PropCase{"undo at zero offers the prop", PropKind::Undo, 4, 0, true, 0, false, "", true},
         PropCase{"shuffle locked below level 6", PropKind::Shuffle, 5, 1, false, 1, false, "level 6"},
         PropCase{"shuffle free on level 6", PropKind::Shuffle, 6, 0, false, 0, true, ""},
         PropCase{"shuffle charged above level 6", PropKind::Shuffle, 7, 1, false, 0, true, ""},
@@ -260,12 +275,13 @@ TEST_F(GameBoardTest, TheExtraBottleIsAddedOncePerLevelAndVipBottlesGoFirst) {
     EXPECT_EQ(Manager().bottlesList.size(), 5u);
 }
 
-TEST_F(GameBoardTest, WithoutBottlesLeftTheButtonBuysAndAddsNothing) {
+TEST_F(GameBoardTest, WithoutBottlesLeftTheButtonOpensTheBottleOfferAndAddsNothing) {
     Purse().SetPropBottleNum(0);
     GameBoard& board = Play(5);
     EXPECT_TRUE(board.addBottle->ActiveSelf());
     EXPECT_FALSE(board.bottleTimes->ActiveSelf());
     board.OnAddBottleClick();
+    EXPECT_NE(Top<UI::BuyBottleDialog>(), nullptr);
     EXPECT_EQ(Manager().bottlesList.size(), 4u);
     EXPECT_FALSE(Manager().isGet);
     EXPECT_EQ(Purse().PropBottleNum(), 0);
@@ -278,6 +294,19 @@ TEST_F(GameBoardTest, AFullBoardRefusesTheBottleWithoutCharging) {
     EXPECT_EQ(Manager().bottlesList.size(), 18u);
     EXPECT_EQ(Purse().PropBottleNum(), 2);
     EXPECT_FALSE(Manager().isGet);
+}
+
+TEST_F(GameBoardTest, TheFreeBottleOfferOpensOverLevelsFromThreeWhileFreeUsesRemain) {
+    Purse().SetFreeCellNums(2);
+    for (const auto& [level, offered] : {std::pair{2, false}, std::pair{3, true}, std::pair{5, true}}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Play(level);
+        EXPECT_EQ(Top<UI::AddBottleDialog>() != nullptr, offered);
+        CloseBoard();
+    }
+    Purse().SetFreeCellNums(0);
+    Play(5);
+    EXPECT_NE(Top<GameBoard>(), nullptr);
 }
 
 // --- board scale --------------------------------------------------------------------------------
@@ -319,6 +348,58 @@ TEST_F(GameBoardTest, StarsGoOutAtTheClockThresholds) {
         EXPECT_EQ(StarsShown(board), step.stars);
         EXPECT_NEAR(board.sliTime->Value(), step.secondsLeft / 90, 1e-4);
     }
+}
+
+TEST_F(GameBoardTest, AStarGoingOutShedsPetalsThatFallAndGo) {
+    GameBoard& board = Play(5);
+    Engine::Node* marker = board.goStars[2]->Parent();
+    const int before = marker->ChildCount();
+    Levels().LeftOverTime = 70.01f;
+    Advance(0.05);
+    ASSERT_FALSE(board.goStars[2]->ActiveSelf());
+    const int petals = marker->ChildCount() - before;
+    EXPECT_GE(petals, 3);
+    EXPECT_LE(petals, 5);
+    const Engine::Vector3 start = marker->Child(before)->LocalPosition();
+    Advance(4);
+    EXPECT_LT(marker->Child(before)->LocalPosition().y, start.y - 200) << "petals drift down";
+    Advance(1.2);
+    EXPECT_EQ(marker->ChildCount(), before) << "each petal goes when its fall ends";
+}
+
+TEST_F(GameBoardTest, ACompletedBottleSendsCoinsIntoThePiggyBankCounter) {
+    const Position nearlyDone = {{1, 3, 1}, {2, 2, 2}, {3, 1, 2}, {3, 1, 3}};
+    GameBoard& board = Play(5, nearlyDone, 6);
+    Engine::Node* tips = UI::ModTip::Ins()->GetNode();
+    const int before = tips->ChildCount();
+    Tap(*BottleAt(3).GetNode());
+    Tap(*BottleAt(2).GetNode());
+    int coins = 0;
+    for (int frame = 0; frame < 90 && coins == 0; ++frame) {
+        Step();
+        coins = tips->ChildCount() - before;
+    }
+    EXPECT_GE(coins, 3);
+    EXPECT_LE(coins, 9);
+    // The pulse starts 0.6 s after the coins and swings out by the end of its first 0.3 s.
+    Advance(0.85);
+    EXPECT_GT(board.btnBank->GetNode()->LocalScale().x, 1.05f) << "the counter pulses as the coins arrive";
+    Advance(0.25);
+    EXPECT_EQ(tips->ChildCount(), before) << "every coin has landed";
+    EXPECT_EQ(Shown(board.BankMoney), std::to_string(Purse().AddBankMoneyNum()));
+}
+
+TEST_F(GameBoardTest, CoinsInTheAirGoWithTheScreen) {
+    GameBoard& board = Play(5);
+    Engine::Node* tips = UI::ModTip::Ins()->GetNode();
+    const int before = tips->ChildCount();
+    board.GetCurrencyEff(board.guidefingerPOS->WorldPosition(), GameClient::CurrencyType::Coin);
+    ASSERT_GT(tips->ChildCount(), before);
+    Advance(0.3);
+    CloseBoard();
+    Advance(0.1);
+    EXPECT_EQ(tips->ChildCount(), before);
+    EXPECT_FLOAT_EQ(board.btnBank->GetNode()->LocalScale().x, 1.0f);
 }
 
 TEST_F(GameBoardTest, StarMarkersSitAtAFifthHalfAndFourFifthsOfTheBar) {
@@ -474,6 +555,9 @@ TEST_F(GameBoardTest, TappingThePropOnItsTutorialLevelEndsItsHint) {
     GameBoard& board = Play(6);
     Advance(1);
     ASSERT_TRUE(board.isBottleAddGuideing);
+    // The prop's tutorial dialog is read and closed first.
+    ASSERT_NE(Top<UI::GuideDialog>(), nullptr);
+    Menu().Back(false);
     TapOnTop("Props/PropTrans/BtnTrans");
     EXPECT_FALSE(board.seq.IsActive());
     EXPECT_FALSE(board.isBottleAddGuideing);
