@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "foundation/json/Json.h"
@@ -16,13 +14,6 @@
 namespace {
 
 using namespace KPlugin::Data::Json;
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 const std::string ROW = "ModMenu/Group/GameBoard/Board/transMain/Row1/";
 const std::string WIN = "ModMenu/Group/GameWinDialog/Panel/";
@@ -47,8 +38,8 @@ TestSupport::GameResult RunScript(const TestSupport::TempFolder& folder, const s
                                  "--script", (folder / name).string()});
 }
 
-std::string TitleIn(const std::filesystem::path& dump) {
-    const std::string tree = ReadFile(dump);
+// The text of a dumped text node.
+std::string TitleIn(const std::string& tree) {
     const auto at = tree.find("\"text\": \"");
     return at == std::string::npos ? "" : tree.substr(at + 9, tree.find('"', at + 9) - at - 9);
 }
@@ -71,10 +62,10 @@ TEST(PlayScenario, TwoLevelsByTapsThenTheNextRunFindsProgressCoinsAndStars) {
                               Dump("node", folder / "title1.json", "ModMenu/Group/GameBoard/Top/Title/TxtTitle");
     const TestSupport::GameResult played = RunScript(folder, "first.json", first);
     ASSERT_EQ(played.exitCode, 0) << played.err;
-    const JRef<JObject> won = JObject::Parse(ReadFile(folder / "won1.json"));
+    const JRef<JObject> won = JObject::Parse(folder.Read("won1.json"));
     EXPECT_EQ(won->Get("stacks.0.pages.1.groups")->Count(), 3) << "level screen, tutorial, win dialog";
-    EXPECT_NE(ReadFile(folder / "won1.json").find("\"GameWinDialog\""), std::string::npos);
-    EXPECT_EQ(TitleIn(folder / "title1.json"), "Level 3");
+    EXPECT_NE(folder.Read("won1.json").find("\"GameWinDialog\""), std::string::npos);
+    EXPECT_EQ(TitleIn(folder.Read("title1.json")), "Level 3");
     EXPECT_TRUE(std::filesystem::file_size(inProgress) > 0 && std::filesystem::file_size(winDialog) > 0);
 
     // A new run of the game on the same data folder.
@@ -82,13 +73,13 @@ TEST(PlayScenario, TwoLevelsByTapsThenTheNextRunFindsProgressCoinsAndStars) {
                                Wait(1) + Dump("node", folder / "title2.json", "ModMenu/Group/GameBoard/Top/Title/TxtTitle");
     const TestSupport::GameResult again = RunScript(folder, "second.json", second);
     ASSERT_EQ(again.exitCode, 0) << again.err;
-    const JRef<JObject> save = JObject::Parse(ReadFile(folder / "save.json"));
+    const JRef<JObject> save = JObject::Parse(folder.Read("save.json"));
     EXPECT_EQ(save->Get("ModLevel.UnlockMaxLevel")->AsInt(), 3);
     EXPECT_EQ(save->Get("ModLevel.LevelInfo.1.Stars")->AsInt(), 3);
     EXPECT_EQ(save->Get("ModLevel.LevelInfo.2.Stars")->AsInt(), 3);
-    EXPECT_EQ(TitleIn(folder / "title2.json"), "Level 3") << "play goes on where the last run stopped";
+    EXPECT_EQ(TitleIn(folder.Read("title2.json")), "Level 3") << "play goes on where the last run stopped";
     // 300 to start with and 100 from the video; coins are kept in the plain settings.
-    EXPECT_NE(ReadFile(folder / "data" / "settings.txt").find("GoldNum\t400"), std::string::npos);
+    EXPECT_NE(folder.Read("data/settings.txt").find("GoldNum\t400"), std::string::npos);
 }
 
 }  // namespace
