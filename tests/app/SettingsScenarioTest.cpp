@@ -1,5 +1,6 @@
 // A player opens the settings from the home screen, turns the sound off and closes them, by taps
-// on the built executable, headless; the next run of the game starts with the sound still off.
+// on the built executable, headless; the next run starts with the sound still off, and the back
+// key closes the dialog there.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -70,7 +71,7 @@ protected:
     TestSupport::TempFolder data;
 };
 
-TEST_F(SettingsScenarioTest, OpenedAndClosedByTapsAndTheSoundStaysOffForTheNextRun) {
+TEST_F(SettingsScenarioTest, ClosedByTapOrBackKeyAndTheSoundStaysOffForTheNextRun) {
     const std::filesystem::path artifacts = std::filesystem::path(BALLSORT_BINARY_DIR) / "artifacts";
     std::filesystem::create_directories(artifacts);
     const std::filesystem::path shot = artifacts / "settings-dialog.png";
@@ -91,11 +92,18 @@ TEST_F(SettingsScenarioTest, OpenedAndClosedByTapsAndTheSoundStaysOffForTheNextR
     EXPECT_EQ(TopGroup("closed.json"), "active: MainBoard");
     EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
 
+    // The back key (Escape on the desktop) closes the dialog; at home it leaves the game running,
+    // as only an Android host quits on it.
+    const std::string back = R"({"do": "press", "key": "Back"}, {"do": "wait", "frames": 1},
+        {"do": "release", "key": "Back"}, {"do": "wait", "frames": 2},)";
     const TestSupport::GameResult second =
-        Play(Wait(1.5) + Tap(OPEN_DRAWER) + Wait(0.6) + Tap(OPEN_SETTINGS) + Wait(0.6) + Dump("node", "again.json", DIALOG));
+        Play(Wait(1.5) + Tap(OPEN_DRAWER) + Wait(0.6) + Tap(OPEN_SETTINGS) + Wait(0.6) + Dump("node", "again.json", DIALOG) +
+             back + Dump("screens", "back.json") + back + Dump("screens", "home.json"));
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_FALSE(ShownIn("again.json", "BtnMusic/On")) << "the stored volumes came back";
     EXPECT_TRUE(ShownIn("again.json", "BtnMusic/Off"));
+    EXPECT_EQ(TopGroup("back.json"), "active: MainBoard");
+    EXPECT_EQ(TopGroup("home.json"), "active: MainBoard");
 }
 
 }  // namespace
