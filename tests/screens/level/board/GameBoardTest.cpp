@@ -198,6 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         PropCase{"shuffle free on level 6", PropKind::Shuffle, 6, 0, false, 0, true, ""},
         PropCase{"shuffle charged above level 6", PropKind::Shuffle, 7, 1, false, 0, true, ""},
         PropCase{"auto-finish locked below level 9", PropKind::AutoFinish, 8, 1, false, 1, false, "level 9"},
+        PropCase{"auto-finish free on level 9", PropKind::AutoFinish, 9, 0, false, 0, true, ""},
         PropCase{"auto-finish charged above level 9", PropKind::AutoFinish, 10, 3, false, 2, true, ""}),
     [](const auto& info) {
         std::string name = info.param.what;
