@@ -11,6 +11,7 @@
 #include "screens/home/ModMenu.h"
 #include "screens/home/board/LaterScreens.h"
 #include "screens/level/LevelBoard.h"
+#include "screens/level/board/GameBoard.h"
 #include "screens/tips/CommonTip.h"
 #include "client/localization/LocalizedUtil.h"
 
@@ -67,7 +68,7 @@ void MainBoard::BindButtons() {
 void MainBoard::BtnPlay() {
     GameClient::LevelModule& levels = *Client::Ins()->Level;
     levels.SetNowLevel(levels.UnlockedLevel());
-    LaterScreens::Open("GameBoard");
+    GameBoard::Show();
 }
 
 void MainBoard::BtnCoin() {

@@ -10,6 +10,7 @@
 #include "client/modules/ScanModule.h"
 #include "foundation/save/CacheFile.h"
 #include "screens/level/LevelBoard.h"
+#include "screens/level/board/GameBoard.h"
 #include "tests/screens/home/support/HomeScreenFixture.h"
 
 namespace {
@@ -152,14 +153,37 @@ TEST_F(HomeScreen, TheGiftCountdownHidesAtTheFirstRefreshWithNothingLeft) {
     EXPECT_EQ(Board().txtTime->GetText(), "");
 }
 
-TEST_F(HomeScreen, PlayPicksTheFurthestUnlockedLevel) {
+TEST_F(HomeScreen, PlayOpensTheFurthestUnlockedLevel) {
     OpenMenu();
     GameClient::LevelModule& levels = *Game().Level;
     levels.SetUnlockedLevel(7);
     levels.SetNowLevel(2);
     TapOnTop("Main/BtnPlay");
+    Step();
     EXPECT_EQ(levels.NowLevel(), 7);
+    EXPECT_NE(Top<UI::GameBoard>(), nullptr);
+    EXPECT_EQ(Menu().Pages().size(), 2u);
 }
+
+struct DotCase {
+    bool supportScan;
+    bool marked;
+};
+
+class ScanDot : public TestSupport::HomeScreenFixture, public ::testing::WithParamInterface<DotCase> {};
+
+TEST_P(ScanDot, ShowsWhenScansAreSupportedAndTheMarkIsSet) {
+    host->Settings().config->Set("SupportScan", KPlugin::Data::Json::JBool::New(GetParam().supportScan));
+    OpenMenu();
+    Game().Scan->Mark.ChangeNotify(GetParam().marked);
+    EXPECT_EQ(Shown("Main/Left/BtnScan/Dot/RedDot"), GetParam().supportScan && GetParam().marked);
+    // The dot follows later changes of the mark too.
+    Game().Scan->Mark.ChangeNotify(false);
+    EXPECT_FALSE(Shown("Main/Left/BtnScan/Dot/RedDot"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScanDot,
+                         ::testing::Values(DotCase{true, true}, DotCase{true, false}, DotCase{false, true}));
 
 TEST_F(HomeScreen, TheLevelsButtonCoversTheHomeScreenWithTheLevelSelect) {
     OpenMenu();

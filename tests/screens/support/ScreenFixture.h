@@ -24,7 +24,8 @@ protected:
     ~ScreenFixture() override;
 
     // Loads "Menu" and steps until the client has started and the launcher has opened its first
-    // screen (a failure is reported, not thrown).
+    // screen, then one frame more, so that screen has had its first frame (a failure is reported,
+    // not thrown).
     void OpenMenu();
 
     // The launcher's screen stack; valid after OpenMenu.
