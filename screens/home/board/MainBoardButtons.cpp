@@ -31,7 +31,6 @@ constexpr ButtonRoute kRoutes[] = {
     {"Main/BtnPlay", &MainBoard::BtnPlay},
     {"Main/BtnLevels", &MainBoard::BtnOpenSelectLevel},
     {"Main/Top/Coin", &MainBoard::BtnCoin},
-    {"Main/Top/Coin/BtnAddCoin", &MainBoard::BtnAddCoin},
     {"Main/Top/BtnOthers", &MainBoard::BtnOthers},
     {"Main/Top/Drawer/Others/BtnMoreGame", &MainBoard::BtnMoreGame},
     {"Main/Top/Drawer/Others/BtnRedeem", &MainBoard::BtnRedeem},
