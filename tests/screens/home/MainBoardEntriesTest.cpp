@@ -104,6 +104,24 @@ INSTANTIATE_TEST_SUITE_P(
                       CoinCase{"NoVideo", false, false, nullptr, "UI_MAINBOARD_BTNADDDIAMOND"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class VideoDot : public TestSupport::HomeScreenFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VideoDot, ShowsFromTheTenthSecondExactlyWhenAVideoIsReady) {
+    const bool videoReady = GetParam();
+    host->Settings().videoReady = videoReady;
+    OpenMenu();
+    Advance(UI::MainBoard::VIDEO_DOT_PERIOD - 0.5);
+    EXPECT_FALSE(Shown("Main/Left/BtnVideo/RedDot")) << "not before the first look";
+    Advance(1);
+    EXPECT_EQ(Shown("Main/Left/BtnVideo/RedDot"), videoReady);
+    // The advert cool-down makes the video unavailable until it runs out.
+    Game().Game->AdsColdTime = 30;
+    Advance(UI::MainBoard::VIDEO_DOT_PERIOD);
+    EXPECT_FALSE(Shown("Main/Left/BtnVideo/RedDot"));
+}
+
+INSTANTIATE_TEST_SUITE_P(VideoReady, VideoDot, ::testing::Bool());
+
 struct ScanCase {
     const char* name;
     int scansToday;
