@@ -19,7 +19,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "screens/level/dialogs/UnLokcItem.h"
+#include "screens/home/board/UnLokcItem.h"
 #include "screens/widgets/CommonRedPoint.h"
 #include "ui_framework/stack/UIBehaviour.h"
 #include "ui_framework/stack/UIGroup.h"

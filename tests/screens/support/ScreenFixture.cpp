@@ -76,7 +76,7 @@ void ScreenFixture::OpenMenu() {
     for (int frame = 0; frame < 120 && !(GameClient::Client::IsInited() && TopScreen()); ++frame) Step();
     ASSERT_TRUE(GameClient::Client::IsInited()) << "the client did not start";
     ASSERT_NE(TopScreen(), nullptr) << "the launcher opened no screen";
-    // The first screen's first frame, as a player's first tap would find it.
+    // The first screen's first frame, so what it does once after it appears has been done.
     Step();
 }
 
