@@ -89,7 +89,7 @@ void MainBoard::BtnSign() { LaterScreens::Open("DailySignDialog"); }
 
 void MainBoard::BtnTurn() { LaterScreens::Open("LuckyTurnDialog"); }
 
-// Redeem codes are entered elsewhere; the button only marks that codes are supported.
+// The redeem entry only shows that codes are supported; tapping it opens nothing.
 void MainBoard::BtnRedeem() {}
 
 void MainBoard::BtnRemoveAds() { LaterScreens::Open("RemoveAdsDialog"); }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <tuple>
 
 #include "client/localization/LocalizedUtil.h"
 #include "client/modules/GameModule.h"
@@ -38,6 +40,32 @@ TEST_P(PaidEntries, FollowThePurchaseSwitch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SupportIAP, PaidEntries, ::testing::Bool());
+
+struct SwitchCase {
+    const char* key;
+    const char* entry;
+};
+
+class OptionalEntry : public TestSupport::HomeScreenFixture,
+                      public ::testing::WithParamInterface<std::tuple<SwitchCase, bool>> {};
+
+TEST_P(OptionalEntry, ShowsExactlyWhenItsSwitchIsOn) {
+    const auto& [c, on] = GetParam();
+    host->Settings().config->Set(c.key, KPlugin::Data::Json::JBool::New(on));
+    OpenMenu();
+    EXPECT_EQ(Shown(c.entry), on) << c.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, OptionalEntry,
+    ::testing::Combine(::testing::Values(SwitchCase{"SupportMoreGame", "Main/Top/Drawer/Others/BtnMoreGame"},
+                                         SwitchCase{"SupportCDKey", "Main/Top/Drawer/Others/BtnRedeem"},
+                                         SwitchCase{"SupportFeedback", "Main/Top/Drawer/Others/BtnFeedBack"},
+                                         SwitchCase{"SupportScan", "Main/Left/BtnScan/Dot"}),
+                       ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).key) + (std::get<1>(info.param) ? "On" : "Off");
+    });
 
 TEST_F(HomeScreen, PaidEntriesFollowAConfigurationThatArrivesLater) {
     OpenMenu();
