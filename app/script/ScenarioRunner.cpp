@@ -3,6 +3,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "app/script/ScreenStackDump.h"
 #include "client/Client.h"
 #include "client/SaveDocument.h"
 #include "engine/application/Application.h"
@@ -145,7 +146,9 @@ void ScenarioRunner::RunDump(const Dump& dump) {
     Engine::World& world = context_.World();
     switch (dump.subject) {
         case DumpSubject::Screens: {
-            JRef<JObject> screens = RootList(world.Roots());
+            JRef<JObject> screens = JObject::New();
+            screens->Set("stacks", DumpScreenStacks(world));
+            screens->Set("roots", (*RootList(world.Roots()))["roots"]);
             screens->Set("persistent", (*RootList(world.PersistentRoots()))["roots"]);
             Write(screens->ToFormatString(), dump.file);
             break;

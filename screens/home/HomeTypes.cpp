@@ -2,6 +2,7 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "screens/home/MainBoard.h"
+#include "screens/home/MenuBackBtn.h"
 #include "screens/home/ModMenu.h"
 #include "ui_framework/fit/ScreenFit.h"
 
@@ -12,7 +13,8 @@ void RegisterHomeTypes() {
     ScreenFit::Register();
     Engine::TypeRegistry::Register<ModMenu>("ModMenu").Field("goLoading", &ModMenu::goLoading).Field("snow", &ModMenu::snow);
     Engine::TypeRegistry::Register<ModTip>("ModTip");
-    Engine::TypeRegistry::Register<MainBoard>("MainBoard").Field("message", &MainBoard::message);
+    MenuBackBtn::Register();
+    MainBoard::Register();
 }
 
 }  // namespace UI

@@ -5,12 +5,15 @@
 #include "client/Client.h"
 #include "client/localization/LocalizedDict.h"
 #include "client/localization/Localization.h"
+#include "engine/application/Application.h"
 #include "engine/core/Log.h"
+#include "engine/events/EventSystem.h"
 #include "foundation/engine/SecurePrefs.h"
 #include "foundation/time/WallClock.h"
 #include "platform/NativeModule.h"
 #include "screens/home/LauncherLanguage.h"
 #include "screens/home/MainBoard.h"
+#include "ui_framework/stack/BackKey.h"
 
 namespace UI {
 namespace {
@@ -103,6 +106,18 @@ void ModMenu::OnError(const std::string& error) { Engine::Log::Error("热更新�
 
 void ModMenu::OnApplicationResume() {
     if (passUpdateTime != 0 && GameClient::Client::IsInited()) CheckUpdateIfNeed();
+}
+
+void ModMenu::Update() {
+    const Engine::EventSystem* events = Engine::EventSystem::Current();
+    if (events && events->Keys().Released(Engine::Key::Back)) OnBackKeyReleased();
+}
+
+void ModMenu::OnBackKeyReleased() {
+    if (KUI::OfferBackKey(*this) || !KUI::AtBottom(*this)) return;
+    if (Engine::Application::Platform() != Engine::RuntimePlatform::Android) return;
+    GameClient::Client* client = GameClient::Client::Ins();
+    if (client && client->Native) client->Native->Quit();
 }
 
 void ModMenu::OnDestroyed() {

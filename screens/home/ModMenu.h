@@ -1,7 +1,8 @@
 #pragma once
 // The launcher of the first scene "Menu" and the game's root screen stack: it picks the language,
 // loads the dictionaries, creates and starts the client behind the loading indicator and opens the
-// home screen once the client is ready, whatever start-up reported.
+// home screen once the client is ready, whatever start-up reported. It is also the one owner of
+// the device back key (see ui_framework/stack/BackKey.h).
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -39,9 +40,13 @@ protected:
     void Start() override;
     void OnDestroyed() override;
     void OnApplicationResume() override;
+    void Update() override;
 
 private:
     void OnClientReady();
+    // The top screen's handlers first; with none taking it and nothing left to go back to, the
+    // host quits (on Android; a desktop window is closed instead).
+    void OnBackKeyReleased();
 };
 
 // The second root stack: tips and toasts are spawned on it, above every screen.

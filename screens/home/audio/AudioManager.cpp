@@ -5,6 +5,8 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Random.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "screens/home/audio/AutoAudioBtn.h"
+#include "screens/home/audio/PlaySfxOnEnable.h"
 
 namespace UI {
 
@@ -44,6 +46,8 @@ void RegisterAudioManagerTypes() {
             .Field("BallFly", &AudioManager::BallFly)
             .Field("GameWin", &AudioManager::GameWin)
             .Field("WinDialog", &AudioManager::WinDialog);
+        Engine::TypeRegistry::Register<AutoAudioBtn>("AutoAudioBtn").Field("AudioClipPath", &AutoAudioBtn::AudioClipPath);
+        Engine::TypeRegistry::Register<PlaySfxOnEnable>("PlaySfxOnEnable").Field("clip", &PlaySfxOnEnable::clip);
     });
 }
 

@@ -32,6 +32,7 @@ public:
     void VideoPlayCancel();
 };
 
+// The audio manager, its players, and the click and show sounds.
 void RegisterAudioManagerTypes();
 
 }  // namespace UI

@@ -11,6 +11,7 @@
 #include "engine/reflection/EngineTypes.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/SpriteLookup.h"
 #include "engine/ui/UiTypes.h"
 #include "net/resources/UResources.h"
@@ -141,7 +142,11 @@ TEST_F(WaitTipTest, AShortWaitNeverShowsAndHidingClears) {
 class BlackTest : public TipsTest {
 protected:
     BlackTest() {
-        UI::ModTip::Ins()->Spawn("UI/AlphaBGBlock");
+        // Built as the first scene builds its fader; "UI/AlphaBGBlock" is the dialogs' backdrop.
+        Engine::Node* fader = Engine::Node::Create("Black", UI::ModTip::Ins()->GetNode());
+        fader->AddComponent<Engine::RectTransform>();
+        auto* group = fader->AddComponent<Engine::CanvasGroup>();
+        fader->AddComponent<UI::Black>()->CanvasGroup = group;
         Step(1, FRAME);
         black = UI::Black::Ins();
     }
