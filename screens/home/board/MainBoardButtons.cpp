@@ -11,7 +11,6 @@
 #include "screens/home/ModMenu.h"
 #include "screens/home/board/LaterScreens.h"
 #include "screens/level/LevelBoard.h"
-#include "screens/level/board/GameBoard.h"
 #include "screens/settings/SettingDialog.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/tips/CommonTip.h"
