@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/localization/LocalizedUtil.h"
+#include "foundation/time/SUtility.h"
 #include "screens/home/MainBoard.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/dialogs/GamePauseDialog.h"
@@ -87,6 +88,33 @@ TEST_F(GamePauseDialogTest, TheMusicSwitchSetsBothVolumesAndIsRememberedOnTheNex
     TapOnTop("Panel/TogSound");
     EXPECT_FALSE(Game::GameManager::IsVibrate());
     EXPECT_TRUE(again.goSoundOff->ActiveSelf());
+}
+
+TEST_F(GamePauseDialogTest, CoinsForAVideoOnlyOnceTheCoolDownHasRunOut) {
+    using KPlugin::Localization::LocalizedUtil;
+    struct Case {
+        float coolDown;
+        int coins;
+        std::string tip;
+    };
+    const Case cases[] = {
+        {30, 0, LocalizedUtil::T("UI_MAINBOARD_BTNADDDIAMOND")},
+        {0, 100, LocalizedUtil::T("AddDiamondDialog_OnUiShow", {100})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coolDown);
+        GamePauseDialog& dialog = Pause(3);
+        Game().AdsColdTime = c.coolDown;
+        const int gold = Game().PlayerGold();
+        tips.clear();
+        TapOnTop("Panel/BtnADs");
+        Advance(0.1);
+        EXPECT_EQ(Game().PlayerGold(), gold + c.coins);
+        EXPECT_EQ(tips, std::vector<std::string>{c.tip});
+        if (c.coins > 0) EXPECT_NEAR(Game().AdsColdTime, 120, 1);
+        EXPECT_EQ(dialog.ColdTime->GetText(), SUtility::Kit_NumToTime(Game().AdsColdTime));
+        Menu().Back(false);
+    }
 }
 
 TEST_F(GamePauseDialogTest, EveryStyleOwnedHidesTheTryPicture) {
