@@ -6,10 +6,13 @@
 #include <sstream>
 #include <vector>
 
+#include "foundation/json/Json.h"
 #include "tests/app/support/GameProcess.h"
 #include "tests/foundation/support/TempFolder.h"
 
 namespace {
+
+using namespace KPlugin::Data::Json;
 
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -48,6 +51,14 @@ TEST(FirstScene, TheLauncherStartsTheClientAndOpensTheHomeScreen) {
     const std::string roots = ReadFile(screens);
     for (const char* root : {"ModMenu", "ModTip", "Utility", "Client"})
         EXPECT_NE(roots.find(root), std::string::npos) << root << " missing from\n" << roots;
+    // The home screen alone on the launcher's stack, and nothing on the tips' stack.
+    const JRef<JObject> dumped = JObject::Parse(roots);
+    EXPECT_EQ(dumped->Get("stacks.0.stack")->AsString(), "ModMenu") << roots;
+    EXPECT_EQ(dumped->Get("stacks.0.pages")->Count(), 1) << roots;
+    EXPECT_EQ(dumped->Get("stacks.0.pages.0.groups.0.state")->AsString(), "active") << roots;
+    EXPECT_EQ(dumped->Get("stacks.0.pages.0.groups.0.screens.0.name")->AsString(), "MainBoard") << roots;
+    EXPECT_EQ(dumped->Get("stacks.1.stack")->AsString(), "ModTip") << roots;
+    EXPECT_EQ(dumped->Get("stacks.1.pages")->Count(), 0) << roots;
     const std::string stack = ReadFile(menu);
     EXPECT_NE(stack.find("The home screen is on its way."), std::string::npos) << stack;
     for (const auto& service : services) {

@@ -88,7 +88,7 @@ Engine::Routine GuideDialog::Init(GuideDialog* self, GuideType type) {
     self->StartDemonstration(type);
 }
 
-bool GuideDialog::StartDemonstration(GuideType type) {
+void GuideDialog::StartDemonstration(GuideType type) {
     static constexpr int SHUFFLED[BALL_COUNT] = {1, 2, 0, 9, 3, 6, 5, 7, 11, 14, 10, 15};
     static constexpr int FINISHED[BALL_COUNT] = {0, 10, 5, 6, 7, 9, 1, 15, 2, 14, 11, 3};
     Engine::Sequence* demonstration = nullptr;
@@ -102,24 +102,23 @@ bool GuideDialog::StartDemonstration(GuideType type) {
             demonstration = &transformGuide;
             break;
         case GuideType::Magic:
-            if (HasModelBoard()) magicGuide = BuildShuffle(FINISHED, magicBtn.Get());
+            if (HasModelBoard()) magicGuide = CelebrateFirstBottle(BuildShuffle(FINISHED, magicBtn.Get()));
             demonstration = &magicGuide;
             break;
     }
     if (!demonstration) {
         Engine::Log::Error("Error on GuideType:the GuideType:" + std::to_string(static_cast<int>(type)) +
                            " can not be found.");
-        return false;
+        return;
     }
     if (!demonstration->IsActive()) {
         Engine::Log::Error("[GuideDialog] the template's model board is incomplete; nothing is demonstrated");
-        return false;
+        return;
     }
     demonstration->AppendInterval(PASS_PAUSE)
         .SetLoops(-1)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetTarget(GetNode());
-    return true;
 }
 
 Engine::Sequence GuideDialog::BuildRevoke() {
@@ -137,20 +136,19 @@ Engine::Sequence GuideDialog::BuildRevoke() {
 }
 
 Engine::Sequence GuideDialog::BuildShuffle(const int (&toSlot)[BALL_COUNT], Engine::Node* button) {
-    static constexpr float DEAL_AT = 1;
-    static constexpr float DEAL = 0.5f;
     Engine::Sequence pass = Engine::Sequence::Create();
     pass.Append(TapOn(button));
     for (int ball = 0; ball < BALL_COUNT; ++ball) pass.Insert(DEAL_AT, MoveBall(ball, ballPosList, toSlot[ball], DEAL));
-    if (button == magicBtn.Get()) {
-        // The filled bottle celebrates as the last of its balls lands.
-        Engine::Node* board = ballPosList[0]->Parent();
-        const Engine::Vector3 above = ballPosList[0]->LocalPosition() + Engine::Vector3{0, 20, 0};
-        pass.InsertCallback(DEAL_AT + DEAL, [board, above] {
-            if (Game::EffectManager* effects = Game::EffectManager::Ins())
-                effects->PlayEffect("Effect_GameWin", above, board);
-        });
-    }
+    return pass;
+}
+
+Engine::Sequence GuideDialog::CelebrateFirstBottle(Engine::Sequence pass) {
+    Engine::Node* board = ballPosList[0]->Parent();
+    const Engine::Vector3 above = ballPosList[0]->LocalPosition() + Engine::Vector3{0, 20, 0};
+    // As the last of its balls lands.
+    pass.InsertCallback(DEAL_AT + DEAL, [board, above] {
+        if (Game::EffectManager* effects = Game::EffectManager::Ins()) effects->PlayEffect("Effect_GameWin", above, board);
+    });
     return pass;
 }
 

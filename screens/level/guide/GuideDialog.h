@@ -29,6 +29,9 @@ public:
     static constexpr float SKIP_FADE = 2;
     // The pause after each pass of a demonstration.
     static constexpr float PASS_PAUSE = 1;
+    // Seconds into a shuffle or auto-finish pass at which the balls are dealt, and how long.
+    static constexpr float DEAL_AT = 1;
+    static constexpr float DEAL = 0.5f;
 
     // The model board: its balls, the slots they sit in (four a bottle, top first) and the
     // waypoints above the bottles a lifted ball flies through, all under one parent. Moves are
@@ -67,11 +70,12 @@ protected:
 
 private:
     static Engine::Routine Init(GuideDialog* self, GuideType type);
-    // Builds and starts the looping demonstration of `type`; false (logged) for a type it has
-    // none of.
-    bool StartDemonstration(GuideType type);
+    // Builds and starts the looping demonstration of `type`; logged for a type it has none of.
+    void StartDemonstration(GuideType type);
     Engine::Sequence BuildRevoke();
+    // The prop is pressed, then every ball is dealt to its slot at once.
     Engine::Sequence BuildShuffle(const int (&toSlot)[BALL_COUNT], Engine::Node* button);
+    Engine::Sequence CelebrateFirstBottle(Engine::Sequence pass);
     // The finger flies from its start to the button and presses it.
     Engine::Sequence TapOn(Engine::Node* button);
     Engine::Tween MoveBall(int ball, const std::vector<Engine::Ref<Engine::Node>>& anchors, int anchor,

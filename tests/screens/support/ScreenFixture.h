@@ -12,6 +12,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/NullAudio.h"
+#include "game/manager/GameManager.h"
 #include "screens/home/ModMenu.h"
 #include "tests/client/support/ClientFixture.h"
 
@@ -42,9 +43,15 @@ protected:
         return node ? node->GetComponent<T>() : nullptr;
     }
 
+    // A level scene beside the menu (the board manager, its pools, a board root with three rows)
+    // with packaged level `level` built on it; the same scene is reused by later calls.
+    Game::GameManager& BuildLevel(int level);
+
     // Taps a node by its path under the top screen ("Panel/BtnClose"), through the event system.
     // Fails the test when there is no such active node.
     void TapOnTop(std::string_view path);
+    // Taps any node through the event system, as a finger would (a bottle, a list cell).
+    void Tap(Engine::Node& node);
 
     // The middle of a node in canvas pixels, where a finger lands to hit it.
     static Engine::Point PixelOf(const Engine::Node& node);
@@ -59,6 +66,7 @@ private:
     Engine::NullAudio audio_;
     std::unique_ptr<Engine::ServiceHooks> hooks_;
     std::unique_ptr<Engine::EventSystem> events_;
+    Engine::Node* boardRoot_ = nullptr;
 };
 
 }  // namespace TestSupport

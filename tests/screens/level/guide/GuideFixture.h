@@ -11,10 +11,8 @@
 #include "game/board/Ball.h"
 #include "game/board/Bottle.h"
 #include "game/manager/GameManager.h"
-#include "game/pools/BallManager.h"
-#include "game/pools/BottleManager.h"
-#include "game/pools/EffectManager.h"
 #include "screens/level/guide/GuideLink.h"
+#include "tests/game/support/LevelScene.h"
 #include "tests/screens/support/ScreenFixture.h"
 
 namespace TestSupport {
@@ -23,13 +21,10 @@ class GuideFixture : public ScreenFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(OpenMenu());
-        scene = Engine::Node::Create("Level");
-        manager = scene->AddComponent<Game::GameManager>();
-        scene->AddComponent<Game::BallManager>();
-        scene->AddComponent<Game::BottleManager>();
-        scene->AddComponent<Game::EffectManager>();
-        root = Engine::Node::Create("transMain", scene);
-        for (int row = 1; row <= 3; ++row) Engine::Node::Create("Row" + std::to_string(row), root)->SetActive(false);
+        const LevelScene level = MakeLevelScene();
+        scene = level.scene;
+        manager = level.manager;
+        root = level.root;
         UI::InstallGuideLink(manager->Link.Guide);
     }
 
