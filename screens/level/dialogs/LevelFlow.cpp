@@ -12,6 +12,7 @@
 #include "screens/home/MainBoard.h"
 #include "screens/home/ModMenu.h"
 #include "screens/level/dialogs/DialogStack.h"
+#include "screens/level/offers/AddBottleDialog.h"
 
 namespace UI::LevelFlow {
 
@@ -54,7 +55,7 @@ void AfterBoardChange(int level) {
         if (Game::GameManager* manager = Game::GameManager::Ins()) manager->ShowGuide();
         return;
     }
-    Engine::Log::Info("[LevelFlow] the extra-bottle offer of level " + std::to_string(level) + " is not built yet");
+    AddBottleDialog::Show(false);
 }
 
 void QuitToHome() {
