@@ -23,8 +23,7 @@ using KPlugin::Localization::LocalizedUtil;
 namespace {
 
 constexpr float WALLPAPER_DELAY_SECONDS = 0.1f;
-// Both dialogs report the try as the pause dialog's: the reports were counted that way before
-// the win dialog offered it too.
+// The analytics catalogue knows the try under the pause dialog's name, whichever dialog offers it.
 constexpr const char* REPORTED_SCREEN = "GamePauseDialog";
 
 const std::vector<int>* StylesLeft(const GameClient::GameModule& game, int kind) {
