@@ -76,6 +76,8 @@ void ScreenFixture::OpenMenu() {
     for (int frame = 0; frame < 120 && !(GameClient::Client::IsInited() && TopScreen()); ++frame) Step();
     ASSERT_TRUE(GameClient::Client::IsInited()) << "the client did not start";
     ASSERT_NE(TopScreen(), nullptr) << "the launcher opened no screen";
+    // The first screen's first frame, so what it does once after it appears has been done.
+    Step();
 }
 
 UI::ModMenu& ScreenFixture::Menu() {
@@ -109,6 +111,11 @@ Game::GameManager& ScreenFixture::BuildLevel(int level) {
     Game::GameManager& manager = *Game::GameManager::Ins();
     manager.Init(*boardRoot_, false, false);
     return manager;
+}
+
+Engine::Node* ScreenFixture::FindOnTop(std::string_view path) {
+    Engine::Node* top = TopScreen();
+    return top ? top->Find(path) : nullptr;
 }
 
 void ScreenFixture::TapOnTop(std::string_view path) {

@@ -23,8 +23,8 @@ protected:
     ScreenFixture();
     ~ScreenFixture() override;
 
-    // Loads "Menu" and steps until the client has started and the launcher has opened its first
-    // screen (a failure is reported, not thrown).
+    // Loads "Menu" and steps until the client has started, the launcher has opened its first
+    // screen and that screen has had its first frame (a failure is reported, not thrown).
     void OpenMenu();
 
     // The launcher's screen stack; valid after OpenMenu.
@@ -46,6 +46,9 @@ protected:
     // A level scene beside the menu (the board manager, its pools, a board root with three rows)
     // with packaged level `level` built on it; the same scene is reused by later calls.
     Game::GameManager& BuildLevel(int level);
+
+    // A node by its path under the top screen ("Main/BtnPlay"), hidden or not; null when absent.
+    Engine::Node* FindOnTop(std::string_view path);
 
     // Taps a node by its path under the top screen ("Panel/BtnClose"), through the event system.
     // Fails the test when there is no such active node.
