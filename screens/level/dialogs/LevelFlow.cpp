@@ -64,14 +64,7 @@ void QuitToHome() {
         Report("Level_Quit", {{"level", static_cast<double>(client->Level->NowLevel())},
                               {"time", static_cast<double>(client->Level->LeftOverTime)}});
     }
-    MainBoard* home = MainBoard::Ins();
-    KUI::UIGroupRef group = home ? DialogStack::GroupOf(home->GetNode()) : nullptr;
-    ModMenu* menu = ModMenu::Ins();
-    if (!group || !menu) {
-        Engine::Log::Error("[LevelFlow] the home screen is not on the stack to go back to");
-        return;
-    }
-    menu->BackTo(group, false);
+    if (ModMenu* menu = ModMenu::Ins()) menu->BackTo(MainBoard::MainBoardUIGroup, false);
 }
 
 void WatchCoinVideo(std::function<void()> onGranted) {
