@@ -23,15 +23,13 @@ protected:
     // Opens the dialog over a won level with the chest at `stored` and the win's `added`.
     GameWinDialog& ShowWithProgress(int stored, int added) {
         WinLevel(4);
-        DialogStackBack();
+        Menu().Back(false);
         Game().SetProGressBarNum(stored);
         Game().SetAddProgressNum(added);
         GameWinDialog::Show();
         Step();
         return *Top<GameWinDialog>();
     }
-
-    void DialogStackBack() { Menu().Back(false); }
 };
 
 TEST_F(GameWinDialogTest, ShowsTheStarsOfTheMomentOfWinningOneEveryHalfSecond) {
