@@ -6,7 +6,6 @@
 #include "client/localization/LocalizedUtil.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/LevelModule.h"
-#include "engine/core/Log.h"
 #include "game/manager/GameManager.h"
 #include "platform/AnalytcsModule.h"
 #include "screens/home/MainBoard.h"
@@ -22,10 +21,6 @@ namespace {
 
 constexpr int VIDEO_COINS = 100;
 constexpr float VIDEO_COOL_DOWN_SECONDS = 120;
-
-}  // namespace
-
-namespace {
 
 void RunClock() {
     if (GameClient::Client* client = GameClient::Client::Ins()) client->Level->IsLevelStart = true;
