@@ -110,4 +110,11 @@ Engine::Point ScreenFixture::PixelOf(const Engine::Node& node) {
 
 void ScreenFixture::Feed(const Engine::InputEvent& event) { events_->Feed(event); }
 
+void ScreenFixture::PressBack() {
+    Feed(Engine::KeyEvent{Engine::Key::Back, true});
+    Step();
+    Feed(Engine::KeyEvent{Engine::Key::Back, false});
+    Step(2);
+}
+
 }  // namespace TestSupport
