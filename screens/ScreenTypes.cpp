@@ -1,11 +1,16 @@
 #include "screens/ScreenTypes.h"
 
+#include "screens/currency/CoinDiamond.h"
 #include "screens/home/HomeTypes.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
+#include "screens/level/dialogs/LevelDialogTypes.h"
 #include "screens/level/guide/GuideTypes.h"
+#include "screens/level/offers/OfferTypes.h"
 #include "screens/settings/SettingTypes.h"
+#include "screens/level/board/GameBoard.h"
 #include "screens/tips/TipTypes.h"
+#include "screens/widgets/WidgetTypes.h"
 
 namespace UI {
 
@@ -14,8 +19,13 @@ void RegisterScreenTypes() {
     RegisterAudioManagerTypes();
     RegisterSettingTypes();
     RegisterTipTypes();
+    RegisterWidgetTypes();
     LevelBoard::Register();
     RegisterGuideTypes();
+    GameBoard::Register();
+    RegisterLevelDialogTypes();
+    RegisterOfferTypes();
+    CoinDiamond::Register();
 }
 
 }  // namespace UI

@@ -5,17 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/launch/CommandLine.h"
-#include "app/launch/Display.h"
-#include "app/launch/FramePainter.h"
-#include "app/launch/Startup.h"
-#include "engine/application/ServiceHooks.h"
-#include "engine/core/World.h"
-#include "engine/events/EventSystem.h"
-#include "engine/render/NullAudio.h"
+#include "bench/app/RunningGame.h"
 #include "engine/resources/Resources.h"
-#include "engine/sdl/FontFinder.h"
-#include "engine/sdl/SdlText.h"
 
 namespace {
 
@@ -27,30 +18,15 @@ App::Options Headless() {
     return options;
 }
 
-// Everything a run of the game has from its first frame on.
-struct RunningShowcase {
-    explicit RunningShowcase(const App::Options& options) : display(App::OpenDisplay(options)) {
-        App::AttachBackends(*display, audio);
-        App::OpenFirstScene(world, options);
+// The showcase's first frame, painted.
+struct RunningShowcase : Bench::RunningGame {
+    explicit RunningShowcase(const App::Options& options) : RunningGame(options) {
         world.RunFrame(1.0 / 60);
         painter.Paint(world);
     }
-
-    std::unique_ptr<App::Display> display;
-    Engine::NullAudio audio;
-    Engine::World world;
-    Engine::ServiceHooks hooks{world};
-    Engine::EventSystem events;
-    Engine::SdlText text{Engine::FindFonts()};
-    App::FramePainter painter{display->Renderer(), &text};
 };
 
-void StartUp(const App::Options& options) {
-    App::UseFolders(options);
-    App::InstallKeyAssets();
-    App::InstallSpriteLookup();
-    App::RegisterTypes();
-}
+using Bench::StartUp;
 
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
     const App::Options options = Headless();

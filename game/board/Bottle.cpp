@@ -225,8 +225,11 @@ void Bottle::Celebrate() {
                          const GameClient::LevelModule* now = Modules::Level();
                          return now ? now->LeftOverTime : 0.0f;
                      },
+                     // A stopped clock (a won level, a pause) takes no more bonus: the stars of a
+                     // win are counted from the clock as it stood.
                      [](float time) {
-                         if (GameClient::LevelModule* now = Modules::Level()) now->LeftOverTime = time;
+                         GameClient::LevelModule* now = Modules::Level();
+                         if (now && now->IsLevelStart) now->LeftOverTime = time;
                      },
                      value, CLOCK_BONUS_SECONDS)
                      .SetTarget(this);

@@ -30,6 +30,9 @@ Engine::Routine GameManager::IfWin(GameManager* self) {
     if (!self->IsWin()) co_return;
     GameClient::LevelModule* level = Modules::Level();
     if (!level) co_return;
+    // The stars are those of the moment of winning: the clock must not run on while the win
+    // dialog waits and counts them out.
+    level->IsLevelStart = false;
     self->CopySkins(true);
     const int now = level->NowLevel();
     const bool newest = now == level->UnlockedLevel();

@@ -6,10 +6,13 @@
 #include <sstream>
 #include <vector>
 
+#include "foundation/json/Json.h"
 #include "tests/app/support/GameProcess.h"
 #include "tests/foundation/support/TempFolder.h"
 
 namespace {
+
+using namespace KPlugin::Data::Json;
 
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -44,12 +47,21 @@ TEST(FirstScene, TheLauncherStartsTheClientAndOpensTheHomeScreen) {
         {"--headless", "--data-dir", (data / "data").string(), "--lang", "en", "--script", (data / "script.json").string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::string log = result.out + result.err;
-    EXPECT_NE(log.find("the home screen is not built yet"), std::string::npos) << log;
     const std::string roots = ReadFile(screens);
     for (const char* root : {"ModMenu", "ModTip", "Utility", "Client"})
         EXPECT_NE(roots.find(root), std::string::npos) << root << " missing from\n" << roots;
+    // The home screen alone on the launcher's stack, and nothing on the tips' stack.
+    const JRef<JObject> dumped = JObject::Parse(roots);
+    EXPECT_EQ(dumped->Get("stacks.0.stack")->AsString(), "ModMenu") << roots;
+    EXPECT_EQ(dumped->Get("stacks.0.pages")->Count(), 1) << roots;
+    EXPECT_EQ(dumped->Get("stacks.0.pages.0.groups.0.state")->AsString(), "active") << roots;
+    EXPECT_EQ(dumped->Get("stacks.0.pages.0.groups.0.screens.0.name")->AsString(), "MainBoard") << roots;
+    EXPECT_EQ(dumped->Get("stacks.1.stack")->AsString(), "ModTip") << roots;
+    EXPECT_EQ(dumped->Get("stacks.1.pages")->Count(), 0) << roots;
     const std::string stack = ReadFile(menu);
-    EXPECT_NE(stack.find("The home screen is on its way."), std::string::npos) << stack;
+    // The home screen, in the language asked for.
+    for (const char* part : {"\"MainBoard\"", "\"Play\"", "\"Levels\""})
+        EXPECT_NE(stack.find(part), std::string::npos) << part << " missing from\n" << stack;
     for (const auto& service : services) {
         const std::string tree = ReadFile(data / (std::string(service.node) + ".json"));
         for (const char* part : service.components)

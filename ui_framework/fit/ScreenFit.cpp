@@ -6,6 +6,7 @@
 #include "engine/application/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "ui_framework/fit/FullScreen.h"
 
 namespace UI {
 
@@ -138,6 +139,7 @@ void ScreenFit::Register() {
         .Field("RightEdge", &ScreenFit::RightEdge)
         .Field("TopEdge", &ScreenFit::TopEdge)
         .Field("BottomEdge", &ScreenFit::BottomEdge);
+    FullScreen::Register();
 }
 
 }  // namespace UI

@@ -44,7 +44,7 @@ std::string LevelTable(int count) {
                               rows + "]},\n    ");
 }
 
-// Stands in for the level screen, which is not built yet: notes each start and the level asked for.
+// Stands in for the level screen: notes each start and the level asked for.
 class StarterProbe : public UI::LevelStarter {
 public:
     std::vector<int> started;
@@ -83,7 +83,8 @@ protected:
         UI::LevelStarter::Install(&starter);
     }
     ~LevelBoardTest() override {
-        UI::LevelStarter::Install(nullptr);
+        // The game's own starter serves the other tests of this executable.
+        UI::LevelStarter::Install(gameStarter);
         Engine::SpriteLookup::SetResolver(nullptr);
     }
 
@@ -136,6 +137,7 @@ protected:
     GameClient::LevelModule* levels = nullptr;
     KUI::UIMod* menu = nullptr;
     StarterProbe starter;
+    UI::LevelStarter* gameStarter = UI::LevelStarter::Installed();
 };
 
 TEST_F(LevelBoardTest, OpensAtTheCurrentLevelsRow) {

@@ -15,7 +15,11 @@
 #include "engine/ui/Motion.h"
 #include "client/ClientTypes.h"
 #include "foundation/engine/FoundationEngineTypes.h"
+#include "client/modules/LevelModule.h"
 #include "game/GameTypes.h"
+#include "game/pools/BallManager.h"
+#include "game/pools/BottleManager.h"
+#include "game/pools/EffectManager.h"
 #include "net/resources/UResources.h"
 #include "screens/ScreenTypes.h"
 
@@ -72,6 +76,8 @@ void ScreenFixture::OpenMenu() {
     for (int frame = 0; frame < 120 && !(GameClient::Client::IsInited() && TopScreen()); ++frame) Step();
     ASSERT_TRUE(GameClient::Client::IsInited()) << "the client did not start";
     ASSERT_NE(TopScreen(), nullptr) << "the launcher opened no screen";
+    // The first screen's first frame, so what it does once after it appears has been done.
+    Step();
 }
 
 UI::ModMenu& ScreenFixture::Menu() {
@@ -89,6 +95,27 @@ Engine::Node* ScreenFixture::TopScreen() {
     if (!menu || menu->Pages().empty() || menu->Pages().back().Groups.empty()) return nullptr;
     const auto& items = menu->Pages().back().Groups.back()->Items();
     return items.empty() ? nullptr : items.back().Instance.Get();
+}
+
+Game::GameManager& ScreenFixture::BuildLevel(int level) {
+    if (!boardRoot_) {
+        Engine::Node* scene = Engine::Node::Create("Level");
+        scene->AddComponent<Game::GameManager>();
+        scene->AddComponent<Game::BallManager>();
+        scene->AddComponent<Game::BottleManager>();
+        scene->AddComponent<Game::EffectManager>();
+        boardRoot_ = Engine::Node::Create("transMain", scene);
+        for (int row = 1; row <= 3; ++row) Engine::Node::Create("Row" + std::to_string(row), boardRoot_)->SetActive(false);
+    }
+    GameClient::Client::Ins()->Level->SetNowLevel(level);
+    Game::GameManager& manager = *Game::GameManager::Ins();
+    manager.Init(*boardRoot_, false, false);
+    return manager;
+}
+
+Engine::Node* ScreenFixture::FindOnTop(std::string_view path) {
+    Engine::Node* top = TopScreen();
+    return top ? top->Find(path) : nullptr;
 }
 
 void ScreenFixture::TapOnTop(std::string_view path) {
@@ -109,6 +136,7 @@ Engine::Point ScreenFixture::PixelOf(const Engine::Node& node) {
 }
 
 void ScreenFixture::Feed(const Engine::InputEvent& event) { events_->Feed(event); }
+void ScreenFixture::Tap(Engine::Node& node) { events_->Tap(node); }
 
 void ScreenFixture::PressBack() {
     Feed(Engine::KeyEvent{Engine::Key::Back, true});

@@ -12,6 +12,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/NullAudio.h"
+#include "game/manager/GameManager.h"
 #include "screens/home/ModMenu.h"
 #include "tests/client/support/ClientFixture.h"
 
@@ -22,8 +23,8 @@ protected:
     ScreenFixture();
     ~ScreenFixture() override;
 
-    // Loads "Menu" and steps until the client has started and the launcher has opened its first
-    // screen (a failure is reported, not thrown).
+    // Loads "Menu" and steps until the client has started, the launcher has opened its first
+    // screen and that screen has had its first frame (a failure is reported, not thrown).
     void OpenMenu();
 
     // The launcher's screen stack; valid after OpenMenu.
@@ -42,9 +43,18 @@ protected:
         return node ? node->GetComponent<T>() : nullptr;
     }
 
+    // A level scene beside the menu (the board manager, its pools, a board root with three rows)
+    // with packaged level `level` built on it; the same scene is reused by later calls.
+    Game::GameManager& BuildLevel(int level);
+
+    // A node by its path under the top screen ("Main/BtnPlay"), hidden or not; null when absent.
+    Engine::Node* FindOnTop(std::string_view path);
+
     // Taps a node by its path under the top screen ("Panel/BtnClose"), through the event system.
     // Fails the test when there is no such active node.
     void TapOnTop(std::string_view path);
+    // Taps any node through the event system, as a finger would (a bottle, a list cell).
+    void Tap(Engine::Node& node);
 
     // The middle of a node in canvas pixels, where a finger lands to hit it.
     static Engine::Point PixelOf(const Engine::Node& node);
@@ -61,6 +71,7 @@ private:
     Engine::NullAudio audio_;
     std::unique_ptr<Engine::ServiceHooks> hooks_;
     std::unique_ptr<Engine::EventSystem> events_;
+    Engine::Node* boardRoot_ = nullptr;
 };
 
 }  // namespace TestSupport

@@ -1,0 +1,135 @@
+// The three prop buttons (undo, shuffle, auto-finish) and how they are drawn.
+#include <string>
+
+#include "client/localization/LocalizedUtil.h"
+#include "client/modules/GameModule.h"
+#include "client/modules/PlayerModule.h"
+#include "engine/core/Log.h"
+#include "game/manager/GameManager.h"
+#include "game/manager/Modules.h"
+#include "screens/level/board/GameBoard.h"
+#include "screens/tips/CommonTip.h"
+
+namespace UI {
+
+using GameClient::ClientConfig;
+using GameClient::GameModule;
+using KPlugin::Localization::LocalizedUtil;
+
+// One prop: where its unlock level and count live, what it does, and what it tells the player.
+struct GameBoard::Prop {
+    int ClientConfig::*unlockLevel;
+    int (GameModule::*count)() const;
+    void (GameModule::*setCount)(int);
+    bool (Game::GameManager::*run)();
+    GameClient::PropItemType buyType;
+    const char* lockedTip;
+    const char* event;
+    // A refusal is explained to the player (undo with nothing to undo).
+    const char* refusedTip;
+};
+
+namespace {
+
+constexpr const char* INFINITE_COUNT = "∞";
+constexpr const char* BUY_MARK = "✚";
+
+std::string CountText(int count) { return count > 0 ? std::to_string(count) : BUY_MARK; }
+
+void SetShown(const Engine::Ref<Engine::Node>& node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+}  // namespace
+
+void GameBoard::OnRevokeClick() {
+    static const Prop undo{&ClientConfig::back_rune_unlock, &GameModule::PropRevokeNum, &GameModule::SetPropRevokeNum,
+                           &Game::GameManager::Undo, GameClient::PropItemType::Prop_Revoke,
+                           "UI_GAMEBOARD_CONTENT_PROP_REVOKE", "UseBackRune", "UI_GAMEBOARD_ONREVOKECLICK"};
+    UseProp(undo);
+}
+
+void GameBoard::OnTransformClick() {
+    static const Prop shuffle{&ClientConfig::transform_rune_unlock, &GameModule::PropTransNum,
+                              &GameModule::SetPropTransNum, &Game::GameManager::transformBall,
+                              GameClient::PropItemType::Prop_Trans, "UI_GAMEBOARD_CONTENT_PROP_TRANS",
+                              "UseTransformRune", nullptr};
+    UseProp(shuffle);
+}
+
+void GameBoard::OnAutoFinishClick() {
+    static const Prop autoFinish{&ClientConfig::seek_rune_unlock, &GameModule::PropMagicNum,
+                                 &GameModule::SetPropMagicNum, &Game::GameManager::AutoFinish,
+                                 GameClient::PropItemType::Prop_Magic, "UI_GAMEBOARD_CONTENT_PROP_AUTO",
+                                 "UseSeekRune", nullptr};
+    UseProp(autoFinish);
+}
+
+void GameBoard::UseProp(const Prop& prop) {
+    GameModule* game = Game::Modules::Game();
+    const ClientConfig* config = Game::Modules::Config();
+    Game::GameManager* manager = Game::GameManager::Ins();
+    if (!game || !config || !manager) return;
+    const int level = Game::Modules::NowLevel();
+    const int unlock = config->*prop.unlockLevel;
+    if (seq.IsActive() && level == unlock) seq.Kill();
+    if (level < unlock) {
+        CommonTip::Show(LocalizedUtil::T(prop.lockedTip, {unlock}));
+        return;
+    }
+    // On the unlock level the prop is the tutorial's and free.
+    const bool charged = level > unlock;
+    if (charged && (game->*prop.count)() <= 0) {
+        Engine::Log::Info("[GameBoard] the prop shop BuyPropDialog is not built yet; prop " +
+                          std::to_string(static_cast<int>(prop.buyType)) + " cannot be bought");
+        return;
+    }
+    if (!(manager->*prop.run)()) {
+        if (prop.refusedTip) CommonTip::Show(LocalizedUtil::T(prop.refusedTip));
+        return;
+    }
+    if (charged) (game->*prop.setCount)((game->*prop.count)() - 1);
+    Game::Modules::Report(prop.event, {{"level", level}, {"have", (game->*prop.count)()}});
+}
+
+void GameBoard::ReFreshPropCount() {
+    const GameModule* game = Game::Modules::Game();
+    const ClientConfig* config = Game::Modules::Config();
+    if (!game || !config) return;
+    const int level = Game::Modules::NowLevel();
+    SetShown(revokeLock, level < config->back_rune_unlock);
+    SetShown(transLock, level < config->transform_rune_unlock);
+    SetShown(autoLock, level < config->seek_rune_unlock);
+    SetShown(goRevoke, level >= config->back_rune_unlock);
+    SetShown(goTrans, level >= config->transform_rune_unlock);
+    SetShown(goAuto, level >= config->seek_rune_unlock);
+    SetText(revokeNUm, CountText(game->PropRevokeNum()));
+    SetText(magicNum, CountText(game->PropMagicNum()));
+    SetText(transNum, CountText(game->PropTransNum()));
+    if (level == config->back_rune_unlock)
+        SetText(revokeNUm, INFINITE_COUNT);
+    else if (level == config->seek_rune_unlock)
+        SetText(magicNum, INFINITE_COUNT);
+    else if (level == config->transform_rune_unlock)
+        SetText(transNum, INFINITE_COUNT);
+
+    const GameClient::Client* client = Game::Modules::Client();
+    if (client && client->Player && client->Player->IsVip() && game->PropBottleVipNum() > 0) {
+        SetShown(bottleVipTimes, true);
+        SetText(bottleVipNum, std::to_string(game->PropBottleVipNum()));
+        for (const auto* node : {&bottleTimes, &addBottle, &bottleAds}) SetShown(*node, false);
+        return;
+    }
+    SetShown(bottleVipTimes, false);
+    const bool buy = game->PropBottleNum() <= 0;
+    SetShown(addBottle, buy);
+    SetShown(bottleTimes, !buy);
+    SetShown(bottleAds, buy);
+    SetText(bottleNum, std::to_string(game->PropBottleNum()));
+}
+
+}  // namespace UI

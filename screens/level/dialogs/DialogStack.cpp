@@ -1,0 +1,46 @@
+#include "screens/level/dialogs/DialogStack.h"
+
+#include "engine/core/Log.h"
+#include "screens/home/ModMenu.h"
+
+namespace UI::DialogStack {
+
+KUI::UIGroupRef Overlay(std::string_view name, const KUI::UIArgs& args) {
+    ModMenu* menu = ModMenu::Ins();
+    if (!menu) {
+        Engine::Log::Error("[DialogStack] there is no screen stack to open " + std::string(name) + " on");
+        return nullptr;
+    }
+    return menu->Overlay({"UI/AlphaBGBlock", std::string(name)}, args);
+}
+
+void Back() {
+    if (ModMenu* menu = ModMenu::Ins()) menu->Back(false);
+}
+
+namespace {
+
+bool Holds(const KUI::UIGroup& group, const Engine::Node* screen) {
+    for (const KUI::UIItem& item : group.Items())
+        if (item.Instance.Get() == screen) return true;
+    return false;
+}
+
+}  // namespace
+
+bool IsOnTop(const Engine::Node* screen) {
+    ModMenu* menu = ModMenu::Ins();
+    if (!screen || !menu || menu->Pages().empty() || menu->Pages().back().Groups.empty()) return false;
+    return Holds(*menu->Pages().back().Groups.back(), screen);
+}
+
+KUI::UIGroupRef GroupOf(const Engine::Node* screen) {
+    ModMenu* menu = ModMenu::Ins();
+    if (!screen || !menu) return nullptr;
+    for (const KUI::UIPage& page : menu->Pages())
+        for (const KUI::UIGroupRef& group : page.Groups)
+            if (group && Holds(*group, screen)) return group;
+    return nullptr;
+}
+
+}  // namespace UI::DialogStack

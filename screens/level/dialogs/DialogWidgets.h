@@ -1,0 +1,23 @@
+#pragma once
+// Small chores every level dialog does with the widgets of its layout. A reference the layout
+// left empty is skipped, so a trimmed layout still opens.
+#include <string_view>
+
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace UI::DialogWidgets {
+
+template <typename T>
+void Bind(const Engine::Ref<Engine::Button>& button, T* owner, void (T::*handler)()) {
+    if (button) button->onClick.AddListener([owner, handler] { (owner->*handler)(); });
+}
+
+// A fixed caption in the player's language.
+void Localize(const Engine::Ref<Engine::Text>& text, std::string_view key);
+// Shows `on` exactly when `state` holds and `off` otherwise.
+void ShowEither(const Engine::Ref<Engine::Node>& on, const Engine::Ref<Engine::Node>& off, bool state);
+
+}  // namespace UI::DialogWidgets

@@ -1,0 +1,99 @@
+#include "screens/level/dialogs/LevelFlow.h"
+
+#include "client/Client.h"
+#include "client/Tips.h"
+#include "client/Utility.h"
+#include "client/localization/LocalizedUtil.h"
+#include "client/modules/GameModule.h"
+#include "client/modules/LevelModule.h"
+#include "engine/core/Log.h"
+#include "game/manager/GameManager.h"
+#include "platform/AnalytcsModule.h"
+#include "screens/home/MainBoard.h"
+#include "screens/home/ModMenu.h"
+#include "screens/level/dialogs/DialogStack.h"
+
+namespace UI::LevelFlow {
+
+using KPlugin::Localization::LocalizedUtil;
+
+namespace {
+
+constexpr int VIDEO_COINS = 100;
+constexpr float VIDEO_COOL_DOWN_SECONDS = 120;
+
+}  // namespace
+
+namespace {
+
+void RunClock() {
+    if (GameClient::Client* client = GameClient::Client::Ins()) client->Level->IsLevelStart = true;
+}
+
+}  // namespace
+
+void NextLevel() {
+    if (Game::GameManager* manager = Game::GameManager::Ins()) manager->LoadNextLevel();
+    RunClock();
+    GameClient::GameModule::EventOnLevelTitle.Trigger();
+}
+
+void Replay() {
+    GameClient::Client* client = GameClient::Client::Ins();
+    const int level = client ? client->Level->NowLevel() : 0;
+    DialogStack::Back();
+    if (Game::GameManager* manager = Game::GameManager::Ins()) manager->RestartGame();
+    RunClock();
+    AfterBoardChange(level);
+}
+
+void AfterBoardChange(int level) {
+    GameClient::Client* client = GameClient::Client::Ins();
+    if (!client) return;
+    if (level < 3 || client->Game->FreeCellNums() <= 0) {
+        if (Game::GameManager* manager = Game::GameManager::Ins()) manager->ShowGuide();
+        return;
+    }
+    Engine::Log::Info("[LevelFlow] the extra-bottle offer of level " + std::to_string(level) + " is not built yet");
+}
+
+void QuitToHome() {
+    GameClient::Client* client = GameClient::Client::Ins();
+    if (client) {
+        Report("Level_Quit", {{"level", static_cast<double>(client->Level->NowLevel())},
+                              {"time", static_cast<double>(client->Level->LeftOverTime)}});
+    }
+    MainBoard* home = MainBoard::Ins();
+    KUI::UIGroupRef group = home ? DialogStack::GroupOf(home->GetNode()) : nullptr;
+    ModMenu* menu = ModMenu::Ins();
+    if (!group || !menu) {
+        Engine::Log::Error("[LevelFlow] the home screen is not on the stack to go back to");
+        return;
+    }
+    menu->BackTo(group, false);
+}
+
+void WatchCoinVideo(std::function<void()> onGranted) {
+    GameClient::Client* client = GameClient::Client::Ins();
+    if (!client) return;
+    if (!client->Game->IsCanWatchVideo()) {
+        GameClient::ShowTip(LocalizedUtil::T("UI_MAINBOARD_BTNADDDIAMOND"));
+        return;
+    }
+    GameClient::Utility::Ads_ShowVideo([onGranted = std::move(onGranted)] {
+        GameClient::Client* client = GameClient::Client::Ins();
+        if (!client) return;
+        GameClient::GameModule& game = *client->Game;
+        game.SetPlayerGold(game.PlayerGold() + VIDEO_COINS);
+        game.AdsColdTime = VIDEO_COOL_DOWN_SECONDS;
+        GameClient::ShowTip(LocalizedUtil::T("AddDiamondDialog_OnUiShow", {VIDEO_COINS}));
+        if (onGranted) onGranted();
+    });
+}
+
+void Report(const std::string& eventName, const GameClient::NativeMap& parameters) {
+    GameClient::Client* client = GameClient::Client::Ins();
+    if (client && client->Analytcs) client->Analytcs->Event(eventName, "", parameters);
+}
+
+}  // namespace UI::LevelFlow

@@ -1,0 +1,97 @@
+#include "screens/level/effects/UnlockItemDialog.h"
+
+#include <any>
+#include <string>
+
+#include "client/Client.h"
+#include "client/Tips.h"
+#include "client/Utility.h"
+#include "client/localization/LocalizedUtil.h"
+#include "client/modules/GameModule.h"
+#include "client/modules/LevelModule.h"
+#include "engine/reflection/TypeRegistry.h"
+#include "foundation/engine/ui/SUtilityUI.h"
+#include "screens/level/dialogs/DialogStack.h"
+#include "screens/level/dialogs/DialogWidgets.h"
+#include "screens/level/dialogs/LevelFlow.h"
+
+namespace UI {
+
+using KPlugin::Localization::LocalizedUtil;
+
+namespace {
+
+// An int, or a number the caller passed in another width; 0 for anything else.
+int IntOf(const std::any& value) {
+    if (const auto* number = std::any_cast<int>(&value)) return *number;
+    if (const auto* number = std::any_cast<long>(&value)) return static_cast<int>(*number);
+    if (const auto* number = std::any_cast<double>(&value)) return static_cast<int>(*number);
+    return 0;
+}
+
+const char* QuestionOf(UnlockType type) {
+    switch (type) {
+        case UnlockType::Burst: return "UnLockItemDialog_IsUnlockItem2";
+        case UnlockType::WallPaper: return "UnLockItemDialog_IsUnlockItem3";
+        default: return "UnLockItemDialog_IsUnlockItem1";
+    }
+}
+
+int Gold() {
+    GameClient::Client* client = GameClient::Client::Ins();
+    return client ? client->Game->PlayerGold() : 0;
+}
+
+}  // namespace
+
+void UnlockItemDialog::Show(int price, int id, UnlockType type) {
+    DialogStack::Overlay(PrefabName, {price, id, type});
+}
+
+void UnlockItemDialog::OnCreated() {
+    DialogWidgets::Bind(btnBuy, this, &UnlockItemDialog::OnBuyClick);
+    if (btnClose) btnClose->onClick.AddListener([] { DialogStack::Back(); });
+    DialogWidgets::Localize(buyLabel, "UnLockItemDialog_Content_BtnBuy_Text");
+}
+
+void UnlockItemDialog::OnUIShow(const KUI::UIArgs& args) {
+    KUI::UIBehaviour::OnUIShow(args);
+    if (panel) SUtility::UI_DialogAnimation_Scale(*panel);
+    GameClient::Utility::Ads_ShowBanner();
+    if (args.size() < 2) return;
+    price = IntOf(args[0]);
+    id = IntOf(args[1]);
+    if (args.size() > 2)
+        if (const auto* given = std::any_cast<UnlockType>(&args[2])) type = *given;
+    if (info) info->SetText(LocalizedUtil::T(QuestionOf(type)));
+    if (price > 0 && coinNum)
+        coinNum->SetText(Gold() < price ? "<color=red>" + std::to_string(price) + "</color>" : std::to_string(price));
+}
+
+void UnlockItemDialog::OnBuyClick() {
+    if (Gold() < price) {
+        GameClient::ShowTip(LocalizedUtil::T("ShopDiaLog_Tips"));
+        return;
+    }
+    DialogStack::Back();
+    GameClient::Client* client = GameClient::Client::Ins();
+    LevelFlow::Report("Unlock_Wallpaper", {{"level", static_cast<double>(client ? client->Level->NowLevel() : 0)},
+                                           {"id", static_cast<double>(id)}});
+    // Each shop page listens for its own kind and ignores the others' styles.
+    const GameClient::EventArgs bought{price, id};
+    GameClient::GameModule::EventOnRefreshShopWallpaperItem.Trigger(bought);
+    GameClient::GameModule::EventRefreshShopBallItem.Trigger(bought);
+    GameClient::GameModule::EventRefreshShopBuretItem.Trigger(bought);
+}
+
+void UnlockItemDialog::Register() {
+    Engine::TypeRegistry::Register<UnlockItemDialog>("UnlockItemDialog")
+        .Field("panel", &UnlockItemDialog::panel)
+        .Field("btnBuy", &UnlockItemDialog::btnBuy)
+        .Field("btnClose", &UnlockItemDialog::btnClose)
+        .Field("coinNum", &UnlockItemDialog::coinNum)
+        .Field("info", &UnlockItemDialog::info)
+        .Field("buyLabel", &UnlockItemDialog::buyLabel);
+}
+
+}  // namespace UI

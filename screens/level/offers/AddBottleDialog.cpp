@@ -1,0 +1,137 @@
+#include "screens/level/offers/AddBottleDialog.h"
+
+#include <string>
+
+#include "client/Utility.h"
+#include "client/localization/LString.h"
+#include "client/localization/LocalizedUtil.h"
+#include "engine/reflection/TypeRegistry.h"
+#include "foundation/engine/ui/SUtilityUI.h"
+#include "game/manager/GameManager.h"
+#include "game/manager/Modules.h"
+#include "platform/AdsModule.h"
+#include "screens/level/offers/OfferSupport.h"
+#include "ui_framework/stack/UIShowArgs.h"
+
+namespace UI {
+
+namespace LString = KPlugin::Localization::LString;
+
+namespace {
+
+using KPlugin::Localization::LocalizedUtil;
+
+const GameClient::NativeMap BOTTLE_SCENE{{"scenes", std::string("GetBottle")}, {"local", std::string("AddBottleDialog")}};
+
+void ShowGuide() {
+    if (Game::GameManager* manager = Game::GameManager::Ins()) manager->ShowGuide();
+}
+
+bool VideoReady() {
+    GameClient::Client* client = Game::Modules::Client();
+    return client && client->Ads && client->Ads->IsVideoReady("");
+}
+
+void OnBottleVideoWatched() {
+    Game::GameManager* manager = Game::GameManager::Ins();
+    if (!manager || manager->isGet || !manager->AddEmptyBottle(1)) return;
+    Offers::Tip(LString::UI_GAMEBOARD_ONADDBOTTLECLICK);
+    manager->isGet = true;
+    Offers::Report("Ad_Reward_Any_Finish", BOTTLE_SCENE);
+    Offers::Report("Ad_Reward_GameGrid_Finish", Offers::FreeBottleParameters());
+    Offers::Report("Ad_Reward_GameGrid_Finish", Offers::FreeBottleParameters());
+    manager->ShowGuide();
+}
+
+}  // namespace
+
+void AddBottleDialog::Show(bool isShow) { Offers::Open(PrefabName, {isShow}); }
+
+void AddBottleDialog::OnCreated() {
+    if (BtnAddBottle) BtnAddBottle->onClick.AddListener([this] { OnAddBottleClick(); });
+    if (BtnPlay) BtnPlay->onClick.AddListener([this] { OnPlayClick(); });
+    if (BtnBuyBottle) BtnBuyBottle->onClick.AddListener([this] { OnBuyBtnClick(); });
+    const GameClient::GameModule* purse = Offers::Purse();
+    const bool free = VideoReady() && purse && purse->FreeCellNums() > 0;
+    if (BtnAddBottle) BtnAddBottle->GetNode()->SetActive(free);
+    if (BtnBuyBottle) BtnBuyBottle->GetNode()->SetActive(!free);
+    if (!free && BottlePrice) BottlePrice->SetText(std::to_string(Offers::BOTTLE_PRICE));
+}
+
+void AddBottleDialog::OnEnabled() {
+    if (GameClient::LevelModule* level = Game::Modules::Level()) level->IsLevelStart = false;
+}
+
+void AddBottleDialog::OnDisabled() {
+    if (GameClient::LevelModule* level = Game::Modules::Level()) level->IsLevelStart = true;
+}
+
+void AddBottleDialog::OnUIShow(const KUI::UIArgs& args) {
+    KUI::UIBehaviour::OnUIShow(args);
+    if (GetNode()->ChildCount() > 0) SUtility::UI_DialogAnimation_1(*GetNode()->Child(0));
+    GameClient::Utility::Ads_ShowBanner();
+    if (Title) Title->SetText(LocalizedUtil::T(LString::GamePauseDialog_LevelInfo, {Game::Modules::NowLevel()}));
+    const GameClient::GameModule* purse = Offers::Purse();
+    if (TimesInfo) TimesInfo->SetText(LocalizedUtil::T(LString::UI_ADDBOTTLEDIALOG_CONTENT_TIMESINFO, {purse ? purse->FreeCellNums() : 0}));
+    Offers::SetLabel(txtAddBottle, LString::AddBottleDialog_Content_BG_BtnAddBottle_Text);
+    Offers::SetLabel(txtPlay, LString::AddBottleDialog_Content_BG_BtnPlay_Text);
+}
+
+void AddBottleDialog::OnUIShowArgs(bool show) { isShow = show; }
+
+void AddBottleDialog::OnAddBottleClick() {
+    Offers::GoBack(*this);
+    GameClient::GameModule* purse = Offers::Purse();
+    if (purse) purse->SetFreeCellNums(purse->FreeCellNums() - 1);
+    Offers::Report("Ad_Reward_Any_Click", BOTTLE_SCENE);
+    Offers::Report("Ad_Reward_GameGrid_Click", Offers::FreeBottleParameters());
+    Game::GameManager* manager = Game::GameManager::Ins();
+    if (!manager || manager->isGet) return;
+    Offers::Report("Ad_Reward_GameGrid_Click", Offers::FreeBottleParameters());
+    GameClient::Utility::Ads_ShowVideo(OnBottleVideoWatched);
+}
+
+void AddBottleDialog::OnPlayClick() {
+    if (Game::GameManager* manager = Game::GameManager::Ins()) manager->isGet = false;
+    Offers::GoBack(*this);
+    ShowGuide();
+}
+
+void AddBottleDialog::OnBuyBtnClick() {
+    Game::GameManager* manager = Game::GameManager::Ins();
+    GameClient::GameModule* purse = Offers::Purse();
+    if (!manager || !purse) return;
+    if (!manager->isGet) {
+        if (purse->PlayerGold() < Offers::BOTTLE_PRICE) {
+            Offers::Tip(LString::ShopDiaLog_Tips);
+            manager->ShowGuide();
+            return;
+        }
+        // A board that cannot take another bottle keeps the player's coins.
+        if (manager->AddEmptyBottle(1)) {
+            purse->SetPlayerGold(purse->PlayerGold() - Offers::BOTTLE_PRICE);
+            Offers::Tip(LString::UI_GAMEBOARD_ONADDBOTTLECLICK);
+            manager->isGet = true;
+        }
+    }
+    Offers::GoBack(*this);
+    manager->ShowGuide();
+}
+
+void AddBottleDialog::Register() {
+    Engine::TypeRegistry::Register<AddBottleDialog>("AddBottleDialog")
+        .Field("Title", &AddBottleDialog::Title)
+        .Field("TimesInfo", &AddBottleDialog::TimesInfo)
+        .Field("BottlePrice", &AddBottleDialog::BottlePrice)
+        .Field("BtnAddBottle", &AddBottleDialog::BtnAddBottle)
+        .Field("BtnPlay", &AddBottleDialog::BtnPlay)
+        .Field("BtnBuyBottle", &AddBottleDialog::BtnBuyBottle)
+        .Field("txtAddBottle", &AddBottleDialog::txtAddBottle)
+        .Field("txtPlay", &AddBottleDialog::txtPlay)
+        .Handler("OnAddBottleClick", &AddBottleDialog::OnAddBottleClick)
+        .Handler("OnPlayClick", &AddBottleDialog::OnPlayClick)
+        .Handler("OnBuyBtnClick", &AddBottleDialog::OnBuyBtnClick)
+        .Extend(KUI::BindShowArgs(&AddBottleDialog::OnUIShowArgs));
+}
+
+}  // namespace UI

@@ -1,0 +1,75 @@
+#include "screens/level/offers/OfferSupport.h"
+
+#include <stdexcept>
+
+#include "client/Client.h"
+#include "client/localization/LocalizedUtil.h"
+#include "game/manager/Modules.h"
+#include "engine/core/Log.h"
+#include "platform/AnalytcsModule.h"
+#include "screens/home/ModMenu.h"
+#include "screens/tips/CommonTip.h"
+#include "ui_framework/stack/UIMod.h"
+
+namespace UI::Offers {
+
+int PropPrice(GameClient::PropItemType type) {
+    switch (type) {
+        case GameClient::PropItemType::Prop_Revoke: return GameClient::GameModule::PROP_REVOKE_COST;
+        case GameClient::PropItemType::Prop_Trans: return GameClient::GameModule::PROP_TRANS_COST;
+        case GameClient::PropItemType::Prop_Magic: return GameClient::GameModule::PROP_MAGIC_COST;
+        case GameClient::PropItemType::Prop_Bottle: break;
+    }
+    throw std::invalid_argument("the prop offer sells no " + PropName(type));
+}
+
+std::string PropName(GameClient::PropItemType type) {
+    switch (type) {
+        case GameClient::PropItemType::Prop_Revoke: return "Prop_Revoke";
+        case GameClient::PropItemType::Prop_Trans: return "Prop_Trans";
+        case GameClient::PropItemType::Prop_Magic: return "Prop_Magic";
+        case GameClient::PropItemType::Prop_Bottle: return "Prop_Bottle";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+
+GameClient::GameModule* Purse() { return Game::Modules::Game(); }
+
+void Tip(std::string_view key) { CommonTip::Show(KPlugin::Localization::LocalizedUtil::T(key)); }
+
+void SetLabel(const Engine::Ref<Engine::Text>& label, std::string_view key) {
+    if (label) label->SetText(KPlugin::Localization::LocalizedUtil::T(key));
+}
+
+void Open(const char* prefab, const KUI::UIArgs& args) {
+    ModMenu* menu = ModMenu::Ins();
+    if (!menu) {
+        Engine::Log::Error(std::string("[Offers] there is no launcher to open \"") + prefab + "\" on");
+        return;
+    }
+    menu->Overlay({"UI/AlphaBGBlock", prefab}, args);
+}
+
+void GoBack(const Engine::Component& screen) {
+    if (auto* stack = screen.GetNode()->GetComponentInParent<KUI::UIMod>(true)) stack->Back(false);
+}
+
+void GoBackIfShown(const Engine::Ref<Engine::Component>& screen) {
+    if (screen && screen->GetNode()->ActiveInHierarchy()) GoBack(*screen);
+}
+
+void Report(const std::string& eventName, GameClient::NativeMap parameters) {
+    GameClient::Client* client = Game::Modules::Client();
+    if (client && client->Analytcs) client->Analytcs->Event(eventName, "", parameters);
+}
+
+GameClient::NativeMap LevelParameter() { return {{"level", static_cast<double>(Game::Modules::NowLevel())}}; }
+
+GameClient::NativeMap FreeBottleParameters() {
+    GameClient::NativeMap parameters = LevelParameter();
+    const GameClient::GameModule* purse = Purse();
+    parameters.emplace_back("Left", static_cast<double>(purse ? purse->FreeCellNums() : 0));
+    return parameters;
+}
+
+}  // namespace UI::Offers

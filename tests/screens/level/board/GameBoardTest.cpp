@@ -1,0 +1,476 @@
+// The level screen as a player meets it: the packaged "UI/GameBoard" over the real first scene,
+// with boards written by the tests in place of the packaged levels where a position matters.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/Client.h"
+#include "client/modules/GameModule.h"
+#include "client/modules/LevelModule.h"
+#include "client/modules/PlayerModule.h"
+#include "engine/core/Random.h"
+#include "game/board/Ball.h"
+#include "game/board/Bottle.h"
+#include "game/manager/GameManager.h"
+#include "screens/level/LevelBoard.h"
+#include "screens/level/LevelItem.h"
+#include "screens/level/board/GameBoard.h"
+#include "screens/tips/CommonTip.h"
+#include "tests/screens/support/ScreenFixture.h"
+
+namespace {
+
+using UI::GameBoard;
+
+// Colour codes of each filled bottle, bottom first.
+using Position = std::vector<std::vector<int>>;
+
+// Two mixed bottles and two empty ones: moves to make, nothing complete, no win in one move.
+const Position MIXED = {{1, 2, 1, 2}, {2, 1, 2, 1}};
+
+class GameBoardTest : public TestSupport::ScreenFixture {
+protected:
+    void SetUp() override { OpenMenu(); }
+
+    GameClient::Client& Client() const { return *GameClient::Client::Ins(); }
+    GameClient::GameModule& Purse() const { return *Client().Game; }
+    GameClient::LevelModule& Levels() const { return *Client().Level; }
+    Game::GameManager& Manager() const { return *Game::GameManager::Ins(); }
+
+    // Makes `position` level `level`'s record, with `bottleCount` bottles in all.
+    void PutLevel(int level, const Position& position, int bottleCount) const {
+        auto data = std::make_shared<Game::LevelData>();
+        data->ID = data->Level = level;
+        data->BottleCount = bottleCount;
+        for (const auto& codes : position) data->InfoList.push_back({codes, static_cast<int>(codes.size())});
+        data->count = static_cast<int>(position.size());
+        data->EmptyBottleCount = bottleCount - data->count;
+        Levels().dicLevelDatas[level] = data;
+    }
+
+    // Opens the level screen on `level` (a test board unless told otherwise) and lets it settle.
+    GameBoard& Play(int level, const Position& position = MIXED, int bottleCount = 4) {
+        if (!position.empty()) PutLevel(level, position, bottleCount);
+        Levels().SetUnlockedLevel(std::max(Levels().UnlockedLevel(), level));
+        Levels().SetNowLevel(level);
+        EXPECT_NE(GameBoard::Show(), nullptr);
+        Advance(0.2);
+        GameBoard* board = Top<GameBoard>();
+        EXPECT_NE(board, nullptr) << "the level screen is not on top";
+        return *board;
+    }
+
+    Game::Bottle& BottleAt(int number) const { return *Manager().bottlesList.at(number - 1); }
+
+    // The colour codes in each bottle, bottom first.
+    Position Stacks() const {
+        Position stacks;
+        for (const auto& bottle : Manager().bottlesList) {
+            std::vector<int> codes;
+            for (const auto& ball : bottle->thisBallsStack) codes.push_back(Game::CodeOfColor(ball->color));
+            stacks.push_back(codes);
+        }
+        return stacks;
+    }
+
+    // Moves the top ball of bottle `from` onto bottle `to`, by taps, and lets the balls land.
+    void Move(int from, int to) {
+        Tap(*BottleAt(from).GetNode());
+        Tap(*BottleAt(to).GetNode());
+        Advance(1.5);
+    }
+
+    static std::string Shown(const Engine::Ref<Engine::Text>& text) { return text ? text->GetText() : "<none>"; }
+
+    static std::string LastTip() {
+        const UI::CommonTip* tip = UI::CommonTip::Ins();
+        return tip && tip->Content ? tip->Content->GetText() : "";
+    }
+
+    static int StarsShown(const GameBoard& board) {
+        int shown = 0;
+        for (const auto& star : board.goStars) shown += star->ActiveSelf() ? 1 : 0;
+        return shown;
+    }
+
+    // Bottles standing under the board root, whoever put them there.
+    static int BottlesUnder(const GameBoard& board) {
+        return static_cast<int>(board.transMain->GetComponentsInChildren<Game::Bottle>().size());
+    }
+
+    int GameBoardsOnStack() {
+        int boards = 0;
+        for (const auto& page : Menu().Pages())
+            for (const auto& group : page.Groups)
+                for (const auto& item : group->Items())
+                    if (item.Instance && item.Instance->GetComponent<GameBoard>()) ++boards;
+        return boards;
+    }
+};
+
+// --- prop buttons -------------------------------------------------------------------------------
+
+enum class PropKind { Undo, Shuffle, AutoFinish };
+
+struct PropCase {
+    const char* what;
+    PropKind prop;
+    int level;
+    int count;
+    // A move is made first, so undo has something to take back.
+    bool moveFirst;
+    int countAfter;
+    // The board changed (a move taken back, balls dealt again).
+    bool acted;
+    // A tip that must have been shown, or "".
+    const char* tip;
+};
+
+class PropButtonTest : public GameBoardTest, public ::testing::WithParamInterface<PropCase> {};
+
+TEST_P(PropButtonTest, TapFollowsTheUnlockLevelAndTheCount) {
+    const PropCase& c = GetParam();
+    // Shuffle and auto-finish need loose bottles; this board has them and no finished one.
+    Play(c.level);
+    int (GameClient::GameModule::*count)() const = nullptr;
+    void (GameClient::GameModule::*setCount)(int) = nullptr;
+    const char* button = nullptr;
+    switch (c.prop) {
+        case PropKind::Undo:
+            count = &GameClient::GameModule::PropRevokeNum, setCount = &GameClient::GameModule::SetPropRevokeNum;
+            button = "Props/PropRevoke/BtnRevoke";
+            break;
+        case PropKind::Shuffle:
+            count = &GameClient::GameModule::PropTransNum, setCount = &GameClient::GameModule::SetPropTransNum;
+            button = "Props/PropTrans/BtnTrans";
+            break;
+        case PropKind::AutoFinish:
+            count = &GameClient::GameModule::PropMagicNum, setCount = &GameClient::GameModule::SetPropMagicNum;
+            button = "Props/PropAuto/BtnAuto";
+            break;
+    }
+    (Purse().*setCount)(c.count);
+    if (c.moveFirst) Move(1, 3);
+    const Position before = Stacks();
+    Engine::Random::Seed(11);
+    TapOnTop(button);
+    Advance(1.5);
+    EXPECT_EQ((Purse().*count)(), c.countAfter);
+    EXPECT_EQ(Stacks() != before, c.acted);
+    if (*c.tip) EXPECT_NE(LastTip().find(c.tip), std::string::npos) << "tip: " << LastTip();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PropButtonTest,
+    ::testing::Values(
+        PropCase{"undo locked below level 3", PropKind::Undo, 2, 5, true, 5, false, "level 3"},
+        PropCase{"undo free on level 3", PropKind::Undo, 3, 0, true, 0, true, ""},
+        PropCase{"undo on level 3 with nothing to undo", PropKind::Undo, 3, 0, false, 0, false, "Nothing to undo"},
+        PropCase{"undo charged above level 3", PropKind::Undo, 4, 2, true, 1, true, ""},
+        PropCase{"undo with nothing to undo costs nothing", PropKind::Undo, 4, 2, false, 2, false, "Nothing to undo"},
+        PropCase{"undo at zero opens no undo", PropKind::Undo, 4, 0, true, 0, false, ""},
+        PropCase{"shuffle locked below level 6", PropKind::Shuffle, 5, 1, false, 1, false, "level 6"},
+        PropCase{"shuffle free on level 6", PropKind::Shuffle, 6, 0, false, 0, true, ""},
+        PropCase{"shuffle charged above level 6", PropKind::Shuffle, 7, 1, false, 0, true, ""},
+        PropCase{"auto-finish locked below level 9", PropKind::AutoFinish, 8, 1, false, 1, false, "level 9"},
+        PropCase{"auto-finish charged above level 9", PropKind::AutoFinish, 10, 3, false, 2, true, ""}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+TEST_F(GameBoardTest, APropThatFindsNothingToDoIsNotCharged) {
+    // Every bottle finished or empty, the win dialog still on its way: nothing is loose.
+    GameBoard& board = Play(10, {{1, 1, 1, 1}, {2, 2, 2, 2}}, 4);
+    Purse().SetPropTransNum(1);
+    Purse().SetPropMagicNum(1);
+    board.OnTransformClick();
+    board.OnAutoFinishClick();
+    EXPECT_EQ(Purse().PropTransNum(), 1);
+    EXPECT_EQ(Purse().PropMagicNum(), 1);
+}
+
+TEST_F(GameBoardTest, CountsShowInfinityOnTheUnlockLevelAndAPlusAtZero) {
+    Purse().SetPropRevokeNum(0);
+    Purse().SetPropTransNum(4);
+    Purse().SetPropMagicNum(0);
+    struct Expect {
+        int level;
+        bool revokeLocked, transLocked, autoLocked;
+        const char *revoke, *trans, *magic;
+    };
+    for (const Expect& e : {Expect{2, true, true, true, "✚", "4", "✚"}, Expect{3, false, true, true, "∞", "4", "✚"},
+                            Expect{6, false, false, true, "✚", "∞", "✚"}, Expect{9, false, false, false, "✚", "4", "∞"},
+                            Expect{12, false, false, false, "✚", "4", "✚"}}) {
+        SCOPED_TRACE("level " + std::to_string(e.level));
+        GameBoard& board = Play(e.level);
+        EXPECT_EQ(board.revokeLock->ActiveSelf(), e.revokeLocked);
+        EXPECT_EQ(board.transLock->ActiveSelf(), e.transLocked);
+        EXPECT_EQ(board.autoLock->ActiveSelf(), e.autoLocked);
+        EXPECT_EQ(board.goRevoke->ActiveSelf(), !e.revokeLocked);
+        EXPECT_EQ(Shown(board.revokeNUm), e.revoke);
+        EXPECT_EQ(Shown(board.transNum), e.trans);
+        EXPECT_EQ(Shown(board.magicNum), e.magic);
+        Menu().Back(false);
+    }
+}
+
+// --- extra bottle -------------------------------------------------------------------------------
+
+TEST_F(GameBoardTest, TheExtraBottleIsAddedOncePerLevelAndVipBottlesGoFirst) {
+    Client().Player->SetIsVip(true);
+    Purse().SetPropBottleVipNum(2);
+    Purse().SetPropBottleNum(3);
+    GameBoard& board = Play(5);
+    EXPECT_TRUE(board.bottleVipTimes->ActiveSelf());
+    EXPECT_FALSE(board.bottleTimes->ActiveSelf());
+
+    TapOnTop("Props/PropBottle/BtnBottle");
+    EXPECT_EQ(Purse().PropBottleVipNum(), 1);
+    EXPECT_EQ(Purse().PropBottleNum(), 3);
+    EXPECT_EQ(Manager().bottlesList.size(), 5u);
+    EXPECT_TRUE(Manager().isGet);
+    EXPECT_FALSE(board.btnBottle->GetNode()->ActiveSelf()) << "the button goes for the rest of the level";
+    EXPECT_NE(LastTip().find("bottle"), std::string::npos);
+
+    board.OnAddBottleClick();
+    EXPECT_EQ(Manager().bottlesList.size(), 5u);
+    EXPECT_EQ(Purse().PropBottleVipNum(), 1);
+
+    // A restart gives the level its extra bottle back; a player no longer VIP spends his own.
+    Client().Player->SetIsVip(false);
+    Manager().RestartGame();
+    Advance(0.2);
+    ASSERT_TRUE(board.btnBottle->GetNode()->ActiveSelf());
+    TapOnTop("Props/PropBottle/BtnBottle");
+    EXPECT_EQ(Purse().PropBottleVipNum(), 1);
+    EXPECT_EQ(Purse().PropBottleNum(), 2);
+    EXPECT_EQ(Manager().bottlesList.size(), 5u);
+}
+
+TEST_F(GameBoardTest, WithoutBottlesLeftTheButtonBuysAndAddsNothing) {
+    Purse().SetPropBottleNum(0);
+    GameBoard& board = Play(5);
+    EXPECT_TRUE(board.addBottle->ActiveSelf());
+    EXPECT_FALSE(board.bottleTimes->ActiveSelf());
+    board.OnAddBottleClick();
+    EXPECT_EQ(Manager().bottlesList.size(), 4u);
+    EXPECT_FALSE(Manager().isGet);
+    EXPECT_EQ(Purse().PropBottleNum(), 0);
+}
+
+TEST_F(GameBoardTest, AFullBoardRefusesTheBottleWithoutCharging) {
+    Purse().SetPropBottleNum(2);
+    GameBoard& board = Play(5, MIXED, 18);
+    board.OnAddBottleClick();
+    EXPECT_EQ(Manager().bottlesList.size(), 18u);
+    EXPECT_EQ(Purse().PropBottleNum(), 2);
+    EXPECT_FALSE(Manager().isGet);
+}
+
+// --- board scale --------------------------------------------------------------------------------
+
+TEST_F(GameBoardTest, TheBoardIsScaledToItsRows) {
+    const struct {
+        int bottles;
+        float scale;
+    } cases[] = {{4, 1.5f}, {8, 1.3f}, {14, 1.05f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bottles) + " bottles");
+        GameBoard& board = Play(5, MIXED, c.bottles);
+        EXPECT_FLOAT_EQ(board.transMain->LocalScale().x, c.scale);
+        EXPECT_FLOAT_EQ(board.transMain->LocalScale().y, c.scale);
+        Menu().Back(false);
+    }
+    // A fifth bottle on a full row of five opens a second row.
+    Purse().SetPropBottleNum(1);
+    GameBoard& board = Play(5, MIXED, 5);
+    ASSERT_FLOAT_EQ(board.transMain->LocalScale().x, 1.5f);
+    board.OnAddBottleClick();
+    EXPECT_FLOAT_EQ(board.transMain->LocalScale().x, 1.3f);
+}
+
+// --- clock and stars ----------------------------------------------------------------------------
+
+TEST_F(GameBoardTest, StarsGoOutAtTheClockThresholds) {
+    GameBoard& board = Play(5);
+    const struct {
+        float secondsLeft;
+        int stars;
+    } steps[] = {{71, 3}, {70, 2}, {50.5f, 2}, {50, 1}, {20.5f, 1}, {20, 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::to_string(step.secondsLeft) + " s left");
+        Levels().LeftOverTime = step.secondsLeft;
+        // The clock runs on during the frame; stop it to read the threshold exactly.
+        Levels().IsLevelStart = false;
+        Step();
+        EXPECT_EQ(StarsShown(board), step.stars);
+        EXPECT_NEAR(board.sliTime->Value(), step.secondsLeft / 90, 1e-4);
+    }
+}
+
+TEST_F(GameBoardTest, StarMarkersSitAtAFifthHalfAndFourFifthsOfTheBar) {
+    GameBoard& board = Play(5);
+    const Engine::Rect bar = board.sliTime->GetNode()->GetRectTransform()->GetRect();
+    const float along[] = {0.2f, 0.5f, 0.8f};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(board.goStars[i]->Parent()->LocalPosition().x, bar.x + bar.width * along[i]);
+}
+
+// --- idle hint ----------------------------------------------------------------------------------
+
+class IdleHintTest : public GameBoardTest {
+protected:
+    // A bottle one move from complete (3 onto bottle 2), and nothing near a win.
+    const Position nearlyDone = {{1, 3, 1}, {2, 2, 2}, {3, 1, 2}, {3, 1, 3}};
+
+    bool FingerOut(const GameBoard& board) const {
+        return board.guideFingerRedDot && board.guideFingerRedDot->ActiveSelf();
+    }
+};
+
+TEST_F(IdleHintTest, OnLevelFourTheFingerGoesToTheBottleButtonAfterTwentyIdleSeconds) {
+    GameBoard& board = Play(4, nearlyDone, 6);
+    Advance(19.5);
+    EXPECT_FALSE(FingerOut(board));
+    Advance(1);
+    ASSERT_TRUE(FingerOut(board));
+    // Two trips of 3 s each, then it rests until the next 20 s are up.
+    Advance(2);
+    const Engine::Vector3 at = board.guideFingerRedDot->WorldPosition();
+    const Engine::Vector3 button = board.btnBottle->GetNode()->WorldPosition();
+    EXPECT_NEAR(at.x, button.x, 1);
+    EXPECT_NEAR(at.y, button.y, 1);
+    Advance(4.5);
+    EXPECT_FALSE(FingerOut(board));
+    Advance(14);
+    EXPECT_TRUE(FingerOut(board));
+}
+
+TEST_F(IdleHintTest, CompletingABottlePostponesTheHint) {
+    GameBoard& board = Play(4, nearlyDone, 6);
+    Advance(13.5);
+    Move(3, 2);  // 1.5 s: bottle 2 is complete at about 15 s
+    ASSERT_EQ(BottleAt(2).State, Game::BottleState::Finish);
+    Advance(18);
+    EXPECT_FALSE(FingerOut(board)) << "20 s after the completion have not passed";
+    Advance(3);
+    EXPECT_TRUE(FingerOut(board));
+}
+
+TEST_F(IdleHintTest, NoHintOnLevelThreeNorAfterTheExtraBottle) {
+    GameBoard& three = Play(3, nearlyDone, 6);
+    Advance(45);
+    EXPECT_FALSE(FingerOut(three));
+    Menu().Back(false);
+
+    Purse().SetPropBottleNum(1);
+    GameBoard& four = Play(4, nearlyDone, 6);
+    Advance(10);
+    four.OnAddBottleClick();
+    ASSERT_TRUE(Manager().isGet);
+    Advance(45);
+    EXPECT_FALSE(FingerOut(four));
+}
+
+// --- gift timer ---------------------------------------------------------------------------------
+
+TEST_F(GameBoardTest, TheGiftButtonReturnsAfterTheConfiguredSecondsOnCountedFrames) {
+    const int seconds = Client().Config.game_rev_gift;
+    GameBoard& three = Play(3);
+    Advance(seconds + 5);
+    EXPECT_FALSE(three.btnGift->GetNode()->ActiveSelf()) << "the timer stands still on a tutorial level";
+    Menu().Back(false);
+
+    GameBoard& board = Play(5);
+    Advance(seconds - 5);
+    EXPECT_FALSE(board.btnGift->GetNode()->ActiveSelf());
+    Advance(6);
+    ASSERT_TRUE(board.btnGift->GetNode()->ActiveSelf());
+    EXPECT_NEAR(board.btnGift->GetNode()->WorldPosition().x, board.transGiftStartPos->WorldPosition().x, 0.01);
+
+    TapOnTop("Top/BtnGift");
+    EXPECT_FALSE(board.btnGift->GetNode()->ActiveSelf());
+    Advance(seconds - 1);
+    EXPECT_FALSE(board.btnGift->GetNode()->ActiveSelf());
+    Advance(2);
+    EXPECT_TRUE(board.btnGift->GetNode()->ActiveSelf());
+}
+
+// --- the level screen on the stack ---------------------------------------------------------------
+
+TEST_F(GameBoardTest, ALevelStartedFromTheListOverTheLevelScreenRebuildsThatScreen) {
+    PutLevel(6, {{3, 4, 3, 4}, {4, 3, 4, 3}, {5, 5, 5}, {5}}, 7);
+    Levels().SetUnlockedLevel(6);
+    GameBoard& board = Play(5);
+    Move(1, 3);
+    TapOnTop("Top/BtnLevel");
+    auto* list = Top<UI::LevelBoard>();
+    ASSERT_NE(list, nullptr);
+    list->scrollerLevel->ScrollTo(5);
+    Step();
+    UI::LevelItem* six = nullptr;
+    for (UI::CellViewsHolder* holder : list->scrollerLevel->VisibleCells())
+        if (auto* cell = holder->Root()->GetComponent<UI::LevelItem>(); cell->level == 6) six = cell;
+    ASSERT_NE(six, nullptr);
+    Tap(*six->GetNode());
+    Advance(0.5);
+
+    EXPECT_EQ(Top<GameBoard>(), &board);
+    EXPECT_EQ(GameBoardsOnStack(), 1);
+    EXPECT_EQ(Manager().bottlesList.size(), 7u);
+    EXPECT_EQ(BottlesUnder(board), 7) << "the old bottles must not stay under the new board";
+    EXPECT_EQ(Shown(board.TxtTitle), "Level 6");
+}
+
+TEST_F(GameBoardTest, APooledScreenShownAgainStillHearsTheGameEvents) {
+    GameBoard& first = Play(5);
+    Menu().Back(false);
+    GameBoard& again = Play(7);
+    ASSERT_EQ(&again, &first) << "the stack hands the parked screen out again";
+    Levels().SetNowLevel(8);
+    GameClient::GameModule::EventOnLevelTitle.Trigger();
+    EXPECT_EQ(Shown(again.TxtTitle), "Level 8");
+    again.btnBottle->GetNode()->SetActive(false);
+    GameClient::GameModule::EventOnWin.Trigger();
+    EXPECT_TRUE(again.btnBottle->GetNode()->ActiveSelf());
+
+    // Closed, it hears nothing.
+    Menu().Back(false);
+    Levels().SetNowLevel(9);
+    GameClient::GameModule::EventOnLevelTitle.Trigger();
+    EXPECT_EQ(Shown(again.TxtTitle), "Level 8");
+}
+
+TEST_F(GameBoardTest, TheHintFingerIsMadeOnceAndThePropHintStopsWithTheScreen) {
+    GameBoard& board = Play(6);
+    ASSERT_TRUE(board.seq.IsActive()) << "the shuffle tutorial level points at its prop";
+    Advance(1);
+    EXPECT_TRUE(board.guideFingerRedDot->ActiveSelf());
+    Menu().Back(false);
+    EXPECT_FALSE(board.seq.IsActive());
+    EXPECT_FALSE(board.guideFingerRedDot->ActiveSelf());
+
+    ASSERT_EQ(&Play(6), &board);
+    int fingers = 0;
+    for (Engine::Node* child : board.guidefingerPOS->Children()) fingers += child->Name() == "Finger" ? 1 : 0;
+    EXPECT_EQ(fingers, 1);
+}
+
+TEST_F(GameBoardTest, TappingThePropOnItsTutorialLevelEndsItsHint) {
+    Purse().SetPropTransNum(0);
+    GameBoard& board = Play(6);
+    Advance(1);
+    ASSERT_TRUE(board.isBottleAddGuideing);
+    TapOnTop("Props/PropTrans/BtnTrans");
+    EXPECT_FALSE(board.seq.IsActive());
+    EXPECT_FALSE(board.isBottleAddGuideing);
+    EXPECT_FALSE(board.guideFingerRedDot->ActiveSelf());
+}
+
+}  // namespace
