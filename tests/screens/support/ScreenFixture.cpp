@@ -138,4 +138,11 @@ Engine::Point ScreenFixture::PixelOf(const Engine::Node& node) {
 void ScreenFixture::Feed(const Engine::InputEvent& event) { events_->Feed(event); }
 void ScreenFixture::Tap(Engine::Node& node) { events_->Tap(node); }
 
+void ScreenFixture::PressBack() {
+    Feed(Engine::KeyEvent{Engine::Key::Back, true});
+    Step();
+    Feed(Engine::KeyEvent{Engine::Key::Back, false});
+    Step(2);
+}
+
 }  // namespace TestSupport

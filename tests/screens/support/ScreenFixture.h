@@ -60,6 +60,8 @@ protected:
     static Engine::Point PixelOf(const Engine::Node& node);
     // Input as the display delivers it, seen from the next frame on.
     void Feed(const Engine::InputEvent& event);
+    // The device back key pressed in one frame and let go in the next, then a frame to act on it.
+    void PressBack();
 
     // What the silent audio backend was asked to play.
     Engine::NullAudio& Audio() { return audio_; }
