@@ -14,7 +14,7 @@ void RegisterHomeTypes() {
     Engine::TypeRegistry::Register<ModMenu>("ModMenu").Field("goLoading", &ModMenu::goLoading).Field("snow", &ModMenu::snow);
     Engine::TypeRegistry::Register<ModTip>("ModTip");
     MenuBackBtn::Register();
-    Engine::TypeRegistry::Register<MainBoard>("MainBoard").Field("message", &MainBoard::message);
+    MainBoard::Register();
 }
 
 }  // namespace UI

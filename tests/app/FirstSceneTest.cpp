@@ -47,7 +47,6 @@ TEST(FirstScene, TheLauncherStartsTheClientAndOpensTheHomeScreen) {
         {"--headless", "--data-dir", (data / "data").string(), "--lang", "en", "--script", (data / "script.json").string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::string log = result.out + result.err;
-    EXPECT_NE(log.find("the home screen is not built yet"), std::string::npos) << log;
     const std::string roots = ReadFile(screens);
     for (const char* root : {"ModMenu", "ModTip", "Utility", "Client"})
         EXPECT_NE(roots.find(root), std::string::npos) << root << " missing from\n" << roots;
@@ -60,7 +59,9 @@ TEST(FirstScene, TheLauncherStartsTheClientAndOpensTheHomeScreen) {
     EXPECT_EQ(dumped->Get("stacks.1.stack")->AsString(), "ModTip") << roots;
     EXPECT_EQ(dumped->Get("stacks.1.pages")->Count(), 0) << roots;
     const std::string stack = ReadFile(menu);
-    EXPECT_NE(stack.find("The home screen is on its way."), std::string::npos) << stack;
+    // The home screen, in the language asked for.
+    for (const char* part : {"\"MainBoard\"", "\"Play\"", "\"Levels\""})
+        EXPECT_NE(stack.find(part), std::string::npos) << part << " missing from\n" << stack;
     for (const auto& service : services) {
         const std::string tree = ReadFile(data / (std::string(service.node) + ".json"));
         for (const char* part : service.components)

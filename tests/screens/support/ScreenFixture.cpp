@@ -91,6 +91,11 @@ Engine::Node* ScreenFixture::TopScreen() {
     return items.empty() ? nullptr : items.back().Instance.Get();
 }
 
+Engine::Node* ScreenFixture::FindOnTop(std::string_view path) {
+    Engine::Node* top = TopScreen();
+    return top ? top->Find(path) : nullptr;
+}
+
 void ScreenFixture::TapOnTop(std::string_view path) {
     Engine::Node* top = TopScreen();
     ASSERT_NE(top, nullptr) << "no screen is open";

@@ -42,6 +42,9 @@ protected:
         return node ? node->GetComponent<T>() : nullptr;
     }
 
+    // A node by its path under the top screen ("Main/BtnPlay"), hidden or not; null when absent.
+    Engine::Node* FindOnTop(std::string_view path);
+
     // Taps a node by its path under the top screen ("Panel/BtnClose"), through the event system.
     // Fails the test when there is no such active node.
     void TapOnTop(std::string_view path);

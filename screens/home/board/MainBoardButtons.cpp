@@ -1,0 +1,130 @@
+// The home screen's buttons: which node calls which handler, and what each handler does.
+#include <string>
+
+#include "client/Client.h"
+#include "client/modules/GameModule.h"
+#include "client/modules/LevelModule.h"
+#include "client/modules/ScanModule.h"
+#include "engine/core/Log.h"
+#include "platform/NativeModule.h"
+#include "screens/home/MainBoard.h"
+#include "screens/home/ModMenu.h"
+#include "screens/home/board/LaterScreens.h"
+#include "screens/level/LevelBoard.h"
+#include "screens/tips/CommonTip.h"
+#include "client/localization/LocalizedUtil.h"
+
+namespace UI {
+namespace {
+
+using GameClient::Client;
+using KPlugin::Localization::LocalizedUtil;
+
+struct ButtonRoute {
+    const char* path;
+    void (MainBoard::*handler)();
+};
+
+// Paths below the screen's root, as the template names them.
+constexpr ButtonRoute kRoutes[] = {
+    {"Main/BtnPlay", &MainBoard::BtnPlay},
+    {"Main/BtnLevels", &MainBoard::BtnOpenSelectLevel},
+    {"Main/Top/Coin", &MainBoard::BtnCoin},
+    {"Main/Top/Coin/BtnAddCoin", &MainBoard::BtnAddCoin},
+    {"Main/Top/BtnOthers", &MainBoard::BtnOthers},
+    {"Main/Top/Drawer/Others/BtnMoreGame", &MainBoard::BtnMoreGame},
+    {"Main/Top/Drawer/Others/BtnRedeem", &MainBoard::BtnRedeem},
+    {"Main/Left/BtnSign", &MainBoard::BtnSign},
+    {"Main/Left/BtnTurn", &MainBoard::BtnTurn},
+    {"Main/Left/BtnScan", &MainBoard::BtnScan},
+    {"Main/Left/BtnVideo", &MainBoard::BtnAddCoin},
+    {"Main/Right/BtnShop", &MainBoard::BtnShopClick},
+    {"Main/Right/BtnVip", &MainBoard::OnVIPBtnClick},
+    {"Main/Right/BtnRemoveAds", &MainBoard::BtnRemoveAds},
+    {"Main/Right/BtnNewPlayer", &MainBoard::OnNewPlayRewardBtnClick},
+    {"Main/Right/BtnLimitGift", &MainBoard::BtnLimitGift},
+    {"Main/Right/BtnMarket", &MainBoard::OnMarketBtnClick},
+};
+
+void Tip(const char* key) { CommonTip::Show(LocalizedUtil::T(key)); }
+
+}  // namespace
+
+void MainBoard::BindButtons() {
+    for (const ButtonRoute& route : kRoutes) {
+        Engine::Node* node = GetNode()->Find(route.path);
+        Engine::Button* button = node ? node->GetComponent<Engine::Button>() : nullptr;
+        if (!button) {
+            Engine::Log::Warning(std::string("[MainBoard] the template has no button \"") + route.path + "\"");
+            continue;
+        }
+        const auto handler = route.handler;
+        button->onClick.AddListener([this, handler] { (this->*handler)(); });
+    }
+    if (btnFeedBack) btnFeedBack->onClick.AddListener([this] { OnClickFeedBack(); });
+}
+
+void MainBoard::BtnPlay() {
+    GameClient::LevelModule& levels = *Client::Ins()->Level;
+    levels.SetNowLevel(levels.UnlockedLevel());
+    LaterScreens::Open("GameBoard");
+}
+
+void MainBoard::BtnCoin() {
+    if (Client::Ins()->Config.SupportIAP) {
+        LaterScreens::Open("ShopPropDialog");
+        return;
+    }
+    BtnAddCoin();
+}
+
+void MainBoard::BtnAddCoin() {
+    if (Client::Ins()->Game->IsCanWatchVideo())
+        LaterScreens::Open("AddDiamondDialog");
+    else
+        Tip("UI_MAINBOARD_BTNADDDIAMOND");
+}
+
+void MainBoard::BtnSign() { LaterScreens::Open("DailySignDialog"); }
+
+void MainBoard::BtnTurn() { LaterScreens::Open("LuckyTurnDialog"); }
+
+// Redeem codes are entered elsewhere; the button only marks that codes are supported.
+void MainBoard::BtnRedeem() {}
+
+void MainBoard::BtnRemoveAds() { LaterScreens::Open("RemoveAdsDialog"); }
+
+void MainBoard::BtnScan() {
+    GameClient::ScanModule& scan = *Client::Ins()->Scan;
+    if (scan.TodayScanTimes >= SCANS_PER_DAY) {
+        Tip("LuckyTurnDialog_BtnAds");
+        return;
+    }
+    Client::Ins()->Native->CameraScan([](const GameClient::JRef<GameClient::JObject>& answer) {
+        if (!answer) return;
+        Client* client = Client::Ins();
+        if (!client) return;
+        client->Scan->ScanOnce();
+        LaterScreens::Open("ScanRewardDialog");
+    });
+}
+
+void MainBoard::BtnMoreGame() { Client::Ins()->Native->MoreGame(); }
+
+void MainBoard::BtnOpenSelectLevel() {
+    if (ModMenu* menu = ModMenu::Ins()) LevelBoard::Show(*menu);
+}
+
+void MainBoard::BtnShopClick() { LaterScreens::Open("ShopPropDialog"); }
+
+void MainBoard::OnMarketBtnClick() { LaterScreens::Open("ShopDialog"); }
+
+void MainBoard::OnNewPlayRewardBtnClick() { LaterScreens::Open("NewPlayerRewardDialog"); }
+
+void MainBoard::OnVIPBtnClick() { LaterScreens::Open("VIPDialog"); }
+
+void MainBoard::BtnLimitGift() { LaterScreens::Open("TimeLimitGiftDialog"); }
+
+void MainBoard::OnClickFeedBack() { LaterScreens::Open("ZVPassUI"); }
+
+}  // namespace UI

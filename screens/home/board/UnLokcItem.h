@@ -1,0 +1,17 @@
+#pragma once
+// What a skin unlock or a reward gave: the reward dialog and the unlock effect read it to show
+// the player what they got.
+namespace UI {
+
+// `Burst` is the bottle skin.
+enum class UnlockType : int { Ball = 0, Burst = 1, WallPaper = 2, Coin = 3 };
+
+struct UnLokcItem {
+    UnLokcItem(UnlockType type, int number) : type(type), number(number) {}
+
+    UnlockType type;
+    // The skin ID, or the coin amount for Coin.
+    int number;
+};
+
+}  // namespace UI

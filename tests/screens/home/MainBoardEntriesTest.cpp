@@ -1,0 +1,172 @@
+// The home screen's entries as the launcher opens it: what the purchase switch shows, where the
+// coin and scan buttons lead, the gift countdown, play and the level select.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "client/localization/LocalizedUtil.h"
+#include "client/modules/GameModule.h"
+#include "client/modules/LevelModule.h"
+#include "client/modules/ScanModule.h"
+#include "foundation/save/CacheFile.h"
+#include "screens/level/LevelBoard.h"
+#include "tests/screens/home/support/HomeScreenFixture.h"
+
+namespace {
+
+using KPlugin::Localization::LocalizedUtil;
+
+constexpr const char* kPaidEntries[] = {"Main/Right/BtnShop", "Main/Right/BtnVip", "Main/Right/BtnRemoveAds",
+                                        "Main/Right/BtnNewPlayer", "Main/Right/BtnLimitGift"};
+
+class HomeScreen : public TestSupport::HomeScreenFixture {};
+
+class PaidEntries : public TestSupport::HomeScreenFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PaidEntries, FollowThePurchaseSwitch) {
+    const bool supportIAP = GetParam();
+    SupportIAP(supportIAP);
+    OfferGifts();
+    OpenMenu();
+    for (const char* entry : kPaidEntries) EXPECT_EQ(Shown(entry), supportIAP) << entry;
+    // The gift clock starts only when the gift entry is offered.
+    EXPECT_EQ(Game().Game->FirstShowTimeLimitGiftTime() > 0, supportIAP);
+    // Entries that need no purchase stay put.
+    for (const char* entry : {"Main/BtnPlay", "Main/BtnLevels", "Main/Top/Coin", "Main/Left/BtnScan"})
+        EXPECT_TRUE(Shown(entry)) << entry;
+}
+
+INSTANTIATE_TEST_SUITE_P(SupportIAP, PaidEntries, ::testing::Bool());
+
+TEST_F(HomeScreen, PaidEntriesFollowAConfigurationThatArrivesLater) {
+    OpenMenu();
+    ASSERT_FALSE(Shown("Main/Right/BtnVip"));
+    auto update = KPlugin::Data::Json::JObject::New();
+    update->Set("SupportIAP", KPlugin::Data::Json::JBool::New(true));
+    Game().Config.UpdateThirdConfig(update);
+    for (const char* entry : {"Main/Right/BtnShop", "Main/Right/BtnVip", "Main/Right/BtnRemoveAds"})
+        EXPECT_TRUE(Shown(entry)) << entry;
+}
+
+TEST_F(HomeScreen, TheRemoveAdsEntryHidesOnceAdvertsAreBoughtAway) {
+    SupportIAP(true);
+    OpenMenu();
+    ASSERT_TRUE(Shown("Main/Right/BtnRemoveAds"));
+    // As the purchase does: the flag first, then the announcement.
+    Game().Game->IsNoADS = true;
+    Game().Game->RemoveAds();
+    EXPECT_FALSE(Shown("Main/Right/BtnRemoveAds"));
+}
+
+class SignInDue : public TestSupport::HomeScreenFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SignInDue, AsksForTheSignInDialogAndOpensNothingElse) {
+    const bool signedToday = GetParam();
+    if (signedToday)
+        CacheFile::Save("SaveData", R"({"ModDailySign": {"LastSignTime": )" + std::to_string(TestSupport::START_UNIX_SECONDS) +
+                                        R"(, "DayNum": 1}})");
+    OpenMenu();
+    EXPECT_EQ(log.Contains("\"DailySignDialog\""), !signedToday);
+    ASSERT_EQ(Menu().Pages().size(), 1u);
+    EXPECT_EQ(Menu().Pages().back().Groups.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SignedToday, SignInDue, ::testing::Bool());
+
+struct CoinCase {
+    const char* name;
+    bool supportIAP;
+    bool videoReady;
+    const char* opens;   // the screen the tap is for, or null
+    const char* tipKey;  // the tip it shows, or null
+};
+
+class CoinButton : public TestSupport::HomeScreenFixture, public ::testing::WithParamInterface<CoinCase> {};
+
+TEST_P(CoinButton, LeadsToTheShopTheVideoOrATip) {
+    const CoinCase& c = GetParam();
+    SupportIAP(c.supportIAP);
+    host->Settings().videoReady = c.videoReady;
+    OpenMenu();
+    TapOnTop("Main/Top/Coin");
+    Step();
+    if (c.opens) {
+        EXPECT_TRUE(log.Contains(std::string("\"") + c.opens + "\"")) << c.opens;
+    }
+    EXPECT_EQ(TipText(), c.tipKey ? LocalizedUtil::T(c.tipKey) : std::string());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoinButton,
+    ::testing::Values(CoinCase{"Shop", true, true, "ShopPropDialog", nullptr},
+                      CoinCase{"Video", false, true, "AddDiamondDialog", nullptr},
+                      CoinCase{"NoVideo", false, false, nullptr, "UI_MAINBOARD_BTNADDDIAMOND"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ScanCase {
+    const char* name;
+    int scansToday;
+    Host::Outcome camera;
+    int cameraCalls;
+    int scansAfter;
+    bool tip;
+};
+
+class ScanButton : public TestSupport::HomeScreenFixture, public ::testing::WithParamInterface<ScanCase> {};
+
+TEST_P(ScanButton, ScansFiveTimesADay) {
+    const ScanCase& c = GetParam();
+    host->Settings().scan = c.camera;
+    OpenMenu();
+    Game().Scan->TodayScanTimes = c.scansToday;
+    TapOnTop("Main/Left/BtnScan");
+    Step(3);
+    EXPECT_EQ(host->CountOf("cameraScan"), c.cameraCalls);
+    EXPECT_EQ(Game().Scan->TodayScanTimes, c.scansAfter);
+    EXPECT_EQ(log.Contains("\"ScanRewardDialog\""), c.scansAfter > c.scansToday);
+    EXPECT_EQ(TipText(), c.tip ? LocalizedUtil::T("LuckyTurnDialog_BtnAds") : std::string());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScanButton,
+                         ::testing::Values(ScanCase{"FifthScan", 4, Host::Outcome::Succeed, 1, 5, false},
+                                           ScanCase{"AfterTheFifth", 5, Host::Outcome::Succeed, 0, 5, true},
+                                           ScanCase{"NothingScanned", 0, Host::Outcome::Fail, 1, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HomeScreen, TheGiftCountdownHidesAtTheFirstRefreshWithNothingLeft) {
+    SupportIAP(true);
+    OfferGifts();
+    OpenMenu();
+    ASSERT_TRUE(Shown("Main/Right/BtnLimitGift"));
+    const std::int64_t length = Game().Config.Time_Pack_left_time;
+
+    clock->Advance(std::chrono::seconds(length - 1));
+    Advance(1.5);
+    EXPECT_TRUE(Shown("Main/Right/BtnLimitGift"));
+    EXPECT_EQ(Board().txtTime->GetText(), "00:01");
+
+    clock->Advance(std::chrono::seconds(1));
+    Advance(1.5);
+    EXPECT_FALSE(Shown("Main/Right/BtnLimitGift"));
+    // Nothing left reads as the formatted 0, which is empty.
+    EXPECT_EQ(Board().txtTime->GetText(), "");
+}
+
+TEST_F(HomeScreen, PlayPicksTheFurthestUnlockedLevel) {
+    OpenMenu();
+    GameClient::LevelModule& levels = *Game().Level;
+    levels.SetUnlockedLevel(7);
+    levels.SetNowLevel(2);
+    TapOnTop("Main/BtnPlay");
+    EXPECT_EQ(levels.NowLevel(), 7);
+}
+
+TEST_F(HomeScreen, TheLevelsButtonCoversTheHomeScreenWithTheLevelSelect) {
+    OpenMenu();
+    TapOnTop("Main/BtnLevels");
+    Step();
+    EXPECT_NE(Top<UI::LevelBoard>(), nullptr);
+    EXPECT_EQ(Menu().Pages().size(), 2u);
+}
+
+}  // namespace
