@@ -7,11 +7,12 @@ namespace UI {
 enum class UnlockType : int { Ball = 0, Burst = 1, WallPaper = 2, Coin = 3 };
 
 struct UnLokcItem {
+    UnLokcItem() = default;
     UnLokcItem(UnlockType type, int number) : type(type), number(number) {}
 
-    UnlockType type;
+    UnlockType type = UnlockType::Coin;
     // The skin ID, or the coin amount for Coin.
-    int number;
+    int number = 0;
 };
 
 }  // namespace UI

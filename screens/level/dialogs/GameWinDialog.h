@@ -13,7 +13,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/manager/GameManager.h"
 #include "screens/level/dialogs/SkinTryOffer.h"
-#include "screens/level/dialogs/UnLokcItem.h"
+#include "screens/home/board/UnLokcItem.h"
 #include "ui_framework/stack/UIBehaviour.h"
 
 namespace UI {

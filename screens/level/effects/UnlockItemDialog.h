@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "screens/level/dialogs/UnLokcItem.h"
+#include "screens/home/board/UnLokcItem.h"
 #include "ui_framework/stack/UIBehaviour.h"
 
 namespace UI {

@@ -72,6 +72,8 @@ void ScreenFixture::OpenMenu() {
     for (int frame = 0; frame < 120 && !(GameClient::Client::IsInited() && TopScreen()); ++frame) Step();
     ASSERT_TRUE(GameClient::Client::IsInited()) << "the client did not start";
     ASSERT_NE(TopScreen(), nullptr) << "the launcher opened no screen";
+    // The first screen's first frame, so what it does once after it appears has been done.
+    Step();
 }
 
 UI::ModMenu& ScreenFixture::Menu() {

@@ -22,8 +22,8 @@ protected:
     ScreenFixture();
     ~ScreenFixture() override;
 
-    // Loads "Menu" and steps until the client has started and the launcher has opened its first
-    // screen (a failure is reported, not thrown).
+    // Loads "Menu" and steps until the client has started, the launcher has opened its first
+    // screen and that screen has had its first frame (a failure is reported, not thrown).
     void OpenMenu();
 
     // The launcher's screen stack; valid after OpenMenu.
