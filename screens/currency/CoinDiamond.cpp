@@ -10,7 +10,6 @@
 #include "engine/templates/Instantiate.h"
 #include "net/resources/UResources.h"
 #include "screens/home/ModMenu.h"
-#include "screens/level/board/CoinFlight.h"
 
 namespace UI {
 
@@ -32,6 +31,7 @@ void CoinDiamond::Start() { RefreshInfo(); }
 void CoinDiamond::OnDisabled() {
     GameClient::GameModule::EventOnRefreshCoinDiamond.Remove(refreshToken);
     refreshToken = 0;
+    flights.KillAll();
 }
 
 void CoinDiamond::RefreshInfo() {
@@ -48,8 +48,8 @@ void CoinDiamond::GetCurrencyEff(Engine::Vector3 posSpawn, GameClient::CurrencyT
     }
     const Engine::Node* target = coin ? trsCoin.Get() : trsDiamond.Get();
     ModTip* tips = ModTip::Ins();
-    if (!target || !tips) {
-        Engine::Log::Warning("[CoinDiamond] no flight: the counter has no target for it, or there is no tip layer");
+    if (!target || !tips || !IsActiveAndEnabled()) {
+        Engine::Log::Warning("[CoinDiamond] no flight: the counter is hidden or has no target, or there is no tip layer");
         return;
     }
     goEff = KPlugin::Update::UResources::Load<Engine::Template>(coin ? CoinEffect : DiamondEffect);
@@ -60,7 +60,7 @@ void CoinDiamond::GetCurrencyEff(Engine::Vector3 posSpawn, GameClient::CurrencyT
         piece->SetWorldPosition(posSpawn);
         piece->SetLocalEulerAngles({0, 0, 0});
         piece->SetLocalScale(Engine::Vector3::One());
-        piece->AddComponent<CoinFlight>()->Fly(target->WorldPosition());
+        flights.Fly(*this, *piece, *target);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/engine/Singleton.h"
+#include "screens/currency/CurrencyFlight.h"
 
 namespace UI {
 
@@ -41,8 +42,7 @@ public:
     // The coin text shows the gold.
     void RefreshInfo();
     // Flies 3 to 9 pieces of `type` (coins or diamonds) from `posSpawn` (a world position) into
-    // the counter, on the tip layer above every screen. Each piece carries its own flight and is
-    // gone after its second, whatever becomes of the counter meanwhile.
+    // the counter, on the tip layer above every screen.
     void GetCurrencyEff(Engine::Vector3 posSpawn, GameClient::CurrencyType type);
     void BtnAddCoin();
     void BtnAddDiamond();
@@ -57,6 +57,7 @@ protected:
 
 private:
     GameClient::ListenerToken refreshToken = 0;
+    CurrencyFlights flights;
 };
 
 }  // namespace UI

@@ -1,6 +1,6 @@
 // The coin counter on its packaged template, placed on the launcher's screen: it follows the
-// purse, and currency pieces fly from a point into it and are gone after a second, also when the
-// counter goes meanwhile.
+// purse, and currency pieces fly from a point into it and are gone after a second, or at once
+// when the counter goes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "client/modules/GameModule.h"
 #include "engine/core/World.h"
 #include "engine/templates/Instantiate.h"
+#include "engine/tween/Tweens.h"
 #include "net/resources/UResources.h"
 #include "screens/currency/CoinDiamond.h"
 #include "screens/home/ModMenu.h"
@@ -119,8 +120,7 @@ TEST_F(CoinDiamondTest, DiamondsFlyToTheirOwnTarget) {
     for (Engine::Node* piece : Pieces("Eff_Diamond")) EXPECT_NEAR(piece->WorldPosition().x, 200, 25);
 }
 
-// Pieces in the air when their counter is hidden or goes land where it was and vanish on time:
-// none is left on the tip layer.
+// Pieces in the air when their counter goes, or when every tween is killed, must not stay behind.
 struct CleanupCase {
     const char* name;
     void (*end)(CoinDiamond&);
@@ -134,19 +134,19 @@ TEST_P(PiecesCleanup, NoPieceOutlivesItsFlight) {
     CoinDiamond& counter = Place();
     counter.GetCurrencyEff({0, 0, 0}, CurrencyType::Coin);
     Advance(0.3);
-    const std::size_t flying = Pieces().size();
-    ASSERT_GT(flying, 0u);
+    ASSERT_FALSE(Pieces().empty());
     GetParam().end(counter);
-    Advance(0.6);
-    EXPECT_EQ(Pieces().size(), flying) << "still on their way";
-    Advance(0.15);
+    Step(2);
+    EXPECT_TRUE(Pieces().empty());
+    Advance(2);
     EXPECT_TRUE(Pieces().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Counter, PiecesCleanup,
     ::testing::Values(CleanupCase{"CounterHidden", [](CoinDiamond& c) { c.GetNode()->SetActive(false); }},
-                      CleanupCase{"CounterDestroyed", [](CoinDiamond& c) { Engine::Destroy(c.GetNode()); }}),
+                      CleanupCase{"CounterDestroyed", [](CoinDiamond& c) { Engine::Destroy(c.GetNode()); }},
+                      CleanupCase{"EveryTweenKilled", [](CoinDiamond&) { Engine::Tweens::KillAll(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
