@@ -1,12 +1,13 @@
 #include "screens/level/offers/OfferSupport.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "client/Client.h"
 #include "client/localization/LocalizedUtil.h"
+#include "engine/core/Log.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/Modules.h"
-#include "engine/core/Log.h"
 #include "platform/AnalytcsModule.h"
 #include "screens/home/ModMenu.h"
 #include "screens/level/board/GameBoard.h"
