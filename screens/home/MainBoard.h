@@ -87,6 +87,7 @@ public:
     void BtnRemoveAds();
     void BtnScan();
     void BtnMoreGame();
+    void BtnSetting();
     void BtnOpenSelectLevel();
     void BtnShopClick();
     void OnMarketBtnClick();

@@ -11,6 +11,7 @@
 #include "screens/home/ModMenu.h"
 #include "screens/home/board/LaterScreens.h"
 #include "screens/level/LevelBoard.h"
+#include "screens/settings/SettingDialog.h"
 #include "screens/tips/CommonTip.h"
 #include "client/localization/LocalizedUtil.h"
 
@@ -34,6 +35,7 @@ constexpr ButtonRoute kRoutes[] = {
     {"Main/Top/BtnOthers", &MainBoard::BtnOthers},
     {"Main/Top/Drawer/Others/BtnMoreGame", &MainBoard::BtnMoreGame},
     {"Main/Top/Drawer/Others/BtnRedeem", &MainBoard::BtnRedeem},
+    {"Main/Top/Drawer/Others/BtnSetting", &MainBoard::BtnSetting},
     {"Main/Left/BtnSign", &MainBoard::BtnSign},
     {"Main/Left/BtnTurn", &MainBoard::BtnTurn},
     {"Main/Left/BtnScan", &MainBoard::BtnScan},
@@ -110,6 +112,8 @@ void MainBoard::BtnScan() {
 }
 
 void MainBoard::BtnMoreGame() { Client::Ins()->Native->MoreGame(); }
+
+void MainBoard::BtnSetting() { SettingDialog::Show(); }
 
 void MainBoard::BtnOpenSelectLevel() {
     if (ModMenu* menu = ModMenu::Ins()) LevelBoard::Show(*menu);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/application/Application.h"
+#include "engine/events/EventSystem.h"
 #include "screens/home/MainBoard.h"
 #include "screens/home/MenuBackBtn.h"
 #include "screens/level/LevelBoard.h"
@@ -100,6 +101,27 @@ TEST_P(BackKeyTest, AControlThatIgnoresTheKeyLeavesItToTheBottomRule) {
     PressBack();
     EXPECT_NE(Top<UI::MainBoard>(), nullptr);
     EXPECT_EQ(Quits(), Android() ? 1 : 0);
+}
+
+class MenuBackBtnTest : public TestSupport::ScreenFixture {};
+
+TEST_F(MenuBackBtnTest, ATapGoesBackUnlessTheWaitingDialogIsOpen) {
+    OpenMenu();
+    UI::SettingDialog::Show();
+    Advance(0.5);
+    Engine::Node* control = TopScreen()->Find("Content/Title");
+    control->AddComponent<UI::MenuBackBtn>();
+    UI::WaitingDialog::Show();
+    Step();
+    Engine::EventSystem::Current()->Tap(*control);
+    Step();
+    EXPECT_NE(Top<UI::WaitingDialog>(), nullptr) << "nothing was closed";
+    Menu().Back(true);
+    Step();
+    ASSERT_NE(Top<UI::SettingDialog>(), nullptr);
+    TapOnTop("Content/Title");
+    Step();
+    EXPECT_NE(Top<UI::MainBoard>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, BackKeyTest, ::testing::Values(RuntimePlatform::Android, RuntimePlatform::LinuxDesktop),
