@@ -7,7 +7,8 @@
 //       .Field("speed", &Spinner::speed)
 //       .Field("target", &Spinner::target)        // Ref<Node>, Ref<SomeComponent>, std::vector<...>
 //       .Property("label", &Spinner::Label, &Spinner::SetLabel)
-//       .Handler("Reset", &Spinner::Reset);
+//       .Handler("Reset", &Spinner::Reset)                // any result comes back as std::any
+//       .Handler("IsSpinning", &Spinner::IsSpinning);
 //
 // Register from a function the application calls at start-up: a static registration object in a
 // file of a static library is dropped by the linker when nothing else in that file is used.
@@ -35,7 +36,8 @@ struct FieldInfo {
 
 struct HandlerInfo {
     std::string name;
-    std::function<void(Component&)> invoke;
+    // What the handler returned; empty for one that returns nothing.
+    std::function<std::any(Component&)> invoke;
 };
 
 class TypeInfo {
@@ -100,9 +102,18 @@ public:
         return *this;
     }
 
-    TypeRegistration& Handler(std::string name, void (T::*method)()) {
-        info_.handlers_.push_back({std::move(name), [method](Component& c) { (Cast(c).*method)(); }});
-        return *this;
+    // A public operation without parameters, called by name (ShowByFunc asks one for a bool).
+    template <typename R>
+    TypeRegistration& Handler(std::string name, R (T::*method)()) {
+        return AddHandler(std::move(name), [method](Component& c) { return (Cast(c).*method)(); });
+    }
+    template <typename R>
+    TypeRegistration& Handler(std::string name, R (T::*method)() const) {
+        return AddHandler(std::move(name), [method](Component& c) { return (Cast(c).*method)(); });
+    }
+    template <typename R>
+    TypeRegistration& Handler(std::string name, R (*function)()) {
+        return AddHandler(std::move(name), [function](Component&) { return function(); });
     }
 
     // Fields registered for a base class are this type's too.
@@ -120,6 +131,19 @@ public:
     }
 
 private:
+    template <typename Call>
+    TypeRegistration& AddHandler(std::string name, Call call) {
+        info_.handlers_.push_back({std::move(name), [call](Component& c) -> std::any {
+                                       if constexpr (std::is_void_v<std::invoke_result_t<Call, Component&>>) {
+                                           call(c);
+                                           return {};
+                                       } else {
+                                           return call(c);
+                                       }
+                                   }});
+        return *this;
+    }
+
     static T& Cast(Component& component) {
         // Templates set fields on objects of exactly the registered type; derived ones take the
         // slower way.

@@ -4,6 +4,8 @@
 #include "client/Utility.h"
 #include "client/modules/DailySignModule.h"
 #include "client/modules/GameModule.h"
+#include "client/modules/LuckyTurnModule.h"
+#include "client/modules/ScanModule.h"
 #include "client/modules/ShopModule.h"
 #include "client/localization/LocalizedUtil.h"
 #include "engine/reflection/TypeRegistry.h"
@@ -14,6 +16,7 @@
 #include "screens/home/MainBGManager.h"
 #include "screens/home/ModMenu.h"
 #include "screens/home/board/LaterScreens.h"
+#include "screens/widgets/WidgetTypes.h"
 
 namespace UI {
 
@@ -44,6 +47,7 @@ void MainBoard::Start() { ListLockedSkins(); }
 
 void MainBoard::OnEnabled() {
     StartVideoDot();
+    BindRedDots();
     BallTween.Kill();
     if (Game::GameManager* manager = Game::GameManager::Ins()) {
         if (const auto* wallpaper = Client::Ins()->Shop->currentWallPaperStyleInfo)
@@ -128,6 +132,13 @@ void MainBoard::StartVideoDot() {
     });
 }
 
+void MainBoard::BindRedDots() {
+    const Client& client = *Client::Ins();
+    if (redSign) redSign->SetData(&client.Sign->Mark);
+    if (redTurn) redTurn->SetData(&client.LuckyTurn->Mark);
+    if (redScan) redScan->SetData(&client.Scan->Mark);
+}
+
 void MainBoard::ShowSnowIfSeason() {
     Game::GameManager* manager = Game::GameManager::Ins();
     if (!manager || !manager->snowFX) return;
@@ -136,6 +147,9 @@ void MainBoard::ShowSnowIfSeason() {
 
 void MainBoard::Register() {
     if (Engine::TypeRegistry::Find(typeid(MainBoard))) return;
+    // The red dots' type first: naming it in a field before it is registered would leave it
+    // known by type only.
+    RegisterWidgetTypes();
     Engine::TypeRegistry::Register<MainBoard>("MainBoard")
         .Field("redSign", &MainBoard::redSign)
         .Field("redTurn", &MainBoard::redTurn)

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "screens/home/board/UnLokcItem.h"
+#include "screens/widgets/CommonRedPoint.h"
 #include "ui_framework/stack/UIBehaviour.h"
 #include "ui_framework/stack/UIGroup.h"
 
@@ -40,9 +41,10 @@ public:
     // The group the home screen was opened in; other screens go back to it.
     static inline KUI::UIGroupRef MainBoardUIGroup;
 
-    // Red dots of the sign-in, wheel and scan buttons (plain nodes until the red-dot widget is
-    // wired); the video button's dot.
-    Engine::Ref<Engine::Node> redSign, redTurn, redScan, goRedPoint;
+    // Red dots of the sign-in, wheel and scan buttons, following the modules' marks.
+    Engine::Ref<CommonRedPoint> redSign, redTurn, redScan;
+    // The video button's dot.
+    Engine::Ref<Engine::Node> goRedPoint;
     Engine::Ref<Engine::Text> txtColdTime, txtTime;
     Engine::Ref<Engine::Node> goMain, goRemoveAds, goRedeem, GoVip, GoShop;
     Engine::Ref<Engine::Toggle> togMusic, togSound;
@@ -117,6 +119,7 @@ private:
     void BindSwitches();
     void CloseDrawerAtOnce();
     void StartVideoDot();
+    void BindRedDots();
     void StartBallTween();
     void ListLockedSkins();
     void ShowSnowIfSeason();

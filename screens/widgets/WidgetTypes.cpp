@@ -2,6 +2,10 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "screens/widgets/CommonRedPoint.h"
+#include "screens/widgets/LanguagePictures.h"
+#include "screens/widgets/ScreenShowEffects.h"
+#include "screens/widgets/ShowByFunc.h"
+#include "screens/widgets/TabBtn.h"
 #include "ui_framework/effects/EffectTypes.h"
 
 namespace UI {
@@ -10,6 +14,10 @@ void RegisterWidgetTypes() {
     RegisterEffectTypes();
     if (Engine::TypeRegistry::Find(typeid(CommonRedPoint))) return;
     CommonRedPoint::Register();
+    RegisterLanguagePictures();
+    ShowByFunc::Register();
+    TabBtn::Register();
+    RegisterScreenShowEffects();
 }
 
 }  // namespace UI

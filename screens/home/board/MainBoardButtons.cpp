@@ -12,6 +12,7 @@
 #include "screens/home/board/LaterScreens.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/settings/SettingDialog.h"
+#include "screens/level/board/GameBoard.h"
 #include "screens/tips/CommonTip.h"
 #include "client/localization/LocalizedUtil.h"
 
@@ -31,7 +32,6 @@ constexpr ButtonRoute kRoutes[] = {
     {"Main/BtnPlay", &MainBoard::BtnPlay},
     {"Main/BtnLevels", &MainBoard::BtnOpenSelectLevel},
     {"Main/Top/Coin", &MainBoard::BtnCoin},
-    {"Main/Top/Coin/BtnAddCoin", &MainBoard::BtnAddCoin},
     {"Main/Top/BtnOthers", &MainBoard::BtnOthers},
     {"Main/Top/Drawer/Others/BtnMoreGame", &MainBoard::BtnMoreGame},
     {"Main/Top/Drawer/Others/BtnRedeem", &MainBoard::BtnRedeem},
@@ -69,7 +69,7 @@ void MainBoard::BindButtons() {
 void MainBoard::BtnPlay() {
     GameClient::LevelModule& levels = *Client::Ins()->Level;
     levels.SetNowLevel(levels.UnlockedLevel());
-    LaterScreens::Open("GameBoard");
+    GameBoard::Show();
 }
 
 void MainBoard::BtnCoin() {
@@ -91,7 +91,7 @@ void MainBoard::BtnSign() { LaterScreens::Open("DailySignDialog"); }
 
 void MainBoard::BtnTurn() { LaterScreens::Open("LuckyTurnDialog"); }
 
-// Redeem codes are entered elsewhere; the button only marks that codes are supported.
+// The redeem entry only shows that codes are supported; tapping it opens nothing.
 void MainBoard::BtnRedeem() {}
 
 void MainBoard::BtnRemoveAds() { LaterScreens::Open("RemoveAdsDialog"); }

@@ -47,7 +47,7 @@ void MainBoard::RefreshConfig() {
     ShowIf(GoShop, config.SupportIAP);
     ShowIf(goRedeem, config.SupportCDKey);
     if (supportMoreBtn) supportMoreBtn->GetNode()->SetActive(config.SupportMoreGame);
-    ShowIf(redScan, config.SupportScan);
+    if (redScan) redScan->GetNode()->SetActive(config.SupportScan);
 }
 
 void MainBoard::RefreshInfo(const GameClient::ClientEvent&, const GameClient::EventArgs&) { RefreshConfig(); }

@@ -51,9 +51,11 @@ protected:
 
 TEST_F(CoinDiamondTest, FollowsThePurseWhileEnabled) {
     Purse().SetPlayerGold(320);
+    const CoinDiamond* first = CoinDiamond::Ins();
+    ASSERT_NE(first, nullptr) << "the home screen shows the purse";
     CoinDiamond& counter = Place();
     CoinDiamond& second = Place();
-    EXPECT_EQ(CoinDiamond::Ins(), &counter) << "the first counter stays the instance";
+    EXPECT_EQ(CoinDiamond::Ins(), first) << "the first counter stays the instance";
     EXPECT_EQ(counter.txtCoin->GetText(), "320") << "refreshed when started";
 
     Purse().SetPlayerGold(1234);

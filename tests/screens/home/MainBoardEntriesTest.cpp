@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <tuple>
 
 #include "client/localization/LocalizedUtil.h"
 #include "client/modules/GameModule.h"
@@ -10,6 +12,7 @@
 #include "client/modules/ScanModule.h"
 #include "foundation/save/CacheFile.h"
 #include "screens/level/LevelBoard.h"
+#include "screens/level/board/GameBoard.h"
 #include "tests/screens/home/support/HomeScreenFixture.h"
 
 namespace {
@@ -37,6 +40,32 @@ TEST_P(PaidEntries, FollowThePurchaseSwitch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SupportIAP, PaidEntries, ::testing::Bool());
+
+struct SwitchCase {
+    const char* key;
+    const char* entry;
+};
+
+class OptionalEntry : public TestSupport::HomeScreenFixture,
+                      public ::testing::WithParamInterface<std::tuple<SwitchCase, bool>> {};
+
+TEST_P(OptionalEntry, ShowsExactlyWhenItsSwitchIsOn) {
+    const auto& [c, on] = GetParam();
+    host->Settings().config->Set(c.key, KPlugin::Data::Json::JBool::New(on));
+    OpenMenu();
+    EXPECT_EQ(Shown(c.entry), on) << c.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, OptionalEntry,
+    ::testing::Combine(::testing::Values(SwitchCase{"SupportMoreGame", "Main/Top/Drawer/Others/BtnMoreGame"},
+                                         SwitchCase{"SupportCDKey", "Main/Top/Drawer/Others/BtnRedeem"},
+                                         SwitchCase{"SupportFeedback", "Main/Top/Drawer/Others/BtnFeedBack"},
+                                         SwitchCase{"SupportScan", "Main/Left/BtnScan/Dot"}),
+                       ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).key) + (std::get<1>(info.param) ? "On" : "Off");
+    });
 
 TEST_F(HomeScreen, PaidEntriesFollowAConfigurationThatArrivesLater) {
     OpenMenu();
@@ -103,6 +132,24 @@ INSTANTIATE_TEST_SUITE_P(
                       CoinCase{"NoVideo", false, false, nullptr, "UI_MAINBOARD_BTNADDDIAMOND"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class VideoDot : public TestSupport::HomeScreenFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VideoDot, ShowsFromTheTenthSecondExactlyWhenAVideoIsReady) {
+    const bool videoReady = GetParam();
+    host->Settings().videoReady = videoReady;
+    OpenMenu();
+    Advance(UI::MainBoard::VIDEO_DOT_PERIOD - 0.5);
+    EXPECT_FALSE(Shown("Main/Left/BtnVideo/RedDot")) << "not before the first look";
+    Advance(1);
+    EXPECT_EQ(Shown("Main/Left/BtnVideo/RedDot"), videoReady);
+    // The advert cool-down makes the video unavailable until it runs out.
+    Game().Game->AdsColdTime = 30;
+    Advance(UI::MainBoard::VIDEO_DOT_PERIOD);
+    EXPECT_FALSE(Shown("Main/Left/BtnVideo/RedDot"));
+}
+
+INSTANTIATE_TEST_SUITE_P(VideoReady, VideoDot, ::testing::Bool());
+
 struct ScanCase {
     const char* name;
     int scansToday;
@@ -152,14 +199,37 @@ TEST_F(HomeScreen, TheGiftCountdownHidesAtTheFirstRefreshWithNothingLeft) {
     EXPECT_EQ(Board().txtTime->GetText(), "");
 }
 
-TEST_F(HomeScreen, PlayPicksTheFurthestUnlockedLevel) {
+TEST_F(HomeScreen, PlayOpensTheFurthestUnlockedLevel) {
     OpenMenu();
     GameClient::LevelModule& levels = *Game().Level;
     levels.SetUnlockedLevel(7);
     levels.SetNowLevel(2);
     TapOnTop("Main/BtnPlay");
+    Step();
     EXPECT_EQ(levels.NowLevel(), 7);
+    EXPECT_NE(Top<UI::GameBoard>(), nullptr);
+    EXPECT_EQ(Menu().Pages().size(), 2u);
 }
+
+struct DotCase {
+    bool supportScan;
+    bool marked;
+};
+
+class ScanDot : public TestSupport::HomeScreenFixture, public ::testing::WithParamInterface<DotCase> {};
+
+TEST_P(ScanDot, ShowsWhenScansAreSupportedAndTheMarkIsSet) {
+    host->Settings().config->Set("SupportScan", KPlugin::Data::Json::JBool::New(GetParam().supportScan));
+    OpenMenu();
+    Game().Scan->Mark.ChangeNotify(GetParam().marked);
+    EXPECT_EQ(Shown("Main/Left/BtnScan/Dot/RedDot"), GetParam().supportScan && GetParam().marked);
+    // The dot follows later changes of the mark too.
+    Game().Scan->Mark.ChangeNotify(false);
+    EXPECT_FALSE(Shown("Main/Left/BtnScan/Dot/RedDot"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScanDot,
+                         ::testing::Values(DotCase{true, true}, DotCase{true, false}, DotCase{false, true}));
 
 TEST_F(HomeScreen, TheLevelsButtonCoversTheHomeScreenWithTheLevelSelect) {
     OpenMenu();
