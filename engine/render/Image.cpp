@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace Engine {
 
@@ -26,7 +27,16 @@ Image Image::FromRgba(int width, int height, std::vector<std::uint8_t> rgba) {
     Image image;
     image.width_ = width;
     image.height_ = height;
-    image.pixels_ = std::move(rgba);
+    image.pixels_.assign(rgba.begin(), rgba.end());
+    return image;
+}
+
+Image Image::ForOverwrite(int width, int height) {
+    if (width < 0 || height < 0) throw std::invalid_argument("image size must not be negative");
+    Image image;
+    image.width_ = width;
+    image.height_ = height;
+    image.pixels_.resize(static_cast<std::size_t>(width) * height * 4);
     return image;
 }
 

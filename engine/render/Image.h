@@ -4,11 +4,34 @@
 // a renderer's read-back returns.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Color32.h"
 
 namespace Engine {
+
+// Leaves new bytes as they are: a decoder or converter that writes every byte of a 32 MB page
+// should not pay for clearing it first.
+template <typename T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    using std::allocator<T>::allocator;
+    template <typename U>
+    void construct(U* place) noexcept {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* place, Args&&... args) {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+};
+
+using PixelBuffer = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
 
 class Image {
 public:
@@ -17,6 +40,8 @@ public:
     // `rgba` holds width * height * 4 bytes, such as a QR code's modules turned into pixels;
     // anything else is refused with std::invalid_argument.
     static Image FromRgba(int width, int height, std::vector<std::uint8_t> rgba);
+    // An image whose pixels are undefined until the caller has written every one of them.
+    static Image ForOverwrite(int width, int height);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -34,7 +59,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    PixelBuffer pixels_;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/sdl/PngFile.h"
 
 #include <SDL2/SDL_image.h>
+#include <png.h>
 
 #include <memory>
 #include <string>
@@ -20,14 +21,21 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 }  // namespace
 
 Image LoadPng(const std::filesystem::path& file) {
-    SurfacePtr loaded(IMG_Load(file.c_str()));
-    if (!loaded) ThrowSdlError("cannot load PNG file " + file.string());
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) ThrowSdlError("cannot convert PNG file " + file.string());
-    Image image(rgba->w, rgba->h);
-    if (SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
-                          SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch()) != 0) {
-        ThrowSdlError("cannot read the pixels of " + file.string());
+    // Decoded by libpng straight into the image: the atlas page is 32 MB, and every extra copy
+    // on the way (a surface, a converted surface) costs start-up time.
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, file.c_str())) {
+        const std::string reason = png.message;
+        png_image_free(&png);
+        throw RenderError("cannot load PNG file " + file.string() + ": " + reason);
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Image image = Image::ForOverwrite(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.Data(), image.Pitch(), nullptr)) {
+        const std::string reason = png.message;
+        png_image_free(&png);
+        throw RenderError("cannot read the pixels of " + file.string() + ": " + reason);
     }
     return image;
 }

@@ -28,7 +28,7 @@ bool Opaque(const Image& image) {
 }  // namespace
 
 void SdlRenderer::Upload(Texture& texture, const Image& image) {
-    std::vector<std::uint8_t> converted(static_cast<std::size_t>(image.Pitch()) * image.Height());
+    PixelBuffer converted(static_cast<std::size_t>(image.Pitch()) * image.Height());
     if (SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch(),
                           kTextureFormat, converted.data(), image.Pitch()) != 0 ||
         SDL_UpdateTexture(texture.native, nullptr, converted.data(), image.Pitch()) != 0) {

@@ -53,7 +53,7 @@ private:
         SDL_Texture* native = nullptr;
         TextureSize size;
         bool opaque = false;  // every pixel has full alpha
-        std::vector<std::uint8_t> pixels;  // as uploaded, kept for region copies in software
+        PixelBuffer pixels;  // as uploaded, kept for region copies in software
     };
     // The command being drawn, with its clip in output pixels.
     struct Batch {

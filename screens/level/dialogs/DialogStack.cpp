@@ -34,13 +34,4 @@ bool IsOnTop(const Engine::Node* screen) {
     return Holds(*menu->Pages().back().Groups.back(), screen);
 }
 
-KUI::UIGroupRef GroupOf(const Engine::Node* screen) {
-    ModMenu* menu = ModMenu::Ins();
-    if (!screen || !menu) return nullptr;
-    for (const KUI::UIPage& page : menu->Pages())
-        for (const KUI::UIGroupRef& group : page.Groups)
-            if (group && Holds(*group, screen)) return group;
-    return nullptr;
-}
-
 }  // namespace UI::DialogStack

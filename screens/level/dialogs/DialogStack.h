@@ -18,7 +18,5 @@ KUI::UIGroupRef Overlay(std::string_view name, const KUI::UIArgs& args = {});
 void Back();
 // True while `screen` belongs to the top group of the launcher's stack.
 bool IsOnTop(const Engine::Node* screen);
-// The group on the launcher's stack that holds `screen`, or null.
-KUI::UIGroupRef GroupOf(const Engine::Node* screen);
 
 }  // namespace UI::DialogStack

@@ -6,12 +6,12 @@
 #include "client/localization/LocalizedUtil.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/LevelModule.h"
-#include "engine/core/Log.h"
 #include "game/manager/GameManager.h"
 #include "platform/AnalytcsModule.h"
 #include "screens/home/MainBoard.h"
 #include "screens/home/ModMenu.h"
 #include "screens/level/dialogs/DialogStack.h"
+#include "screens/level/offers/AddBottleDialog.h"
 
 namespace UI::LevelFlow {
 
@@ -21,10 +21,6 @@ namespace {
 
 constexpr int VIDEO_COINS = 100;
 constexpr float VIDEO_COOL_DOWN_SECONDS = 120;
-
-}  // namespace
-
-namespace {
 
 void RunClock() {
     if (GameClient::Client* client = GameClient::Client::Ins()) client->Level->IsLevelStart = true;
@@ -54,7 +50,7 @@ void AfterBoardChange(int level) {
         if (Game::GameManager* manager = Game::GameManager::Ins()) manager->ShowGuide();
         return;
     }
-    Engine::Log::Info("[LevelFlow] the extra-bottle offer of level " + std::to_string(level) + " is not built yet");
+    AddBottleDialog::Show(false);
 }
 
 void QuitToHome() {
@@ -63,14 +59,7 @@ void QuitToHome() {
         Report("Level_Quit", {{"level", static_cast<double>(client->Level->NowLevel())},
                               {"time", static_cast<double>(client->Level->LeftOverTime)}});
     }
-    MainBoard* home = MainBoard::Ins();
-    KUI::UIGroupRef group = home ? DialogStack::GroupOf(home->GetNode()) : nullptr;
-    ModMenu* menu = ModMenu::Ins();
-    if (!group || !menu) {
-        Engine::Log::Error("[LevelFlow] the home screen is not on the stack to go back to");
-        return;
-    }
-    menu->BackTo(group, false);
+    if (ModMenu* menu = ModMenu::Ins()) menu->BackTo(MainBoard::MainBoardUIGroup, false);
 }
 
 void WatchCoinVideo(std::function<void()> onGranted) {

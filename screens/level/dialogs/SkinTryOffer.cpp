@@ -8,12 +8,12 @@
 #include "client/Utility.h"
 #include "client/localization/LocalizedUtil.h"
 #include "client/modules/GameModule.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/ui/SpriteLookup.h"
 #include "game/manager/GameManager.h"
 #include "screens/home/ModMenu.h"
+#include "screens/level/board/GameBoard.h"
 #include "screens/level/dialogs/LevelFlow.h"
 
 namespace UI {
@@ -23,8 +23,7 @@ using KPlugin::Localization::LocalizedUtil;
 namespace {
 
 constexpr float WALLPAPER_DELAY_SECONDS = 0.1f;
-// Both dialogs report the try as the pause dialog's: the reports were counted that way before
-// the win dialog offered it too.
+// The analytics catalogue knows the try under the pause dialog's name, whichever dialog offers it.
 constexpr const char* REPORTED_SCREEN = "GamePauseDialog";
 
 const std::vector<int>* StylesLeft(const GameClient::GameModule& game, int kind) {
@@ -102,10 +101,11 @@ void SkinTryOffer::BtnTrySkin(std::function<void()> onApplied, bool reportDelaye
             }, Engine::TimeMode::Unscaled);
             return;
         }
-        // Bottles and balls are tried on the board in play; without one there is nothing to dress.
-        if (!manager || !manager->BoardRoot()) return;
+        // Bottles and balls are tried on the board in play; without a level screen there is none.
+        GameBoard* board = GameBoard::Ins();
+        if (!manager || !board) return;
         (kind == Buret ? manager->currentBuretID : manager->currentBallID) = id;
-        Engine::Log::Info("[SkinTryOffer] the level screen restyles the board with its ChangeGameStyle, not built yet");
+        board->ChangeGameStyle();
         GameClient::ShowTip(LocalizedUtil::T("GamePauseDialog_GetSuccess"));
         if (onApplied) onApplied();
     });

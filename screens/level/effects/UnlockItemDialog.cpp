@@ -21,12 +21,10 @@ using KPlugin::Localization::LocalizedUtil;
 
 namespace {
 
-// An int, or a number the caller passed in another width; 0 for anything else.
+// 0 for an argument that is not a whole number.
 int IntOf(const std::any& value) {
-    if (const auto* number = std::any_cast<int>(&value)) return *number;
-    if (const auto* number = std::any_cast<long>(&value)) return static_cast<int>(*number);
-    if (const auto* number = std::any_cast<double>(&value)) return static_cast<int>(*number);
-    return 0;
+    const auto* number = std::any_cast<int>(&value);
+    return number ? *number : 0;
 }
 
 const char* QuestionOf(UnlockType type) {

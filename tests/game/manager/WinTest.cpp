@@ -77,6 +77,17 @@ TEST_F(WinTest, TheReviewIsAskedForOnceOnALevelThatIsAMultipleOfRateOpen) {
     EXPECT_TRUE(client->Game->IsAlreadyPraise);
 }
 
+TEST_F(WinTest, TheClockStandsFromTheWinningMoveSoTheStarsStayThoseOfTheWin) {
+    Levels().SetUnlockedLevel(6);
+    Levels().IsLevelStart = true;
+    WinLevel(6, 60);
+    const float atWin = Levels().LeftOverTime;
+    Step(180, 1.0f / 60);  // the dialog's wait and its stars, and the winning bottle's time bonus
+    EXPECT_FALSE(Levels().IsLevelStart);
+    EXPECT_NEAR(Levels().LeftOverTime, atWin, 0.5f) << "the bonus or the countdown reached a won level's clock";
+    EXPECT_EQ(Levels().GetStars(), Levels().dicLevelInfo.at(6).StarsCount);
+}
+
 TEST_F(WinTest, NoReviewWhenRateOpenIsZero) {
     client->Config.rate_open = 0;
     WinLevel(10, 80);

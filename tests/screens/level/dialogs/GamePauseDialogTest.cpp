@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "client/localization/LocalizedUtil.h"
+#include "client/modules/ShopModule.h"
+#include "foundation/time/SUtility.h"
 #include "screens/home/MainBoard.h"
+#include "screens/level/offers/AddBottleDialog.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/dialogs/GamePauseDialog.h"
 #include "screens/level/dialogs/GameRewardDialog.h"
@@ -50,15 +53,17 @@ TEST_F(GamePauseDialogTest, ReplayRestartsTheBoardThenChecksTheTutorialOrOffersA
         Pause(c.level);
         Game().SetFreeCellNums(c.freeBottles);
         Levels().LeftOverTime = 30;
-        log.Clear();
+        guides = 0;
         TapOnTop("Panel/BtnRePlay");
         Step();
         EXPECT_EQ(Top<GamePauseDialog>(), nullptr);
         EXPECT_EQ(Levels().NowLevel(), c.level);
         EXPECT_NEAR(Levels().LeftOverTime, GameClient::LevelModule::LEVEL_TIME, 0.05);
-        EXPECT_TRUE(Levels().IsLevelStart);
         EXPECT_EQ(guides, c.offer ? 0 : 1);
-        EXPECT_EQ(log.Contains("extra-bottle offer"), c.offer);
+        EXPECT_EQ(Top<AddBottleDialog>() != nullptr, c.offer);
+        // The offer holds the clock while it is up.
+        if (c.offer) Menu().Back(false);
+        EXPECT_TRUE(Levels().IsLevelStart);
     }
 }
 
@@ -89,6 +94,33 @@ TEST_F(GamePauseDialogTest, TheMusicSwitchSetsBothVolumesAndIsRememberedOnTheNex
     EXPECT_TRUE(again.goSoundOff->ActiveSelf());
 }
 
+TEST_F(GamePauseDialogTest, CoinsForAVideoOnlyOnceTheCoolDownHasRunOut) {
+    using KPlugin::Localization::LocalizedUtil;
+    struct Case {
+        float coolDown;
+        int coins;
+        std::string tip;
+    };
+    const Case cases[] = {
+        {30, 0, LocalizedUtil::T("UI_MAINBOARD_BTNADDDIAMOND")},
+        {0, 100, LocalizedUtil::T("AddDiamondDialog_OnUiShow", {100})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coolDown);
+        GamePauseDialog& dialog = Pause(3);
+        Game().AdsColdTime = c.coolDown;
+        const int gold = Game().PlayerGold();
+        tips.clear();
+        TapOnTop("Panel/BtnADs");
+        Advance(0.1);
+        EXPECT_EQ(Game().PlayerGold(), gold + c.coins);
+        EXPECT_EQ(tips, std::vector<std::string>{c.tip});
+        if (c.coins > 0) EXPECT_NEAR(Game().AdsColdTime, 120, 1);
+        EXPECT_EQ(dialog.ColdTime->GetText(), SUtility::Kit_NumToTime(Game().AdsColdTime));
+        Menu().Back(false);
+    }
+}
+
 TEST_F(GamePauseDialogTest, EveryStyleOwnedHidesTheTryPicture) {
     Game().listwallpaperdonthaveInfos.clear();
     Game().listBuretDontHaveInfos.clear();
@@ -108,6 +140,23 @@ TEST_F(GamePauseDialogTest, WithOnlyBallsLeftTheTryIsAlwaysABall) {
         const std::string sprite = dialog.trySkin->trySkinIMG->SpriteName();
         EXPECT_TRUE(sprite == "Style4_Try_Ball" || sprite == "Style6_Try_Ball") << sprite;
         Menu().Back(false);
+    }
+}
+
+TEST_F(GamePauseDialogTest, ATriedBottleOrBallDressesTheBoardInPlayAndClosesTheDialog) {
+    for (bool balls : {false, true}) {
+        SCOPED_TRACE(balls ? "balls" : "bottles");
+        Game().listwallpaperdonthaveInfos.clear();
+        Game().listBuretDontHaveInfos = balls ? std::vector<int>{} : std::vector<int>{5};
+        Game().listBallDontHaveInfos = balls ? std::vector<int>{7} : std::vector<int>{};
+        Pause(3);
+        TapOnTop("Panel/TrySkin/TryImage/BtnTrySkin");
+        Advance(0.1);
+        EXPECT_EQ(balls ? manager->currentBallID : manager->currentBuretID, balls ? 7 : 5);
+        EXPECT_EQ(Top<GamePauseDialog>(), nullptr);
+        const GameClient::ShopModule& shop = *GameClient::Client::Ins()->Shop;
+        EXPECT_NE(balls ? shop.currentBallStyleInfo->ID : shop.currentBuretStyleInfo->ID, balls ? 7 : 5)
+            << "a try made the style the player's own choice";
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "screens/home/MainBoard.h"
+#include "screens/level/offers/AddBottleDialog.h"
 #include "screens/level/dialogs/GameRewardDialog.h"
 #include "screens/level/dialogs/GameWinDialog.h"
 #include "tests/screens/level/dialogs/LevelDialogFixture.h"
@@ -22,15 +23,13 @@ protected:
     // Opens the dialog over a won level with the chest at `stored` and the win's `added`.
     GameWinDialog& ShowWithProgress(int stored, int added) {
         WinLevel(4);
-        DialogStackBack();
+        Menu().Back(false);
         Game().SetProGressBarNum(stored);
         Game().SetAddProgressNum(added);
         GameWinDialog::Show();
         Step();
         return *Top<GameWinDialog>();
     }
-
-    void DialogStackBack() { Menu().Back(false); }
 };
 
 TEST_F(GameWinDialogTest, ShowsTheStarsOfTheMomentOfWinningOneEveryHalfSecond) {
@@ -154,16 +153,18 @@ TEST_F(GameWinDialogTest, NextAndReplayGoToTheTutorialCheckOrTheExtraBottleOffer
         Config().back_rune_unlock = c.levelAfter;
         WinLevel(c.wonLevel);
         Game().SetFreeCellNums(c.freeBottles);
-        log.Clear();
+        guides = 0;
         TapOnTop(c.button);
         Step();
 
         EXPECT_EQ(Top<GameWinDialog>(), nullptr) << "the dialog stayed";
         EXPECT_EQ(Levels().NowLevel(), c.levelAfter);
         EXPECT_NEAR(Levels().LeftOverTime, GameClient::LevelModule::LEVEL_TIME, 0.05);
-        EXPECT_TRUE(Levels().IsLevelStart) << "the new board's clock does not run";
         EXPECT_EQ(guides, c.offer ? 0 : 1);
-        EXPECT_EQ(log.Contains("extra-bottle offer"), c.offer);
+        EXPECT_EQ(Top<AddBottleDialog>() != nullptr, c.offer);
+        // The offer holds the clock while it is up.
+        if (c.offer) Menu().Back(false);
+        EXPECT_TRUE(Levels().IsLevelStart) << "the new board's clock does not run";
     }
 }
 

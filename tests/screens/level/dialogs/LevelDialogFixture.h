@@ -1,18 +1,16 @@
 #pragma once
-// The home screen of the packaged game with a level in play behind it: a board manager with its
-// pools and a three-row board root in the scene (the part of the level screen the dialogs reach),
-// a win that opens the real win dialog through the puzzle core, and the tips the player is shown.
+// The packaged game with a level in play: the real level screen over the home screen, on a board
+// one move from solved, with the win dialog linked to the puzzle core as the level screen's owner
+// will link it, and the tips the player is shown.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "client/Tips.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/LevelModule.h"
-#include "game/board/Bottle.h"
 #include "game/manager/GameManager.h"
-#include "game/pools/BallManager.h"
-#include "game/pools/BottleManager.h"
-#include "game/pools/EffectManager.h"
+#include "screens/level/board/GameBoard.h"
 #include "screens/level/dialogs/GameWinDialog.h"
 #include "tests/screens/support/ScreenFixture.h"
 
@@ -27,13 +25,8 @@ protected:
 
     void SetUp() override {
         OpenMenu();
-        Engine::Node* scene = Engine::Node::Create("Level");
-        manager = scene->AddComponent<Game::GameManager>();
-        scene->AddComponent<Game::BallManager>();
-        scene->AddComponent<Game::BottleManager>();
-        scene->AddComponent<Game::EffectManager>();
-        root = Engine::Node::Create("transMain", scene);
-        for (int row = 1; row <= 3; ++row) Engine::Node::Create("Row" + std::to_string(row), root)->SetActive(false);
+        manager = Game::GameManager::Ins();
+        ASSERT_NE(manager, nullptr) << "the first scene has no board manager";
         UI::GameWinDialog::LinkTo(*manager);
     }
 
@@ -41,7 +34,8 @@ protected:
     GameClient::GameModule& Game() const { return *GameClient::Client::Ins()->Game; }
     GameClient::ClientConfig& Config() const { return GameClient::Client::Ins()->Config; }
 
-    // Plays `level` as a board one move from solved: a bottle of three red balls and one red ball.
+    // Plays `level` on the level screen as a board one move from solved: a bottle of three red
+    // balls and one red ball.
     void PlayAlmostSolved(int level) {
         auto data = std::make_shared<Game::LevelData>();
         data->ID = data->Level = level;
@@ -51,9 +45,13 @@ protected:
         Levels().dicLevelDatas[level] = data;
         if (Levels().UnlockedLevel() < level) Levels().SetUnlockedLevel(level);
         Levels().SetNowLevel(level);
-        manager->Init(*root, false, false);
+        // A level screen already open builds the new board in place, as a restart does.
+        if (UI::GameBoard::OpenOn(Menu()))
+            manager->RestartGame();
+        else
+            ASSERT_NE(UI::GameBoard::Show(), nullptr);
+        Advance(0.2);
     }
-
     // Makes the winning move with `timeLeft` on the clock and waits for the win dialog.
     void Win(float timeLeft) {
         Levels().LeftOverTime = timeLeft;
@@ -70,7 +68,6 @@ protected:
     }
 
     Game::GameManager* manager = nullptr;
-    Engine::Node* root = nullptr;
     std::vector<std::string> tips;
 };
 

@@ -51,6 +51,8 @@ TEST_P(BottleForCoins, ChargesTheExactPriceOrRefuses) {
     host->Settings().videoReady = false;
     Purse().SetPlayerGold(c.gold);
     const int before = Bottles();
+    Engine::Node* bottleButton = levelScreen->btnBottle->GetNode();
+    bottleButton->SetActive(true);
     if (c.buyDuringPlay) {
         OpenBuyBottle();
         TapOnTop("Content/useCoinBtn");
@@ -62,6 +64,7 @@ TEST_P(BottleForCoins, ChargesTheExactPriceOrRefuses) {
     EXPECT_EQ(Purse().PlayerGold(), c.sold ? c.gold - 150 : c.gold);
     EXPECT_EQ(Bottles(), before + (c.sold ? 1 : 0));
     EXPECT_EQ(board->isGet, c.sold);
+    EXPECT_EQ(bottleButton->ActiveSelf(), !c.sold) << "the level screen's bottle button goes with the sale";
     EXPECT_EQ(LastTip(), Text(c.sold ? "UI_GAMEBOARD_ONADDBOTTLECLICK" : "ShopDiaLog_Tips"));
     const bool stillOpen = Top<AddBottleDialog>() || Top<BuyBottleDialog>();
     EXPECT_EQ(stillOpen, !c.sold) << "a refusal leaves the offer open, a sale closes it";
@@ -229,10 +232,12 @@ TEST_F(BottleOffers, LevelClockStandsStillWhileTheOfferBeforePlayIsOpen) {
     const float left = level.LeftOverTime;
     Advance(2);
     EXPECT_FLOAT_EQ(level.LeftOverTime, left);
+    levelScreen->btnBottle->GetNode()->SetActive(false);
     TapOnTop("Content/BtnPlay");
     Step();
     EXPECT_TRUE(level.IsLevelStart);
     EXPECT_FALSE(board->isGet) << "declined";
+    EXPECT_TRUE(levelScreen->btnBottle->GetNode()->ActiveSelf()) << "the bottle stays on offer during play";
     EXPECT_EQ(Top<AddBottleDialog>(), nullptr);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// The level the offers are tested on, with the purse and the last toast at hand.
+// The level screen the offers are sold over, with the purse and the last toast at hand.
 #include <string>
 #include <string_view>
 
 #include "client/Client.h"
 #include "client/localization/LocalizedUtil.h"
 #include "client/modules/GameModule.h"
+#include "client/modules/LevelModule.h"
 #include "game/manager/GameManager.h"
+#include "screens/level/board/GameBoard.h"
 #include "screens/tips/CommonTip.h"
 #include "tests/screens/support/ScreenFixture.h"
 
@@ -14,13 +16,25 @@ namespace TestSupport {
 
 class OfferFixture : public ScreenFixture {
 protected:
-    // Level 5: past the tutorials, with free bottles and hint arrows.
+    // Past the tutorials, with free bottles and hint arrows.
     static constexpr int LEVEL = 5;
 
     void SetUp() override {
-        OpenMenu();
-        board = &BuildLevel(LEVEL);
-        Step();
+        ASSERT_NO_FATAL_FAILURE(OpenMenu());
+        GameClient::LevelModule& levels = *GameClient::Client::Ins()->Level;
+        levels.SetUnlockedLevel(LEVEL);
+        levels.SetNowLevel(LEVEL);
+        ASSERT_NE(UI::GameBoard::Show(), nullptr);
+        Advance(0.2);
+        // Whatever the level screen offered when it opened is declined: each test opens its own.
+        while (!Top<UI::GameBoard>() && TopScreen()) {
+            Menu().Back(false);
+            Step();
+        }
+        ASSERT_NE(Top<UI::GameBoard>(), nullptr);
+        levelScreen = Top<UI::GameBoard>();
+        board = Game::GameManager::Ins();
+        board->isGet = false;
     }
 
     GameClient::GameModule& Purse() { return *GameClient::Client::Ins()->Game; }
@@ -32,6 +46,7 @@ protected:
     }
     static std::string Text(std::string_view key) { return KPlugin::Localization::LocalizedUtil::T(key); }
 
+    UI::GameBoard* levelScreen = nullptr;
     Game::GameManager* board = nullptr;
 };
 
