@@ -149,11 +149,11 @@ TEST_F(GameWinDialogTest, NextAndReplayGoToTheTutorialCheckOrTheExtraBottleOffer
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int guides = 0;
-        manager->Link.Guide.ShowGuideDialog = [&guides](Game::GuideType) { ++guides; };
         Config().back_rune_unlock = c.levelAfter;
         WinLevel(c.wonLevel);
         Game().SetFreeCellNums(c.freeBottles);
-        guides = 0;
+        // Counted from here on; the level screen installs the tutorial's hooks when it is made.
+        manager->Link.Guide.ShowGuideDialog = [&guides](Game::GuideType) { ++guides; };
         TapOnTop(c.button);
         Step();
 
