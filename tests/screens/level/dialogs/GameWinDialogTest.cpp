@@ -148,11 +148,11 @@ TEST_F(GameWinDialogTest, NextAndReplayGoToTheTutorialCheckOrTheExtraBottleOffer
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        int guides = 0;
         Config().back_rune_unlock = c.levelAfter;
         WinLevel(c.wonLevel);
         Game().SetFreeCellNums(c.freeBottles);
-        // Counted from here on; the level screen installs the tutorial's hooks when it is made.
+        // Counted from here: the level screen installs the real tutorial when it is shown.
+        int guides = 0;
         manager->Link.Guide.ShowGuideDialog = [&guides](Game::GuideType) { ++guides; };
         TapOnTop(c.button);
         Step();
