@@ -19,6 +19,7 @@
 #include "engine/resources/TemplateAsset.h"
 #include "net/resources/UResources.h"
 #include "screens/home/ModMenu.h"
+#include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/level/dialogs/GamePauseDialog.h"
 #include "screens/level/dialogs/GameWinDialog.h"
@@ -130,6 +131,16 @@ void GameBoard::InstallLinks() {
     link.PlayPronGuide = on([](GameBoard& board, int pronType) { board.PlayPronGuide(pronType); });
     InstallGuideLink(manager->Link.Guide);
     GameWinDialog::LinkTo(*manager);
+    manager->Link.Sound.PlaySfx = [](std::string_view clip) {
+        AudioManager* audio = AudioManager::Ins();
+        if (!audio) return;
+        if (clip == "BallUp")
+            audio->PlaySfx(audio->BallUp);
+        else if (clip == "BallFly")
+            audio->PlaySfx(audio->BallFly);
+        else if (clip == "GameWin")
+            audio->PlaySfx(audio->GameWin);
+    };
 }
 
 void GameBoard::Start() {
@@ -248,6 +259,7 @@ void GameBoard::OnDestroyed() {
         manager->Link.Level = {};
         manager->Link.Guide = {};
         manager->Link.Win = {};
+        manager->Link.Sound = {};
     }
 }
 

@@ -310,6 +310,19 @@ TEST_F(GameBoardTest, TheFreeBottleOfferOpensOverLevelsFromThreeWhileFreeUsesRem
     EXPECT_NE(Top<GameBoard>(), nullptr);
 }
 
+TEST_F(GameBoardTest, MovesAndACompletedBottleSoundOnTheEffectChannel) {
+    const Position nearlyDone = {{1, 3, 1}, {2, 2, 2}, {3, 1, 2}, {3, 1, 3}};
+    Play(5, nearlyDone, 6);
+    const std::size_t before = Audio().EffectsPlayed();
+    Tap(*BottleAt(3).GetNode());
+    ASSERT_EQ(Audio().EffectsPlayed(), before + 1);
+    EXPECT_EQ(Audio().PathOf(Audio().LastEffect()).stem(), "BallUp");
+    Tap(*BottleAt(2).GetNode());
+    Advance(1.5);
+    EXPECT_GE(Audio().EffectsPlayed(), before + 3) << "the lift, the flight and the completed bottle";
+    EXPECT_EQ(Audio().PathOf(Audio().LastEffect()).stem(), "GameWin");
+}
+
 // --- board scale --------------------------------------------------------------------------------
 
 TEST_F(GameBoardTest, TheBoardIsScaledToItsRows) {
