@@ -20,6 +20,10 @@
 #include "net/resources/UResources.h"
 #include "screens/home/ModMenu.h"
 #include "screens/level/LevelBoard.h"
+#include "screens/level/dialogs/GamePauseDialog.h"
+#include "screens/level/dialogs/GameWinDialog.h"
+#include "screens/level/guide/GuideLink.h"
+#include "screens/level/offers/AddBottleDialog.h"
 
 namespace UI {
 
@@ -124,6 +128,8 @@ void GameBoard::InstallLinks() {
     link.ResetIdleTime = on([](GameBoard& board) { board.intervalTime = 0; });
     link.ChangeScale = on([](GameBoard& board) { board.ChangeScale(); });
     link.PlayPronGuide = on([](GameBoard& board, int pronType) { board.PlayPronGuide(pronType); });
+    InstallGuideLink(manager->Link.Guide);
+    GameWinDialog::LinkTo(*manager);
 }
 
 void GameBoard::Start() {
@@ -140,6 +146,7 @@ void GameBoard::OnEnabled() {
 void GameBoard::OnDisabled() {
     GameModule::EventRefreshProp.Remove(propHandler);
     propHandler = 0;
+    coinFlights.KillAll();
 }
 
 void GameBoard::RegisterShownHandlers() {
@@ -178,7 +185,7 @@ void GameBoard::OnUIShow(const KUI::UIArgs& args) {
     if (level < 3 || !game || game->FreeCellNums() <= 0) {
         if (manager) manager->ShowGuide();
     } else {
-        NotBuiltYet("the extra-bottle offer AddBottleDialog");
+        AddBottleDialog::Show(false);
     }
     if (manager && level <= 2) manager->ShowGuide(level);
 }
@@ -239,6 +246,8 @@ void GameBoard::OnDestroyed() {
         manager->bottlesList.clear();
         manager->ballsList.clear();
         manager->Link.Level = {};
+        manager->Link.Guide = {};
+        manager->Link.Win = {};
     }
 }
 
@@ -322,7 +331,7 @@ void GameBoard::OnLevelClick() {
 
 void GameBoard::OnWithdrawClick() { NotBuiltYet("the piggy-bank board PiggyBankBoard"); }
 void GameBoard::OnBankClick() { NotBuiltYet("the piggy-bank dialog PiggyBankDialog"); }
-void GameBoard::OnPauseBtnClick() { NotBuiltYet("the pause dialog GamePauseDialog"); }
+void GameBoard::OnPauseBtnClick() { GamePauseDialog::Show(); }
 void GameBoard::ClickVip() { NotBuiltYet("the VIP dialog VIPDialog"); }
 
 void GameBoard::OnMoreGameBtnClick() {

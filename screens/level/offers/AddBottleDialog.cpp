@@ -49,11 +49,6 @@ void AddBottleDialog::OnCreated() {
     if (BtnAddBottle) BtnAddBottle->onClick.AddListener([this] { OnAddBottleClick(); });
     if (BtnPlay) BtnPlay->onClick.AddListener([this] { OnPlayClick(); });
     if (BtnBuyBottle) BtnBuyBottle->onClick.AddListener([this] { OnBuyBtnClick(); });
-    const GameClient::GameModule* purse = Offers::Purse();
-    const bool free = VideoReady() && purse && purse->FreeCellNums() > 0;
-    if (BtnAddBottle) BtnAddBottle->GetNode()->SetActive(free);
-    if (BtnBuyBottle) BtnBuyBottle->GetNode()->SetActive(!free);
-    if (!free && BottlePrice) BottlePrice->SetText(std::to_string(Offers::BOTTLE_PRICE));
 }
 
 void AddBottleDialog::OnEnabled() {
@@ -69,7 +64,12 @@ void AddBottleDialog::OnUIShow(const KUI::UIArgs& args) {
     if (GetNode()->ChildCount() > 0) SUtility::UI_DialogAnimation_1(*GetNode()->Child(0));
     GameClient::Utility::Ads_ShowBanner();
     if (Title) Title->SetText(LocalizedUtil::T(LString::GamePauseDialog_LevelInfo, {Game::Modules::NowLevel()}));
+    // Chosen at each showing: the pooled dialog may have been made for an earlier level.
     const GameClient::GameModule* purse = Offers::Purse();
+    const bool free = VideoReady() && purse && purse->FreeCellNums() > 0;
+    if (BtnAddBottle) BtnAddBottle->GetNode()->SetActive(free);
+    if (BtnBuyBottle) BtnBuyBottle->GetNode()->SetActive(!free);
+    if (!free && BottlePrice) BottlePrice->SetText(std::to_string(Offers::BOTTLE_PRICE));
     if (TimesInfo) TimesInfo->SetText(LocalizedUtil::T(LString::UI_ADDBOTTLEDIALOG_CONTENT_TIMESINFO, {purse ? purse->FreeCellNums() : 0}));
     Offers::SetLabel(txtAddBottle, LString::AddBottleDialog_Content_BG_BtnAddBottle_Text);
     Offers::SetLabel(txtPlay, LString::AddBottleDialog_Content_BG_BtnPlay_Text);
