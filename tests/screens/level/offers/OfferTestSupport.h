@@ -19,14 +19,17 @@ protected:
     // Past the tutorials, with free bottles and hint arrows.
     static constexpr int LEVEL = 5;
 
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OpenMenu());
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenMenu()); }
+
+    // Opens the level screen on LEVEL and declines what it offers on opening, so each test opens
+    // the offer it is about. The level screen may make the offer before play as it opens, and
+    // that offer settles its buttons then: set the host and the purse up before.
+    void OpenLevel() {
         GameClient::LevelModule& levels = *GameClient::Client::Ins()->Level;
         levels.SetUnlockedLevel(LEVEL);
         levels.SetNowLevel(LEVEL);
         ASSERT_NE(UI::GameBoard::Show(), nullptr);
         Advance(0.2);
-        // Whatever the level screen offered when it opened is declined: each test opens its own.
         while (!Top<UI::GameBoard>() && TopScreen()) {
             Menu().Back(false);
             Step();
