@@ -59,13 +59,15 @@ TEST(PlayScenario, TwoLevelsByTapsThenTheNextRunFindsProgressCoinsAndStars) {
                               Dump("screens", folder / "won1.json") + Tap(WIN + "BtnADS") + Wait(1.5) +
                               Tap(WIN + "BtnNext") + Wait(1.5) + Move(2, 3) + Screenshot(inProgress) + Move(1, 2) +
                               Wait(2) + Screenshot(winDialog) + Tap(WIN + "BtnNext") + Wait(1.5) +
-                              Dump("node", folder / "title1.json", "ModMenu/Group/GameBoard/Top/Title/TxtTitle");
+                              Dump("node", folder / "title1.json", "ModMenu/Group/GameBoard/Top/Title/TxtTitle") +
+                              Dump("screens", folder / "level3.json");
     const TestSupport::GameResult played = RunScript(folder, "first.json", first);
     ASSERT_EQ(played.exitCode, 0) << played.err;
     const JRef<JObject> won = JObject::Parse(folder.Read("won1.json"));
     EXPECT_EQ(won->Get("stacks.0.pages.1.groups")->Count(), 3) << "level screen, tutorial, win dialog";
     EXPECT_NE(folder.Read("won1.json").find("\"GameWinDialog\""), std::string::npos);
     EXPECT_EQ(TitleIn(folder.Read("title1.json")), "Level 3");
+    EXPECT_EQ(folder.Read("level3.json").find("\"GuideBoard\""), std::string::npos) << "the tutorial ends with level 2";
     EXPECT_TRUE(std::filesystem::file_size(inProgress) > 0 && std::filesystem::file_size(winDialog) > 0);
 
     // A new run of the game on the same data folder.
