@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "client/Client.h"
+#include "client/Tips.h"
 #include "client/localization/LocalizedDict.h"
 #include "client/localization/Localization.h"
 #include "engine/application/Application.h"
@@ -13,6 +14,7 @@
 #include "platform/NativeModule.h"
 #include "screens/home/LauncherLanguage.h"
 #include "screens/home/MainBoard.h"
+#include "screens/tips/CommonTip.h"
 #include "ui_framework/stack/BackKey.h"
 
 namespace UI {
@@ -50,6 +52,8 @@ void ModMenu::Start() {
     Localization::Init(language);
     for (const char* dictionary : kDictionaries) LocalizedDict::Ins().Load(dictionary);
 
+    // The client's own messages ("no video is ready") reach the player as toasts.
+    GameClient::SetTipPresenter([](const std::string& text) { CommonTip::Show(text); });
     GameClient::Client* client = GameClient::Client::Create();
     if (goLoading) goLoading->SetActive(true);
     UpdateManager::Ins().Init(client->Config.VersionCode, false);
@@ -122,6 +126,7 @@ void ModMenu::OnBackKeyReleased() {
 
 void ModMenu::OnDestroyed() {
     KUI::UIModOf<ModMenu>::OnDestroyed();
+    GameClient::SetTipPresenter(nullptr);
     LocalizedDict::Ins().UnLoad();
 }
 

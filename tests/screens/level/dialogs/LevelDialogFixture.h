@@ -18,13 +18,12 @@ namespace TestSupport {
 
 class LevelDialogFixture : public ScreenFixture {
 protected:
-    LevelDialogFixture() {
-        GameClient::SetTipPresenter([this](const std::string& text) { tips.push_back(text); });
-    }
     ~LevelDialogFixture() override { GameClient::SetTipPresenter(nullptr); }
 
     void SetUp() override {
         OpenMenu();
+        // In place of the launcher's toasts, so a test reads every tip in order.
+        GameClient::SetTipPresenter([this](const std::string& text) { tips.push_back(text); });
         manager = Game::GameManager::Ins();
         ASSERT_NE(manager, nullptr) << "the first scene has no board manager";
         UI::GameWinDialog::LinkTo(*manager);
