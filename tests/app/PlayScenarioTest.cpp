@@ -50,12 +50,14 @@ TEST(PlayScenario, TwoLevelsByTapsThenTheNextRunFindsProgressCoinsAndStars) {
     std::filesystem::create_directories(artifacts);
     const std::filesystem::path inProgress = artifacts / "level-in-progress.png";
     const std::filesystem::path winDialog = artifacts / "win-dialog.png";
+    const std::filesystem::path home = artifacts / "home-screen.png";
+    std::filesystem::remove(home);
     std::filesystem::remove(inProgress);
     std::filesystem::remove(winDialog);
 
     // Level 1: [1] and [1,1,1]; level 2: [1], [1,1,1,2] and [2,2,2]. The coins of the win
     // dialog's video reward are taken on the way.
-    const std::string first = Wait(1) + Tap("ModMenu/Group/MainBoard/Main/BtnPlay") + Wait(1) + Move(1, 2) + Wait(2) +
+    const std::string first = Wait(1) + Screenshot(home) + Tap("ModMenu/Group/MainBoard/Main/BtnPlay") + Wait(1) + Move(1, 2) + Wait(2) +
                               Dump("screens", folder / "won1.json") + Tap(WIN + "BtnADS") + Wait(1.5) +
                               Tap(WIN + "BtnNext") + Wait(1.5) + Move(2, 3) + Screenshot(inProgress) + Move(1, 2) +
                               Wait(2) + Screenshot(winDialog) + Tap(WIN + "BtnNext") + Wait(1.5) +
@@ -68,7 +70,7 @@ TEST(PlayScenario, TwoLevelsByTapsThenTheNextRunFindsProgressCoinsAndStars) {
     EXPECT_NE(folder.Read("won1.json").find("\"GameWinDialog\""), std::string::npos);
     EXPECT_EQ(TitleIn(folder.Read("title1.json")), "Level 3");
     EXPECT_EQ(folder.Read("level3.json").find("\"GuideBoard\""), std::string::npos) << "the tutorial ends with level 2";
-    EXPECT_TRUE(std::filesystem::file_size(inProgress) > 0 && std::filesystem::file_size(winDialog) > 0);
+    for (const auto& picture : {home, inProgress, winDialog}) EXPECT_GT(std::filesystem::file_size(picture), 0u) << picture;
 
     // A new run of the game on the same data folder.
     const std::string second = Wait(1) + Dump("save", folder / "save.json") + Tap("ModMenu/Group/MainBoard/Main/BtnPlay") +
