@@ -6,10 +6,9 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/events/EventSystem.h"
-
 #include "engine/application/ServiceHooks.h"
 #include "engine/core/Node.h"
+#include "engine/events/EventSystem.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/NullAudio.h"
 #include "screens/home/ModMenu.h"
@@ -48,9 +47,6 @@ protected:
     // Taps a node by its path under the top screen ("Panel/BtnClose"), through the event system.
     // Fails the test when there is no such active node.
     void TapOnTop(std::string_view path);
-    // The sounds the game has played, as the silent audio backend noted them.
-    const Engine::NullAudio& Audio() const { return audio_; }
-
     // Taps any node through the event system, as a finger would (a bottle, a list cell).
     void Tap(Engine::Node& node);
 

@@ -11,11 +11,12 @@
 namespace {
 
 struct RedDot {
+    // The marks outlive the world, as the client's modules outlive the screens.
+    GameClient::NotifyMark a, b;
     Engine::World world;
     Engine::Node* root = Engine::Node::Create("RedPoint");
     Engine::Node* dot = Engine::Node::Create("Dot", root);
     UI::CommonRedPoint* point = root->AddComponent<UI::CommonRedPoint>();
-    GameClient::NotifyMark a, b;
 
     RedDot() { point->goRedPoint = dot; }
     void Hide() { root->SetActive(false); }
