@@ -8,6 +8,7 @@
 
 #include "bench/app/RunningGame.h"
 #include "client/Client.h"
+#include "client/modules/GameModule.h"
 #include "client/modules/LevelModule.h"
 #include "screens/level/board/GameBoard.h"
 
@@ -28,6 +29,8 @@ struct RunningLevel : Bench::RunningGame {
         GameClient::LevelModule& levels = *GameClient::Client::Ins()->Level;
         levels.SetUnlockedLevel(12);
         levels.SetNowLevel(12);
+        // The level itself, not the free extra-bottle offer that may open over its start.
+        GameClient::Client::Ins()->Game->SetFreeCellNums(0);
         UI::GameBoard::Show();
         for (int frame = 0; frame < 30; ++frame) world.RunFrame(1.0 / 60);
     }

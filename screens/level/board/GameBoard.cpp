@@ -19,7 +19,12 @@
 #include "engine/resources/TemplateAsset.h"
 #include "net/resources/UResources.h"
 #include "screens/home/ModMenu.h"
+#include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
+#include "screens/level/dialogs/GamePauseDialog.h"
+#include "screens/level/dialogs/GameWinDialog.h"
+#include "screens/level/guide/GuideLink.h"
+#include "screens/level/offers/AddBottleDialog.h"
 
 namespace UI {
 
@@ -124,6 +129,18 @@ void GameBoard::InstallLinks() {
     link.ResetIdleTime = on([](GameBoard& board) { board.intervalTime = 0; });
     link.ChangeScale = on([](GameBoard& board) { board.ChangeScale(); });
     link.PlayPronGuide = on([](GameBoard& board, int pronType) { board.PlayPronGuide(pronType); });
+    InstallGuideLink(manager->Link.Guide);
+    GameWinDialog::LinkTo(*manager);
+    manager->Link.Sound.PlaySfx = [](std::string_view clip) {
+        AudioManager* audio = AudioManager::Ins();
+        if (!audio) return;
+        if (clip == "BallUp")
+            audio->PlaySfx(audio->BallUp);
+        else if (clip == "BallFly")
+            audio->PlaySfx(audio->BallFly);
+        else if (clip == "GameWin")
+            audio->PlaySfx(audio->GameWin);
+    };
 }
 
 void GameBoard::Start() {
@@ -140,6 +157,7 @@ void GameBoard::OnEnabled() {
 void GameBoard::OnDisabled() {
     GameModule::EventRefreshProp.Remove(propHandler);
     propHandler = 0;
+    coinFlights.KillAll();
 }
 
 void GameBoard::RegisterShownHandlers() {
@@ -178,7 +196,7 @@ void GameBoard::OnUIShow(const KUI::UIArgs& args) {
     if (level < 3 || !game || game->FreeCellNums() <= 0) {
         if (manager) manager->ShowGuide();
     } else {
-        NotBuiltYet("the extra-bottle offer AddBottleDialog");
+        AddBottleDialog::Show(false);
     }
     if (manager && level <= 2) manager->ShowGuide(level);
 }
@@ -239,6 +257,9 @@ void GameBoard::OnDestroyed() {
         manager->bottlesList.clear();
         manager->ballsList.clear();
         manager->Link.Level = {};
+        manager->Link.Guide = {};
+        manager->Link.Win = {};
+        manager->Link.Sound = {};
     }
 }
 
@@ -322,7 +343,7 @@ void GameBoard::OnLevelClick() {
 
 void GameBoard::OnWithdrawClick() { NotBuiltYet("the piggy-bank board PiggyBankBoard"); }
 void GameBoard::OnBankClick() { NotBuiltYet("the piggy-bank dialog PiggyBankDialog"); }
-void GameBoard::OnPauseBtnClick() { NotBuiltYet("the pause dialog GamePauseDialog"); }
+void GameBoard::OnPauseBtnClick() { GamePauseDialog::Show(); }
 void GameBoard::ClickVip() { NotBuiltYet("the VIP dialog VIPDialog"); }
 
 void GameBoard::OnMoreGameBtnClick() {

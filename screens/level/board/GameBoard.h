@@ -26,6 +26,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/board/Ball.h"
 #include "game/board/Bottle.h"
+#include "screens/currency/CurrencyFlight.h"
 #include "ui_framework/stack/UIBehaviour.h"
 #include "ui_framework/stack/UIMod.h"
 
@@ -196,6 +197,8 @@ private:
     // What OnUIShow registered and OnUIClose removes.
     std::vector<Registration> shownHandlers;
     GameClient::ListenerToken propHandler = 0;
+    // The coins in the air; they go when the screen does.
+    CurrencyFlights coinFlights;
 };
 
 }  // namespace UI

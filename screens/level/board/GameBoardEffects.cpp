@@ -10,7 +10,6 @@
 #include "engine/resources/TemplateAsset.h"
 #include "net/resources/UResources.h"
 #include "screens/home/ModMenu.h"
-#include "screens/level/board/CoinFlight.h"
 #include "screens/level/board/GameBoard.h"
 
 namespace UI {
@@ -31,7 +30,6 @@ void GameBoard::GetCurrencyEff(Engine::Vector3 spawn, GameClient::CurrencyType t
     if (!tips || !BankMoney || !btnBank) return;
     goEff = LoadEffect(CoinPrefab);
     if (!goEff) return;
-    const Engine::Vector3 target = BankMoney->GetNode()->WorldPosition();
     Engine::Node* bank = btnBank->GetNode();
     const int coins = Engine::Random::Range(3, 10);
     for (int i = 0; i < coins; ++i) {
@@ -39,7 +37,7 @@ void GameBoard::GetCurrencyEff(Engine::Vector3 spawn, GameClient::CurrencyType t
         coin->SetWorldPosition(spawn);
         coin->SetLocalScale(Engine::Vector3::One());
         coin->SetActive(true);
-        coin->AddComponent<CoinFlight>()->Fly(target);
+        coinFlights.Fly(*this, *coin, *BankMoney->GetNode());
         Engine::Tweens::Scale(bank, 1.1f, 0.3f)
             .SetLoops(2, Engine::LoopType::Yoyo)
             .SetDelay(0.6f)

@@ -7,6 +7,7 @@
 #include "game/manager/GameManager.h"
 #include "game/manager/Modules.h"
 #include "screens/level/board/GameBoard.h"
+#include "screens/level/offers/BuyBottleDialog.h"
 #include "screens/tips/CommonTip.h"
 
 namespace UI {
@@ -24,7 +25,7 @@ void GameBoard::OnAddBottleClick() {
     if (client && client->Player && client->Player->IsVip() && game->PropBottleVipNum() > 0) {
         game->SetPropBottleVipNum(game->PropBottleVipNum() - 1);
     } else if (game->PropBottleNum() <= 0) {
-        Engine::Log::Info("[GameBoard] the bottle offer BuyBottleDialog is not built yet; no bottle is bought");
+        BuyBottleDialog::Show();
         return;
     } else {
         game->SetPropBottleNum(game->PropBottleNum() - 1);

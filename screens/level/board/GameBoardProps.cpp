@@ -4,10 +4,10 @@
 #include "client/localization/LocalizedUtil.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/PlayerModule.h"
-#include "engine/core/Log.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/Modules.h"
 #include "screens/level/board/GameBoard.h"
+#include "screens/level/offers/BuyPropDialog.h"
 #include "screens/tips/CommonTip.h"
 
 namespace UI {
@@ -84,8 +84,7 @@ void GameBoard::UseProp(const Prop& prop) {
     // On the unlock level the prop is the tutorial's and free.
     const bool charged = level > unlock;
     if (charged && (game->*prop.count)() <= 0) {
-        Engine::Log::Info("[GameBoard] the prop shop BuyPropDialog is not built yet; prop " +
-                          std::to_string(static_cast<int>(prop.buyType)) + " cannot be bought");
+        BuyPropDialog::Show(prop.buyType);
         return;
     }
     if (!(manager->*prop.run)()) {

@@ -1,6 +1,5 @@
 // The names the level screen's templates use.
 #include "engine/reflection/TypeRegistry.h"
-#include "screens/level/board/CoinFlight.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/level/board/GameBoardStarter.h"
 
@@ -8,7 +7,6 @@ namespace UI {
 
 void GameBoard::Register() {
     if (Engine::TypeRegistry::Find(typeid(GameBoard))) return;
-    Engine::TypeRegistry::Register<CoinFlight>("CoinFlight");
     Engine::TypeRegistry::Register<GameBoard>("GameBoard")
         .Field("btnLevel", &GameBoard::btnLevel)
         .Field("TxtTitle", &GameBoard::TxtTitle)

@@ -160,8 +160,10 @@ void GameWinDialog::KillTweens() {
 }
 
 void GameWinDialog::OnNextClick() {
-    LevelFlow::NextLevel();
+    // Closed before the next board is built: building it closes the ball tutorial, which only
+    // goes while it is the top screen, and the tutorial sits under this dialog.
     DialogStack::Back();
+    LevelFlow::NextLevel();
     if (GameClient::Client* client = GameClient::Client::Ins()) LevelFlow::AfterBoardChange(client->Level->NowLevel());
 }
 

@@ -10,7 +10,6 @@
 #include "foundation/engine/ui/SUtilityUI.h"
 #include "game/pools/EffectManager.h"
 #include "screens/home/ModMenu.h"
-#include "screens/tips/WaitingDialog.h"
 
 namespace UI {
 
@@ -36,19 +35,12 @@ bool GuideDialog::Show(GuideType type) {
         Engine::Log::Error("[GuideDialog] there is no screen stack to show the prop tutorial on");
         return false;
     }
-    return menu->Overlay({PrefabName}, {type}) != nullptr;
+    return menu->Overlay({"UI/AlphaBGBlock", PrefabName}, {type}) != nullptr;
 }
 
 void GuideDialog::OnCreated() {
     KUI::SingleUiBehaviour<GuideDialog>::OnCreated();
     for (const auto& ball : balls) ballStarts_.push_back(ball ? ball->LocalPosition() : Engine::Vector3{});
-    if (back) {
-        back->onClick.AddListener([this] {
-            // A purchase in progress owns the stack until its answer comes.
-            if (WaitingDialog::Ins()) return;
-            if (auto* stack = GetNode()->GetComponentInParent<KUI::UIMod>(true)) stack->Back(false);
-        });
-    }
     if (GetNode()->ChildCount() > 0) SUtility::UI_DialogAnimation_Scale(*GetNode()->Children().front());
 }
 

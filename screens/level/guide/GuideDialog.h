@@ -10,9 +10,9 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/link/GuideType.h"
+#include "screens/home/MenuBackBtn.h"
 #include "ui_framework/stack/UIBehaviour.h"
 
 namespace UI {
@@ -47,7 +47,8 @@ public:
     Engine::Ref<Engine::Node> revokeBtn;
     Engine::Ref<Engine::Node> transformBtn;
     Engine::Ref<Engine::Node> magicBtn;
-    Engine::Ref<Engine::Button> back;
+    // Shown once the skip text has faded in; also takes the device back key from then on.
+    Engine::Ref<MenuBackBtn> back;
     Engine::Ref<Engine::Text> TitleText;
     Engine::Ref<Engine::Text> skipText;
     Engine::Sequence revokeGuide;
@@ -55,8 +56,8 @@ public:
     Engine::Sequence magicGuide;
     GuideType guideType = GuideType::Revoke;
 
-    // Overlays the launcher's stack with the demonstration of `type`; false (logged) when there
-    // is no stack or no template.
+    // Overlays the launcher's stack with the dimming backdrop and the demonstration of `type`;
+    // false (logged) when there is no stack or no template.
     static bool Show(GuideType type);
 
     void OnUIShow(const KUI::UIArgs& args) override;

@@ -10,6 +10,7 @@
 #include "game/manager/GameManager.h"
 #include "game/manager/Modules.h"
 #include "platform/AdsModule.h"
+#include "screens/level/board/GameBoard.h"
 #include "screens/level/offers/OfferSupport.h"
 #include "ui_framework/stack/UIShowArgs.h"
 
@@ -33,14 +34,11 @@ bool VideoReady() {
 }
 
 void OnBottleVideoWatched() {
-    Game::GameManager* manager = Game::GameManager::Ins();
-    if (!manager || manager->isGet || !manager->AddEmptyBottle(1)) return;
-    Offers::Tip(LString::UI_GAMEBOARD_ONADDBOTTLECLICK);
-    manager->isGet = true;
+    if (!Offers::AddExtraBottle()) return;
     Offers::Report("Ad_Reward_Any_Finish", BOTTLE_SCENE);
     Offers::Report("Ad_Reward_GameGrid_Finish", Offers::FreeBottleParameters());
     Offers::Report("Ad_Reward_GameGrid_Finish", Offers::FreeBottleParameters());
-    manager->ShowGuide();
+    ShowGuide();
 }
 
 }  // namespace
@@ -51,11 +49,6 @@ void AddBottleDialog::OnCreated() {
     if (BtnAddBottle) BtnAddBottle->onClick.AddListener([this] { OnAddBottleClick(); });
     if (BtnPlay) BtnPlay->onClick.AddListener([this] { OnPlayClick(); });
     if (BtnBuyBottle) BtnBuyBottle->onClick.AddListener([this] { OnBuyBtnClick(); });
-    const GameClient::GameModule* purse = Offers::Purse();
-    const bool free = VideoReady() && purse && purse->FreeCellNums() > 0;
-    if (BtnAddBottle) BtnAddBottle->GetNode()->SetActive(free);
-    if (BtnBuyBottle) BtnBuyBottle->GetNode()->SetActive(!free);
-    if (!free && BottlePrice) BottlePrice->SetText(std::to_string(Offers::BOTTLE_PRICE));
 }
 
 void AddBottleDialog::OnEnabled() {
@@ -71,7 +64,12 @@ void AddBottleDialog::OnUIShow(const KUI::UIArgs& args) {
     if (GetNode()->ChildCount() > 0) SUtility::UI_DialogAnimation_1(*GetNode()->Child(0));
     GameClient::Utility::Ads_ShowBanner();
     if (Title) Title->SetText(LocalizedUtil::T(LString::GamePauseDialog_LevelInfo, {Game::Modules::NowLevel()}));
+    // Chosen at each showing: the pooled dialog may have been made for an earlier level.
     const GameClient::GameModule* purse = Offers::Purse();
+    const bool free = VideoReady() && purse && purse->FreeCellNums() > 0;
+    if (BtnAddBottle) BtnAddBottle->GetNode()->SetActive(free);
+    if (BtnBuyBottle) BtnBuyBottle->GetNode()->SetActive(!free);
+    if (!free && BottlePrice) BottlePrice->SetText(std::to_string(Offers::BOTTLE_PRICE));
     if (TimesInfo) TimesInfo->SetText(LocalizedUtil::T(LString::UI_ADDBOTTLEDIALOG_CONTENT_TIMESINFO, {purse ? purse->FreeCellNums() : 0}));
     Offers::SetLabel(txtAddBottle, LString::AddBottleDialog_Content_BG_BtnAddBottle_Text);
     Offers::SetLabel(txtPlay, LString::AddBottleDialog_Content_BG_BtnPlay_Text);
@@ -79,8 +77,13 @@ void AddBottleDialog::OnUIShow(const KUI::UIArgs& args) {
 
 void AddBottleDialog::OnUIShowArgs(bool show) { isShow = show; }
 
+void AddBottleDialog::ShowLevelScreenIfAsked() const {
+    if (isShow) GameBoard::Show();
+}
+
 void AddBottleDialog::OnAddBottleClick() {
     Offers::GoBack(*this);
+    ShowLevelScreenIfAsked();
     GameClient::GameModule* purse = Offers::Purse();
     if (purse) purse->SetFreeCellNums(purse->FreeCellNums() - 1);
     Offers::Report("Ad_Reward_Any_Click", BOTTLE_SCENE);
@@ -94,6 +97,12 @@ void AddBottleDialog::OnAddBottleClick() {
 void AddBottleDialog::OnPlayClick() {
     if (Game::GameManager* manager = Game::GameManager::Ins()) manager->isGet = false;
     Offers::GoBack(*this);
+    ShowLevelScreenIfAsked();
+    // Declined: the bottle button stays, and its idle hint counts from now.
+    if (GameBoard* board = GameBoard::Ins()) {
+        board->isEndGuide = board->isShowGuide = false;
+        if (board->btnBottle) board->btnBottle->GetNode()->SetActive(true);
+    }
     ShowGuide();
 }
 
@@ -108,13 +117,10 @@ void AddBottleDialog::OnBuyBtnClick() {
             return;
         }
         // A board that cannot take another bottle keeps the player's coins.
-        if (manager->AddEmptyBottle(1)) {
-            purse->SetPlayerGold(purse->PlayerGold() - Offers::BOTTLE_PRICE);
-            Offers::Tip(LString::UI_GAMEBOARD_ONADDBOTTLECLICK);
-            manager->isGet = true;
-        }
+        if (Offers::AddExtraBottle()) purse->SetPlayerGold(purse->PlayerGold() - Offers::BOTTLE_PRICE);
     }
     Offers::GoBack(*this);
+    ShowLevelScreenIfAsked();
     manager->ShowGuide();
 }
 

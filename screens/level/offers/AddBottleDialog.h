@@ -45,6 +45,9 @@ protected:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+
+private:
+    void ShowLevelScreenIfAsked() const;
 };
 
 }  // namespace UI

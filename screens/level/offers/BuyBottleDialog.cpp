@@ -6,7 +6,6 @@
 #include "client/localization/LString.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "foundation/engine/ui/SUtilityUI.h"
-#include "game/board/Bottle.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/Modules.h"
 #include "platform/AdsModule.h"
@@ -15,26 +14,6 @@
 namespace UI {
 
 namespace LString = KPlugin::Localization::LString;
-
-namespace {
-
-// The bottle was taken: the first levels' hint arrows have nothing left to point the way to.
-void StopHintArrows(Game::GameManager& manager) {
-    if (!Game::Modules::ArrowHintsShown()) return;
-    for (const auto& bottle : manager.bottlesList)
-        if (bottle) bottle->StopHintArrow();
-}
-
-// Adds the bottle and marks it taken; false (nothing changed) when the board takes no more.
-bool TakeBottle(Game::GameManager& manager) {
-    if (!manager.AddEmptyBottle(1)) return false;
-    Offers::Tip(LString::UI_GAMEBOARD_ONADDBOTTLECLICK);
-    manager.isGet = true;
-    StopHintArrows(manager);
-    return true;
-}
-
-}  // namespace
 
 void BuyBottleDialog::Show() { Offers::Open(PrefabName); }
 
@@ -64,7 +43,7 @@ void BuyBottleDialog::BuyBottlebyCoin() {
         Offers::Tip(LString::ShopDiaLog_Tips);
         return;
     }
-    if (!TakeBottle(*manager)) return;
+    if (!Offers::AddExtraBottle()) return;
     purse->SetPlayerGold(purse->PlayerGold() - Offers::BOTTLE_PRICE);
     Offers::Report("Buy_Game_Grid", Offers::LevelParameter());
     Offers::GoBack(*this);
@@ -75,9 +54,8 @@ void BuyBottleDialog::WatchAds() {
     if (!manager || manager->isGet) return;
     Offers::Report("Ad_Reward_GameGrid_Click", Offers::FreeBottleParameters());
     GameClient::Utility::Ads_ShowVideo([dialog = Engine::Ref<Engine::Component>(this)] {
-        Game::GameManager* manager = Game::GameManager::Ins();
-        // A second video asked for before the first one's answer must not add a second bottle.
-        if (!manager || manager->isGet || !TakeBottle(*manager)) return;
+        // A second video asked for before the first one's answer adds no second bottle.
+        if (!Offers::AddExtraBottle()) return;
         if (GameClient::GameModule* purse = Offers::Purse()) purse->SetFreeCellNums(purse->FreeCellNums() - 1);
         Offers::Report("Ad_Reward_GameGrid_Finish", Offers::FreeBottleParameters());
         Offers::GoBackIfShown(dialog);

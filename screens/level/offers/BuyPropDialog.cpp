@@ -11,6 +11,7 @@
 #include "foundation/engine/ui/SUtilityUI.h"
 #include "game/manager/Modules.h"
 #include "screens/level/offers/OfferSupport.h"
+#include "ui_framework/effects/UGUIGrey.h"
 #include "ui_framework/stack/UIShowArgs.h"
 
 namespace UI {
@@ -112,7 +113,7 @@ void BuyPropDialog::Refresh() {
     // buying then says the coins are short.
     if (affordable && BtnBuy) {
         BtnBuy->SetInteractable(true);
-        if (Engine::Graphic* look = BtnBuy->TargetGraphic()) look->SetGrey(false);
+        UGUIGrey::SetGreyMaterail(BtnBuy->TargetGraphic(), false);
     }
 }
 

@@ -1,13 +1,16 @@
 #include "screens/level/offers/OfferSupport.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "client/Client.h"
 #include "client/localization/LocalizedUtil.h"
-#include "game/manager/Modules.h"
 #include "engine/core/Log.h"
+#include "game/manager/GameManager.h"
+#include "game/manager/Modules.h"
 #include "platform/AnalytcsModule.h"
 #include "screens/home/ModMenu.h"
+#include "screens/level/board/GameBoard.h"
 #include "screens/tips/CommonTip.h"
 #include "ui_framework/stack/UIMod.h"
 
@@ -56,6 +59,18 @@ void GoBack(const Engine::Component& screen) {
 
 void GoBackIfShown(const Engine::Ref<Engine::Component>& screen) {
     if (screen && screen->GetNode()->ActiveInHierarchy()) GoBack(*screen);
+}
+
+bool AddExtraBottle() {
+    Game::GameManager* manager = Game::GameManager::Ins();
+    GameBoard* board = GameBoard::Ins();
+    if (!manager || manager->isGet) return false;
+    if (!board) {
+        Engine::Log::Warning("[Offers] no level screen to add the extra bottle to");
+        return false;
+    }
+    board->AddBottle();
+    return manager->isGet;
 }
 
 void Report(const std::string& eventName, GameClient::NativeMap parameters) {

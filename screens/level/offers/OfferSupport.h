@@ -38,6 +38,10 @@ void GoBack(const Engine::Component& screen);
 // The same, for an answer that arrives later: only while the screen is still shown.
 void GoBackIfShown(const Engine::Ref<Engine::Component>& screen);
 
+// The extra bottle of this level, through the level screen (which also updates its bottle button
+// and hints). False when none was added: no level screen, one already taken, or a full board.
+bool AddExtraBottle();
+
 // One analytics event with its parameters, in order.
 void Report(const std::string& eventName, GameClient::NativeMap parameters);
 // {"level": the current level}.

@@ -24,7 +24,6 @@
 #include "game/pools/BottleManager.h"
 #include "game/pools/EffectManager.h"
 #include "net/resources/UResources.h"
-#include "tests/game/support/LevelScene.h"
 #include "tests/client/modules/support/ModulesFixture.h"
 
 namespace TestSupport {
@@ -44,10 +43,13 @@ protected:
             return atlas ? atlas->GetSprite(name) : nullptr;
         });
         StartGame();
-        const LevelScene level = MakeLevelScene();
-        scene = level.scene;
-        manager = level.manager;
-        root = level.root;
+        scene = Engine::Node::Create("Level");
+        manager = scene->AddComponent<Game::GameManager>();
+        scene->AddComponent<Game::BallManager>();
+        scene->AddComponent<Game::BottleManager>();
+        scene->AddComponent<Game::EffectManager>();
+        root = Engine::Node::Create("transMain", scene);
+        for (int row = 1; row <= 3; ++row) Engine::Node::Create("Row" + std::to_string(row), root)->SetActive(false);
     }
 
     ~BoardFixture() override { Engine::SpriteLookup::SetResolver(nullptr); }

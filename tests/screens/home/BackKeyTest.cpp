@@ -23,13 +23,6 @@ protected:
     }
     ~BackKeyTest() override { Engine::Application::Reset(); }
 
-    // Down in one frame, up in the next, as a key is pressed and let go.
-    void PressBack() {
-        Feed(Engine::KeyEvent{Engine::Key::Back, true});
-        Step();
-        Feed(Engine::KeyEvent{Engine::Key::Back, false});
-        Step(2);
-    }
     std::size_t Groups() {
         std::size_t groups = 0;
         for (const KUI::UIPage& page : Menu().Pages()) groups += page.Groups.size();

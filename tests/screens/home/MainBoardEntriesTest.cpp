@@ -207,7 +207,8 @@ TEST_F(HomeScreen, PlayOpensTheFurthestUnlockedLevel) {
     TapOnTop("Main/BtnPlay");
     Step();
     EXPECT_EQ(levels.NowLevel(), 7);
-    EXPECT_NE(Top<UI::GameBoard>(), nullptr);
+    // Level 7 opens under the free extra-bottle offer.
+    EXPECT_NE(UI::GameBoard::OpenOn(Menu()), nullptr);
     EXPECT_EQ(Menu().Pages().size(), 2u);
 }
 

@@ -15,11 +15,7 @@
 #include "engine/ui/Motion.h"
 #include "client/ClientTypes.h"
 #include "foundation/engine/FoundationEngineTypes.h"
-#include "client/modules/LevelModule.h"
 #include "game/GameTypes.h"
-#include "game/pools/BallManager.h"
-#include "game/pools/BottleManager.h"
-#include "game/pools/EffectManager.h"
 #include "net/resources/UResources.h"
 #include "screens/ScreenTypes.h"
 
@@ -97,22 +93,6 @@ Engine::Node* ScreenFixture::TopScreen() {
     return items.empty() ? nullptr : items.back().Instance.Get();
 }
 
-Game::GameManager& ScreenFixture::BuildLevel(int level) {
-    if (!boardRoot_) {
-        Engine::Node* scene = Engine::Node::Create("Level");
-        scene->AddComponent<Game::GameManager>();
-        scene->AddComponent<Game::BallManager>();
-        scene->AddComponent<Game::BottleManager>();
-        scene->AddComponent<Game::EffectManager>();
-        boardRoot_ = Engine::Node::Create("transMain", scene);
-        for (int row = 1; row <= 3; ++row) Engine::Node::Create("Row" + std::to_string(row), boardRoot_)->SetActive(false);
-    }
-    GameClient::Client::Ins()->Level->SetNowLevel(level);
-    Game::GameManager& manager = *Game::GameManager::Ins();
-    manager.Init(*boardRoot_, false, false);
-    return manager;
-}
-
 Engine::Node* ScreenFixture::FindOnTop(std::string_view path) {
     Engine::Node* top = TopScreen();
     return top ? top->Find(path) : nullptr;
@@ -137,5 +117,12 @@ Engine::Point ScreenFixture::PixelOf(const Engine::Node& node) {
 
 void ScreenFixture::Feed(const Engine::InputEvent& event) { events_->Feed(event); }
 void ScreenFixture::Tap(Engine::Node& node) { events_->Tap(node); }
+
+void ScreenFixture::PressBack() {
+    Feed(Engine::KeyEvent{Engine::Key::Back, true});
+    Step();
+    Feed(Engine::KeyEvent{Engine::Key::Back, false});
+    Step(2);
+}
 
 }  // namespace TestSupport

@@ -12,7 +12,6 @@
 #include "engine/core/Node.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/NullAudio.h"
-#include "game/manager/GameManager.h"
 #include "screens/home/ModMenu.h"
 #include "tests/client/support/ClientFixture.h"
 
@@ -43,16 +42,15 @@ protected:
         return node ? node->GetComponent<T>() : nullptr;
     }
 
-    // A level scene beside the menu (the board manager, its pools, a board root with three rows)
-    // with packaged level `level` built on it; the same scene is reused by later calls.
-    Game::GameManager& BuildLevel(int level);
-
     // A node by its path under the top screen ("Main/BtnPlay"), hidden or not; null when absent.
     Engine::Node* FindOnTop(std::string_view path);
 
     // Taps a node by its path under the top screen ("Panel/BtnClose"), through the event system.
     // Fails the test when there is no such active node.
     void TapOnTop(std::string_view path);
+    // The sounds the game has played, as the silent audio backend noted them.
+    const Engine::NullAudio& Audio() const { return audio_; }
+
     // Taps any node through the event system, as a finger would (a bottle, a list cell).
     void Tap(Engine::Node& node);
 
@@ -60,6 +58,8 @@ protected:
     static Engine::Point PixelOf(const Engine::Node& node);
     // Input as the display delivers it, seen from the next frame on.
     void Feed(const Engine::InputEvent& event);
+    // The device back key pressed in one frame and let go in the next, then a frame to act on it.
+    void PressBack();
 
     // What the silent audio backend was asked to play.
     Engine::NullAudio& Audio() { return audio_; }
@@ -69,7 +69,6 @@ private:
     Engine::NullAudio audio_;
     std::unique_ptr<Engine::ServiceHooks> hooks_;
     std::unique_ptr<Engine::EventSystem> events_;
-    Engine::Node* boardRoot_ = nullptr;
 };
 
 }  // namespace TestSupport

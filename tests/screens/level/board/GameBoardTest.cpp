@@ -15,9 +15,14 @@
 #include "game/board/Ball.h"
 #include "game/board/Bottle.h"
 #include "game/manager/GameManager.h"
+#include "screens/home/ModMenu.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/level/LevelItem.h"
 #include "screens/level/board/GameBoard.h"
+#include "screens/level/guide/GuideDialog.h"
+#include "screens/level/offers/AddBottleDialog.h"
+#include "screens/level/offers/BuyBottleDialog.h"
+#include "screens/level/offers/BuyPropDialog.h"
 #include "screens/tips/CommonTip.h"
 #include "tests/screens/support/ScreenFixture.h"
 
@@ -33,7 +38,12 @@ const Position MIXED = {{1, 2, 1, 2}, {2, 1, 2, 1}};
 
 class GameBoardTest : public TestSupport::ScreenFixture {
 protected:
-    void SetUp() override { OpenMenu(); }
+    void SetUp() override {
+        OpenMenu();
+        // The free extra-bottle offer would open over every level from 3 on; its own test asks
+        // for it.
+        Purse().SetFreeCellNums(0);
+    }
 
     GameClient::Client& Client() const { return *GameClient::Client::Ins(); }
     GameClient::GameModule& Purse() const { return *Client().Game; }
@@ -58,9 +68,15 @@ protected:
         Levels().SetNowLevel(level);
         EXPECT_NE(GameBoard::Show(), nullptr);
         Advance(0.2);
-        GameBoard* board = Top<GameBoard>();
-        EXPECT_NE(board, nullptr) << "the level screen is not on top";
+        // On the first levels the ball tutorial lies over it.
+        GameBoard* board = GameBoard::OpenOn(Menu());
+        EXPECT_NE(board, nullptr) << "the level screen is not open";
         return *board;
+    }
+
+    // Closes the level screen and whatever lies over it.
+    void CloseBoard() {
+        while (GameBoard::OpenOn(Menu())) Menu().Back(false);
     }
 
     Game::Bottle& BottleAt(int number) const { return *Manager().bottlesList.at(number - 1); }
@@ -127,6 +143,8 @@ struct PropCase {
     bool acted;
     // A tip that must have been shown, or "".
     const char* tip;
+    // The prop offer opens.
+    bool offered = false;
 };
 
 class PropButtonTest : public GameBoardTest, public ::testing::WithParamInterface<PropCase> {};
@@ -134,7 +152,7 @@ class PropButtonTest : public GameBoardTest, public ::testing::WithParamInterfac
 TEST_P(PropButtonTest, TapFollowsTheUnlockLevelAndTheCount) {
     const PropCase& c = GetParam();
     // Shuffle and auto-finish need loose bottles; this board has them and no finished one.
-    Play(c.level);
+    GameBoard& board = Play(c.level);
     int (GameClient::GameModule::*count)() const = nullptr;
     void (GameClient::GameModule::*setCount)(int) = nullptr;
     const char* button = nullptr;
@@ -156,11 +174,15 @@ TEST_P(PropButtonTest, TapFollowsTheUnlockLevelAndTheCount) {
     if (c.moveFirst) Move(1, 3);
     const Position before = Stacks();
     Engine::Random::Seed(11);
-    TapOnTop(button);
+    // Straight to the button: on the first levels the ball tutorial lies over the screen.
+    Tap(*board.GetNode()->Find(button));
     Advance(1.5);
     EXPECT_EQ((Purse().*count)(), c.countAfter);
     EXPECT_EQ(Stacks() != before, c.acted);
     if (*c.tip) EXPECT_NE(LastTip().find(c.tip), std::string::npos) << "tip: " << LastTip();
+    const auto* offer = Top<UI::BuyPropDialog>();
+    EXPECT_EQ(offer != nullptr, c.offered);
+    if (offer) EXPECT_EQ(offer->type, GameClient::PropItemType::Prop_Revoke);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,11 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
         PropCase{"undo on level 3 with nothing to undo", PropKind::Undo, 3, 0, false, 0, false, "Nothing to undo"},
         PropCase{"undo charged above level 3", PropKind::Undo, 4, 2, true, 1, true, ""},
         PropCase{"undo with nothing to undo costs nothing", PropKind::Undo, 4, 2, false, 2, false, "Nothing to undo"},
-        PropCase{"undo at zero opens no undo", PropKind::Undo, 4, 0, true, 0, false, ""},
+        PropCase{"undo at zero offers the prop", PropKind::Undo, 4, 0, true, 0, false, "", true},
         PropCase{"shuffle locked below level 6", PropKind::Shuffle, 5, 1, false, 1, false, "level 6"},
         PropCase{"shuffle free on level 6", PropKind::Shuffle, 6, 0, false, 0, true, ""},
         PropCase{"shuffle charged above level 6", PropKind::Shuffle, 7, 1, false, 0, true, ""},
         PropCase{"auto-finish locked below level 9", PropKind::AutoFinish, 8, 1, false, 1, false, "level 9"},
+        PropCase{"auto-finish free on level 9", PropKind::AutoFinish, 9, 0, false, 0, true, ""},
         PropCase{"auto-finish charged above level 9", PropKind::AutoFinish, 10, 3, false, 2, true, ""}),
     [](const auto& info) {
         std::string name = info.param.what;
@@ -216,7 +239,7 @@ TEST_F(GameBoardTest, CountsShowInfinityOnTheUnlockLevelAndAPlusAtZero) {
         EXPECT_EQ(Shown(board.revokeNUm), e.revoke);
         EXPECT_EQ(Shown(board.transNum), e.trans);
         EXPECT_EQ(Shown(board.magicNum), e.magic);
-        Menu().Back(false);
+        CloseBoard();
     }
 }
 
@@ -253,12 +276,13 @@ TEST_F(GameBoardTest, TheExtraBottleIsAddedOncePerLevelAndVipBottlesGoFirst) {
     EXPECT_EQ(Manager().bottlesList.size(), 5u);
 }
 
-TEST_F(GameBoardTest, WithoutBottlesLeftTheButtonBuysAndAddsNothing) {
+TEST_F(GameBoardTest, WithoutBottlesLeftTheButtonOpensTheBottleOfferAndAddsNothing) {
     Purse().SetPropBottleNum(0);
     GameBoard& board = Play(5);
     EXPECT_TRUE(board.addBottle->ActiveSelf());
     EXPECT_FALSE(board.bottleTimes->ActiveSelf());
     board.OnAddBottleClick();
+    EXPECT_NE(Top<UI::BuyBottleDialog>(), nullptr);
     EXPECT_EQ(Manager().bottlesList.size(), 4u);
     EXPECT_FALSE(Manager().isGet);
     EXPECT_EQ(Purse().PropBottleNum(), 0);
@@ -273,6 +297,32 @@ TEST_F(GameBoardTest, AFullBoardRefusesTheBottleWithoutCharging) {
     EXPECT_FALSE(Manager().isGet);
 }
 
+TEST_F(GameBoardTest, TheFreeBottleOfferOpensOverLevelsFromThreeWhileFreeUsesRemain) {
+    Purse().SetFreeCellNums(2);
+    for (const auto& [level, offered] : {std::pair{2, false}, std::pair{3, true}, std::pair{5, true}}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Play(level);
+        EXPECT_EQ(Top<UI::AddBottleDialog>() != nullptr, offered);
+        CloseBoard();
+    }
+    Purse().SetFreeCellNums(0);
+    Play(5);
+    EXPECT_NE(Top<GameBoard>(), nullptr);
+}
+
+TEST_F(GameBoardTest, MovesAndACompletedBottleSoundOnTheEffectChannel) {
+    const Position nearlyDone = {{1, 3, 1}, {2, 2, 2}, {3, 1, 2}, {3, 1, 3}};
+    Play(5, nearlyDone, 6);
+    const std::size_t before = Audio().EffectsPlayed();
+    Tap(*BottleAt(3).GetNode());
+    ASSERT_EQ(Audio().EffectsPlayed(), before + 1);
+    EXPECT_EQ(Audio().PathOf(Audio().LastEffect()).stem(), "BallUp");
+    Tap(*BottleAt(2).GetNode());
+    Advance(1.5);
+    EXPECT_GE(Audio().EffectsPlayed(), before + 3) << "the lift, the flight and the completed bottle";
+    EXPECT_EQ(Audio().PathOf(Audio().LastEffect()).stem(), "GameWin");
+}
+
 // --- board scale --------------------------------------------------------------------------------
 
 TEST_F(GameBoardTest, TheBoardIsScaledToItsRows) {
@@ -285,7 +335,7 @@ TEST_F(GameBoardTest, TheBoardIsScaledToItsRows) {
         GameBoard& board = Play(5, MIXED, c.bottles);
         EXPECT_FLOAT_EQ(board.transMain->LocalScale().x, c.scale);
         EXPECT_FLOAT_EQ(board.transMain->LocalScale().y, c.scale);
-        Menu().Back(false);
+        CloseBoard();
     }
     // A fifth bottle on a full row of five opens a second row.
     Purse().SetPropBottleNum(1);
@@ -312,6 +362,58 @@ TEST_F(GameBoardTest, StarsGoOutAtTheClockThresholds) {
         EXPECT_EQ(StarsShown(board), step.stars);
         EXPECT_NEAR(board.sliTime->Value(), step.secondsLeft / 90, 1e-4);
     }
+}
+
+TEST_F(GameBoardTest, AStarGoingOutShedsPetalsThatFallAndGo) {
+    GameBoard& board = Play(5);
+    Engine::Node* marker = board.goStars[2]->Parent();
+    const int before = marker->ChildCount();
+    Levels().LeftOverTime = 70.01f;
+    Advance(0.05);
+    ASSERT_FALSE(board.goStars[2]->ActiveSelf());
+    const int petals = marker->ChildCount() - before;
+    EXPECT_GE(petals, 3);
+    EXPECT_LE(petals, 5);
+    const Engine::Vector3 start = marker->Child(before)->LocalPosition();
+    Advance(4);
+    EXPECT_LT(marker->Child(before)->LocalPosition().y, start.y - 200) << "petals drift down";
+    Advance(1.2);
+    EXPECT_EQ(marker->ChildCount(), before) << "each petal goes when its fall ends";
+}
+
+TEST_F(GameBoardTest, ACompletedBottleSendsCoinsIntoThePiggyBankCounter) {
+    const Position nearlyDone = {{1, 3, 1}, {2, 2, 2}, {3, 1, 2}, {3, 1, 3}};
+    GameBoard& board = Play(5, nearlyDone, 6);
+    Engine::Node* tips = UI::ModTip::Ins()->GetNode();
+    const int before = tips->ChildCount();
+    Tap(*BottleAt(3).GetNode());
+    Tap(*BottleAt(2).GetNode());
+    int coins = 0;
+    for (int frame = 0; frame < 90 && coins == 0; ++frame) {
+        Step();
+        coins = tips->ChildCount() - before;
+    }
+    EXPECT_GE(coins, 3);
+    EXPECT_LE(coins, 9);
+    // The pulse starts 0.6 s after the coins and swings out by the end of its first 0.3 s.
+    Advance(0.85);
+    EXPECT_GT(board.btnBank->GetNode()->LocalScale().x, 1.05f) << "the counter pulses as the coins arrive";
+    Advance(0.25);
+    EXPECT_EQ(tips->ChildCount(), before) << "every coin has landed";
+    EXPECT_EQ(Shown(board.BankMoney), std::to_string(Purse().AddBankMoneyNum()));
+}
+
+TEST_F(GameBoardTest, CoinsInTheAirGoWithTheScreen) {
+    GameBoard& board = Play(5);
+    Engine::Node* tips = UI::ModTip::Ins()->GetNode();
+    const int before = tips->ChildCount();
+    board.GetCurrencyEff(board.guidefingerPOS->WorldPosition(), GameClient::CurrencyType::Coin);
+    ASSERT_GT(tips->ChildCount(), before);
+    Advance(0.3);
+    CloseBoard();
+    Advance(0.1);
+    EXPECT_EQ(tips->ChildCount(), before);
+    EXPECT_FLOAT_EQ(board.btnBank->GetNode()->LocalScale().x, 1.0f);
 }
 
 TEST_F(GameBoardTest, StarMarkersSitAtAFifthHalfAndFourFifthsOfTheBar) {
@@ -367,7 +469,7 @@ TEST_F(IdleHintTest, NoHintOnLevelThreeNorAfterTheExtraBottle) {
     GameBoard& three = Play(3, nearlyDone, 6);
     Advance(45);
     EXPECT_FALSE(FingerOut(three));
-    Menu().Back(false);
+    CloseBoard();
 
     Purse().SetPropBottleNum(1);
     GameBoard& four = Play(4, nearlyDone, 6);
@@ -385,7 +487,7 @@ TEST_F(GameBoardTest, TheGiftButtonReturnsAfterTheConfiguredSecondsOnCountedFram
     GameBoard& three = Play(3);
     Advance(seconds + 5);
     EXPECT_FALSE(three.btnGift->GetNode()->ActiveSelf()) << "the timer stands still on a tutorial level";
-    Menu().Back(false);
+    CloseBoard();
 
     GameBoard& board = Play(5);
     Advance(seconds - 5);
@@ -405,32 +507,32 @@ TEST_F(GameBoardTest, TheGiftButtonReturnsAfterTheConfiguredSecondsOnCountedFram
 // --- the level screen on the stack ---------------------------------------------------------------
 
 TEST_F(GameBoardTest, ALevelStartedFromTheListOverTheLevelScreenRebuildsThatScreen) {
-    PutLevel(6, {{3, 4, 3, 4}, {4, 3, 4, 3}, {5, 5, 5}, {5}}, 7);
-    Levels().SetUnlockedLevel(6);
+    PutLevel(7, {{3, 4, 3, 4}, {4, 3, 4, 3}, {5, 5, 5}, {5}}, 7);
+    Levels().SetUnlockedLevel(7);
     GameBoard& board = Play(5);
     Move(1, 3);
     TapOnTop("Top/BtnLevel");
     auto* list = Top<UI::LevelBoard>();
     ASSERT_NE(list, nullptr);
-    list->scrollerLevel->ScrollTo(5);
+    list->scrollerLevel->ScrollTo(6);
     Step();
-    UI::LevelItem* six = nullptr;
+    UI::LevelItem* seven = nullptr;
     for (UI::CellViewsHolder* holder : list->scrollerLevel->VisibleCells())
-        if (auto* cell = holder->Root()->GetComponent<UI::LevelItem>(); cell->level == 6) six = cell;
-    ASSERT_NE(six, nullptr);
-    Tap(*six->GetNode());
+        if (auto* cell = holder->Root()->GetComponent<UI::LevelItem>(); cell->level == 7) seven = cell;
+    ASSERT_NE(seven, nullptr);
+    Tap(*seven->GetNode());
     Advance(0.5);
 
     EXPECT_EQ(Top<GameBoard>(), &board);
     EXPECT_EQ(GameBoardsOnStack(), 1);
     EXPECT_EQ(Manager().bottlesList.size(), 7u);
     EXPECT_EQ(BottlesUnder(board), 7) << "the old bottles must not stay under the new board";
-    EXPECT_EQ(Shown(board.TxtTitle), "Level 6");
+    EXPECT_EQ(Shown(board.TxtTitle), "Level 7");
 }
 
 TEST_F(GameBoardTest, APooledScreenShownAgainStillHearsTheGameEvents) {
     GameBoard& first = Play(5);
-    Menu().Back(false);
+    CloseBoard();
     GameBoard& again = Play(7);
     ASSERT_EQ(&again, &first) << "the stack hands the parked screen out again";
     Levels().SetNowLevel(8);
@@ -441,7 +543,7 @@ TEST_F(GameBoardTest, APooledScreenShownAgainStillHearsTheGameEvents) {
     EXPECT_TRUE(again.btnBottle->GetNode()->ActiveSelf());
 
     // Closed, it hears nothing.
-    Menu().Back(false);
+    CloseBoard();
     Levels().SetNowLevel(9);
     GameClient::GameModule::EventOnLevelTitle.Trigger();
     EXPECT_EQ(Shown(again.TxtTitle), "Level 8");
@@ -452,7 +554,7 @@ TEST_F(GameBoardTest, TheHintFingerIsMadeOnceAndThePropHintStopsWithTheScreen) {
     ASSERT_TRUE(board.seq.IsActive()) << "the shuffle tutorial level points at its prop";
     Advance(1);
     EXPECT_TRUE(board.guideFingerRedDot->ActiveSelf());
-    Menu().Back(false);
+    CloseBoard();
     EXPECT_FALSE(board.seq.IsActive());
     EXPECT_FALSE(board.guideFingerRedDot->ActiveSelf());
 
@@ -467,6 +569,9 @@ TEST_F(GameBoardTest, TappingThePropOnItsTutorialLevelEndsItsHint) {
     GameBoard& board = Play(6);
     Advance(1);
     ASSERT_TRUE(board.isBottleAddGuideing);
+    // The prop's tutorial dialog is read and closed first.
+    ASSERT_NE(Top<UI::GuideDialog>(), nullptr);
+    Menu().Back(false);
     TapOnTop("Props/PropTrans/BtnTrans");
     EXPECT_FALSE(board.seq.IsActive());
     EXPECT_FALSE(board.isBottleAddGuideing);

@@ -47,13 +47,13 @@ TEST_F(GamePauseDialogTest, ReplayRestartsTheBoardThenChecksTheTutorialOrOffersA
     };
     for (const Case& c : {Case{2, 1, false}, Case{5, 0, false}, Case{5, 1, true}}) {
         SCOPED_TRACE(c.level * 10 + c.freeBottles);
-        int guides = 0;
-        manager->Link.Guide.ShowGuideDialog = [&guides](Game::GuideType) { ++guides; };
         Config().back_rune_unlock = c.level;
         Pause(c.level);
         Game().SetFreeCellNums(c.freeBottles);
         Levels().LeftOverTime = 30;
-        guides = 0;
+        // Counted from here: the level screen installs the real tutorial when it is shown.
+        int guides = 0;
+        manager->Link.Guide.ShowGuideDialog = [&guides](Game::GuideType) { ++guides; };
         TapOnTop("Panel/BtnRePlay");
         Step();
         EXPECT_EQ(Top<GamePauseDialog>(), nullptr);

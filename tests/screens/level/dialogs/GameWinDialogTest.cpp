@@ -148,12 +148,12 @@ TEST_F(GameWinDialogTest, NextAndReplayGoToTheTutorialCheckOrTheExtraBottleOffer
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        int guides = 0;
-        manager->Link.Guide.ShowGuideDialog = [&guides](Game::GuideType) { ++guides; };
         Config().back_rune_unlock = c.levelAfter;
         WinLevel(c.wonLevel);
         Game().SetFreeCellNums(c.freeBottles);
-        guides = 0;
+        // Counted from here: the level screen installs the real tutorial when it is shown.
+        int guides = 0;
+        manager->Link.Guide.ShowGuideDialog = [&guides](Game::GuideType) { ++guides; };
         TapOnTop(c.button);
         Step();
 

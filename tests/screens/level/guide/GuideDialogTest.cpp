@@ -6,6 +6,7 @@
 
 #include "client/localization/LString.h"
 #include "client/localization/LocalizedUtil.h"
+#include "engine/application/Application.h"
 #include "screens/level/guide/GuideDialog.h"
 #include "tests/screens/level/guide/GuideFixture.h"
 
@@ -89,21 +90,37 @@ TEST_F(GuideDialogTest, EachPropHasItsTitleAndDemonstration) {
     }
 }
 
-TEST_F(GuideDialogTest, TheWayOutShowsOnceTheSkipTextHasFadedIn) {
-    GuideDialog* dialog = Open(GuideType::Transform);
-    ASSERT_NE(dialog, nullptr);
-    Engine::Node* back = dialog->back->GetNode();
-    EXPECT_EQ(dialog->skipText->GetText(), LocalizedUtil::T(LString::GuideDialog_SkipText));
-    Advance(2.4);
-    EXPECT_FALSE(back->ActiveInHierarchy());
-    EXPECT_LT(dialog->skipText->GetAlpha(), 1);
-    Advance(0.2);
-    EXPECT_TRUE(back->ActiveInHierarchy());
-    EXPECT_FLOAT_EQ(dialog->skipText->GetAlpha(), 1);
+TEST_F(GuideDialogTest, TheWayOutOpensOnceTheSkipTextHasFadedIn) {
+    // The device back key is Android's.
+    struct OnAndroid {
+        OnAndroid() { Engine::Application::SetPlatform(Engine::RuntimePlatform::Android); }
+        ~OnAndroid() { Engine::Application::Reset(); }
+    } android;
+    Engine::Node* home = TopScreen();
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "the back key" : "a tap");
+        GuideDialog* dialog = Open(GuideType::Transform);
+        ASSERT_NE(dialog, nullptr);
+        Engine::Node* back = dialog->back->GetNode();
+        EXPECT_EQ(dialog->skipText->GetText(), LocalizedUtil::T(LString::GuideDialog_SkipText));
+        Advance(2.4);
+        EXPECT_FALSE(back->ActiveInHierarchy());
+        EXPECT_LT(dialog->skipText->GetAlpha(), 1);
+        if (byKey) {
+            PressBack();
+            EXPECT_EQ(Top<GuideDialog>(), dialog) << "the key waits for the way out too";
+        }
+        Advance(0.2);
+        EXPECT_TRUE(back->ActiveInHierarchy());
+        EXPECT_FLOAT_EQ(dialog->skipText->GetAlpha(), 1);
 
-    TapOnTop("Back");
-    EXPECT_EQ(GuideDialog::Ins(), nullptr);
-    EXPECT_EQ(Top<GuideDialog>(), nullptr);
+        if (byKey)
+            PressBack();
+        else
+            TapOnTop("Back");
+        EXPECT_EQ(GuideDialog::Ins(), nullptr);
+        EXPECT_EQ(TopScreen(), home) << "the dialog goes with its backdrop";
+    }
 }
 
 TEST_F(GuideDialogTest, AnUnknownPropIsReportedAndDemonstratesNothing) {

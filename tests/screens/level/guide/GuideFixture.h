@@ -1,8 +1,7 @@
 #pragma once
-// The tutorials over a running level: the launcher's stack with the home screen open, and beside
-// it a level scene with the board manager, its three pools and a board root of three rows, as the
-// level screen provides them. The tutorial hooks are installed on the manager as the level screen
-// installs them.
+// The tutorials over a running level: the launcher's stack with the home screen open, and a board
+// root of three rows for the first scene's board manager, as the level screen provides it. The
+// tutorial hooks are installed on the manager as the level screen installs them.
 #include <string>
 
 #include "client/Client.h"
@@ -12,7 +11,6 @@
 #include "game/board/Bottle.h"
 #include "game/manager/GameManager.h"
 #include "screens/level/guide/GuideLink.h"
-#include "tests/game/support/LevelScene.h"
 #include "tests/screens/support/ScreenFixture.h"
 
 namespace TestSupport {
@@ -21,10 +19,11 @@ class GuideFixture : public ScreenFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(OpenMenu());
-        const LevelScene level = MakeLevelScene();
-        scene = level.scene;
-        manager = level.manager;
-        root = level.root;
+        // The first scene brings the board manager and its pools; the level screen, its root.
+        manager = Game::GameManager::Ins();
+        ASSERT_NE(manager, nullptr);
+        root = Engine::Node::Create("transMain");
+        for (int row = 1; row <= 3; ++row) Engine::Node::Create("Row" + std::to_string(row), root)->SetActive(false);
         UI::InstallGuideLink(manager->Link.Guide);
     }
 
@@ -44,7 +43,6 @@ protected:
         }
     }
 
-    Engine::Node* scene = nullptr;
     Game::GameManager* manager = nullptr;
     Engine::Node* root = nullptr;
 };

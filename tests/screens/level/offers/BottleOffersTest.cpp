@@ -49,8 +49,11 @@ TEST_P(BottleForCoins, ChargesTheExactPriceOrRefuses) {
     const CoinCase& c = GetParam();
     // No video: the offer before play shows its coin button.
     host->Settings().videoReady = false;
+    OpenLevel();
     Purse().SetPlayerGold(c.gold);
     const int before = Bottles();
+    Engine::Node* bottleButton = levelScreen->btnBottle->GetNode();
+    bottleButton->SetActive(true);
     if (c.buyDuringPlay) {
         OpenBuyBottle();
         TapOnTop("Content/useCoinBtn");
@@ -62,6 +65,7 @@ TEST_P(BottleForCoins, ChargesTheExactPriceOrRefuses) {
     EXPECT_EQ(Purse().PlayerGold(), c.sold ? c.gold - 150 : c.gold);
     EXPECT_EQ(Bottles(), before + (c.sold ? 1 : 0));
     EXPECT_EQ(board->isGet, c.sold);
+    EXPECT_EQ(bottleButton->ActiveSelf(), !c.sold) << "the level screen's bottle button goes with the sale";
     EXPECT_EQ(LastTip(), Text(c.sold ? "UI_GAMEBOARD_ONADDBOTTLECLICK" : "ShopDiaLog_Tips"));
     const bool stillOpen = Top<AddBottleDialog>() || Top<BuyBottleDialog>();
     EXPECT_EQ(stillOpen, !c.sold) << "a refusal leaves the offer open, a sale closes it";
@@ -74,29 +78,49 @@ INSTANTIATE_TEST_SUITE_P(Offers, BottleForCoins,
                                            CoinCase{"DuringPlayShort", true, 149, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BottleOffers, OneExtraBottlePerLevel) {
+// Once a bottle was taken in this level, no button of either offer adds or charges anything; the
+// offer before play still closes.
+struct TakenCase {
+    const char* name;
+    bool beforePlay;
+    bool videoReady;
+    const char* button;
+};
+
+void PrintTo(const TakenCase& c, std::ostream* out) { *out << c.name; }
+
+class BottleAlreadyTaken : public BottleOffers, public ::testing::WithParamInterface<TakenCase> {};
+
+TEST_P(BottleAlreadyTaken, NothingIsAddedOrCharged) {
+    const TakenCase& c = GetParam();
+    host->Settings().videoReady = c.videoReady;
+    OpenLevel();
     Purse().SetPlayerGold(1000);
     board->isGet = true;
     const int before = Bottles();
-    OpenBuyBottle();
-    TapOnTop("Content/useCoinBtn");
-    TapOnTop("Content/adsBtn");
+    if (c.beforePlay) {
+        OpenAddBottle();
+    } else {
+        OpenBuyBottle();
+    }
+    TapOnTop(c.button);
     AnswerVideo();
-    EXPECT_NE(Top<BuyBottleDialog>(), nullptr) << "both buttons do nothing once a bottle was taken";
     EXPECT_EQ(Purse().PlayerGold(), 1000);
     EXPECT_EQ(Bottles(), before);
-
-    Menu().Back(false);
-    host->Settings().videoReady = false;
-    OpenAddBottle();
-    TapOnTop("Content/BtnBuyBottle");
-    Step();
-    EXPECT_EQ(Top<AddBottleDialog>(), nullptr) << "the offer before play still closes";
-    EXPECT_EQ(Purse().PlayerGold(), 1000);
-    EXPECT_EQ(Bottles(), before);
+    EXPECT_TRUE(board->isGet);
+    const bool open = c.beforePlay ? Top<AddBottleDialog>() != nullptr : Top<BuyBottleDialog>() != nullptr;
+    EXPECT_EQ(open, !c.beforePlay);
 }
 
+INSTANTIATE_TEST_SUITE_P(Offers, BottleAlreadyTaken,
+                         ::testing::Values(TakenCase{"DuringPlayCoins", false, true, "Content/useCoinBtn"},
+                                           TakenCase{"DuringPlayVideo", false, true, "Content/adsBtn"},
+                                           TakenCase{"BeforePlayCoins", true, false, "Content/BtnBuyBottle"},
+                                           TakenCase{"BeforePlayVideo", true, true, "Content/BtnAddBottle"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BottleOffers, TwoVideosBeforeTheFirstAnswerStillAddOneBottle) {
+    OpenLevel();
     const int before = Bottles();
     const int free = Purse().FreeCellNums();
     OpenBuyBottle();
@@ -121,6 +145,7 @@ class BottleForVideo : public BottleOffers, public ::testing::WithParamInterface
 TEST_P(BottleForVideo, GrantsOnlyAWatchedVideo) {
     const VideoCase& c = GetParam();
     host->Settings().video = c.outcome;
+    OpenLevel();
     Purse().SetPlayerGold(500);
     const int before = Bottles();
     const int free = Purse().FreeCellNums();
@@ -142,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, BottleForVideo,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BottleOffers, VideoButtonOnlyWhenAVideoIsReady) {
+    OpenLevel();
     host->Settings().videoReady = false;
     OpenBuyBottle();
     EXPECT_FALSE(TopScreen()->Find("Content/adsBtn")->ActiveSelf());
@@ -152,6 +178,7 @@ TEST_F(BottleOffers, VideoButtonOnlyWhenAVideoIsReady) {
 }
 
 TEST_F(BottleOffers, BuyingDuringPlayStopsTheHintArrows) {
+    OpenLevel();
     Purse().SetPlayerGold(150);
     // A lifted ball points the arrows at the bottles that take it.
     board->bottlesList.front()->OnPointerClick(Engine::PointerEventData{});
@@ -183,6 +210,7 @@ TEST_P(BeforePlayChoice, OffersTheVideoOnlyWithAFreeBottleAndAVideo) {
     const ChoiceCase& c = GetParam();
     host->Settings().videoReady = c.videoReady;
     Purse().SetFreeCellNums(c.freeBottles);
+    OpenLevel();
     OpenAddBottle();
     Engine::Node* dialog = TopScreen();
     EXPECT_EQ(dialog->Find("Content/BtnAddBottle")->ActiveSelf(), c.free);
@@ -203,6 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, BeforePlayChoice,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BottleOffers, FreeBottleIsSpentBeforeTheVideoAndKeptOnlyWhenWatched) {
+    OpenLevel();
     for (const Outcome outcome : {Outcome::Cancel, Outcome::Succeed}) {
         SCOPED_TRACE(std::string(Host::OutcomeName(outcome)));
         host->Settings().video = outcome;
@@ -222,6 +251,7 @@ TEST_F(BottleOffers, FreeBottleIsSpentBeforeTheVideoAndKeptOnlyWhenWatched) {
 }
 
 TEST_F(BottleOffers, LevelClockStandsStillWhileTheOfferBeforePlayIsOpen) {
+    OpenLevel();
     GameClient::LevelModule& level = *GameClient::Client::Ins()->Level;
     level.IsLevelStart = true;
     OpenAddBottle();
@@ -229,10 +259,12 @@ TEST_F(BottleOffers, LevelClockStandsStillWhileTheOfferBeforePlayIsOpen) {
     const float left = level.LeftOverTime;
     Advance(2);
     EXPECT_FLOAT_EQ(level.LeftOverTime, left);
+    levelScreen->btnBottle->GetNode()->SetActive(false);
     TapOnTop("Content/BtnPlay");
     Step();
     EXPECT_TRUE(level.IsLevelStart);
     EXPECT_FALSE(board->isGet) << "declined";
+    EXPECT_TRUE(levelScreen->btnBottle->GetNode()->ActiveSelf()) << "the bottle stays on offer during play";
     EXPECT_EQ(Top<AddBottleDialog>(), nullptr);
 }
 

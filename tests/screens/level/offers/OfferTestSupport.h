@@ -1,12 +1,14 @@
 #pragma once
-// The level the offers are tested on, with the purse and the last toast at hand.
+// The level screen the offers are sold over, with the purse and the last toast at hand.
 #include <string>
 #include <string_view>
 
 #include "client/Client.h"
 #include "client/localization/LocalizedUtil.h"
 #include "client/modules/GameModule.h"
+#include "client/modules/LevelModule.h"
 #include "game/manager/GameManager.h"
+#include "screens/level/board/GameBoard.h"
 #include "screens/tips/CommonTip.h"
 #include "tests/screens/support/ScreenFixture.h"
 
@@ -14,13 +16,28 @@ namespace TestSupport {
 
 class OfferFixture : public ScreenFixture {
 protected:
-    // Level 5: past the tutorials, with free bottles and hint arrows.
+    // Past the tutorials, with free bottles and hint arrows.
     static constexpr int LEVEL = 5;
 
-    void SetUp() override {
-        OpenMenu();
-        board = &BuildLevel(LEVEL);
-        Step();
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenMenu()); }
+
+    // Opens the level screen on LEVEL and declines what it offers on opening, so each test opens
+    // the offer it is about. The level screen may make the offer before play as it opens, and
+    // that offer settles its buttons then: set the host and the purse up before.
+    void OpenLevel() {
+        GameClient::LevelModule& levels = *GameClient::Client::Ins()->Level;
+        levels.SetUnlockedLevel(LEVEL);
+        levels.SetNowLevel(LEVEL);
+        ASSERT_NE(UI::GameBoard::Show(), nullptr);
+        Advance(0.2);
+        while (!Top<UI::GameBoard>() && TopScreen()) {
+            Menu().Back(false);
+            Step();
+        }
+        ASSERT_NE(Top<UI::GameBoard>(), nullptr);
+        levelScreen = Top<UI::GameBoard>();
+        board = Game::GameManager::Ins();
+        board->isGet = false;
     }
 
     GameClient::GameModule& Purse() { return *GameClient::Client::Ins()->Game; }
@@ -32,6 +49,7 @@ protected:
     }
     static std::string Text(std::string_view key) { return KPlugin::Localization::LocalizedUtil::T(key); }
 
+    UI::GameBoard* levelScreen = nullptr;
     Game::GameManager* board = nullptr;
 };
 

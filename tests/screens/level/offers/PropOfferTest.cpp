@@ -21,6 +21,11 @@ using UI::BuyPropDialog;
 
 class PropOffer : public TestSupport::OfferFixture {
 protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(OfferFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(OpenLevel());
+    }
+
     BuyPropDialog& Open(PropItemType type) {
         BuyPropDialog::Show(type);
         Step();
