@@ -25,7 +25,9 @@ TextureId HeadlessRenderer::CreateTexture(const Image& image) {
     return Add({image.Width(), image.Height()});
 }
 
-TextureId HeadlessRenderer::LoadTexture(const std::filesystem::path& png) { return Add(ReadPngSize(png)); }
+TextureId HeadlessRenderer::LoadTexture(std::span<const std::filesystem::path> stripes) {
+    return Add(ReadStripesSize(stripes));
+}
 
 void HeadlessRenderer::UpdateTexture(TextureId texture, const Image& image) {
     if (Find(texture) != TextureSize{image.Width(), image.Height()}) {

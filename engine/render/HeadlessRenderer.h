@@ -14,7 +14,8 @@ public:
 
     TextureSize CanvasSize() const override { return canvas_; }
     TextureId CreateTexture(const Image& image) override;
-    TextureId LoadTexture(const std::filesystem::path& png) override;
+    using Renderer::LoadTexture;
+    TextureId LoadTexture(std::span<const std::filesystem::path> stripes) override;
     void UpdateTexture(TextureId texture, const Image& image) override;
     void DestroyTexture(TextureId texture) override;
     TextureSize SizeOf(TextureId texture) const override;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <string>
 
 #include "engine/render/Renderer.h"
 
@@ -32,6 +33,20 @@ TextureSize ReadPngSize(const std::filesystem::path& file) {
         throw RenderError("PNG file with an impossible size: " + file.string());
     }
     return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+TextureSize ReadStripesSize(std::span<const std::filesystem::path> stripes) {
+    if (stripes.empty()) throw RenderError("a picture needs at least one PNG file");
+    TextureSize whole = ReadPngSize(stripes.front());
+    for (const std::filesystem::path& stripe : stripes.subspan(1)) {
+        const TextureSize size = ReadPngSize(stripe);
+        if (size.width != whole.width) {
+            throw RenderError("PNG stripe " + stripe.string() + " is " + std::to_string(size.width) +
+                              " pixels wide, the stripes above it " + std::to_string(whole.width));
+        }
+        whole.height += size.height;
+    }
+    return whole;
 }
 
 }  // namespace Engine

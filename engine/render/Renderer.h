@@ -4,6 +4,7 @@
 // headless renderer (counts what it was given, draws nothing).
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -36,8 +37,11 @@ public:
     virtual TextureSize CanvasSize() const = 0;
 
     virtual TextureId CreateTexture(const Image& image) = 0;
-    // Decodes a PNG file; a missing or unreadable file throws RenderError naming the path.
-    virtual TextureId LoadTexture(const std::filesystem::path& png) = 0;
+    // Decodes a picture stored as PNG stripes of one width, top to bottom (most pictures are one
+    // file; an atlas page is cut in stripes so they decode side by side). A missing or unreadable
+    // file, or stripes of different widths, throw RenderError naming the path.
+    virtual TextureId LoadTexture(std::span<const std::filesystem::path> stripes) = 0;
+    TextureId LoadTexture(const std::filesystem::path& png) { return LoadTexture(std::span(&png, 1)); }
     // Replaces the pixels of a texture of the same size.
     virtual void UpdateTexture(TextureId texture, const Image& image) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;

@@ -40,22 +40,36 @@ Point ReadPivot(const JRef<JToken>& sprite) {
     return {(*pivot)["x"]->OptFloat(0.5f), (*pivot)["y"]->OptFloat(0.5f)};
 }
 
+// The page's stripes sit beside the index; a name that climbs out of that folder is refused.
+std::vector<std::filesystem::path> ReadStripes(const JRef<JToken>& document, const std::filesystem::path& folder) {
+    const JRef<JToken> names = (*document)["stripes"];
+    if (!names->IsArray() || names->Count() == 0) {
+        throw ResourceError("atlas index: needs the array \"stripes\" naming the page's PNG files");
+    }
+    std::vector<std::filesystem::path> stripes;
+    for (int i = 0; i < names->Count(); ++i) {
+        const JRef<JToken> name = (*names)[i];
+        const std::optional<std::filesystem::path> file =
+            name->IsString() ? SafeResourcePath(name->AsString()) : std::nullopt;
+        if (!file) throw ResourceError("atlas index: stripe " + std::to_string(i) + " must name a file beside the index");
+        stripes.push_back(folder / *file);
+    }
+    return stripes;
+}
+
 }  // namespace
 
 std::shared_ptr<const SpriteAtlas> ResourceLoader<SpriteAtlas>::Read(const std::filesystem::path& index,
                                                                      const LoadContext& context) {
     const JRef<JToken> document = JToken::Parse(KPlugin::Files::ReadFileText(index));
     if (!document || !document->IsObject()) throw ResourceError("atlas index: not a JSON object");
-    if (RequireInt(document, "format", "the index") != SpriteAtlas::Format) {
-        throw ResourceError("atlas index: unknown format " + (*document)["format"]->ToString());
+    if (const int format = RequireInt(document, "format", "the index"); format != SpriteAtlas::Format) {
+        throw ResourceError("atlas index: format " + std::to_string(format) + " is not the format " +
+                            std::to_string(SpriteAtlas::Format) + " this game reads; rebuild the atlas");
     }
-    // The page sits beside the index; a name that climbs out of that folder is refused.
-    const std::optional<std::filesystem::path> image = SafeResourcePath(RequireString(document, "image", "the index"));
-    if (!image) throw ResourceError("atlas index: the image must be a file beside the index");
-
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->name = (*document)["atlas"]->OptString(index.stem().string());
-    atlas->page = ResourceLoader<Texture2D>::Read(index.parent_path() / *image, context);
+    atlas->page = ResourceLoader<Texture2D>::ReadStripes(ReadStripes(document, index.parent_path()), context);
     const TextureSize declared{RequireInt(document, "width", "the index"), RequireInt(document, "height", "the index")};
     if (declared != atlas->page->size) {
         throw ResourceError("atlas index: declares " + std::to_string(declared.width) + "x" +

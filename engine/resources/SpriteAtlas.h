@@ -1,8 +1,9 @@
 #pragma once
-// A sprite sheet: one PNG page and a JSON index naming rectangles on it. The atlas "UI" is the
-// index Atlas/UI.json with its page beside it (the file its "image" names, Atlas/UI.png):
+// A sprite sheet: one page and a JSON index naming rectangles on it. The atlas "UI" is the index
+// Atlas/UI.json with its page beside it, stored as horizontal PNG stripes of the page's width, top
+// to bottom (the files its "stripes" name), which decode in parallel:
 //
-//   {"format": 1, "atlas": "UI", "image": "UI.png", "width": 1024, "height": 512,
+//   {"format": 2, "atlas": "UI", "stripes": ["UI.0.png", "UI.1.png"], "width": 1024, "height": 512,
 //    "sprites": [{"name": "Icon_Coin2", "x": 4, "y": 4, "w": 96, "h": 96,
 //                 "border": {"left": 0, "bottom": 0, "right": 0, "top": 0},
 //                 "pivot": {"x": 0.5, "y": 0.5}}, ...]}
@@ -25,7 +26,7 @@
 namespace Engine {
 
 struct SpriteAtlas {
-    static constexpr int Format = 1;
+    static constexpr int Format = 2;  // 1 had one PNG, "image"; it is refused
 
     std::string name;
     std::shared_ptr<const Texture2D> page;

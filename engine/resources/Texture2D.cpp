@@ -7,12 +7,17 @@ namespace Engine {
 
 std::shared_ptr<const Texture2D> ResourceLoader<Texture2D>::Read(const std::filesystem::path& file,
                                                                  const LoadContext& context) {
-    Texture2D texture{kNoTexture, {}, file};
+    return ReadStripes({file}, context);
+}
+
+std::shared_ptr<const Texture2D> ResourceLoader<Texture2D>::ReadStripes(std::vector<std::filesystem::path> stripes,
+                                                                        const LoadContext& context) {
+    Texture2D texture{kNoTexture, {}, std::move(stripes)};
     if (context.renderer) {
-        texture.id = context.renderer->LoadTexture(file);
+        texture.id = context.renderer->LoadTexture(texture.stripes);
         texture.size = context.renderer->SizeOf(texture.id);
     } else {
-        texture.size = ReadPngSize(file);
+        texture.size = ReadStripesSize(texture.stripes);
     }
     return std::make_shared<const Texture2D>(std::move(texture));
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Geometry.h"
 #include "engine/render/ImageGeometry.h"
@@ -21,7 +22,9 @@ namespace Engine {
 struct Texture2D {
     TextureId id;  // kNoTexture without a renderer
     TextureSize size;
-    std::filesystem::path file;
+    // The PNG files its pixels came from, top to bottom: one for a plain picture, several for an
+    // atlas page stored in stripes. What reads the pixels again (the grey look) reads these.
+    std::vector<std::filesystem::path> stripes;
 };
 
 struct Sprite {
@@ -39,6 +42,9 @@ struct ResourceLoader<Texture2D> {
     static constexpr std::string_view Folder = "";
     static constexpr std::array<std::string_view, 1> Extensions{".png"};
     static std::shared_ptr<const Texture2D> Read(const std::filesystem::path& file, const LoadContext& context);
+    // One picture from PNG stripes of one width, top to bottom.
+    static std::shared_ptr<const Texture2D> ReadStripes(std::vector<std::filesystem::path> stripes,
+                                                        const LoadContext& context);
 };
 
 // A whole PNG as one sprite: no borders, centred pivot.

@@ -1,13 +1,13 @@
 #include "engine/sdl/PngFile.h"
 
 #include <SDL2/SDL_image.h>
-#include <png.h>
 
 #include <memory>
 #include <string>
 #include <system_error>
 
 #include "engine/render/Renderer.h"
+#include "engine/sdl/PngStripes.h"
 #include "engine/sdl/SdlSupport.h"
 
 namespace Engine {
@@ -20,23 +20,14 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 }  // namespace
 
-Image LoadPng(const std::filesystem::path& file) {
+Image LoadPng(const std::filesystem::path& file) { return LoadPngStripes(std::span(&file, 1)); }
+
+Image LoadPngStripes(std::span<const std::filesystem::path> stripes) {
+    PngStripes png(stripes);
     // Decoded by libpng straight into the image: the atlas page is 32 MB, and every extra copy
     // on the way (a surface, a converted surface) costs start-up time.
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, file.c_str())) {
-        const std::string reason = png.message;
-        png_image_free(&png);
-        throw RenderError("cannot load PNG file " + file.string() + ": " + reason);
-    }
-    png.format = PNG_FORMAT_RGBA;
-    Image image = Image::ForOverwrite(static_cast<int>(png.width), static_cast<int>(png.height));
-    if (!png_image_finish_read(&png, nullptr, image.Data(), image.Pitch(), nullptr)) {
-        const std::string reason = png.message;
-        png_image_free(&png);
-        throw RenderError("cannot read the pixels of " + file.string() + ": " + reason);
-    }
+    Image image = Image::ForOverwrite(png.Size().width, png.Size().height);
+    png.DecodeInto(image.Data(), image.Pitch(), PixelOrder::Rgba);
     return image;
 }
 

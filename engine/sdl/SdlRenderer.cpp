@@ -1,11 +1,12 @@
 #include "engine/sdl/SdlRenderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/sdl/PngFile.h"
+#include "engine/sdl/PngStripes.h"
 #include "engine/sdl/SdlSupport.h"
 
 namespace Engine {
@@ -15,28 +16,56 @@ static_assert(sizeof(Color32) == sizeof(SDL_Color) && offsetof(Color32, a) == of
               "vertex colours are handed to SDL as they are");
 
 // Textures are kept in the format the software renderer blends fastest.
+// ARGB8888 is B, G, R, A in memory on the little-endian machines the game runs on, so PNGs decode
+// straight into such a texture as BGRA.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+static_assert(std::endian::native == std::endian::little, "textures take decoded pixels as B, G, R, A");
 
-bool Opaque(const Image& image) {
-    const std::uint8_t* p = image.Data();
-    for (std::size_t i = 3; i < static_cast<std::size_t>(image.Pitch()) * image.Height(); i += 4) {
-        if (p[i] != 255) return false;
+// Rows of RGBA or BGRA pixels: alpha is the fourth byte either way.
+bool Opaque(const std::uint8_t* rows, int pitch, TextureSize size) {
+    for (int y = 0; y < size.height; ++y) {
+        const std::uint8_t* row = rows + static_cast<std::size_t>(y) * pitch;
+        for (int x = 0; x < size.width; ++x) {
+            if (row[4 * x + 3] != 255) return false;
+        }
     }
     return true;
 }
 
 }  // namespace
 
+// Textures are streaming so their pixels can be reached in place: uploads convert straight into
+// them, and the software renderer's region copies read them there instead of from a second copy.
+class SdlRenderer::LockedPixels {
+public:
+    explicit LockedPixels(SDL_Texture* texture) : texture_(texture) {
+        void* pixels = nullptr;
+        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch_) != 0) ThrowSdlError("cannot lock a texture");
+        pixels_ = static_cast<std::uint8_t*>(pixels);
+    }
+    ~LockedPixels() { SDL_UnlockTexture(texture_); }
+    LockedPixels(const LockedPixels&) = delete;
+    LockedPixels& operator=(const LockedPixels&) = delete;
+
+    std::uint8_t* Data() const { return pixels_; }
+    int Pitch() const { return pitch_; }
+
+private:
+    SDL_Texture* texture_;
+    std::uint8_t* pixels_ = nullptr;
+    int pitch_ = 0;
+};
+
 void SdlRenderer::Upload(Texture& texture, const Image& image) {
-    PixelBuffer converted(static_cast<std::size_t>(image.Pitch()) * image.Height());
-    if (SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch(),
-                          kTextureFormat, converted.data(), image.Pitch()) != 0 ||
-        SDL_UpdateTexture(texture.native, nullptr, converted.data(), image.Pitch()) != 0) {
-        ThrowSdlError("cannot upload a texture");
+    {
+        const LockedPixels target(texture.native);
+        if (SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch(),
+                              kTextureFormat, target.Data(), target.Pitch()) != 0) {
+            ThrowSdlError("cannot upload a texture");
+        }
     }
     texture.size = {image.Width(), image.Height()};
-    texture.opaque = Opaque(image);
-    if (regionCopies_) texture.pixels = std::move(converted);
+    texture.opaque = Opaque(image.Data(), image.Pitch(), texture.size);
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureSize canvas) : renderer_(renderer), canvas_(canvas) {
@@ -54,28 +83,51 @@ SdlRenderer::~SdlRenderer() {
     SDL_DestroyRenderer(renderer_);
 }
 
-TextureId SdlRenderer::CreateTexture(const Image& image) {
-    if (image.Empty()) throw RenderError("a texture needs at least one pixel");
+SdlRenderer::Texture SdlRenderer::NewTexture(TextureSize size) {
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
-    if (!texture) ThrowSdlError("cannot create a texture of " + std::to_string(image.Width()) + "x" +
-                                std::to_string(image.Height()));
+        SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
+    if (!texture) ThrowSdlError("cannot create a texture of " + std::to_string(size.width) + "x" +
+                                std::to_string(size.height));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     Texture made;
     made.native = texture;
-    try {
-        Upload(made, image);
-    } catch (...) {
-        SDL_DestroyTexture(texture);
-        throw;
-    }
+    made.size = size;
+    return made;
+}
+
+TextureId SdlRenderer::Keep(Texture texture) {
     TextureId id{nextId_++};
-    textures_[id.value] = std::move(made);
+    textures_[id.value] = texture;
     return id;
 }
 
-TextureId SdlRenderer::LoadTexture(const std::filesystem::path& png) { return CreateTexture(LoadPng(png)); }
+TextureId SdlRenderer::CreateTexture(const Image& image) {
+    if (image.Empty()) throw RenderError("a texture needs at least one pixel");
+    Texture made = NewTexture({image.Width(), image.Height()});
+    try {
+        Upload(made, image);
+    } catch (...) {
+        SDL_DestroyTexture(made.native);
+        throw;
+    }
+    return Keep(made);
+}
+
+TextureId SdlRenderer::LoadTexture(std::span<const std::filesystem::path> stripes) {
+    PngStripes png(stripes);
+    // Decoded straight into the texture's pixels: no image in between, no conversion pass.
+    Texture made = NewTexture(png.Size());
+    try {
+        const LockedPixels target(made.native);
+        png.DecodeInto(target.Data(), target.Pitch(), PixelOrder::Bgra);
+        made.opaque = Opaque(target.Data(), target.Pitch(), made.size);
+    } catch (...) {
+        SDL_DestroyTexture(made.native);
+        throw;
+    }
+    return Keep(made);
+}
 
 const SdlRenderer::Texture& SdlRenderer::Find(TextureId texture) const {
     auto it = textures_.find(texture.value);
@@ -257,8 +309,11 @@ bool SdlRenderer::Copy(const Batch& batch, const AxisAlignedQuad& quad) {
     int result = 0;
     bool scaled = target.w != source.w || target.h != source.h;
     if (batch.texture && regionCopies_ && (scaled || !(c == Color32::White()))) {
-        SDL_Texture* copy = regionCopies_->Get(batch.command.texture.value, batch.texture->pixels,
-                                         batch.texture->size.width * 4, source, target.w, target.h, c);
+        const LockedPixels pixels(batch.texture->native);
+        const std::span<const std::uint8_t> whole(pixels.Data(),
+                                                  static_cast<std::size_t>(pixels.Pitch()) * batch.texture->size.height);
+        SDL_Texture* copy = regionCopies_->Get(batch.command.texture.value, whole, pixels.Pitch(), source, target.w,
+                                               target.h, c);
         SDL_SetTextureBlendMode(copy, blend);
         result = SDL_RenderCopy(renderer_, copy, nullptr, &target);
     } else if (batch.texture) {

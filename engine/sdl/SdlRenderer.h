@@ -32,7 +32,8 @@ public:
 
     TextureSize CanvasSize() const override { return canvas_; }
     TextureId CreateTexture(const Image& image) override;
-    TextureId LoadTexture(const std::filesystem::path& png) override;
+    using Renderer::LoadTexture;
+    TextureId LoadTexture(std::span<const std::filesystem::path> stripes) override;
     void UpdateTexture(TextureId texture, const Image& image) override;
     void DestroyTexture(TextureId texture) override;
     TextureSize SizeOf(TextureId texture) const override;
@@ -53,8 +54,8 @@ private:
         SDL_Texture* native = nullptr;
         TextureSize size;
         bool opaque = false;  // every pixel has full alpha
-        PixelBuffer pixels;  // as uploaded, kept for region copies in software
     };
+    class LockedPixels;
     // The command being drawn, with its clip in output pixels.
     struct Batch {
         const DrawList& list;
@@ -68,6 +69,9 @@ private:
     // The texture of a command (none for kNoTexture); false for a stale id, reported once.
     bool Resolve(TextureId texture, const Texture*& found);
     void Upload(Texture& texture, const Image& image);
+    // A texture of that size whose pixels are still to be written; Keep gives it its id.
+    Texture NewTexture(TextureSize size);
+    TextureId Keep(Texture texture);
     void Draw(const DrawList& list, const DrawCommand& command, const Texture* texture);
     // Draws the command's indices [begin, end) as triangles.
     void DrawTriangles(Batch& batch, std::uint32_t begin, std::uint32_t end);

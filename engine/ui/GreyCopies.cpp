@@ -17,7 +17,10 @@ TextureId GreyCopies::For(const Sprite& sprite) {
     if (auto found = copies_.find(page); found != copies_.end()) return found->second;
     TextureId copy;
     const bool made = SafeCall([&] { copy = renderer_.CreateTexture(GreyImage(reader_(*sprite.texture))); },
-                               [&] { return "grey copy of " + sprite.texture->file.string(); });
+                               [&] {
+                                   const auto& stripes = sprite.texture->stripes;
+                                   return "grey copy of " + (stripes.empty() ? "a page" : stripes.front().string());
+                               });
     copies_[page] = made ? copy : kNoTexture;
     return copies_[page];
 }

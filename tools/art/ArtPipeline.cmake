@@ -83,8 +83,10 @@ function(art_sprite)
 endfunction()
 
 # art_atlas(NAME atlas)
-#   Packs every sprite listed in the atlas into Atlas/<atlas>.png and Atlas/<atlas>.json of the
-#   packaged content folder. Call it after the atlas's last art_sprite.
+#   Packs every sprite listed in the atlas into the index Atlas/<atlas>.json of the packaged content
+#   folder and its page, stored as the stripes Atlas/<atlas>.0.png ... (one per worker thread the
+#   game decodes them on). Call it after the atlas's last art_sprite.
+set(ART_ATLAS_STRIPES 8)
 function(art_atlas)
   cmake_parse_arguments(AA "" "NAME" "" ${ARGN})
   get_property(lines GLOBAL PROPERTY ART_ATLAS_${AA_NAME}_LINES)
@@ -94,12 +96,18 @@ function(art_atlas)
   file(CONFIGURE OUTPUT ${manifest} CONTENT "${manifest_text}\n" @ONLY)
   set(image ${BALLSORT_CONTENT_DIR}/Atlas/${AA_NAME}.png)
   set(index ${BALLSORT_CONTENT_DIR}/Atlas/${AA_NAME}.json)
-  add_custom_command(OUTPUT ${image} ${index}
+  set(stripes)
+  math(EXPR last "${ART_ATLAS_STRIPES} - 1")
+  foreach(number RANGE ${last})
+    list(APPEND stripes ${BALLSORT_CONTENT_DIR}/Atlas/${AA_NAME}.${number}.png)
+  endforeach()
+  add_custom_command(OUTPUT ${stripes} ${index}
       COMMAND atlaspack --atlas ${AA_NAME} --manifest ${manifest} --image ${image} --index ${index}
+              --stripes ${ART_ATLAS_STRIPES}
       DEPENDS atlaspack ${manifest} ${depends}
       COMMENT "Packing the atlas ${AA_NAME}"
       VERBATIM)
-  add_custom_target(content_atlas_${AA_NAME} DEPENDS ${image} ${index})
+  add_custom_target(content_atlas_${AA_NAME} DEPENDS ${stripes} ${index})
   add_dependencies(content content_atlas_${AA_NAME})
 endfunction()
 

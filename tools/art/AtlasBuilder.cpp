@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 #include <stdexcept>
 
@@ -75,12 +76,35 @@ void Blit(Engine::Image& page, const Engine::Image& sprite, int x, int y, int ex
     }
 }
 
+// "UI.png", 3: "UI.3.png".
+std::string StripeName(const std::string& image, int number) {
+    const std::size_t dot = image.rfind('.');
+    const std::string stem = dot == std::string::npos ? image : image.substr(0, dot);
+    const std::string extension = dot == std::string::npos ? ".png" : image.substr(dot);
+    return stem + "." + std::to_string(number) + extension;
+}
+
+// Stripes of equal height, the last one lower when the page does not divide evenly.
+std::vector<PageStripe> CutIntoStripes(const Engine::Image& page, const std::string& image, int count) {
+    const int rows = (page.Height() + count - 1) / count;
+    std::vector<PageStripe> stripes;
+    for (int top = 0; top < page.Height(); top += rows) {
+        const int height = std::min(rows, page.Height() - top);
+        Engine::Image pixels = Engine::Image::ForOverwrite(page.Width(), height);
+        std::copy_n(page.Data() + static_cast<std::size_t>(top) * page.Pitch(),
+                    static_cast<std::size_t>(height) * page.Pitch(), pixels.Data());
+        stripes.push_back({StripeName(image, static_cast<int>(stripes.size())), std::move(pixels)});
+    }
+    return stripes;
+}
+
 }  // namespace
 
 BuiltAtlas BuildAtlas(const std::vector<SpriteSource>& sprites, const AtlasOptions& options) {
     if (options.extrude < 0 || options.extrude * 2 > options.padding) {
         throw std::runtime_error("the extrusion must lie between 0 and half the padding");
     }
+    if (options.stripes < 1) throw std::runtime_error("the page needs at least one stripe");
     std::set<std::string> names;
     std::vector<PackSize> sizes;
     for (const SpriteSource& s : sprites) {
@@ -90,8 +114,8 @@ BuiltAtlas BuildAtlas(const std::vector<SpriteSource>& sprites, const AtlasOptio
     }
     const PackedPage packed = PackOnSmallestPage(sizes, options.padding, options.maxSize);
 
-    BuiltAtlas built{Engine::Image(packed.width, packed.height),
-                     AtlasIndex{options.atlas, options.image, packed.width, packed.height, {}}};
+    BuiltAtlas built{Engine::Image(packed.width, packed.height), {},
+                     AtlasIndex{options.atlas, {}, packed.width, packed.height, {}}};
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const SpriteSource& s = sprites[i];
         const PackPlace at = packed.places[i];
@@ -100,6 +124,8 @@ BuiltAtlas BuildAtlas(const std::vector<SpriteSource>& sprites, const AtlasOptio
     }
     std::sort(built.index.sprites.begin(), built.index.sprites.end(),
               [](const AtlasSprite& a, const AtlasSprite& b) { return a.name < b.name; });
+    built.stripes = CutIntoStripes(built.page, options.image, options.stripes);
+    for (const PageStripe& stripe : built.stripes) built.index.stripes.push_back(stripe.file);
     return built;
 }
 

@@ -25,7 +25,7 @@ std::string WriteAtlasIndex(const AtlasIndex& index) {
     const ordered_json document = {
         {"format", AtlasIndex::kFormat},
         {"atlas", index.atlas},
-        {"image", index.image},
+        {"stripes", index.stripes},
         {"width", index.width},
         {"height", index.height},
         {"sprites", sprites},
@@ -41,7 +41,7 @@ AtlasIndex ReadAtlasIndex(std::string_view json) {
         }
         AtlasIndex index;
         index.atlas = document.at("atlas").get<std::string>();
-        index.image = document.at("image").get<std::string>();
+        index.stripes = document.at("stripes").get<std::vector<std::string>>();
         index.width = document.at("width").get<int>();
         index.height = document.at("height").get<int>();
         for (const ordered_json& s : document.at("sprites")) {

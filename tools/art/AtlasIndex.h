@@ -38,10 +38,11 @@ struct AtlasSprite {
 };
 
 struct AtlasIndex {
-    static constexpr int kFormat = 1;
+    static constexpr int kFormat = 2;
 
     std::string atlas;  // the atlas's name, "UI"
-    std::string image;  // the page's file name, beside the index
+    // The page's PNG stripes beside the index, top to bottom, each as wide as the page.
+    std::vector<std::string> stripes;
     int width = 0;
     int height = 0;
     std::vector<AtlasSprite> sprites;  // sorted by name

@@ -76,7 +76,7 @@ TEST_F(UiGreyLook, AGreyedImageDrawsItsPageInGreys) {
     EngineTest::UiStage stage;
     OffscreenRenderer renderer({100, 100});
     UiRenderer ui(renderer, nullptr);
-    ui.SetPageReader([](const Texture2D& page) { return LoadPng(page.file); });
+    ui.SetPageReader([](const Texture2D& page) { return LoadPngStripes(page.stripes); });
     const std::filesystem::path file = dir_ / "Icon.png";
     Image picture(10, 10, {255, 0, 0, 255});
     for (int x = 5; x < 10; ++x)

@@ -33,7 +33,7 @@ TEST(BuildAtlas, CopiesEachSpriteWhereTheIndexSaysAndRingsItWithItsEdges) {
     ASSERT_EQ(built.index.sprites.size(), 2u);
     EXPECT_EQ(built.index.sprites[0].name, "a");  // sorted by name
     EXPECT_EQ(built.index.atlas, "T");
-    EXPECT_EQ(built.index.image, "T.png");
+    EXPECT_EQ(built.index.stripes, std::vector<std::string>{"T.0.png"});
     EXPECT_EQ(built.index.width, built.page.Width());
     for (const SpriteSource& source : sources) {
         const AtlasSprite& s = Find(built.index, source.name);
@@ -60,6 +60,26 @@ TEST(BuildAtlas, ClearPixelsTakeTheirNeighboursColourButStayClear) {
     EXPECT_EQ(beside.a, 0);
     EXPECT_EQ(beside.r, 255) << "filtering next to the dot would darken it";
     EXPECT_EQ(built.page.At(s.x + 2, s.y + 2), (Color32{255, 0, 0, 255}));
+}
+
+TEST(BuildAtlas, CutsThePageIntoStripesThatStackBackIntoIt) {
+    const BuiltAtlas built = BuildAtlas({{"a", Numbered(20, 13), {}, {}}}, {"UI", "UI.png", 4, 1, 4096, 3});
+    // A 32-row page in stripes of 11 rows: the last is lower.
+    ASSERT_EQ(built.page.Height(), 32);
+    ASSERT_EQ(built.stripes.size(), 3u);
+    EXPECT_EQ(built.index.stripes, (std::vector<std::string>{"UI.0.png", "UI.1.png", "UI.2.png"}));
+    int top = 0;
+    for (const PageStripe& stripe : built.stripes) {
+        ASSERT_EQ(stripe.pixels.Width(), built.page.Width());
+        for (int y = 0; y < stripe.pixels.Height(); ++y) {
+            for (int x = 0; x < stripe.pixels.Width(); ++x) {
+                ASSERT_EQ(stripe.pixels.At(x, y), built.page.At(x, top + y)) << stripe.file << " row " << y;
+            }
+        }
+        top += stripe.pixels.Height();
+    }
+    EXPECT_EQ(top, built.page.Height());
+    EXPECT_EQ(built.stripes.back().pixels.Height(), 10);
 }
 
 struct Refused {
@@ -95,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"borders_too_tall", {{"tall", Numbered(10, 10), {0, 4, 0, 7}, {}}}, kOptions, "tall: its borders"},
         Refused{"negative_border", {{"neg", Numbered(10, 10), {-1, 0, 0, 0}, {}}}, kOptions, "neg: its borders"},
         Refused{"extrusion_over_half_the_padding", {{"a", Numbered(2, 2), {}, {}}}, {"T", "T.png", 4, 3, 4096}, "extrusion"},
+        Refused{"no_stripes", {{"a", Numbered(2, 2), {}, {}}}, {"T", "T.png", 4, 1, 4096, 0}, "at least one stripe"},
         Refused{"too_large", {{"big", Numbered(300, 20), {}, {}}}, {"T", "T.png", 4, 1, 256}, "do not fit"}),
     [](const auto& info) { return info.param.name; });
 

@@ -10,7 +10,7 @@ namespace ArtTools {
 namespace {
 
 TEST(AtlasIndex, RoundTripsThroughItsText) {
-    const AtlasIndex index{"UI", "UI.png", 256, 128,
+    const AtlasIndex index{"UI", {"UI.0.png", "UI.1.png"}, 256, 128,
                            {{"Btn", 4, 8, 160, 128, {48, 40, 48, 44}, {0.5, 0.5}},
                             {"Hand", 200, 4, 40, 50, {}, {0.3, 0.03}}}};
     EXPECT_EQ(ReadAtlasIndex(WriteAtlasIndex(index)), index);
@@ -18,7 +18,7 @@ TEST(AtlasIndex, RoundTripsThroughItsText) {
 
 TEST(AtlasIndex, ReadsMissingBordersAndPivotsAsTheirDefaults) {
     const AtlasIndex index = ReadAtlasIndex(
-        R"({"format":1,"atlas":"UI","image":"UI.png","width":64,"height":64,
+        R"({"format":2,"atlas":"UI","stripes":["UI.0.png"],"width":64,"height":64,
             "sprites":[{"name":"a","x":1,"y":2,"w":3,"h":4},{"name":"b","x":9,"y":9,"w":3,"h":4,"border":{"left":1}}]})");
     ASSERT_EQ(index.sprites.size(), 2u);
     EXPECT_EQ(index.sprites[0].border, SpriteBorder{});
@@ -27,8 +27,9 @@ TEST(AtlasIndex, ReadsMissingBordersAndPivotsAsTheirDefaults) {
 }
 
 TEST(AtlasIndex, RefusesWhatIsNotAnIndex) {
-    for (const char* text : {"", "[]", R"({"format":2,"atlas":"UI","image":"x","width":1,"height":1,"sprites":[]})",
-                             R"({"format":1,"atlas":"UI","image":"x","width":1,"height":1,"sprites":[{"name":"a"}]})"}) {
+    for (const char* text : {"", "[]", R"({"format":1,"atlas":"UI","image":"x","width":1,"height":1,"sprites":[]})",
+                             R"({"format":2,"atlas":"UI","image":"x","width":1,"height":1,"sprites":[]})",
+                             R"({"format":2,"atlas":"UI","stripes":["x"],"width":1,"height":1,"sprites":[{"name":"a"}]})"}) {
         EXPECT_THROW(ReadAtlasIndex(text), std::runtime_error) << text;
     }
 }

@@ -49,7 +49,9 @@ class BuiltUiAtlas : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         index_ = ReadAtlasIndex(KPlugin::Files::ReadFileText(kContent / "Atlas" / "UI.json"));
-        page_ = Engine::LoadPng(kContent / "Atlas" / index_.image);
+        std::vector<std::filesystem::path> stripes;
+        for (const std::string& stripe : index_.stripes) stripes.push_back(kContent / "Atlas" / stripe);
+        page_ = Engine::LoadPngStripes(stripes);
         for (const AtlasSprite& s : index_.sprites) byName_[s.name] = s;
     }
 
@@ -64,7 +66,8 @@ std::map<std::string, AtlasSprite> BuiltUiAtlas::byName_;
 
 TEST_F(BuiltUiAtlas, HoldsEverySpriteTheGameNames) {
     EXPECT_EQ(index_.atlas, "UI");
-    EXPECT_EQ(index_.image, "UI.png");
+    EXPECT_EQ(index_.stripes.front(), "UI.0.png");
+    EXPECT_GT(index_.stripes.size(), 1u) << "one stripe decodes on one thread";
     for (const std::string& name : RequiredSprites()) EXPECT_TRUE(byName_.count(name)) << "missing sprite " << name;
     EXPECT_EQ(byName_.size(), index_.sprites.size()) << "a name is listed twice";
 }

@@ -1,6 +1,7 @@
-// atlaspack: packs the sprites a manifest lists into one atlas page (PNG) and its index (JSON).
+// atlaspack: packs the sprites a manifest lists into one atlas page and its index (JSON). The page
+// is written as PNG stripes named after --image (out/UI.png: out/UI.0.png, out/UI.1.png, ...).
 //   atlaspack --atlas UI --manifest UI.manifest --image out/UI.png --index out/UI.json
-//             [--padding 4] [--extrude 1] [--max-size 4096]
+//             [--padding 4] [--extrude 1] [--max-size 4096] [--stripes 8]
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -55,11 +56,14 @@ int main(int argc, char** argv) {
         const std::filesystem::path image = options.at("image");
         const ArtTools::AtlasOptions atlasOptions{options.at("atlas"), image.filename().string(),
                                                   IntOption(options, "padding", 4), IntOption(options, "extrude", 1),
-                                                  IntOption(options, "max-size", 4096)};
+                                                  IntOption(options, "max-size", 4096),
+                                                  IntOption(options, "stripes", 8)};
         const ArtTools::BuiltAtlas built = ArtTools::BuildAtlas(sprites, atlasOptions);
         std::filesystem::create_directories(image.parent_path());
         std::filesystem::create_directories(std::filesystem::path(options.at("index")).parent_path());
-        Engine::SavePng(built.page, image);
+        for (const ArtTools::PageStripe& stripe : built.stripes) {
+            Engine::SavePng(stripe.pixels, image.parent_path() / stripe.file);
+        }
         KPlugin::Files::WriteFileAtomically(options.at("index"), ArtTools::WriteAtlasIndex(built.index));
         return EXIT_SUCCESS;
     } catch (const std::exception& e) {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "engine/sdl/PngFile.h"
 #include "foundation/files/FileRead.h"
@@ -17,7 +19,9 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path indexFile = argv[1];
         const ArtTools::AtlasIndex index = ArtTools::ReadAtlasIndex(KPlugin::Files::ReadFileText(indexFile));
-        const Engine::Image page = Engine::LoadPng(indexFile.parent_path() / index.image);
+        std::vector<std::filesystem::path> stripes;
+        for (const std::string& stripe : index.stripes) stripes.push_back(indexFile.parent_path() / stripe);
+        const Engine::Image page = Engine::LoadPngStripes(stripes);
         Engine::SavePng(ArtTools::DrawContactSheet(page, index), argv[2]);
         return EXIT_SUCCESS;
     } catch (const std::exception& e) {

@@ -60,7 +60,7 @@ struct UiStage {
     // A whole texture as a sprite.
     static std::shared_ptr<const Engine::Sprite> WholeSprite(std::string name, Engine::TextureId texture,
                                                             Engine::TextureSize size, std::filesystem::path file = {}) {
-        auto page = std::make_shared<const Engine::Texture2D>(Engine::Texture2D{texture, size, std::move(file)});
+        auto page = std::make_shared<const Engine::Texture2D>(Engine::Texture2D{texture, size, {std::move(file)}});
         const Engine::FloatRect whole{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
         return std::make_shared<const Engine::Sprite>(
             Engine::MakeSprite(std::move(name), std::move(page), whole, {}, {0.5f, 0.5f}));
