@@ -9,6 +9,8 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/templates/Instantiate.h"
 #include "net/resources/UResources.h"
+#include "screens/common/ScreenWidgets.h"
+#include "screens/common/LaterScreens.h"
 #include "screens/home/ModMenu.h"
 
 namespace UI {
@@ -17,8 +19,8 @@ void CoinDiamond::OnCreated() {
     // Only the first counter becomes the instance: a second screen's counter must not take the
     // flights away from the one already showing.
     if (!Ins()) Singleton<CoinDiamond>::OnCreated();
-    if (btnAddCoin) btnAddCoin->onClick.AddListener([this] { BtnAddCoin(); });
-    if (btnAddDiamond) btnAddDiamond->onClick.AddListener([this] { BtnAddDiamond(); });
+    ScreenWidgets::Bind(btnAddCoin, this, &CoinDiamond::BtnAddCoin);
+    ScreenWidgets::Bind(btnAddDiamond, this, &CoinDiamond::BtnAddDiamond);
 }
 
 void CoinDiamond::OnEnabled() {
@@ -64,16 +66,11 @@ void CoinDiamond::GetCurrencyEff(Engine::Vector3 posSpawn, GameClient::CurrencyT
     }
 }
 
-void CoinDiamond::BtnAddCoin() {
-    Engine::Log::Info("[CoinDiamond] the prop and coin shop (ShopPropDialog) is not built yet");
-}
+void CoinDiamond::BtnAddCoin() { LaterScreens::Open("CoinDiamond", "ShopPropDialog"); }
 
 void CoinDiamond::BtnAddDiamond() {
     GameClient::Client* client = GameClient::Client::Ins();
-    if (client && client->Config.SupportIAP)
-        Engine::Log::Info("[CoinDiamond] the prop and coin shop (ShopPropDialog) is not built yet");
-    else
-        Engine::Log::Info("[CoinDiamond] the coins-for-video dialog (AddDiamondDialog) is not built yet");
+    LaterScreens::Open("CoinDiamond", client && client->Config.SupportIAP ? "ShopPropDialog" : "AddDiamondDialog");
 }
 
 void CoinDiamond::Register() {

@@ -15,7 +15,7 @@
 #include "game/manager/GameManager.h"
 #include "screens/home/MainBGManager.h"
 #include "screens/home/ModMenu.h"
-#include "screens/home/board/LaterScreens.h"
+#include "screens/common/LaterScreens.h"
 #include "screens/widgets/WidgetTypes.h"
 
 namespace UI {
@@ -93,7 +93,7 @@ void MainBoard::OnUIShow(const KUI::UIArgs& args) {
     KUI::SingleUiBehaviour<MainBoard>::OnUIShow(args);
     if (txtPlay) txtPlay->SetText(KPlugin::Localization::LocalizedUtil::T("MainBoard_Main_Btn_Play_Text"));
     if (txtLevels) txtLevels->SetText(KPlugin::Localization::LocalizedUtil::T("MainBoard_Btn_Levels_Text"));
-    if (Client::Ins()->Sign->IsCanSign()) LaterScreens::Open("DailySignDialog");
+    if (Client::Ins()->Sign->IsCanSign()) LaterScreens::Open("MainBoard", "DailySignDialog");
     GameModule::EventOnRefreshCoinDiamond.Trigger();
     CheckNewPlayerReward();
     CheckTimeLimitReward();

@@ -10,6 +10,8 @@
 #include "foundation/engine/ui/SUtilityUI.h"
 #include "game/manager/GameManager.h"
 #include "platform/NativeModule.h"
+#include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenWidgets.h"
 #include "screens/home/ModMenu.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
@@ -33,13 +35,7 @@ void FlipVolume(AudioPlayer* player) {
     if (player) player->SetVol(player->Vol() == 1 ? 0 : 1);
 }
 
-void Bind(const Engine::Ref<Engine::Button>& button, SettingDialog* dialog, void (SettingDialog::*handler)()) {
-    if (!button) return;
-    Engine::Ref<SettingDialog> self(dialog);
-    button->onClick.AddListener([self, handler] {
-        if (self) (self.Get()->*handler)();
-    });
-}
+using ScreenWidgets::Bind;
 
 bool BackOneStep() {
     ModMenu* menu = ModMenu::Ins();
@@ -121,8 +117,7 @@ void SettingDialog::OnLevelClick() {
 }
 
 void SettingDialog::OnShopClick() {
-    if (!BackOneStep()) return;
-    Engine::Log::Info("[SettingDialog] the skin shop \"UI/ShopDialog\" is not built yet; the settings only close");
+    if (BackOneStep()) LaterScreens::Open("SettingDialog", "UI/ShopDialog");
 }
 
 void SettingDialog::OnCloseClick() { BackOneStep(); }

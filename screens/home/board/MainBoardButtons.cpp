@@ -9,7 +9,8 @@
 #include "platform/NativeModule.h"
 #include "screens/home/MainBoard.h"
 #include "screens/home/ModMenu.h"
-#include "screens/home/board/LaterScreens.h"
+#include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenWidgets.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/settings/SettingDialog.h"
 #include "screens/level/board/GameBoard.h"
@@ -60,10 +61,9 @@ void MainBoard::BindButtons() {
             Engine::Log::Warning(std::string("[MainBoard] the template has no button \"") + route.path + "\"");
             continue;
         }
-        const auto handler = route.handler;
-        button->onClick.AddListener([this, handler] { (this->*handler)(); });
+        ScreenWidgets::Bind(Engine::Ref<Engine::Button>(button), this, route.handler);
     }
-    if (btnFeedBack) btnFeedBack->onClick.AddListener([this] { OnClickFeedBack(); });
+    ScreenWidgets::Bind(btnFeedBack, this, &MainBoard::OnClickFeedBack);
 }
 
 void MainBoard::BtnPlay() {
@@ -74,7 +74,7 @@ void MainBoard::BtnPlay() {
 
 void MainBoard::BtnCoin() {
     if (Client::Ins()->Config.SupportIAP) {
-        LaterScreens::Open("ShopPropDialog");
+        LaterScreens::Open("MainBoard", "ShopPropDialog");
         return;
     }
     BtnAddCoin();
@@ -82,19 +82,19 @@ void MainBoard::BtnCoin() {
 
 void MainBoard::BtnAddCoin() {
     if (Client::Ins()->Game->IsCanWatchVideo())
-        LaterScreens::Open("AddDiamondDialog");
+        LaterScreens::Open("MainBoard", "AddDiamondDialog");
     else
         Tip("UI_MAINBOARD_BTNADDDIAMOND");
 }
 
-void MainBoard::BtnSign() { LaterScreens::Open("DailySignDialog"); }
+void MainBoard::BtnSign() { LaterScreens::Open("MainBoard", "DailySignDialog"); }
 
-void MainBoard::BtnTurn() { LaterScreens::Open("LuckyTurnDialog"); }
+void MainBoard::BtnTurn() { LaterScreens::Open("MainBoard", "LuckyTurnDialog"); }
 
 // The redeem entry only shows that codes are supported; tapping it opens nothing.
 void MainBoard::BtnRedeem() {}
 
-void MainBoard::BtnRemoveAds() { LaterScreens::Open("RemoveAdsDialog"); }
+void MainBoard::BtnRemoveAds() { LaterScreens::Open("MainBoard", "RemoveAdsDialog"); }
 
 void MainBoard::BtnScan() {
     GameClient::ScanModule& scan = *Client::Ins()->Scan;
@@ -107,7 +107,7 @@ void MainBoard::BtnScan() {
         Client* client = Client::Ins();
         if (!client) return;
         client->Scan->ScanOnce();
-        LaterScreens::Open("ScanRewardDialog");
+        LaterScreens::Open("MainBoard", "ScanRewardDialog");
     });
 }
 
@@ -119,16 +119,16 @@ void MainBoard::BtnOpenSelectLevel() {
     if (ModMenu* menu = ModMenu::Ins()) LevelBoard::Show(*menu);
 }
 
-void MainBoard::BtnShopClick() { LaterScreens::Open("ShopPropDialog"); }
+void MainBoard::BtnShopClick() { LaterScreens::Open("MainBoard", "ShopPropDialog"); }
 
-void MainBoard::OnMarketBtnClick() { LaterScreens::Open("ShopDialog"); }
+void MainBoard::OnMarketBtnClick() { LaterScreens::Open("MainBoard", "ShopDialog"); }
 
-void MainBoard::OnNewPlayRewardBtnClick() { LaterScreens::Open("NewPlayerRewardDialog"); }
+void MainBoard::OnNewPlayRewardBtnClick() { LaterScreens::Open("MainBoard", "NewPlayerRewardDialog"); }
 
-void MainBoard::OnVIPBtnClick() { LaterScreens::Open("VIPDialog"); }
+void MainBoard::OnVIPBtnClick() { LaterScreens::Open("MainBoard", "VIPDialog"); }
 
-void MainBoard::BtnLimitGift() { LaterScreens::Open("TimeLimitGiftDialog"); }
+void MainBoard::BtnLimitGift() { LaterScreens::Open("MainBoard", "TimeLimitGiftDialog"); }
 
-void MainBoard::OnClickFeedBack() { LaterScreens::Open("ZVPassUI"); }
+void MainBoard::OnClickFeedBack() { LaterScreens::Open("MainBoard", "ZVPassUI"); }
 
 }  // namespace UI

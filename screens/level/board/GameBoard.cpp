@@ -18,6 +18,8 @@
 #include "game/manager/Modules.h"
 #include "engine/resources/TemplateAsset.h"
 #include "net/resources/UResources.h"
+#include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenWidgets.h"
 #include "screens/home/ModMenu.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
@@ -33,19 +35,8 @@ namespace {
 using GameClient::GameModule;
 using KPlugin::Localization::LocalizedUtil;
 
-void SetShown(const Engine::Ref<Engine::Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
+using ScreenWidgets::SetShown;
 
-template <typename T>
-void SetShown(const Engine::Ref<T>& component, bool shown) {
-    if (component) component->GetNode()->SetActive(shown);
-}
-
-// Screens of later work: their buttons say so and do nothing.
-void NotBuiltYet(const char* screen) {
-    Engine::Log::Info(std::string("[GameBoard] ") + screen + " is not built yet; the tap does nothing");
-}
 
 }  // namespace
 
@@ -87,7 +78,7 @@ void GameBoard::OnCreated() {
 
 void GameBoard::BindButtons() {
     const auto bind = [this](const Engine::Ref<Engine::Button>& button, void (GameBoard::*handler)()) {
-        if (button) button->onClick.AddListener([this, handler] { (this->*handler)(); });
+        ScreenWidgets::Bind(button, this, handler);
     };
     bind(btnBottle, &GameBoard::OnAddBottleClick);
     bind(btnBack, &GameBoard::OnRevokeClick);
@@ -341,10 +332,10 @@ void GameBoard::OnLevelClick() {
     if (auto* stack = GetNode()->GetComponentInParent<KUI::UIMod>(true)) LevelBoard::Show(*stack);
 }
 
-void GameBoard::OnWithdrawClick() { NotBuiltYet("the piggy-bank board PiggyBankBoard"); }
-void GameBoard::OnBankClick() { NotBuiltYet("the piggy-bank dialog PiggyBankDialog"); }
+void GameBoard::OnWithdrawClick() { LaterScreens::Open("GameBoard", "PiggyBankBoard"); }
+void GameBoard::OnBankClick() { LaterScreens::Open("GameBoard", "PiggyBankDialog"); }
 void GameBoard::OnPauseBtnClick() { GamePauseDialog::Show(); }
-void GameBoard::ClickVip() { NotBuiltYet("the VIP dialog VIPDialog"); }
+void GameBoard::ClickVip() { LaterScreens::Open("GameBoard", "VIPDialog"); }
 
 void GameBoard::OnMoreGameBtnClick() {
     if (GameClient::NativeModule* native = Game::Modules::Native()) native->MoreGame();

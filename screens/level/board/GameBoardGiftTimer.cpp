@@ -1,6 +1,7 @@
 // The gift button comes back after the configuration's game_rev_gift seconds of counted frames.
 #include "engine/core/Log.h"
 #include "game/manager/Modules.h"
+#include "screens/common/LaterScreens.h"
 #include "screens/level/board/GameBoard.h"
 
 namespace UI {
@@ -27,7 +28,7 @@ void GameBoard::AdvanceGiftTimer(float deltaTime) {
 }
 
 void GameBoard::OnGiftClick() {
-    Engine::Log::Info("[GameBoard] the gift offer AddDiamondDialog is not built yet; the gift button waits again");
+    LaterScreens::Open("GameBoard", "AddDiamondDialog");
     IsGiftFlying = true;
     ParkGiftButton(*this, false);
 }

@@ -2,6 +2,7 @@
 // taps it or the next board is built.
 #include "engine/tween/Tweens.h"
 #include "game/manager/Modules.h"
+#include "screens/common/ScreenWidgets.h"
 #include "screens/level/board/GameBoard.h"
 
 namespace UI {
@@ -13,9 +14,7 @@ void ShowDot(const Engine::Ref<Engine::Node>& finger, bool shown) {
     if (auto* dot = finger->GetComponent<Engine::UiImage>()) dot->SetEnabled(shown);
 }
 
-void SetShown(const Engine::Ref<Engine::Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
+using ScreenWidgets::SetShown;
 
 }  // namespace
 

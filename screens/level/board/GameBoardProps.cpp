@@ -6,6 +6,7 @@
 #include "client/modules/PlayerModule.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/Modules.h"
+#include "screens/common/ScreenWidgets.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/level/offers/BuyPropDialog.h"
 #include "screens/tips/CommonTip.h"
@@ -36,9 +37,7 @@ constexpr const char* BUY_MARK = "✚";
 
 std::string CountText(int count) { return count > 0 ? std::to_string(count) : BUY_MARK; }
 
-void SetShown(const Engine::Ref<Engine::Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
+using ScreenWidgets::SetShown;
 
 void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);

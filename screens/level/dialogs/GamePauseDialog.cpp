@@ -11,7 +11,7 @@
 #include "game/manager/GameManager.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/dialogs/DialogStack.h"
-#include "screens/level/dialogs/DialogWidgets.h"
+#include "screens/common/ScreenWidgets.h"
 #include "screens/level/dialogs/LevelFlow.h"
 
 namespace UI {
@@ -21,18 +21,18 @@ using KPlugin::Localization::LocalizedUtil;
 void GamePauseDialog::Show() { DialogStack::Overlay(PrefabName); }
 
 void GamePauseDialog::OnCreated() {
-    DialogWidgets::Bind(btnContinue, this, &GamePauseDialog::BtnContinue);
-    DialogWidgets::Bind(btnRePlay, this, &GamePauseDialog::BtnRePlay);
-    DialogWidgets::Bind(btnHome, this, &GamePauseDialog::BtnToMainBoard);
-    DialogWidgets::Bind(btnTrySkin, this, &GamePauseDialog::BtnTrySkin);
-    DialogWidgets::Bind(btnADs, this, &GamePauseDialog::BtnADs);
+    ScreenWidgets::Bind(btnContinue, this, &GamePauseDialog::BtnContinue);
+    ScreenWidgets::Bind(btnRePlay, this, &GamePauseDialog::BtnRePlay);
+    ScreenWidgets::Bind(btnHome, this, &GamePauseDialog::BtnToMainBoard);
+    ScreenWidgets::Bind(btnTrySkin, this, &GamePauseDialog::BtnTrySkin);
+    ScreenWidgets::Bind(btnADs, this, &GamePauseDialog::BtnADs);
     // The lucky wheel comes with a later screen; until then its button stays hidden.
     if (btnDailyDraw) btnDailyDraw->GetNode()->SetActive(false);
-    DialogWidgets::Localize(titleText, "GamePauseDialog_Content_BG_PauseText");
-    DialogWidgets::Localize(continueLabel, "GamePauseDialog_Content_BtnContinue_Text");
-    DialogWidgets::Localize(trySkinLabel, "GamePauseDialog_Content_MiddleBtn_TrySkinFrame_TrySkin_Text");
-    DialogWidgets::Localize(adsLabel, "GamePauseDialog_Content_MiddleBtn_Ads_Text");
-    DialogWidgets::Localize(allUnlockedLabel, "GamePauseDialog_Content_BG_MiddleBtn_AllWallpaperUnlock_Text");
+    ScreenWidgets::Localize(titleText, "GamePauseDialog_Content_BG_PauseText");
+    ScreenWidgets::Localize(continueLabel, "GamePauseDialog_Content_BtnContinue_Text");
+    ScreenWidgets::Localize(trySkinLabel, "GamePauseDialog_Content_MiddleBtn_TrySkinFrame_TrySkin_Text");
+    ScreenWidgets::Localize(adsLabel, "GamePauseDialog_Content_MiddleBtn_Ads_Text");
+    ScreenWidgets::Localize(allUnlockedLabel, "GamePauseDialog_Content_BG_MiddleBtn_AllWallpaperUnlock_Text");
 }
 
 void GamePauseDialog::OnUIShow(const KUI::UIArgs& args) {
@@ -81,12 +81,12 @@ void GamePauseDialog::togOpenMusic(bool on) {
         if (audio->MusicPlayer) audio->MusicPlayer->SetVol(volume);
         if (audio->SfxPlayer) audio->SfxPlayer->SetVol(volume);
     }
-    DialogWidgets::ShowEither(goMusicOn, goMusicOff, on);
+    ScreenWidgets::ShowEither(goMusicOn, goMusicOff, on);
 }
 
 void GamePauseDialog::togOpenSound(bool on) {
     Game::GameManager::SetIsVibrate(on);
-    DialogWidgets::ShowEither(goSoundOn, goSoundOff, on);
+    ScreenWidgets::ShowEither(goSoundOn, goSoundOff, on);
 }
 
 void GamePauseDialog::BtnContinue() { DialogStack::Back(); }

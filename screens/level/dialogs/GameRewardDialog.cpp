@@ -10,7 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "foundation/engine/ui/SUtilityUI.h"
 #include "screens/level/dialogs/DialogStack.h"
-#include "screens/level/dialogs/DialogWidgets.h"
+#include "screens/common/ScreenWidgets.h"
 
 namespace UI {
 
@@ -33,8 +33,8 @@ void GameRewardDialog::OnCreated() {
         SUtility::UI_DialogAnimation_Scale(*panel, [self] {
             if (self && self->card) self->card->StartFront();
         });
-    DialogWidgets::Bind(confirmBtn, this, &GameRewardDialog::OnConfirmClick);
-    DialogWidgets::Localize(confirmLabel, "GameRewardDialog_Full_NextBtn_Text");
+    ScreenWidgets::Bind(confirmBtn, this, &GameRewardDialog::OnConfirmClick);
+    ScreenWidgets::Localize(confirmLabel, "GameRewardDialog_Full_NextBtn_Text");
 }
 
 void GameRewardDialog::OnUIShow(const KUI::UIArgs& args) {

@@ -18,7 +18,7 @@
 #include "platform/NativeModule.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/dialogs/DialogStack.h"
-#include "screens/level/dialogs/DialogWidgets.h"
+#include "screens/common/ScreenWidgets.h"
 #include "screens/level/dialogs/GameRewardDialog.h"
 #include "screens/level/dialogs/LevelFlow.h"
 
@@ -47,21 +47,21 @@ void GameWinDialog::LinkTo(Game::GameManager& manager) { manager.Link.Win.Show =
 
 void GameWinDialog::OnCreated() {
     if (panel) SUtility::UI_DialogAnimation_1(*panel);
-    DialogWidgets::Bind(btnNext, this, &GameWinDialog::OnNextClick);
-    DialogWidgets::Bind(btnHome, this, &GameWinDialog::BtnToMainBoard);
-    DialogWidgets::Bind(btnRestart, this, &GameWinDialog::BtnRePlay);
-    DialogWidgets::Bind(btnADS, this, &GameWinDialog::BtnADs);
-    DialogWidgets::Bind(ImgBox, this, &GameWinDialog::OnADClick);
-    DialogWidgets::Bind(btnMore, this, &GameWinDialog::MoreGame);
-    DialogWidgets::Bind(btnTrySkin, this, &GameWinDialog::BtnTrySkin);
+    ScreenWidgets::Bind(btnNext, this, &GameWinDialog::OnNextClick);
+    ScreenWidgets::Bind(btnHome, this, &GameWinDialog::BtnToMainBoard);
+    ScreenWidgets::Bind(btnRestart, this, &GameWinDialog::BtnRePlay);
+    ScreenWidgets::Bind(btnADS, this, &GameWinDialog::BtnADs);
+    ScreenWidgets::Bind(ImgBox, this, &GameWinDialog::OnADClick);
+    ScreenWidgets::Bind(btnMore, this, &GameWinDialog::MoreGame);
+    ScreenWidgets::Bind(btnTrySkin, this, &GameWinDialog::BtnTrySkin);
     // The lucky wheel comes with a later screen; until then its button stays hidden.
     if (btnTurn) btnTurn->GetNode()->SetActive(false);
-    DialogWidgets::Localize(titleText, "GameWinDialog_Content_Title_TitleText");
-    DialogWidgets::Localize(tipsLabel, "GameWinDialog_Content_BG_BOX_Tips");
-    DialogWidgets::Localize(nextLabel, "GameWinDialog_Content_BtnNext_Text");
-    DialogWidgets::Localize(adsLabel, "GameWinDialog_Content_BtnADS_Text");
-    DialogWidgets::Localize(trySkinLabel, "GameWinDialog_Content_TrySkin_Text");
-    DialogWidgets::Localize(allUnlockedLabel, "GameWinDialog_Content_AllWallpaperUnlock_Text");
+    ScreenWidgets::Localize(titleText, "GameWinDialog_Content_Title_TitleText");
+    ScreenWidgets::Localize(tipsLabel, "GameWinDialog_Content_BG_BOX_Tips");
+    ScreenWidgets::Localize(nextLabel, "GameWinDialog_Content_BtnNext_Text");
+    ScreenWidgets::Localize(adsLabel, "GameWinDialog_Content_BtnADS_Text");
+    ScreenWidgets::Localize(trySkinLabel, "GameWinDialog_Content_TrySkin_Text");
+    ScreenWidgets::Localize(allUnlockedLabel, "GameWinDialog_Content_AllWallpaperUnlock_Text");
 }
 
 void GameWinDialog::OnUIShow(const KUI::UIArgs& args) {

@@ -12,7 +12,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "foundation/engine/ui/SUtilityUI.h"
 #include "screens/level/dialogs/DialogStack.h"
-#include "screens/level/dialogs/DialogWidgets.h"
+#include "screens/common/ScreenWidgets.h"
 #include "screens/level/dialogs/LevelFlow.h"
 
 namespace UI {
@@ -47,9 +47,9 @@ void UnlockItemDialog::Show(int price, int id, UnlockType type) {
 }
 
 void UnlockItemDialog::OnCreated() {
-    DialogWidgets::Bind(btnBuy, this, &UnlockItemDialog::OnBuyClick);
+    ScreenWidgets::Bind(btnBuy, this, &UnlockItemDialog::OnBuyClick);
     if (btnClose) btnClose->onClick.AddListener([] { DialogStack::Back(); });
-    DialogWidgets::Localize(buyLabel, "UnLockItemDialog_Content_BtnBuy_Text");
+    ScreenWidgets::Localize(buyLabel, "UnLockItemDialog_Content_BtnBuy_Text");
 }
 
 void UnlockItemDialog::OnUIShow(const KUI::UIArgs& args) {

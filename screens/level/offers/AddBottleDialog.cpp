@@ -10,6 +10,7 @@
 #include "game/manager/GameManager.h"
 #include "game/manager/Modules.h"
 #include "platform/AdsModule.h"
+#include "screens/common/ScreenWidgets.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/level/offers/OfferSupport.h"
 #include "ui_framework/stack/UIShowArgs.h"
@@ -46,9 +47,9 @@ void OnBottleVideoWatched() {
 void AddBottleDialog::Show(bool isShow) { Offers::Open(PrefabName, {isShow}); }
 
 void AddBottleDialog::OnCreated() {
-    if (BtnAddBottle) BtnAddBottle->onClick.AddListener([this] { OnAddBottleClick(); });
-    if (BtnPlay) BtnPlay->onClick.AddListener([this] { OnPlayClick(); });
-    if (BtnBuyBottle) BtnBuyBottle->onClick.AddListener([this] { OnBuyBtnClick(); });
+    ScreenWidgets::Bind(BtnAddBottle, this, &AddBottleDialog::OnAddBottleClick);
+    ScreenWidgets::Bind(BtnPlay, this, &AddBottleDialog::OnPlayClick);
+    ScreenWidgets::Bind(BtnBuyBottle, this, &AddBottleDialog::OnBuyBtnClick);
 }
 
 void AddBottleDialog::OnEnabled() {

@@ -9,6 +9,7 @@
 #include "game/manager/GameManager.h"
 #include "game/manager/Modules.h"
 #include "platform/AdsModule.h"
+#include "screens/common/ScreenWidgets.h"
 #include "screens/level/offers/OfferSupport.h"
 
 namespace UI {
@@ -19,8 +20,8 @@ void BuyBottleDialog::Show() { Offers::Open(PrefabName); }
 
 void BuyBottleDialog::OnCreated() {
     if (GetNode()->ChildCount() > 0) SUtility::UI_DialogAnimation_1(*GetNode()->Child(0));
-    if (useCoinBtn) useCoinBtn->onClick.AddListener([this] { BuyBottlebyCoin(); });
-    if (adsBtn) adsBtn->onClick.AddListener([this] { WatchAds(); });
+    ScreenWidgets::Bind(useCoinBtn, this, &BuyBottleDialog::BuyBottlebyCoin);
+    ScreenWidgets::Bind(adsBtn, this, &BuyBottleDialog::WatchAds);
     if (btnClose) btnClose->onClick.AddListener([this] { Offers::GoBack(*this); });
 }
 

@@ -10,6 +10,8 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "foundation/engine/ui/SUtilityUI.h"
 #include "game/manager/Modules.h"
+#include "screens/common/ScreenWidgets.h"
+#include "screens/common/LaterScreens.h"
 #include "screens/level/offers/OfferSupport.h"
 #include "ui_framework/effects/UGUIGrey.h"
 #include "ui_framework/stack/UIShowArgs.h"
@@ -60,7 +62,7 @@ void BuyPropDialog::Show(PropItemType type) {
     const GameClient::ClientConfig* config = Game::Modules::Config();
     if (config && purse && config->SupportIAP && !purse->IsTimeLimitRewardShow() && purse->isFirstLimitShow()) {
         purse->SetIsFirstLimitShow(false);
-        Engine::Log::Info("[BuyPropDialog] the time-limited gift (TimeLimitGiftDialog) is not built yet; nothing is offered");
+        LaterScreens::Open("BuyPropDialog", "TimeLimitGiftDialog");
         return;
     }
     Offers::Open(PrefabName, {type});
@@ -68,10 +70,10 @@ void BuyPropDialog::Show(PropItemType type) {
 
 void BuyPropDialog::OnCreated() {
     if (GetNode()->ChildCount() > 0) SUtility::UI_DialogAnimation_1(*GetNode()->Child(0));
-    if (BtnAdd) BtnAdd->onClick.AddListener([this] { OnAddClick(); });
-    if (BtnMinus) BtnMinus->onClick.AddListener([this] { OnMinusClick(); });
-    if (BtnAds) BtnAds->onClick.AddListener([this] { OnAdsClick(); });
-    if (BtnBuy) BtnBuy->onClick.AddListener([this] { OnBuyClick(); });
+    ScreenWidgets::Bind(BtnAdd, this, &BuyPropDialog::OnAddClick);
+    ScreenWidgets::Bind(BtnMinus, this, &BuyPropDialog::OnMinusClick);
+    ScreenWidgets::Bind(BtnAds, this, &BuyPropDialog::OnAdsClick);
+    ScreenWidgets::Bind(BtnBuy, this, &BuyPropDialog::OnBuyClick);
     if (BtnClose) BtnClose->onClick.AddListener([this] { Offers::GoBack(*this); });
 }
 

@@ -1,8 +1,8 @@
-#include "screens/level/dialogs/DialogWidgets.h"
+#include "screens/common/ScreenWidgets.h"
 
 #include "client/localization/LocalizedUtil.h"
 
-namespace UI::DialogWidgets {
+namespace UI::ScreenWidgets {
 
 void Localize(const Engine::Ref<Engine::Text>& text, std::string_view key) {
     if (text) text->SetText(KPlugin::Localization::LocalizedUtil::T(key));
@@ -13,4 +13,8 @@ void ShowEither(const Engine::Ref<Engine::Node>& on, const Engine::Ref<Engine::N
     if (off) off->SetActive(!state);
 }
 
-}  // namespace UI::DialogWidgets
+void SetShown(const Engine::Ref<Engine::Node>& node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+}  // namespace UI::ScreenWidgets
