@@ -21,14 +21,8 @@ namespace {
 
 using KPlugin::Localization::LocalizedUtil;
 
-void SetText(const Engine::Ref<Engine::Text>& text, std::string_view key) {
-    if (text) text->SetText(LocalizedUtil::T(key));
-}
-
-void ShowPair(const Engine::Ref<Engine::Node>& whenOn, const Engine::Ref<Engine::Node>& whenOff, bool on) {
-    if (whenOn) whenOn->SetActive(on);
-    if (whenOff) whenOff->SetActive(!on);
-}
+using ScreenWidgets::Localize;
+using ScreenWidgets::ShowEither;
 
 // Full volume goes silent, anything else goes to full: a channel turned down elsewhere comes back.
 void FlipVolume(AudioPlayer* player) {
@@ -82,22 +76,22 @@ void SettingDialog::OnUIShow(const KUI::UIArgs& args) {
 }
 
 void SettingDialog::FillTexts() {
-    SetText(title, "SettingDialog_Title");
-    SetText(musicCaption, "SettingDialog_Music");
-    SetText(vibrationCaption, "SettingDialog_Vibrate");
-    SetText(levelLabel, "SettingDialog_Content_BackGround_Btns_Btn_Level_Text");
-    SetText(shopLabel, "SettingDialog_Shop");
-    SetText(shareLabel, "SettingDialog_Share");
-    SetText(privacyLabel, "SettingDialog_Privacy");
+    Localize(title, "SettingDialog_Title");
+    Localize(musicCaption, "SettingDialog_Music");
+    Localize(vibrationCaption, "SettingDialog_Vibrate");
+    Localize(levelLabel, "SettingDialog_Content_BackGround_Btns_Btn_Level_Text");
+    Localize(shopLabel, "SettingDialog_Shop");
+    Localize(shareLabel, "SettingDialog_Share");
+    Localize(privacyLabel, "SettingDialog_Privacy");
 }
 
 void SettingDialog::ShowMusicState() {
     const AudioManager* audio = AudioManager::Ins();
     const bool on = audio && audio->MusicPlayer && audio->MusicPlayer->Vol() == 1;
-    ShowPair(imgMusicClose, imgMusicOn, on);
+    ShowEither(imgMusicClose, imgMusicOn, on);
 }
 
-void SettingDialog::ShowVibrationState() { ShowPair(imgAudioClose, imgAudioOn, Game::GameManager::IsVibrate()); }
+void SettingDialog::ShowVibrationState() { ShowEither(imgAudioClose, imgAudioOn, Game::GameManager::IsVibrate()); }
 
 void SettingDialog::OnMusicClick() {
     if (AudioManager* audio = AudioManager::Ins()) {

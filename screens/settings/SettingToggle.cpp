@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "screens/common/ScreenWidgets.h"
 
 namespace UI {
 
@@ -20,8 +21,7 @@ void SettingToggle::OnCreated() {
 }
 
 void SettingToggle::Show(bool on) {
-    if (onNode) onNode->SetActive(on);
-    if (offNode) offNode->SetActive(!on);
+    ScreenWidgets::ShowEither(onNode, offNode, on);
 }
 
 void SettingToggle::Register() {

@@ -1,6 +1,7 @@
 // The drawer of extra buttons and its two switches: music (both sound channels) and vibration.
 #include "engine/tween/Tweens.h"
 #include "game/manager/GameManager.h"
+#include "screens/common/ScreenWidgets.h"
 #include "screens/home/MainBoard.h"
 #include "screens/home/audio/AudioManager.h"
 
@@ -12,10 +13,7 @@ bool MusicIsOn() {
     return audio && audio->MusicPlayer && audio->MusicPlayer->Vol() > 0;
 }
 
-void ShowOnOff(const Engine::Ref<Engine::Node>& on, const Engine::Ref<Engine::Node>& off, bool isOn) {
-    if (on) on->SetActive(isOn);
-    if (off) off->SetActive(!isOn);
-}
+using ScreenWidgets::ShowEither;
 
 Engine::Vector3 ClosedDrawerPosition(const Engine::RectTransform& drawer) {
     return {0, drawer.Size().y, 0};
@@ -46,19 +44,19 @@ void MainBoard::togOpenMusic(bool isOn) {
         if (audio->MusicPlayer) audio->MusicPlayer->SetVol(volume);
         if (audio->SfxPlayer) audio->SfxPlayer->SetVol(volume);
     }
-    ShowOnOff(goSoundOn, goSoundOff, isOn);
+    ShowEither(goSoundOn, goSoundOff, isOn);
 }
 
 void MainBoard::togOpenSound(bool isOn) {
     Game::GameManager::SetIsVibrate(isOn);
-    ShowOnOff(goMusicOn, goMusicOff, isOn);
+    ShowEither(goMusicOn, goMusicOff, isOn);
 }
 
 void MainBoard::ReFreshOthersState() {
     if (togMusic) togMusic->SetIsOn(MusicIsOn());
     if (togSound) togSound->SetIsOn(Game::GameManager::IsVibrate());
-    ShowOnOff(goSoundOn, goSoundOff, togMusic && togMusic->IsOn());
-    ShowOnOff(goMusicOn, goMusicOff, togSound && togSound->IsOn());
+    ShowEither(goSoundOn, goSoundOff, togMusic && togMusic->IsOn());
+    ShowEither(goMusicOn, goMusicOff, togSound && togSound->IsOn());
 }
 
 void MainBoard::BtnOthers() {

@@ -72,8 +72,8 @@ void AddBottleDialog::OnUIShow(const KUI::UIArgs& args) {
     if (BtnBuyBottle) BtnBuyBottle->GetNode()->SetActive(!free);
     if (!free && BottlePrice) BottlePrice->SetText(std::to_string(Offers::BOTTLE_PRICE));
     if (TimesInfo) TimesInfo->SetText(LocalizedUtil::T(LString::UI_ADDBOTTLEDIALOG_CONTENT_TIMESINFO, {purse ? purse->FreeCellNums() : 0}));
-    Offers::SetLabel(txtAddBottle, LString::AddBottleDialog_Content_BG_BtnAddBottle_Text);
-    Offers::SetLabel(txtPlay, LString::AddBottleDialog_Content_BG_BtnPlay_Text);
+    ScreenWidgets::Localize(txtAddBottle, LString::AddBottleDialog_Content_BG_BtnAddBottle_Text);
+    ScreenWidgets::Localize(txtPlay, LString::AddBottleDialog_Content_BG_BtnPlay_Text);
 }
 
 void AddBottleDialog::OnUIShowArgs(bool show) { isShow = show; }

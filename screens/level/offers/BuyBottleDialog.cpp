@@ -30,9 +30,9 @@ void BuyBottleDialog::OnUIShow(const KUI::UIArgs& args) {
     GameClient::Client* client = Game::Modules::Client();
     if (adsBtn) adsBtn->GetNode()->SetActive(client && client->Ads && client->Ads->IsVideoReady(""));
     GameClient::Utility::Ads_ShowBanner();
-    Offers::SetLabel(txtTitle, LString::BuyBottleDialog_Content_BG_Title);
-    Offers::SetLabel(txtInfo, LString::BuyBottleDialog_Content_BG_TimesInfos);
-    Offers::SetLabel(txtAds, LString::AddBottleDialog_Content_BG_BtnAddBottle_Text);
+    ScreenWidgets::Localize(txtTitle, LString::BuyBottleDialog_Content_BG_Title);
+    ScreenWidgets::Localize(txtInfo, LString::BuyBottleDialog_Content_BG_TimesInfos);
+    ScreenWidgets::Localize(txtAds, LString::AddBottleDialog_Content_BG_BtnAddBottle_Text);
     if (txtPrice) txtPrice->SetText(std::to_string(Offers::BOTTLE_PRICE));
 }
 

@@ -82,9 +82,9 @@ void BuyPropDialog::OnUIShow(const KUI::UIArgs& args) {
     GameClient::Utility::Ads_ShowBanner();
     // The level clock and the board's tweens wait while the player shops.
     Engine::Time().SetTimeScale(0);
-    Offers::SetLabel(txtTitle, LString::BuyPropDialog_Content_BG_Title);
-    Offers::SetLabel(txtBuy, LString::BuyPropDialog_Content_BG_BtnBuy_Text);
-    Offers::SetLabel(txtAds, LString::BuyPropDialog_Content_BG_BottomBtn_OK_Text);
+    ScreenWidgets::Localize(txtTitle, LString::BuyPropDialog_Content_BG_Title);
+    ScreenWidgets::Localize(txtBuy, LString::BuyPropDialog_Content_BG_BtnBuy_Text);
+    ScreenWidgets::Localize(txtAds, LString::BuyPropDialog_Content_BG_BottomBtn_OK_Text);
 }
 
 void BuyPropDialog::OnUIShowArgs(PropItemType shown) {

@@ -40,10 +40,6 @@ GameClient::GameModule* Purse() { return Game::Modules::Game(); }
 
 void Tip(std::string_view key) { CommonTip::Show(KPlugin::Localization::LocalizedUtil::T(key)); }
 
-void SetLabel(const Engine::Ref<Engine::Text>& label, std::string_view key) {
-    if (label) label->SetText(KPlugin::Localization::LocalizedUtil::T(key));
-}
-
 void Open(const char* prefab, const KUI::UIArgs& args) {
     ModMenu* menu = ModMenu::Ins();
     if (!menu) {

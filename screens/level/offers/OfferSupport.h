@@ -28,8 +28,6 @@ GameClient::GameModule* Purse();
 
 // A toast with the localized text of `key`.
 void Tip(std::string_view key);
-// The text of `key` on `label`, when there is one.
-void SetLabel(const Engine::Ref<Engine::Text>& label, std::string_view key);
 
 // Overlays the dimmer and the offer `prefab` with `args` on the launcher's stack.
 void Open(const char* prefab, const KUI::UIArgs& args = {});
