@@ -10,6 +10,7 @@
 #include "foundation/engine/ui/SUtilityUI.h"
 #include "game/manager/GameManager.h"
 #include "platform/NativeModule.h"
+#include "screens/common/DialogStack.h"
 #include "screens/common/LaterScreens.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/home/ModMenu.h"
@@ -41,12 +42,7 @@ bool BackOneStep() {
 }  // namespace
 
 KUI::UIGroupRef SettingDialog::Show() {
-    ModMenu* menu = ModMenu::Ins();
-    if (!menu) {
-        Engine::Log::Error("[SettingDialog] there is no launcher stack to open the settings on");
-        return nullptr;
-    }
-    return menu->Overlay({"UI/AlphaBGBlock", PrefabName});
+    return DialogStack::Overlay(PrefabName);
 }
 
 void SettingDialog::OnCreated() {

@@ -9,8 +9,9 @@
 #include "foundation/engine/ui/SUtilityUI.h"
 #include "foundation/time/SUtility.h"
 #include "game/manager/GameManager.h"
+#include "screens/common/Analytics.h"
 #include "screens/home/audio/AudioManager.h"
-#include "screens/level/dialogs/DialogStack.h"
+#include "screens/common/DialogStack.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/level/dialogs/LevelFlow.h"
 
@@ -106,11 +107,11 @@ void GamePauseDialog::BtnTrySkin() {
 }
 
 void GamePauseDialog::BtnADs() {
-    LevelFlow::Report("Ad_Reward_Any_Click", {{"scenes", std::string("GetCoin")}, {"local", std::string("GamePauseDialog")}});
-    LevelFlow::Report("Ad_Reward_GetCoin_Click", {{"local", std::string("GamePauseDialog")}});
+    Analytics::Report("Ad_Reward_Any_Click", {{"scenes", std::string("GetCoin")}, {"local", std::string("GamePauseDialog")}});
+    Analytics::Report("Ad_Reward_GetCoin_Click", {{"local", std::string("GamePauseDialog")}});
     LevelFlow::WatchCoinVideo([] {
-        LevelFlow::Report("Ad_Reward_Any_Finish", {{"scenes", std::string("GetCoin")}, {"local", std::string("ItemTipDialog")}});
-        LevelFlow::Report("Ad_Reward_GetCoin_Finish", {{"local", std::string("ItemTipDialog")}});
+        Analytics::Report("Ad_Reward_Any_Finish", {{"scenes", std::string("GetCoin")}, {"local", std::string("ItemTipDialog")}});
+        Analytics::Report("Ad_Reward_GetCoin_Finish", {{"local", std::string("ItemTipDialog")}});
     });
 }
 

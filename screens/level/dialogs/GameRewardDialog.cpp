@@ -9,7 +9,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/ui/UiImage.h"
 #include "foundation/engine/ui/SUtilityUI.h"
-#include "screens/level/dialogs/DialogStack.h"
+#include "screens/common/DialogStack.h"
 #include "screens/common/ScreenWidgets.h"
 
 namespace UI {

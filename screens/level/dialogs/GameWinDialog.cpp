@@ -16,8 +16,9 @@
 #include "game/manager/GameManager.h"
 #include "platform/AdsModule.h"
 #include "platform/NativeModule.h"
+#include "screens/common/Analytics.h"
 #include "screens/home/audio/AudioManager.h"
-#include "screens/level/dialogs/DialogStack.h"
+#include "screens/common/DialogStack.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/level/dialogs/GameRewardDialog.h"
 #include "screens/level/dialogs/LevelFlow.h"
@@ -35,8 +36,8 @@ constexpr float PULSE_SCALE = 1.12f;
 constexpr float PULSE_SECONDS = 0.5f;
 
 void ReportChest(const char* anyEvent, const char* coinEvent) {
-    LevelFlow::Report(anyEvent, {{"scenes", std::string("addDiamond")}, {"local", std::string("ItemTipDialog")}});
-    LevelFlow::Report(coinEvent, {{"local", std::string("ItemTipDialog")}});
+    Analytics::Report(anyEvent, {{"scenes", std::string("addDiamond")}, {"local", std::string("ItemTipDialog")}});
+    Analytics::Report(coinEvent, {{"local", std::string("ItemTipDialog")}});
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include "client/modules/GameModule.h"
 #include "client/modules/LevelModule.h"
 #include "game/manager/GameManager.h"
-#include "platform/AnalytcsModule.h"
+#include "screens/common/Analytics.h"
 #include "screens/home/MainBoard.h"
 #include "screens/home/ModMenu.h"
-#include "screens/level/dialogs/DialogStack.h"
+#include "screens/common/DialogStack.h"
 #include "screens/level/offers/AddBottleDialog.h"
 
 namespace UI::LevelFlow {
@@ -56,7 +56,7 @@ void AfterBoardChange(int level) {
 void QuitToHome() {
     GameClient::Client* client = GameClient::Client::Ins();
     if (client) {
-        Report("Level_Quit", {{"level", static_cast<double>(client->Level->NowLevel())},
+        Analytics::Report("Level_Quit", {{"level", static_cast<double>(client->Level->NowLevel())},
                               {"time", static_cast<double>(client->Level->LeftOverTime)}});
     }
     if (ModMenu* menu = ModMenu::Ins()) menu->BackTo(MainBoard::MainBoardUIGroup, false);
@@ -78,11 +78,6 @@ void WatchCoinVideo(std::function<void()> onGranted) {
         GameClient::ShowTip(LocalizedUtil::T("AddDiamondDialog_OnUiShow", {VIDEO_COINS}));
         if (onGranted) onGranted();
     });
-}
-
-void Report(const std::string& eventName, const GameClient::NativeMap& parameters) {
-    GameClient::Client* client = GameClient::Client::Ins();
-    if (client && client->Analytcs) client->Analytcs->Event(eventName, "", parameters);
 }
 
 }  // namespace UI::LevelFlow

@@ -22,7 +22,5 @@ void QuitToHome();
 // The 100 coins for a rewarded video; `onGranted` runs after they were added. While the video
 // cools down or none is ready, the player is told so instead.
 void WatchCoinVideo(std::function<void()> onGranted = {});
-// An analytics event with its parameters; nothing without a client.
-void Report(const std::string& eventName, const GameClient::NativeMap& parameters);
 
 }  // namespace UI::LevelFlow

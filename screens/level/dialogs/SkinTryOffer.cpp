@@ -12,6 +12,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/ui/SpriteLookup.h"
 #include "game/manager/GameManager.h"
+#include "screens/common/Analytics.h"
 #include "screens/home/ModMenu.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/level/dialogs/LevelFlow.h"
@@ -50,8 +51,8 @@ KindLook LookOf(int kind) {
 }
 
 void ReportTry(const char* anyEvent, const char* tryEvent, int id) {
-    LevelFlow::Report(anyEvent, {{"scenes", std::string("TrySkin")}, {"local", std::string(REPORTED_SCREEN)}});
-    LevelFlow::Report(tryEvent, {{"tryid", static_cast<double>(id)}, {"local", std::string(REPORTED_SCREEN)}});
+    Analytics::Report(anyEvent, {{"scenes", std::string("TrySkin")}, {"local", std::string(REPORTED_SCREEN)}});
+    Analytics::Report(tryEvent, {{"tryid", static_cast<double>(id)}, {"local", std::string(REPORTED_SCREEN)}});
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ void SkinTryOffer::BtnTrySkin(std::function<void()> onApplied, bool reportDelaye
             if (!menu) return;
             menu->CallAfter(WALLPAPER_DELAY_SECONDS, [id, onApplied, reportDelayed] {
                 if (reportDelayed)
-                    LevelFlow::Report("Ad_Reward_Any_Finish",
+                    Analytics::Report("Ad_Reward_Any_Finish",
                                       {{"scene", std::string("TrySkin")}, {"local", std::string(REPORTED_SCREEN)}});
                 GameClient::ShowTip(LocalizedUtil::T("GamePauseDialog_GetSuccess"));
                 if (GameClient::Client* client = GameClient::Client::Ins()) client->Game->ChangeWallPaperInGame(id);

@@ -11,7 +11,8 @@
 #include "client/modules/LevelModule.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "foundation/engine/ui/SUtilityUI.h"
-#include "screens/level/dialogs/DialogStack.h"
+#include "screens/common/Analytics.h"
+#include "screens/common/DialogStack.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/level/dialogs/LevelFlow.h"
 
@@ -73,7 +74,7 @@ void UnlockItemDialog::OnBuyClick() {
     }
     DialogStack::Back();
     GameClient::Client* client = GameClient::Client::Ins();
-    LevelFlow::Report("Unlock_Wallpaper", {{"level", static_cast<double>(client ? client->Level->NowLevel() : 0)},
+    Analytics::Report("Unlock_Wallpaper", {{"level", static_cast<double>(client ? client->Level->NowLevel() : 0)},
                                            {"id", static_cast<double>(id)}});
     // Each shop page listens for its own kind and ignores the others' styles.
     const GameClient::EventArgs bought{price, id};

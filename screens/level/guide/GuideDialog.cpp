@@ -9,7 +9,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "foundation/engine/ui/SUtilityUI.h"
 #include "game/pools/EffectManager.h"
-#include "screens/home/ModMenu.h"
+#include "screens/common/DialogStack.h"
 
 namespace UI {
 
@@ -30,12 +30,7 @@ std::string_view TitleKey(GuideType type) {
 }  // namespace
 
 bool GuideDialog::Show(GuideType type) {
-    ModMenu* menu = ModMenu::Ins();
-    if (!menu) {
-        Engine::Log::Error("[GuideDialog] there is no screen stack to show the prop tutorial on");
-        return false;
-    }
-    return menu->Overlay({"UI/AlphaBGBlock", PrefabName}, {type}) != nullptr;
+    return DialogStack::Overlay(PrefabName, {type}) != nullptr;
 }
 
 void GuideDialog::OnCreated() {

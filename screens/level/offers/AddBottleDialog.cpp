@@ -10,6 +10,7 @@
 #include "game/manager/GameManager.h"
 #include "game/manager/Modules.h"
 #include "platform/AdsModule.h"
+#include "screens/common/Analytics.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/level/offers/OfferSupport.h"
@@ -36,9 +37,9 @@ bool VideoReady() {
 
 void OnBottleVideoWatched() {
     if (!Offers::AddExtraBottle()) return;
-    Offers::Report("Ad_Reward_Any_Finish", BOTTLE_SCENE);
-    Offers::Report("Ad_Reward_GameGrid_Finish", Offers::FreeBottleParameters());
-    Offers::Report("Ad_Reward_GameGrid_Finish", Offers::FreeBottleParameters());
+    Analytics::Report("Ad_Reward_Any_Finish", BOTTLE_SCENE);
+    Analytics::Report("Ad_Reward_GameGrid_Finish", Offers::FreeBottleParameters());
+    Analytics::Report("Ad_Reward_GameGrid_Finish", Offers::FreeBottleParameters());
     ShowGuide();
 }
 
@@ -87,11 +88,11 @@ void AddBottleDialog::OnAddBottleClick() {
     ShowLevelScreenIfAsked();
     GameClient::GameModule* purse = Offers::Purse();
     if (purse) purse->SetFreeCellNums(purse->FreeCellNums() - 1);
-    Offers::Report("Ad_Reward_Any_Click", BOTTLE_SCENE);
-    Offers::Report("Ad_Reward_GameGrid_Click", Offers::FreeBottleParameters());
+    Analytics::Report("Ad_Reward_Any_Click", BOTTLE_SCENE);
+    Analytics::Report("Ad_Reward_GameGrid_Click", Offers::FreeBottleParameters());
     Game::GameManager* manager = Game::GameManager::Ins();
     if (!manager || manager->isGet) return;
-    Offers::Report("Ad_Reward_GameGrid_Click", Offers::FreeBottleParameters());
+    Analytics::Report("Ad_Reward_GameGrid_Click", Offers::FreeBottleParameters());
     GameClient::Utility::Ads_ShowVideo(OnBottleVideoWatched);
 }
 

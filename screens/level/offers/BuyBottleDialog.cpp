@@ -9,6 +9,7 @@
 #include "game/manager/GameManager.h"
 #include "game/manager/Modules.h"
 #include "platform/AdsModule.h"
+#include "screens/common/Analytics.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/level/offers/OfferSupport.h"
 
@@ -46,19 +47,19 @@ void BuyBottleDialog::BuyBottlebyCoin() {
     }
     if (!Offers::AddExtraBottle()) return;
     purse->SetPlayerGold(purse->PlayerGold() - Offers::BOTTLE_PRICE);
-    Offers::Report("Buy_Game_Grid", Offers::LevelParameter());
+    Analytics::Report("Buy_Game_Grid", Offers::LevelParameter());
     Offers::GoBack(*this);
 }
 
 void BuyBottleDialog::WatchAds() {
     Game::GameManager* manager = Game::GameManager::Ins();
     if (!manager || manager->isGet) return;
-    Offers::Report("Ad_Reward_GameGrid_Click", Offers::FreeBottleParameters());
+    Analytics::Report("Ad_Reward_GameGrid_Click", Offers::FreeBottleParameters());
     GameClient::Utility::Ads_ShowVideo([dialog = Engine::Ref<Engine::Component>(this)] {
         // A second video asked for before the first one's answer adds no second bottle.
         if (!Offers::AddExtraBottle()) return;
         if (GameClient::GameModule* purse = Offers::Purse()) purse->SetFreeCellNums(purse->FreeCellNums() - 1);
-        Offers::Report("Ad_Reward_GameGrid_Finish", Offers::FreeBottleParameters());
+        Analytics::Report("Ad_Reward_GameGrid_Finish", Offers::FreeBottleParameters());
         Offers::GoBackIfShown(dialog);
     });
 }

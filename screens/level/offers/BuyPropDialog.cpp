@@ -10,6 +10,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "foundation/engine/ui/SUtilityUI.h"
 #include "game/manager/Modules.h"
+#include "screens/common/Analytics.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/common/LaterScreens.h"
 #include "screens/level/offers/OfferSupport.h"
@@ -139,19 +140,19 @@ void BuyPropDialog::OnBuyClick() {
     }
     if (num == 0) return;
     AddProps(*purse, type, num);
-    Offers::Report(BuyEventOf(type), Offers::LevelParameter());
+    Analytics::Report(BuyEventOf(type), Offers::LevelParameter());
     purse->SetPlayerGold(purse->PlayerGold() - cost);
     Offers::Tip(LString::BuyPronDialog_BuySuccess);
     Offers::GoBack(*this);
 }
 
 void BuyPropDialog::OnAdsClick() {
-    Offers::Report("Ad_Reward_Any_Click", PROP_SCENE);
-    Offers::Report("Ad_Reward_GetRune_Click", {{"Runename", Offers::PropName(type)}});
+    Analytics::Report("Ad_Reward_Any_Click", PROP_SCENE);
+    Analytics::Report("Ad_Reward_GetRune_Click", {{"Runename", Offers::PropName(type)}});
     GameClient::Utility::Ads_ShowVideo([dialog = Engine::Ref<Engine::Component>(this), watched = type] {
         if (GameClient::GameModule* purse = Offers::Purse()) AddProps(*purse, watched, 1);
-        Offers::Report("Ad_Reward_Any_Finish", PROP_SCENE);
-        Offers::Report("Ad_Reward_GetRune_Finish", {{"Runename", Offers::PropName(watched)}});
+        Analytics::Report("Ad_Reward_Any_Finish", PROP_SCENE);
+        Analytics::Report("Ad_Reward_GetRune_Finish", {{"Runename", Offers::PropName(watched)}});
         Offers::Tip(LString::GamePauseDialog_GetSuccess);
         Offers::GoBackIfShown(dialog);
     });

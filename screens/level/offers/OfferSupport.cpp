@@ -8,8 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/Modules.h"
-#include "platform/AnalytcsModule.h"
-#include "screens/home/ModMenu.h"
+#include "screens/common/DialogStack.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/tips/CommonTip.h"
 #include "ui_framework/stack/UIMod.h"
@@ -41,12 +40,7 @@ GameClient::GameModule* Purse() { return Game::Modules::Game(); }
 void Tip(std::string_view key) { CommonTip::Show(KPlugin::Localization::LocalizedUtil::T(key)); }
 
 void Open(const char* prefab, const KUI::UIArgs& args) {
-    ModMenu* menu = ModMenu::Ins();
-    if (!menu) {
-        Engine::Log::Error(std::string("[Offers] there is no launcher to open \"") + prefab + "\" on");
-        return;
-    }
-    menu->Overlay({"UI/AlphaBGBlock", prefab}, args);
+    DialogStack::Overlay(prefab, args);
 }
 
 void GoBack(const Engine::Component& screen) {
@@ -67,11 +61,6 @@ bool AddExtraBottle() {
     }
     board->AddBottle();
     return manager->isGet;
-}
-
-void Report(const std::string& eventName, GameClient::NativeMap parameters) {
-    GameClient::Client* client = Game::Modules::Client();
-    if (client && client->Analytcs) client->Analytcs->Event(eventName, "", parameters);
 }
 
 GameClient::NativeMap LevelParameter() { return {{"level", static_cast<double>(Game::Modules::NowLevel())}}; }

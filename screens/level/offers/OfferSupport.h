@@ -40,8 +40,6 @@ void GoBackIfShown(const Engine::Ref<Engine::Component>& screen);
 // and hints). False when none was added: no level screen, one already taken, or a full board.
 bool AddExtraBottle();
 
-// One analytics event with its parameters, in order.
-void Report(const std::string& eventName, GameClient::NativeMap parameters);
 // {"level": the current level}.
 GameClient::NativeMap LevelParameter();
 // {"level": the current level, "Left": free extra bottles left}.

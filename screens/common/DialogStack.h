@@ -1,5 +1,5 @@
 #pragma once
-// Where the level's dialogs live: the launcher's screen stack. Opening, going back and asking
+// Where dialogs live: the launcher's screen stack. Opening, going back and asking
 // whether a dialog is still the one on top all go through here, so a dialog never keeps a
 // pointer to the stack itself.
 #include <string>

@@ -1,4 +1,4 @@
-#include "screens/level/dialogs/DialogStack.h"
+#include "screens/common/DialogStack.h"
 
 #include "engine/core/Log.h"
 #include "screens/home/ModMenu.h"
