@@ -10,12 +10,17 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const App::CommandLine commandLine = App::ParseCommandLine(arguments);
     switch (commandLine.action) {
-        case App::CommandLine::Action::Help: std::cout << App::HelpText(); return App::kExitOk;
-        case App::CommandLine::Action::Version: std::cout << App::VersionText(); return App::kExitOk;
+        case App::CommandLine::Action::Help:
+            std::cout << App::HelpText();
+            return App::kExitOk;
+        case App::CommandLine::Action::Version:
+            std::cout << App::VersionText();
+            return App::kExitOk;
         case App::CommandLine::Action::Mistake:
             std::cerr << "ballsort: " << commandLine.mistake << "\n";
             return App::kExitUsage;
-        case App::CommandLine::Action::Run: break;
+        case App::CommandLine::Action::Run:
+            break;
     }
     return App::RunGame(commandLine.options);
 }

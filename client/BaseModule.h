@@ -29,7 +29,8 @@ public:
     virtual ~BaseModule() = default;
 
     // `json` is the whole save document; the module reads its own member from it.
-    virtual void Init(const JsonLiteDB& db, const JRef<JObject>& json, std::function<void()> cb) = 0;
+    virtual void Init(const JsonLiteDB& db, const JRef<JObject>& json,
+                      std::function<void()> cb) = 0;
     virtual void Ready() {}
     virtual void Destroy() {}
 

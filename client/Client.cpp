@@ -82,7 +82,9 @@ Engine::Routine Client::StartInit(StartupCallback onDone) {
     for (const auto& module : modList) modules.push_back(module.get());
     AsyncExt::ForEachAsync<BaseModule*>(
         std::move(modules),
-        [this, save](BaseModule* const& module, std::function<void()> next) { InitModule(*module, save, std::move(next)); },
+        [this, save](BaseModule* const& module, std::function<void()> next) {
+            InitModule(*module, save, std::move(next));
+        },
         [this, onDone = std::move(onDone)] { FinishInit(onDone); });
 }
 
@@ -147,7 +149,8 @@ void Client::FinishInit(const StartupCallback& onDone) {
 }
 
 void Client::Keep(std::exception_ptr failure, const char* what) {
-    Engine::Log::Error(std::string("[客户端] ") + what + " failed: " + Engine::ExceptionText(failure));
+    Engine::Log::Error(std::string("[客户端] ") + what +
+                       " failed: " + Engine::ExceptionText(failure));
     exception = std::move(failure);
 }
 

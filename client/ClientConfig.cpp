@@ -22,11 +22,13 @@ std::string PackagedText() {
     try {
         return KPlugin::Security::DESUtil::DefaultDecrypt(*enciphered);
     } catch (const KPlugin::Security::FormatError& failure) {
-        Engine::Log::Warning(std::string("[ClientConfig] cannot decipher the packaged configuration (") +
-                             failure.what() + "); using the defaults");
+        Engine::Log::Warning(
+            std::string("[ClientConfig] cannot decipher the packaged configuration (") +
+            failure.what() + "); using the defaults");
     } catch (const KPlugin::Security::CryptographicError& failure) {
-        Engine::Log::Warning(std::string("[ClientConfig] cannot decipher the packaged configuration (") +
-                             failure.what() + "); using the defaults");
+        Engine::Log::Warning(
+            std::string("[ClientConfig] cannot decipher the packaged configuration (") +
+            failure.what() + "); using the defaults");
     }
     return {};
 }
@@ -65,9 +67,13 @@ JRef<JToken> ClientConfig::operator[](std::string_view name) const {
     return (*NativeConfig)[name];
 }
 
-void ClientConfig::UpdateNativeConfig(const JRef<JObject>& data) { UpdateLayer(NativeConfig, data); }
+void ClientConfig::UpdateNativeConfig(const JRef<JObject>& data) {
+    UpdateLayer(NativeConfig, data);
+}
 
-void ClientConfig::UpdateServerConfig(const JRef<JObject>& data) { UpdateLayer(ServerConfig, data); }
+void ClientConfig::UpdateServerConfig(const JRef<JObject>& data) {
+    UpdateLayer(ServerConfig, data);
+}
 
 void ClientConfig::UpdateThirdConfig(const JRef<JObject>& data) { UpdateLayer(ThirdConfig, data); }
 
@@ -79,9 +85,13 @@ void ClientConfig::UpdateLayer(JRef<JObject>& layer, const JRef<JObject>& data) 
     if (OnChange) OnChange();
 }
 
-bool ClientConfig::Remote(std::string_view key, bool current) const { return (*this)[key]->OptBool(current); }
+bool ClientConfig::Remote(std::string_view key, bool current) const {
+    return (*this)[key]->OptBool(current);
+}
 
-int ClientConfig::Remote(std::string_view key, int current) const { return (*this)[key]->OptInt(current); }
+int ClientConfig::Remote(std::string_view key, int current) const {
+    return (*this)[key]->OptInt(current);
+}
 
 std::string ClientConfig::Remote(std::string_view key, const std::string& current) const {
     return (*this)[key]->OptString(current);

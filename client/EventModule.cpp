@@ -31,8 +31,9 @@ void EventModule::Trigger(const ClientEvent& evt, const EventArgs& args) {
     // A copy, so listeners may register and remove while the trigger runs.
     const std::vector<Registration> listeners = entry->second;
     for (const auto& registration : listeners) {
-        const bool ran = Engine::SafeCall([&] { registration.second(evt, args); },
-                                          [&] { return "[Event] listener of event " + std::to_string(evt.ID); });
+        const bool ran =
+            Engine::SafeCall([&] { registration.second(evt, args); },
+                             [&] { return "[Event] listener of event " + std::to_string(evt.ID); });
         if (!ran) return;
     }
 }

@@ -22,7 +22,8 @@ std::optional<std::string> ReadIfPresent(const std::filesystem::path& file) {
 }  // namespace
 
 std::optional<std::string> LoadTextResource(std::string_view path) {
-    const std::filesystem::path base = Engine::AppFolders::ContentPath() / std::filesystem::path(path);
+    const std::filesystem::path base =
+        Engine::AppFolders::ContentPath() / std::filesystem::path(path);
     for (std::string_view extension : TextExtensions) {
         std::filesystem::path file = base;
         file += extension;

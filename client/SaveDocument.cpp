@@ -20,19 +20,22 @@ void SetAside(const std::string& reason) {
     const std::filesystem::path file = CacheFile::RootDir() + SAVE_FILE;
     std::filesystem::path aside = file;
     aside += ".damaged";
-    for (int attempt = 1; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++attempt) {
+    for (int attempt = 1; std::filesystem::exists(std::filesystem::symlink_status(aside));
+         ++attempt) {
         aside = file;
         aside += ".damaged." + std::to_string(attempt);
     }
     std::error_code error;
     std::filesystem::rename(file, aside, error);
     if (error) {
-        Engine::Log::Error("[Save Data] the save file cannot be used (" + reason + ") nor set aside (" +
-                           error.message() + "); starting from an empty save");
+        Engine::Log::Error("[Save Data] the save file cannot be used (" + reason +
+                           ") nor set aside (" + error.message() +
+                           "); starting from an empty save");
         return;
     }
-    Engine::Log::Warning("[Save Data] the save file cannot be used (" + reason + "); set it aside as " +
-                         aside.string() + " and starting from an empty save");
+    Engine::Log::Warning("[Save Data] the save file cannot be used (" + reason +
+                         "); set it aside as " + aside.string() +
+                         " and starting from an empty save");
 }
 
 }  // namespace
@@ -45,7 +48,8 @@ JRef<JObject> ReadSaveDocument() {
         return JObject::New();
     }
     try {
-        if (JRef<JToken> parsed = JToken::Parse(*text); parsed && parsed->IsObject()) return parsed->AsObject();
+        if (JRef<JToken> parsed = JToken::Parse(*text); parsed && parsed->IsObject())
+            return parsed->AsObject();
         SetAside("it does not hold a JSON object");
     } catch (const KPlugin::Data::Json::JsonException& failure) {
         SetAside(std::string("it is not JSON: ") + failure.what());

@@ -1,8 +1,8 @@
 #include "client/Utility.h"
 
 #include "client/Client.h"
-#include "client/localization/LocalizedUtil.h"
 #include "client/Tips.h"
+#include "client/localization/LocalizedUtil.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SafeCall.h"
 #include "engine/core/World.h"
@@ -22,7 +22,9 @@ AdsModule* Adverts() {
     return client ? client->Ads : nullptr;
 }
 
-bool AdvertsRemoved(const Client& client) { return client.Link.AdvertsRemoved && client.Link.AdvertsRemoved(); }
+bool AdvertsRemoved(const Client& client) {
+    return client.Link.AdvertsRemoved && client.Link.AdvertsRemoved();
+}
 
 void CountAsInterstitial(Client& client) {
     if (client.Link.InterstitialShown) client.Link.InterstitialShown(SUtility::Stamp_NowDateTime());
@@ -141,30 +143,35 @@ void Utility::Ads_HideBanner() {
     if (AdsModule* ads = Adverts()) ads->HideBanner();
 }
 
-void Utility::ShowInter(const std::string& placement, TimerCallback onStart, TimerCallback onFinish) {
+void Utility::ShowInter(const std::string& placement, TimerCallback onStart,
+                        TimerCallback onFinish) {
     Client* client = Client::Ins();
     if (!client || !client->Ads || AdvertsRemoved(*client)) return;
     CountAsInterstitial(*client);
     client->Ads->ShowInter(placement, Relay(std::move(onStart)), Relay(std::move(onFinish)));
 }
 
-void Utility::Ads_ShowVideo(TimerCallback onFinish, const std::string& placement, TimerCallback onStart) {
+void Utility::Ads_ShowVideo(TimerCallback onFinish, const std::string& placement,
+                            TimerCallback onStart) {
     AdsModule* ads = Adverts();
     if (!ads) return;
     if (!ads->IsVideoReady("")) {
         ShowTip(LocalizedUtil::T("UTILITY_CHECKUPDATETIMER_1"));
         return;
     }
-    ads->ShowVideo(placement, Relay(std::move(onStart)), [onFinish = std::move(onFinish)](const JRef<JObject>& answer) {
-        if (!answer || !(*answer)["Status"]->OptBool(false)) {
-            ShowTip(LocalizedUtil::T("UTILITY_CHECKUPDATETIMER"));
-            return;
-        }
-        if (onFinish) onFinish();
-        // A watched video counts as an interstitial for the spacing rules when so configured.
-        Client* client = Client::Ins();
-        if (client && client->Config.Reward_IS_Switch == 1) CountAsInterstitial(*client);
-    });
+    ads->ShowVideo(placement, Relay(std::move(onStart)),
+                   [onFinish = std::move(onFinish)](const JRef<JObject>& answer) {
+                       if (!answer || !(*answer)["Status"]->OptBool(false)) {
+                           ShowTip(LocalizedUtil::T("UTILITY_CHECKUPDATETIMER"));
+                           return;
+                       }
+                       if (onFinish) onFinish();
+                       // A watched video counts as an interstitial for the spacing rules when so
+                       // configured.
+                       Client* client = Client::Ins();
+                       if (client && client->Config.Reward_IS_Switch == 1)
+                           CountAsInterstitial(*client);
+                   });
 }
 
 }  // namespace GameClient

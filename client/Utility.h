@@ -42,10 +42,12 @@ public:
     static void Ads_ShowBanner();
     static void Ads_HideBanner();
     // An interstitial, unless adverts are removed for this player; then no callback runs.
-    static void ShowInter(const std::string& placement, TimerCallback onStart, TimerCallback onFinish);
+    static void ShowInter(const std::string& placement, TimerCallback onStart,
+                          TimerCallback onFinish);
     // A rewarded video for every player. `onFinish` runs only when it was watched to the end;
     // otherwise, or when no video is ready, the player is told so in a tip.
-    static void Ads_ShowVideo(TimerCallback onFinish, const std::string& placement = {}, TimerCallback onStart = {});
+    static void Ads_ShowVideo(TimerCallback onFinish, const std::string& placement = {},
+                              TimerCallback onStart = {});
 
     // Seconds of unscaled time between timer checks.
     float checkTime = 1;

@@ -32,7 +32,8 @@ void RegisterGameTypes() {
         .Field("downPos", &Bottle::downPos)
         .Field("upPos", &Bottle::upPos)
         .Field("number", &Bottle::number);
-    TypeRegistry::Register<AutoDespawn>("AutoDespawn").Field("destroyTime", &AutoDespawn::destroyTime);
+    TypeRegistry::Register<AutoDespawn>("AutoDespawn")
+        .Field("destroyTime", &AutoDespawn::destroyTime);
     TypeRegistry::Register<GameManager>("GameManager").Field("snowFX", &GameManager::snowFX);
     TypeRegistry::Register<CommandManager>("CommandManager");
     TypeRegistry::Register<WallPaper>("WallPaper").Field("rawWallPaper", &WallPaper::rawWallPaper);

@@ -33,7 +33,9 @@ const char* KindName() {
 template <typename T>
 const T& Arg(const NativeArgs& args, std::size_t index) {
     const T* value = index < args.size() ? std::get_if<T>(&args[index]) : nullptr;
-    if (!value) throw std::invalid_argument("argument " + std::to_string(index) + " must be " + KindName<T>());
+    if (!value)
+        throw std::invalid_argument("argument " + std::to_string(index) + " must be " +
+                                    KindName<T>());
     return *value;
 }
 
@@ -117,7 +119,8 @@ std::string DesktopHost::GetFunc(std::int32_t number) {
 
 NativeValue DesktopHost::Call(const std::string& method, const NativeArgs& args) {
     const auto found = Methods().find(method);
-    if (found == Methods().end()) throw std::invalid_argument("[DesktopHost] no method \"" + method + "\"");
+    if (found == Methods().end())
+        throw std::invalid_argument("[DesktopHost] no method \"" + method + "\"");
     calls_.push_back(method);
     try {
         return (this->*found->second)(args);
@@ -135,14 +138,23 @@ void DesktopHost::Answer(std::int32_t id, const std::string& content) {
     listener_->onCallback(id, content);
 }
 
-void DesktopHost::AnswerObject(std::int32_t id, const JObject& content) { Answer(id, content.ToString()); }
+void DesktopHost::AnswerObject(std::int32_t id, const JObject& content) {
+    Answer(id, content.ToString());
+}
 
 void DesktopHost::AnswerOutcome(Outcome outcome, std::int32_t id, const std::string& success) {
     switch (outcome) {
-        case Outcome::Succeed: Answer(id, success); break;
-        case Outcome::Fail: Answer(id, FAILED); break;
-        case Outcome::Cancel: Answer(id, CANCELLED); break;
-        case Outcome::Never: break;
+        case Outcome::Succeed:
+            Answer(id, success);
+            break;
+        case Outcome::Fail:
+            Answer(id, FAILED);
+            break;
+        case Outcome::Cancel:
+            Answer(id, CANCELLED);
+            break;
+        case Outcome::Never:
+            break;
     }
 }
 
@@ -154,8 +166,11 @@ void DesktopHost::AnswerAdvert(Outcome outcome, std::int32_t startId, std::int32
             Answer(startId, "{}");
             Answer(finishId, StatusAnswer(outcome == Outcome::Succeed));
             break;
-        case Outcome::Fail: Answer(finishId, FAILED); break;
-        case Outcome::Never: break;
+        case Outcome::Fail:
+            Answer(finishId, FAILED);
+            break;
+        case Outcome::Never:
+            break;
     }
 }
 
@@ -164,11 +179,15 @@ void DesktopHost::PushEvent(const std::string& name, const std::string& content)
     if (listener_) listener_->onEvent(name, content);
 }
 
-void DesktopHost::PushConfigUpdate(const JObject& config) { PushEvent("Config.Update", config.ToString()); }
+void DesktopHost::PushConfigUpdate(const JObject& config) {
+    PushEvent("Config.Update", config.ToString());
+}
 
 void DesktopHost::PushLogout() { PushEvent("User.Logout", "{}"); }
 
-void DesktopHost::PushIAPUpdate(const JObject& prices) { PushEvent("IAP.Update", prices.ToString()); }
+void DesktopHost::PushIAPUpdate(const JObject& prices) {
+    PushEvent("IAP.Update", prices.ToString());
+}
 
 void DesktopHost::PushIAPResult() { PushEvent("IAP.Result", "{}"); }
 
@@ -196,11 +215,15 @@ NativeValue DesktopHost::GetChannelName(const NativeArgs&) { return settings_.ch
 
 NativeValue DesktopHost::GetPkgType(const NativeArgs&) { return settings_.packageType; }
 
-std::string DesktopHost::DeviceId() const { return settings_.deviceId.empty() ? MachineDeviceId() : settings_.deviceId; }
+std::string DesktopHost::DeviceId() const {
+    return settings_.deviceId.empty() ? MachineDeviceId() : settings_.deviceId;
+}
 
 NativeValue DesktopHost::GetDeviceID(const NativeArgs&) { return DeviceId(); }
 
-NativeValue DesktopHost::GetDeviceInfo(const NativeArgs&) { return MachineDeviceInfo()->ToString(); }
+NativeValue DesktopHost::GetDeviceInfo(const NativeArgs&) {
+    return MachineDeviceInfo()->ToString();
+}
 
 NativeValue DesktopHost::Init(const NativeArgs& args) {
     JRef<JObject> answer = JObject::New();
@@ -249,7 +272,8 @@ NativeValue DesktopHost::IsVideoAdsReady(const NativeArgs& args) {
 
 NativeValue DesktopHost::ShowVideoAds(const NativeArgs& args) {
     Arg<std::string>(args, 0);
-    Engine::Log::Info("[DesktopHost] rewarded video answered: " + std::string(OutcomeName(settings_.video)));
+    Engine::Log::Info("[DesktopHost] rewarded video answered: " +
+                      std::string(OutcomeName(settings_.video)));
     AnswerAdvert(settings_.video, Arg<std::int32_t>(args, 1), Arg<std::int32_t>(args, 2));
     return {};
 }
@@ -289,7 +313,8 @@ NativeValue DesktopHost::ReportLeaderboard(const NativeArgs& args) {
 }
 
 NativeValue DesktopHost::Share(const NativeArgs& args) {
-    shares_.push_back({Arg<std::string>(args, 0), Arg<std::string>(args, 1), Arg<std::string>(args, 2)});
+    shares_.push_back(
+        {Arg<std::string>(args, 0), Arg<std::string>(args, 1), Arg<std::string>(args, 2)});
     return {};
 }
 
@@ -306,8 +331,8 @@ NativeValue DesktopHost::ConnectSNS(const NativeArgs& args) {
 }
 
 NativeValue DesktopHost::LocalNotification(const NativeArgs& args) {
-    notifications_.push_back(
-        {Arg<std::string>(args, 0), Arg<std::string>(args, 1), Arg<std::int64_t>(args, 2), Arg<bool>(args, 3)});
+    notifications_.push_back({Arg<std::string>(args, 0), Arg<std::string>(args, 1),
+                              Arg<std::int64_t>(args, 2), Arg<bool>(args, 3)});
     return {};
 }
 

@@ -18,7 +18,8 @@ constexpr std::array<std::pair<Outcome, std::string_view>, 4> OutcomeNames{{
 }};
 
 [[noreturn]] void Refuse(std::string_view member, std::string_view why) {
-    throw std::invalid_argument("[DesktopHost] setting \"" + std::string(member) + "\" " + std::string(why));
+    throw std::invalid_argument("[DesktopHost] setting \"" + std::string(member) + "\" " +
+                                std::string(why));
 }
 
 std::string TextOf(const JObject& json, std::string_view member) {
@@ -40,7 +41,8 @@ JRef<JObject> ObjectOf(const JObject& json, std::string_view member) {
 }
 
 template <typename Field, std::size_t N>
-Field* FieldNamed(const std::array<std::pair<std::string_view, Field*>, N>& fields, std::string_view member) {
+Field* FieldNamed(const std::array<std::pair<std::string_view, Field*>, N>& fields,
+                  std::string_view member) {
     for (const auto& [name, field] : fields) {
         if (name == member) return field;
     }
@@ -105,10 +107,14 @@ std::optional<HostSettings> HostSettings::LoadFile(const std::filesystem::path& 
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     const JRef<JObject> json = JObject::Parse(KPlugin::Files::ReadFileText(file));
-    if (!json) throw std::invalid_argument("[DesktopHost] " + file.string() + " does not hold a JSON object");
+    if (!json)
+        throw std::invalid_argument("[DesktopHost] " + file.string() +
+                                    " does not hold a JSON object");
     return FromJson(*json);
 }
 
-std::filesystem::path HostSettings::DefaultFile() { return Engine::AppFolders::PersistentDataPath() / "desktop-host.json"; }
+std::filesystem::path HostSettings::DefaultFile() {
+    return Engine::AppFolders::PersistentDataPath() / "desktop-host.json";
+}
 
 }  // namespace Host

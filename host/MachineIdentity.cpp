@@ -20,9 +20,10 @@ std::string MachineDeviceId(const std::filesystem::path& machineIdFile) {
         !std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isxdigit(c) != 0; })) {
         return NO_DEVICE_ID;
     }
-    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return std::tolower(c); });
-    return id.substr(0, 8) + "-" + id.substr(8, 4) + "-" + id.substr(12, 4) + "-" + id.substr(16, 4) + "-" +
-           id.substr(20);
+    std::transform(id.begin(), id.end(), id.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return id.substr(0, 8) + "-" + id.substr(8, 4) + "-" + id.substr(12, 4) + "-" +
+           id.substr(16, 4) + "-" + id.substr(20);
 }
 
 KPlugin::Data::Json::JRef<KPlugin::Data::Json::JObject> MachineDeviceInfo() {

@@ -19,13 +19,17 @@ void AdsModule::ShowBanner(const std::string& placement) { Native().ShowBannerAd
 
 void AdsModule::HideBanner() { Native().HideBannerAds(); }
 
-void AdsModule::ShowInter(const std::string& placement, NativeHandler onStart, NativeHandler onFinish) {
+void AdsModule::ShowInter(const std::string& placement, NativeHandler onStart,
+                          NativeHandler onFinish) {
     Native().ShowInterAds(placement, std::move(onStart), std::move(onFinish));
 }
 
-bool AdsModule::IsVideoReady(const std::string& placement) { return Native().IsVideoAdsReady(placement); }
+bool AdsModule::IsVideoReady(const std::string& placement) {
+    return Native().IsVideoAdsReady(placement);
+}
 
-void AdsModule::ShowVideo(const std::string& placement, NativeHandler onStart, NativeHandler onFinish) {
+void AdsModule::ShowVideo(const std::string& placement, NativeHandler onStart,
+                          NativeHandler onFinish) {
     Native().ShowVideoAds(placement, std::move(onStart), std::move(onFinish));
 }
 

@@ -2,7 +2,9 @@
 
 namespace GameClient {
 
-void AnalytcsModule::Init(const JsonLiteDB&, const JRef<JObject>&, std::function<void()> cb) { cb(); }
+void AnalytcsModule::Init(const JsonLiteDB&, const JRef<JObject>&, std::function<void()> cb) {
+    cb();
+}
 
 void AnalytcsModule::SetAccount(const std::string&, const std::string&) {}
 

@@ -46,7 +46,8 @@ void NativeDelegate::OnEvent(const std::string& name, const std::string& content
     const auto handlers = found->second;  // handlers may register and remove meanwhile
     const JRef<JObject> answer = AnswerObject(content);
     for (const auto& entry : handlers) {
-        Engine::SafeCall([&] { entry.second(answer); }, [&] { return "[Native] handler of event " + name; });
+        Engine::SafeCall([&] { entry.second(answer); },
+                         [&] { return "[Native] handler of event " + name; });
     }
 }
 

@@ -14,7 +14,8 @@
 namespace GameClient {
 
 // The content as an object; absent when the host's text is not a JSON object.
-using NativeHandler = std::function<void(const KPlugin::Data::Json::JRef<KPlugin::Data::Json::JObject>&)>;
+using NativeHandler =
+    std::function<void(const KPlugin::Data::Json::JRef<KPlugin::Data::Json::JObject>&)>;
 using NativeEventToken = std::uint64_t;
 
 class NativeDelegate {

@@ -29,8 +29,9 @@ using NativeMapValue = std::variant<std::string, double>;
 using NativeMap = std::vector<std::pair<std::string, NativeMapValue>>;
 
 // One argument or result of a host call.
-using NativeValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, double, std::string,
-                                 std::vector<std::uint8_t>, NativeMap, std::shared_ptr<INativeListener>>;
+using NativeValue =
+    std::variant<std::monostate, bool, std::int32_t, std::int64_t, double, std::string,
+                 std::vector<std::uint8_t>, NativeMap, std::shared_ptr<INativeListener>>;
 using NativeArgs = std::vector<NativeValue>;
 
 class INativeHost {

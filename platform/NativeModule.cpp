@@ -59,7 +59,9 @@ bool NativeModule::HasHost() { return Bound().host != nullptr; }
 
 NativeValue NativeModule::Call(std::string_view name, NativeArgs args) {
     const std::shared_ptr<INativeHost> host = Bound().host;
-    if (!host) throw NativeFuncError("NativeFunc " + std::string(name) + ": no host application is connected");
+    if (!host)
+        throw NativeFuncError("NativeFunc " + std::string(name) +
+                              ": no host application is connected");
     const auto number = FindNativeFunc(name);
     if (!number) throw NativeFuncError("NativeFunc " + std::string(name) + " not found in dict");
     const std::string method = host->GetFunc(*number);
@@ -70,7 +72,8 @@ NativeValue NativeModule::Call(std::string_view name, NativeArgs args) {
 std::int32_t NativeModule::Wrap(NativeHandler handler) {
     if (!handler) return -1;
     if (!nativeDelegate) {
-        Engine::Log::Warning("[Native] a host answer was asked for before the bridge started; it cannot arrive");
+        Engine::Log::Warning(
+            "[Native] a host answer was asked for before the bridge started; it cannot arrive");
         return -1;
     }
     return nativeDelegate->WrapCallback(std::move(handler));
@@ -80,17 +83,23 @@ void NativeModule::Init(const JsonLiteDB&, const JRef<JObject>&, std::function<v
     nativeDelegate = std::make_unique<NativeDelegate>([](std::function<void()> action) {
         if (Client* client = Client::Ins()) client->CallNextFrame(std::move(action));
     });
-    nativeDelegate->RegisterEvent(std::string(Defines::ConfigUpdateEvent), [](const JRef<JObject>& content) {
-        if (Client* client = Client::Ins()) client->Config.UpdateThirdConfig(content);
-    });
+    nativeDelegate->RegisterEvent(std::string(Defines::ConfigUpdateEvent),
+                                  [](const JRef<JObject>& content) {
+                                      if (Client* client = Client::Ins())
+                                          client->Config.UpdateThirdConfig(content);
+                                  });
     Call("setCallback", {std::make_shared<AndroidDelegate>()});
-    Call("init", {Wrap([this, cb = std::move(cb)](const JRef<JObject>& answer) { OnInitAnswer(answer, cb); })});
+    Call("init", {Wrap([this, cb = std::move(cb)](const JRef<JObject>& answer) {
+             OnInitAnswer(answer, cb);
+         })});
 }
 
 void NativeModule::OnInitAnswer(const JRef<JObject>& answer, const std::function<void()>& cb) {
     if (Client* client = Client::Ins()) {
-        client->Config.UpdateNativeConfig(answer ? (*answer)["Config"]->OptObject() : JObject::New());
-        if (client->Login) client->Login->LoginData = answer ? (*answer)["LoginData"]->GetObject() : nullptr;
+        client->Config.UpdateNativeConfig(answer ? (*answer)["Config"]->OptObject()
+                                                 : JObject::New());
+        if (client->Login)
+            client->Login->LoginData = answer ? (*answer)["LoginData"]->GetObject() : nullptr;
     }
     cb();
 }
@@ -110,7 +119,8 @@ void NativeModule::OnEvent(const std::string& name, const std::string& content) 
 std::string NativeModule::GetDeviceID() {
     std::string& cached = Bound().deviceID;
     if (!cached.empty()) return cached;
-    if (std::string stored = KPlugin::SecurePrefs::GetString(Defines::SettingUDID); !stored.empty()) {
+    if (std::string stored = KPlugin::SecurePrefs::GetString(Defines::SettingUDID);
+        !stored.empty()) {
         cached = stored;
         return cached;
     }
@@ -139,7 +149,9 @@ std::string NativeModule::GetChannelName() { return Text(Call("getChannelName"))
 
 std::string NativeModule::GetPkgType() { return Text(Call("getPkgType")); }
 
-JRef<JObject> NativeModule::GetDeviceInfo() { return JObject::OptParse(Text(Call("getDeviceInfo"))); }
+JRef<JObject> NativeModule::GetDeviceInfo() {
+    return JObject::OptParse(Text(Call("getDeviceInfo")));
+}
 
 void NativeModule::Login(const JRef<JObject>& ext, NativeHandler handler) {
     Call("login", {ext ? ext->ToString() : std::string("{}"), Wrap(std::move(handler))});
@@ -173,15 +185,19 @@ bool NativeModule::IsVideoAdsReady(const std::string& placement) {
     return flag != nullptr && *flag;
 }
 
-void NativeModule::ShowVideoAds(const std::string& placement, NativeHandler onStart, NativeHandler onFinish) {
+void NativeModule::ShowVideoAds(const std::string& placement, NativeHandler onStart,
+                                NativeHandler onFinish) {
     Call("showVideoAds", {placement, Wrap(std::move(onStart)), Wrap(std::move(onFinish))});
 }
 
-void NativeModule::ShowInterAds(const std::string& placement, NativeHandler onStart, NativeHandler onFinish) {
+void NativeModule::ShowInterAds(const std::string& placement, NativeHandler onStart,
+                                NativeHandler onFinish) {
     Call("showInterAds", {placement, Wrap(std::move(onStart)), Wrap(std::move(onFinish))});
 }
 
-void NativeModule::ShowBannerAds(const std::string& placement) { Call("showBannerAds", {placement}); }
+void NativeModule::ShowBannerAds(const std::string& placement) {
+    Call("showBannerAds", {placement});
+}
 
 void NativeModule::HideBannerAds() { Call("hideBannerAds"); }
 
@@ -197,7 +213,9 @@ void NativeModule::ShowFloatAds(const std::string& placement, const std::string&
 
 void NativeModule::HideFloatAds() { Call("hideFloatAds"); }
 
-void NativeModule::ShowBoxAds(const std::string& placement, const std::string& rect) { Call("showBoxAds", {placement, rect}); }
+void NativeModule::ShowBoxAds(const std::string& placement, const std::string& rect) {
+    Call("showBoxAds", {placement, rect});
+}
 
 void NativeModule::HideBoxAds() { Call("hideBoxAds"); }
 
@@ -209,11 +227,14 @@ void NativeModule::ReportLeaderboard(const std::string& id, const std::string& s
     Call("reportLeaderboard", {id, score});
 }
 
-void NativeModule::Share(const std::string& text, const std::string& imagePath, const std::string& url) {
+void NativeModule::Share(const std::string& text, const std::string& imagePath,
+                         const std::string& url) {
     Call("share", {text, imagePath, url});
 }
 
-void NativeModule::Vibrator(std::int32_t duration, std::int32_t amplitude) { Call("vibrator", {duration, amplitude}); }
+void NativeModule::Vibrator(std::int32_t duration, std::int32_t amplitude) {
+    Call("vibrator", {duration, amplitude});
+}
 
 void NativeModule::ConnectSNS(const std::string& network, NativeHandler handler) {
     Call("connectSNS", {network, Wrap(std::move(handler))});
@@ -226,13 +247,18 @@ void NativeModule::LocalNotification(const std::string& title, const std::string
 
 void NativeModule::CleanNotification() { Call("cleanNotification"); }
 
-void NativeModule::UpdatePrice(const JObject& products) { Call("updatePrice", {products.ToString()}); }
+void NativeModule::UpdatePrice(const JObject& products) {
+    Call("updatePrice", {products.ToString()});
+}
 
 void NativeModule::Home() { Call("home"); }
 
-void NativeModule::CameraScan(NativeHandler handler) { Call("cameraScan", {Wrap(std::move(handler))}); }
+void NativeModule::CameraScan(NativeHandler handler) {
+    Call("cameraScan", {Wrap(std::move(handler))});
+}
 
-void NativeModule::SavePhoto(NativeHandler handler, const std::string& fileName, std::vector<std::uint8_t> image) {
+void NativeModule::SavePhoto(NativeHandler handler, const std::string& fileName,
+                             std::vector<std::uint8_t> image) {
     Call("savePhoto", {Wrap(std::move(handler)), fileName, std::move(image)});
 }
 
@@ -248,6 +274,8 @@ void NativeModule::DownloadCloudArchive(const std::string& fileName, NativeHandl
     Call("downloadCloudArchive", {fileName, Wrap(std::move(handler))});
 }
 
-void NativeModule::UpdateAdsConfig(const JObject& config) { Call("updateAdsConfig", {config.ToString()}); }
+void NativeModule::UpdateAdsConfig(const JObject& config) {
+    Call("updateAdsConfig", {config.ToString()});
+}
 
 }  // namespace GameClient

@@ -87,14 +87,15 @@ public:
     void Vibrator(std::int32_t duration, std::int32_t amplitude);
     void ConnectSNS(const std::string& network, NativeHandler handler);
     // `timeMilliseconds` since 1970-01-01 UTC.
-    void LocalNotification(const std::string& title, const std::string& message, std::int64_t timeMilliseconds,
-                           bool repeatDaily);
+    void LocalNotification(const std::string& title, const std::string& message,
+                           std::int64_t timeMilliseconds, bool repeatDaily);
     void CleanNotification();
     void UpdatePrice(const JObject& products);
     void Home();
     // Any answer object means a code was scanned.
     void CameraScan(NativeHandler handler);
-    void SavePhoto(NativeHandler handler, const std::string& fileName, std::vector<std::uint8_t> image);
+    void SavePhoto(NativeHandler handler, const std::string& fileName,
+                   std::vector<std::uint8_t> image);
     void CheckCloudArchive(const std::string& fileName, NativeHandler handler);
     void UploadCloudArchive(const std::string& fileName, NativeHandler handler);
     void DownloadCloudArchive(const std::string& fileName, NativeHandler handler);

@@ -4,11 +4,11 @@
 #include "screens/home/HomeTypes.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
+#include "screens/level/board/GameBoard.h"
 #include "screens/level/dialogs/LevelDialogTypes.h"
 #include "screens/level/guide/GuideTypes.h"
 #include "screens/level/offers/OfferTypes.h"
 #include "screens/settings/SettingTypes.h"
-#include "screens/level/board/GameBoard.h"
 #include "screens/tips/TipTypes.h"
 #include "screens/widgets/WidgetTypes.h"
 

@@ -36,8 +36,9 @@ std::pair<int, int> WindowSize(std::string_view text) {
             *height <= kMaximumWindowSide)
             return {*width, *height};
     }
-    throw Mistake{"--window wants WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(kMaximumWindowSide) +
-                  ", such as 540x960; got \"" + std::string(text) + "\""};
+    throw Mistake{"--window wants WIDTHxHEIGHT in pixels, each 1 to " +
+                  std::to_string(kMaximumWindowSide) + ", such as 540x960; got \"" +
+                  std::string(text) + "\""};
 }
 
 // Only the languages the game ships texts for: names as the game writes them, in any case, or
@@ -47,20 +48,26 @@ LanguageEnum Language(std::string_view text) {
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const std::optional<LanguageEnum> language = KPlugin::Localization::ParseLanguage(lower);
-    if (language == LanguageEnum::zh || language == LanguageEnum::zht || language == LanguageEnum::en) return *language;
-    throw Mistake{"--lang wants zh (Simplified Chinese), zht (Traditional Chinese) or en; got \"" + std::string(text) +
-                  "\""};
+    if (language == LanguageEnum::zh || language == LanguageEnum::zht ||
+        language == LanguageEnum::en)
+        return *language;
+    throw Mistake{"--lang wants zh (Simplified Chinese), zht (Traditional Chinese) or en; got \"" +
+                  std::string(text) + "\""};
 }
 
 std::int64_t FrameCount(std::string_view text) {
     const auto frames = WholeNumber<std::int64_t>(text);
-    if (!frames || *frames < 1) throw Mistake{"--frames wants a whole number of at least 1; got \"" + std::string(text) + "\""};
+    if (!frames || *frames < 1)
+        throw Mistake{"--frames wants a whole number of at least 1; got \"" + std::string(text) +
+                      "\""};
     return *frames;
 }
 
 std::uint64_t Seed(std::string_view text) {
     const auto seed = WholeNumber<std::uint64_t>(text);
-    if (!seed) throw Mistake{"--seed wants a whole number from 0 to 18446744073709551615; got \"" + std::string(text) + "\""};
+    if (!seed)
+        throw Mistake{"--seed wants a whole number from 0 to 18446744073709551615; got \"" +
+                      std::string(text) + "\""};
     return *seed;
 }
 
@@ -73,7 +80,8 @@ using ValueFlag = std::function<void(Options&, std::string_view flag, std::strin
 
 const std::map<std::string_view, ValueFlag>& ValueFlags() {
     static const std::map<std::string_view, ValueFlag> flags{
-        {"--window", [](Options& o, auto, auto v) { std::tie(o.windowWidth, o.windowHeight) = WindowSize(v); }},
+        {"--window",
+         [](Options& o, auto, auto v) { std::tie(o.windowWidth, o.windowHeight) = WindowSize(v); }},
         {"--data-dir", [](Options& o, auto f, auto v) { o.dataDir = Path(f, v); }},
         {"--content-dir", [](Options& o, auto f, auto v) { o.contentDir = Path(f, v); }},
         {"--seed", [](Options& o, auto, auto v) { o.seed = Seed(v); }},
@@ -93,11 +101,13 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
         for (std::size_t i = 0; i < arguments.size(); ++i) {
             std::string_view flag = arguments[i];
             std::optional<std::string_view> inlineValue;
-            if (const std::size_t equals = flag.find('='); flag.starts_with("--") && equals != std::string_view::npos) {
+            if (const std::size_t equals = flag.find('=');
+                flag.starts_with("--") && equals != std::string_view::npos) {
                 inlineValue = flag.substr(equals + 1);
                 flag = flag.substr(0, equals);
             }
-            if ((flag == "--help" || flag == "-h") && !inlineValue) return {CommandLine::Action::Help, {}, {}};
+            if ((flag == "--help" || flag == "-h") && !inlineValue)
+                return {CommandLine::Action::Help, {}, {}};
             if (flag == "--version" && !inlineValue) return {CommandLine::Action::Version, {}, {}};
             if (flag == "--headless" && !inlineValue) {
                 result.options.headless = true;
@@ -111,7 +121,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
             if (valueFlag == ValueFlags().end())
                 throw Mistake{"unknown option \"" + std::string(arguments[i]) + "\" (see --help)"};
             if (!inlineValue) {
-                if (i + 1 == arguments.size()) throw Mistake{std::string(flag) + " wants a value (see --help)"};
+                if (i + 1 == arguments.size())
+                    throw Mistake{std::string(flag) + " wants a value (see --help)"};
                 inlineValue = arguments[++i];
             }
             valueFlag->second(result.options, flag, *inlineValue);

@@ -41,10 +41,15 @@ private:
         if (event->window.windowID != display.window_.Id()) return 0;
         switch (event->window.event) {
             case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_MINIMIZED: display.attention_.push_back(false); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                display.attention_.push_back(false);
+                break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_RESTORED: display.attention_.push_back(true); break;
-            default: break;
+            case SDL_WINDOWEVENT_RESTORED:
+                display.attention_.push_back(true);
+                break;
+            default:
+                break;
         }
         return 0;
     }
@@ -56,7 +61,8 @@ private:
 
 class OffscreenDisplay final : public Display {
 public:
-    explicit OffscreenDisplay(const Options& options) : renderer_({options.windowWidth, options.windowHeight}) {}
+    explicit OffscreenDisplay(const Options& options)
+        : renderer_({options.windowWidth, options.windowHeight}) {}
 
     Engine::Renderer& Renderer() override { return renderer_; }
     DisplayInput Poll() override { return {}; }

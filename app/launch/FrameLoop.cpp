@@ -17,7 +17,8 @@ constexpr double kFallbackFrameSeconds = 1.0 / 60.0;
 
 }  // namespace
 
-FrameLoop::FrameLoop(Engine::World& world, Display& display, FramePainter& painter, std::ostream& output)
+FrameLoop::FrameLoop(Engine::World& world, Display& display, FramePainter& painter,
+                     std::ostream& output)
     : world_(world), display_(display), painter_(painter), output_(output) {}
 
 std::int64_t FrameLoop::Run() {
@@ -77,7 +78,8 @@ double FrameLoop::FrameSeconds() {
     const double fixed = target > 0 ? target : kFallbackFrameSeconds;
     if (!display_.RealTime()) return fixed;
     const SteadyClock::time_point now = SteadyClock::now();
-    const double measured = lastFrame_ ? std::chrono::duration<double>(now - *lastFrame_).count() : fixed;
+    const double measured =
+        lastFrame_ ? std::chrono::duration<double>(now - *lastFrame_).count() : fixed;
     lastFrame_ = now;
     return measured;
 }
@@ -85,7 +87,8 @@ double FrameLoop::FrameSeconds() {
 void FrameLoop::Pace() {
     const double target = world_.Time().TargetFrameSeconds();
     if (!display_.RealTime() || target <= 0) return;
-    const auto period = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(target));
+    const auto period =
+        std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(target));
     const SteadyClock::time_point now = SteadyClock::now();
     nextFrame_ += period;
     // After a hitch the loop starts afresh instead of rushing frames to catch up.

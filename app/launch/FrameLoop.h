@@ -30,7 +30,9 @@ public:
     Engine::World& World() override { return world_; }
     void Feed(const Engine::InputEvent& event) override;
     bool Tap(Engine::Node& node) override;
-    void SaveScreenshot(const std::filesystem::path& png) override { painter_.SaveScreenshot(world_, png); }
+    void SaveScreenshot(const std::filesystem::path& png) override {
+        painter_.SaveScreenshot(world_, png);
+    }
     std::ostream& Output() override { return output_; }
 
 private:

@@ -13,7 +13,8 @@ constexpr Engine::Color32 kBackground{0x1E, 0x18, 0x38, 0xFF};
 FramePainter::FramePainter(Engine::Renderer& renderer, Engine::TextRenderer* text)
     : renderer_(renderer), ui_(renderer, text) {
     // The grey look of disabled controls draws from a grey copy of each page, made from its pixels.
-    ui_.SetPageReader([](const Engine::Texture2D& page) { return Engine::LoadPngStripes(page.stripes); });
+    ui_.SetPageReader(
+        [](const Engine::Texture2D& page) { return Engine::LoadPngStripes(page.stripes); });
 }
 
 void FramePainter::Paint(const Engine::World& world) {

@@ -57,7 +57,8 @@ int Play(const Options& options, std::optional<std::vector<Script::Step>> steps)
         loop.Run();
 
         if (scenario && scenario->Failed()) {
-            std::cerr << "ballsort: script " << options.script->string() << ": " << scenario->Failure() << "\n";
+            std::cerr << "ballsort: script " << options.script->string() << ": "
+                      << scenario->Failure() << "\n";
             exitCode = kExitFailed;
         }
         if (options.screenshot) {
@@ -83,7 +84,8 @@ int RunGame(const Options& options) {
         try {
             steps = ReadScenario(*options.script);
         } catch (const Script::ScenarioError& e) {
-            std::cerr << "ballsort: script " << options.script->string() << ": " << e.what() << "\n";
+            std::cerr << "ballsort: script " << options.script->string() << ": " << e.what()
+                      << "\n";
             return kExitFailed;
         } catch (const std::exception& e) {
             std::cerr << "ballsort: cannot read the script: " << e.what() << "\n";

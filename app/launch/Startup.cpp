@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "client/ClientTypes.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/application/Application.h"
 #include "engine/application/Screen.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/files/AppFolders.h"
@@ -21,8 +21,8 @@
 #include "engine/ui/UiTypes.h"
 #include "foundation/engine/FoundationEngineTypes.h"
 #include "foundation/save/CacheFile.h"
-#include "game/GameTypes.h"
 #include "foundation/security/KeyAssetResolver.h"
+#include "game/GameTypes.h"
 #include "host/DesktopHost.h"
 #include "net/resources/UResources.h"
 #include "platform/NativeModule.h"
@@ -40,16 +40,20 @@ constexpr std::string_view kFirstScene = "Menu";
 
 Engine::SystemLanguage DesktopLanguageFor(LanguageEnum language) {
     switch (language) {
-        case LanguageEnum::zh: return Engine::SystemLanguage::ChineseSimplified;
-        case LanguageEnum::zht: return Engine::SystemLanguage::ChineseTraditional;
-        default: return Engine::SystemLanguage::English;
+        case LanguageEnum::zh:
+            return Engine::SystemLanguage::ChineseSimplified;
+        case LanguageEnum::zht:
+            return Engine::SystemLanguage::ChineseTraditional;
+        default:
+            return Engine::SystemLanguage::English;
     }
 }
 
 Host::HostSettings DesktopHostSettings() {
     const std::filesystem::path file = Host::HostSettings::DefaultFile();
     try {
-        if (std::optional<Host::HostSettings> settings = Host::HostSettings::LoadFile(file)) return *settings;
+        if (std::optional<Host::HostSettings> settings = Host::HostSettings::LoadFile(file))
+            return *settings;
     } catch (const std::exception& e) {
         Engine::Log::Error("[App] " + file.string() + " is not used: " + e.what() +
                            "; the desktop host answers with its defaults");
@@ -62,10 +66,12 @@ Host::HostSettings DesktopHostSettings() {
 void UseFolders(const Options& options) {
     if (options.contentDir) {
         if (!std::filesystem::is_directory(*options.contentDir))
-            throw std::runtime_error("--content-dir " + options.contentDir->string() + " is not a folder");
+            throw std::runtime_error("--content-dir " + options.contentDir->string() +
+                                     " is not a folder");
         Engine::AppFolders::SetContentPath(std::filesystem::absolute(*options.contentDir));
     }
-    if (options.dataDir) Engine::AppFolders::SetPersistentDataPath(std::filesystem::absolute(*options.dataDir));
+    if (options.dataDir)
+        Engine::AppFolders::SetPersistentDataPath(std::filesystem::absolute(*options.dataDir));
     CacheFile::SetRootDir(Engine::AppFolders::PersistentDataPath());
     CacheFile::SetErrorSink([](std::string_view message) { Engine::Log::Error(message); });
 }
@@ -73,16 +79,18 @@ void UseFolders(const Options& options) {
 void InstallKeyAssets() { KPlugin::Update::UResources::InstallKeyAssetResolver(); }
 
 void InstallSpriteLookup() {
-    Engine::SpriteLookup::SetResolver([](std::string_view name) -> std::shared_ptr<const Engine::Sprite> {
-        if (const auto atlas = KPlugin::Update::UResources::Load<Engine::Atlas>(kSpriteAtlas)) {
-            if (auto sprite = atlas->GetSprite(name)) return sprite;
-        }
-        return KPlugin::Update::UResources::Load<Engine::Sprite>(name);
-    });
+    Engine::SpriteLookup::SetResolver(
+        [](std::string_view name) -> std::shared_ptr<const Engine::Sprite> {
+            if (const auto atlas = KPlugin::Update::UResources::Load<Engine::Atlas>(kSpriteAtlas)) {
+                if (auto sprite = atlas->GetSprite(name)) return sprite;
+            }
+            return KPlugin::Update::UResources::Load<Engine::Sprite>(name);
+        });
 }
 
 void UseLanguage(const Options& options) {
-    if (options.language) Engine::Application::SetLanguageOverride(DesktopLanguageFor(*options.language));
+    if (options.language)
+        Engine::Application::SetLanguageOverride(DesktopLanguageFor(*options.language));
 }
 
 void SeedRandom(const Options& options) {
@@ -100,7 +108,9 @@ void RegisterTypes() {
     RegisterShowcaseTypes();
 }
 
-void InstallDesktopHost() { GameClient::NativeModule::SetHost(std::make_shared<Host::DesktopHost>(DesktopHostSettings())); }
+void InstallDesktopHost() {
+    GameClient::NativeModule::SetHost(std::make_shared<Host::DesktopHost>(DesktopHostSettings()));
+}
 
 void AttachBackends(Display& display, Engine::AudioBackend& audio) {
     const Engine::TextureSize size = display.Size();

@@ -53,7 +53,10 @@ std::string SaveDocumentText() {
 class ScenarioRunner::RunningClock final : public KPlugin::Time::WallClock {
 public:
     RunningClock(const SetClock& set, const Engine::Clock& clock)
-        : start_(set.time), zone_(set.utcOffset), clock_(clock), startSeconds_(clock.UnscaledTime()) {}
+        : start_(set.time),
+          zone_(set.utcOffset),
+          clock_(clock),
+          startSeconds_(clock.UnscaledTime()) {}
 
     KPlugin::Time::UtcMilliseconds Now() const override {
         const double elapsed = clock_.UnscaledTime() - startSeconds_;
@@ -98,20 +101,21 @@ void ScenarioRunner::BeforeFrame() {
 }
 
 bool ScenarioRunner::Run(const Step& step) {
-    return std::visit(Overloaded{
-                          [this](const Wait& wait) { return RunWait(wait); },
-                          [this](const TapNode& tap) { return RunTapNode(tap), true; },
-                          [this](const TapPoint& tap) { return RunTapPoint(tap); },
-                          [this](const KeyChange& key) {
-                              context_.Feed(Engine::KeyEvent{key.key, key.down, false});
-                              return true;
-                          },
-                          [this](const SetClock& clock) { return RunSetClock(clock), true; },
-                          [this](const Screenshot& shot) { return context_.SaveScreenshot(shot.file), true; },
-                          [this](const Dump& dump) { return RunDump(dump), true; },
-                          [](const Quit&) { return Engine::Application::Quit(), true; },
-                      },
-                      step.action);
+    return std::visit(
+        Overloaded{
+            [this](const Wait& wait) { return RunWait(wait); },
+            [this](const TapNode& tap) { return RunTapNode(tap), true; },
+            [this](const TapPoint& tap) { return RunTapPoint(tap); },
+            [this](const KeyChange& key) {
+                context_.Feed(Engine::KeyEvent{key.key, key.down, false});
+                return true;
+            },
+            [this](const SetClock& clock) { return RunSetClock(clock), true; },
+            [this](const Screenshot& shot) { return context_.SaveScreenshot(shot.file), true; },
+            [this](const Dump& dump) { return RunDump(dump), true; },
+            [](const Quit&) { return Engine::Application::Quit(), true; },
+        },
+        step.action);
 }
 
 bool ScenarioRunner::RunWait(const Wait& wait) {
@@ -123,8 +127,9 @@ bool ScenarioRunner::RunWait(const Wait& wait) {
 bool ScenarioRunner::RunTapPoint(const TapPoint& tap) {
     // The finger goes down in one frame and lifts in the next, as a real tap does.
     const bool lifting = context_.World().Time().FrameCount() > startFrame_;
-    context_.Feed(Engine::PointerEvent{lifting ? Engine::PointerPhase::Up : Engine::PointerPhase::Down, 1, tap.pixel,
-                                       Engine::PointerSource::Touch});
+    context_.Feed(
+        Engine::PointerEvent{lifting ? Engine::PointerPhase::Up : Engine::PointerPhase::Down, 1,
+                             tap.pixel, Engine::PointerSource::Touch});
     return lifting;
 }
 
@@ -136,7 +141,8 @@ void ScenarioRunner::RunTapNode(const TapNode& tap) {
 
 void ScenarioRunner::RunSetClock(const SetClock& clock) {
     auto installed = std::make_shared<RunningClock>(clock, context_.World().Time());
-    std::shared_ptr<const KPlugin::Time::WallClock> replaced = KPlugin::Time::WallClock::Install(installed);
+    std::shared_ptr<const KPlugin::Time::WallClock> replaced =
+        KPlugin::Time::WallClock::Install(installed);
     // Only the clock that was there before the scenario comes back at its end.
     if (!clockInstalled_) previousClock_ = std::move(replaced);
     clockInstalled_ = true;
@@ -159,11 +165,14 @@ void ScenarioRunner::RunDump(const Dump& dump) {
             Write(Engine::DumpNode(*node)->ToFormatString(), dump.file);
             break;
         }
-        case DumpSubject::Save: Write(SaveDocumentText(), dump.file); break;
+        case DumpSubject::Save:
+            Write(SaveDocumentText(), dump.file);
+            break;
     }
 }
 
-void ScenarioRunner::Write(const std::string& text, const std::optional<std::filesystem::path>& file) {
+void ScenarioRunner::Write(const std::string& text,
+                           const std::optional<std::filesystem::path>& file) {
     if (!file) {
         context_.Output() << text << '\n' << std::flush;
         return;

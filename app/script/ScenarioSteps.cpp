@@ -35,14 +35,17 @@ public:
     }
     std::string RequireText(std::string_view name) {
         const std::optional<std::string> text = Require(name)->GetString();
-        if (!text || text->empty()) throw BadStep{"\"" + std::string(name) + "\" must be a text that is not empty"};
+        if (!text || text->empty())
+            throw BadStep{"\"" + std::string(name) + "\" must be a text that is not empty"};
         return *text;
     }
     std::optional<std::string> TakeText(std::string_view name) {
         JRef<JToken> value = Take(name);
         if (!value) return std::nullopt;
-        const std::optional<std::string> text = value->IsString() ? value->GetString() : std::nullopt;
-        if (!text || text->empty()) throw BadStep{"\"" + std::string(name) + "\" must be a text that is not empty"};
+        const std::optional<std::string> text =
+            value->IsString() ? value->GetString() : std::nullopt;
+        if (!text || text->empty())
+            throw BadStep{"\"" + std::string(name) + "\" must be a text that is not empty"};
         return text;
     }
     void RefuseTheRest() const {
@@ -58,7 +61,8 @@ private:
 
 double Number(const JRef<JToken>& token, std::string_view name) {
     const std::optional<double> number = token->IsNumber() ? token->GetDouble() : std::nullopt;
-    if (!number || !std::isfinite(*number)) throw BadStep{"\"" + std::string(name) + "\" must be a number"};
+    if (!number || !std::isfinite(*number))
+        throw BadStep{"\"" + std::string(name) + "\" must be a number"};
     return *number;
 }
 
@@ -82,31 +86,38 @@ Action ReadWait(StepMembers& members) {
 Action ReadTap(StepMembers& members) {
     const std::optional<std::string> node = members.TakeText("node");
     JRef<JToken> point = members.Take("point");
-    if (bool(node) == bool(point)) throw BadStep{"needs either \"node\" (a path) or \"point\" ([x, y] in canvas pixels)"};
+    if (bool(node) == bool(point))
+        throw BadStep{"needs either \"node\" (a path) or \"point\" ([x, y] in canvas pixels)"};
     if (node) return TapNode{*node};
     const JRef<JArray> pair = point->GetArray();
     if (!pair || pair->Count() != 2) throw BadStep{"\"point\" must be [x, y] in canvas pixels"};
-    return TapPoint{{static_cast<float>(Number((*pair)[0], "point")), static_cast<float>(Number((*pair)[1], "point"))}};
+    return TapPoint{{static_cast<float>(Number((*pair)[0], "point")),
+                     static_cast<float>(Number((*pair)[1], "point"))}};
 }
 
 Engine::Key KeyNamed(const std::string& name) {
     static const std::map<std::string, Engine::Key, std::less<>> keys{
-        {"Back", Engine::Key::Back},       {"Up", Engine::Key::Up},     {"Down", Engine::Key::Down},
-        {"Left", Engine::Key::Left},       {"Right", Engine::Key::Right}, {"Confirm", Engine::Key::Confirm},
-        {"Home", Engine::Key::Home},       {"Menu", Engine::Key::Menu},
+        {"Back", Engine::Key::Back},   {"Up", Engine::Key::Up},
+        {"Down", Engine::Key::Down},   {"Left", Engine::Key::Left},
+        {"Right", Engine::Key::Right}, {"Confirm", Engine::Key::Confirm},
+        {"Home", Engine::Key::Home},   {"Menu", Engine::Key::Menu},
     };
     const auto found = keys.find(name);
     if (found == keys.end())
-        throw BadStep{"unknown key \"" + name + "\" (Back, Up, Down, Left, Right, Confirm, Home or Menu)"};
+        throw BadStep{"unknown key \"" + name +
+                      "\" (Back, Up, Down, Left, Right, Confirm, Home or Menu)"};
     return found->second;
 }
 
-Action ReadKey(StepMembers& members, bool down) { return KeyChange{KeyNamed(members.RequireText("key")), down}; }
+Action ReadKey(StepMembers& members, bool down) {
+    return KeyChange{KeyNamed(members.RequireText("key")), down};
+}
 
 Action ReadSetClock(StepMembers& members) {
     const std::string text = members.RequireText("time");
     const std::optional<SetClock> clock = ParseClockTime(text);
-    if (!clock) throw BadStep{"\"time\" must look like 2026-03-14T09:30:00+08:00; got \"" + text + "\""};
+    if (!clock)
+        throw BadStep{"\"time\" must look like 2026-03-14T09:30:00+08:00; got \"" + text + "\""};
     return *clock;
 }
 
@@ -114,13 +125,17 @@ Action ReadScreenshot(StepMembers& members) { return Screenshot{members.RequireT
 
 Action ReadDump(StepMembers& members) {
     static const std::map<std::string, DumpSubject, std::less<>> subjects{
-        {"screens", DumpSubject::Screens}, {"node", DumpSubject::Node}, {"save", DumpSubject::Save}};
+        {"screens", DumpSubject::Screens},
+        {"node", DumpSubject::Node},
+        {"save", DumpSubject::Save}};
     const std::string what = members.RequireText("what");
     const auto subject = subjects.find(what);
-    if (subject == subjects.end()) throw BadStep{"\"what\" must be \"screens\", \"node\" or \"save\"; got \"" + what + "\""};
+    if (subject == subjects.end())
+        throw BadStep{"\"what\" must be \"screens\", \"node\" or \"save\"; got \"" + what + "\""};
     Dump dump{subject->second, {}, {}};
     if (dump.subject == DumpSubject::Node) dump.path = members.RequireText("node");
-    if (std::optional<std::string> file = members.TakeText("file"); file && *file != "-") dump.file = *file;
+    if (std::optional<std::string> file = members.TakeText("file"); file && *file != "-")
+        dump.file = *file;
     return dump;
 }
 
@@ -149,7 +164,8 @@ Step ReadStep(const JRef<JToken>& token, int number) {
         step.name = members.RequireText("do");
         const auto reader = Readers().find(step.name);
         if (reader == Readers().end())
-            throw BadStep{"unknown action (wait, tap, press, release, setClock, screenshot, dump or quit)"};
+            throw BadStep{
+                "unknown action (wait, tap, press, release, setClock, screenshot, dump or quit)"};
         step.action = reader->second(members);
         members.RefuseTheRest();
     } catch (const BadStep& bad) {
@@ -191,9 +207,11 @@ std::vector<Step> ParseScenario(std::string_view json) {
 std::optional<SetClock> ParseClockTime(std::string_view text) {
     // yyyy-MM-ddTHH:mm:ss
     const auto year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
-    const auto hour = Digits(text, 11, 2), minute = Digits(text, 14, 2), second = Digits(text, 17, 2);
-    if (!year || !month || !day || !hour || !minute || !second || text[4] != '-' || text[7] != '-' ||
-        (text[10] != 'T' && text[10] != ' ') || text[13] != ':' || text[16] != ':')
+    const auto hour = Digits(text, 11, 2), minute = Digits(text, 14, 2),
+               second = Digits(text, 17, 2);
+    if (!year || !month || !day || !hour || !minute || !second || text[4] != '-' ||
+        text[7] != '-' || (text[10] != 'T' && text[10] != ' ') || text[13] != ':' ||
+        text[16] != ':')
         return std::nullopt;
     const std::chrono::year_month_day date{std::chrono::year(*year), std::chrono::month(*month),
                                            std::chrono::day(*day)};
@@ -211,7 +229,8 @@ std::optional<SetClock> ParseClockTime(std::string_view text) {
         ++at;
     } else if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
         const auto hours = Digits(text, at + 1, 2), minutes = Digits(text, at + 4, 2);
-        if (!hours || !minutes || text[at + 3] != ':' || *hours > 23 || *minutes > 59) return std::nullopt;
+        if (!hours || !minutes || text[at + 3] != ':' || *hours > 23 || *minutes > 59)
+            return std::nullopt;
         offset = std::chrono::hours(*hours) + std::chrono::minutes(*minutes);
         if (text[at] == '-') offset = -offset;
         at += 6;
@@ -219,8 +238,9 @@ std::optional<SetClock> ParseClockTime(std::string_view text) {
         return std::nullopt;
     }
     if (at != text.size()) return std::nullopt;
-    const auto local = std::chrono::sys_days(date) + std::chrono::hours(*hour) + std::chrono::minutes(*minute) +
-                       std::chrono::seconds(*second) + std::chrono::milliseconds(milliseconds);
+    const auto local = std::chrono::sys_days(date) + std::chrono::hours(*hour) +
+                       std::chrono::minutes(*minute) + std::chrono::seconds(*second) +
+                       std::chrono::milliseconds(milliseconds);
     return SetClock{KPlugin::Time::UtcMilliseconds(local - offset), offset};
 }
 

@@ -54,7 +54,7 @@ enum class DumpSubject { Screens, Node, Save };
 
 struct Dump {
     DumpSubject subject = DumpSubject::Screens;
-    std::string path;  // for a node
+    std::string path;                           // for a node
     std::optional<std::filesystem::path> file;  // none: standard output
 };
 
@@ -63,7 +63,7 @@ struct Quit {};
 using Action = std::variant<Wait, TapNode, TapPoint, KeyChange, SetClock, Screenshot, Dump, Quit>;
 
 struct Step {
-    int number = 0;  // from 1, as a person counts them in the file
+    int number = 0;    // from 1, as a person counts them in the file
     std::string name;  // what "do" says
     Action action;
 };

@@ -16,7 +16,8 @@ JRef<JObject> DumpGroup(const KUI::UIGroup& group, const char* state) {
         JRef<JObject> screen = JObject::New();
         const Engine::Node* instance = item.Instance.Get();
         // A screen destroyed from outside stays listed: the stack still holds its place.
-        screen->Set("name", JToken::Create(instance ? instance->Name() : std::string("(destroyed)")));
+        screen->Set("name",
+                    JToken::Create(instance ? instance->Name() : std::string("(destroyed)")));
         screen->Set("active", JToken::Create(instance && instance->ActiveInHierarchy()));
         screens->Add(screen);
     }
@@ -51,7 +52,8 @@ JRef<JArray> DumpScreenStacks(const Engine::World& world) {
     JRef<JArray> stacks = JArray::New();
     for (const auto* roots : {&world.Roots(), &world.PersistentRoots()}) {
         for (const Engine::Node* root : *roots) {
-            for (const KUI::UIStack* stack : root->GetComponents<KUI::UIStack>()) stacks->Add(DumpScreenStack(*stack));
+            for (const KUI::UIStack* stack : root->GetComponents<KUI::UIStack>())
+                stacks->Add(DumpScreenStack(*stack));
         }
     }
     return stacks;

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "engine/application/Application.h"
+#include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/reflection/TypeRegistry.h"
-#include "engine/core/Node.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/tween/Tweens.h"
 
@@ -34,13 +34,17 @@ void Showcase::OnCreated() {
         languageLabel->SetText(std::string("Desktop language: ") +
                                Engine::SystemLanguageName(Engine::Application::Language()));
     if (volume) {
-        volumeToken_ = volume->onValueChanged.AddListener([this](float value) { ShowVolume(value); });
+        volumeToken_ =
+            volume->onValueChanged.AddListener([this](float value) { ShowVolume(value); });
         ShowVolume(volume->Value());
     }
 }
 
 void Showcase::Start() {
-    if (pulse) Engine::Tweens::Scale(pulse.Get(), 1.12f, 0.8f).SetEase(Engine::Ease::InOutSine).SetLoops(-1, Engine::LoopType::Yoyo);
+    if (pulse)
+        Engine::Tweens::Scale(pulse.Get(), 1.12f, 0.8f)
+            .SetEase(Engine::Ease::InOutSine)
+            .SetLoops(-1, Engine::LoopType::Yoyo);
     if (spin)
         Engine::Tweens::LocalRotate(spin.Get(), {0, 0, 360}, 4.0f)
             .SetEase(Engine::Ease::Linear)
@@ -56,7 +60,8 @@ void Showcase::OnDestroyed() {
 void Showcase::OnTap() {
     ++taps_;
     if (buttonLabel) buttonLabel->SetText("Tapped ×" + std::to_string(taps_));
-    if (buttonFace && !tappedSprite.empty()) buttonFace->SetSpriteName(taps_ % 2 == 1 ? tappedSprite : firstSprite_);
+    if (buttonFace && !tappedSprite.empty())
+        buttonFace->SetSpriteName(taps_ % 2 == 1 ? tappedSprite : firstSprite_);
 }
 
 void Showcase::ShowVolume(float value) {
@@ -65,7 +70,8 @@ void Showcase::ShowVolume(float value) {
 
 void Showcase::FillLevelList() {
     if (!levelList || levelCount <= 0) return;
-    const std::shared_ptr<const Engine::Template> row = GetNode()->GetWorld().Templates().Load(levelRow);
+    const std::shared_ptr<const Engine::Template> row =
+        GetNode()->GetWorld().Templates().Load(levelRow);
     if (!row) throw std::runtime_error("the content has no template \"" + levelRow + "\"");
     float top = 0;
     for (int level = 1; level <= levelCount; ++level) {
@@ -74,9 +80,11 @@ void Showcase::FillLevelList() {
         Engine::RectTransform* rect = node->GetRectTransform();
         rect->SetAnchoredPosition({0, -top});
         top += rect->SizeDelta().y;
-        if (auto* number = ComponentAt<Engine::Text>(*node, "Number")) number->SetText("Level " + std::to_string(level));
+        if (auto* number = ComponentAt<Engine::Text>(*node, "Number"))
+            number->SetText("Level " + std::to_string(level));
         for (int star = 1; star <= StarsEarned(level); ++star) {
-            if (auto* image = ComponentAt<Engine::UiImage>(*node, "Star" + std::to_string(star))) image->SetSpriteName(litStarSprite);
+            if (auto* image = ComponentAt<Engine::UiImage>(*node, "Star" + std::to_string(star)))
+                image->SetSpriteName(litStarSprite);
         }
     }
     levelList->SetSizeDelta({levelList->SizeDelta().x, top});
@@ -101,8 +109,11 @@ void RegisterShowcaseTypes() {
 }
 
 Engine::Node* OpenShowcase(Engine::World& world) {
-    const std::shared_ptr<const Engine::Template> showcase = world.Templates().Load(Showcase::TemplateName);
-    if (!showcase) throw std::runtime_error(std::string("the content has no template \"") + Showcase::TemplateName + "\"");
+    const std::shared_ptr<const Engine::Template> showcase =
+        world.Templates().Load(Showcase::TemplateName);
+    if (!showcase)
+        throw std::runtime_error(std::string("the content has no template \"") +
+                                 Showcase::TemplateName + "\"");
     return Engine::Instantiate(*showcase);
 }
 

@@ -25,7 +25,8 @@ App::Options Headless() {
 // Level 12 open once the client has started, its clock and hints running.
 struct RunningLevel : Bench::RunningGame {
     explicit RunningLevel(const App::Options& options) : RunningGame(options) {
-        for (int frame = 0; frame < 120 && !GameClient::Client::IsInited(); ++frame) world.RunFrame(1.0 / 60);
+        for (int frame = 0; frame < 120 && !GameClient::Client::IsInited(); ++frame)
+            world.RunFrame(1.0 / 60);
         GameClient::LevelModule& levels = *GameClient::Client::Ins()->Level;
         levels.SetUnlockedLevel(12);
         levels.SetNowLevel(12);

@@ -49,7 +49,8 @@ void BM_TriggerWithTwentyListeners(benchmark::State& state) {
     EventModule bus;
     ClientEvent coins;
     int calls = 0;
-    for (int i = 0; i < 20; ++i) bus.Register(coins, [&calls](const ClientEvent&, const EventArgs&) { ++calls; });
+    for (int i = 0; i < 20; ++i)
+        bus.Register(coins, [&calls](const ClientEvent&, const EventArgs&) { ++calls; });
     const EventArgs none;
     for (auto _ : state) bus.Trigger(coins, none);
     benchmark::DoNotOptimize(calls);

@@ -19,17 +19,30 @@ void StartTweens(const std::vector<Engine::Node*>& nodes, float& counter) {
         Engine::Node* node = nodes[(i * 6) % nodes.size()];
         const float length = 0.5f + 0.01f * static_cast<float>(i % 50);
         switch (i % 10) {
-            case 0: case 1: case 2: case 3: case 4:
-                Tweens::LocalMove(node, {0, 40, 0}, length).SetRelative().SetLoops(-1, LoopType::Yoyo);
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+            case 4:
+                Tweens::LocalMove(node, {0, 40, 0}, length)
+                    .SetRelative()
+                    .SetLoops(-1, LoopType::Yoyo);
                 break;
-            case 5: case 6:
-                Tweens::Scale(node, 1.1f, length).SetEase(Engine::Ease::InBack).SetLoops(-1, LoopType::Yoyo);
+            case 5:
+            case 6:
+                Tweens::Scale(node, 1.1f, length)
+                    .SetEase(Engine::Ease::InBack)
+                    .SetLoops(-1, LoopType::Yoyo);
                 break;
             case 7:
-                Tweens::LocalRotate(node, {0, 0, 360}, length).SetEase(Engine::Ease::Linear).SetLoops(-1);
+                Tweens::LocalRotate(node, {0, 0, 360}, length)
+                    .SetEase(Engine::Ease::Linear)
+                    .SetLoops(-1);
                 break;
             case 8:
-                Tweens::Value(0, 100, length, [&counter](float v) { counter = v; }).SetLoops(-1).SetTarget(node);
+                Tweens::Value(0, 100, length, [&counter](float v) { counter = v; })
+                    .SetLoops(-1)
+                    .SetTarget(node);
                 break;
             default: {
                 Engine::Sequence sequence = Engine::Sequence::Create();
@@ -63,7 +76,10 @@ void BM_StepBusySceneWithTweens(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(spinners.size());
     state.counters["tweens"] = kRunningTweens;
 }
-BENCHMARK(BM_StepBusySceneWithTweens)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StepBusySceneWithTweens)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_StepTweensOnPlainNodes(benchmark::State& state) {
     Engine::World world;
@@ -76,6 +92,9 @@ void BM_StepTweensOnPlainNodes(benchmark::State& state) {
     benchmark::DoNotOptimize(counter);
     state.counters["tweens"] = kRunningTweens;
 }
-BENCHMARK(BM_StepTweensOnPlainNodes)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StepTweensOnPlainNodes)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -41,7 +41,8 @@ inline void BuildScene(std::vector<Spinner*>& spinners) {
 // `count` routines spread over the scene.
 inline void StartPulses(std::vector<Spinner*>& spinners, int count) {
     const int spacing = static_cast<int>(spinners.size()) / count;
-    for (int i = 0; i < count; ++i) spinners[i * spacing]->StartRoutine(Pulse(spinners[i * spacing]->GetNode()));
+    for (int i = 0; i < count; ++i)
+        spinners[i * spacing]->StartRoutine(Pulse(spinners[i * spacing]->GetNode()));
 }
 
 }  // namespace EngineBench

@@ -25,9 +25,11 @@ struct Row : Engine::Behaviour {
 
 std::string Cell(int row, int cell) {
     const std::string id = "c" + std::to_string(row) + "_" + std::to_string(cell);
-    return R"({"name": "Cell", "position": [)" + std::to_string(cell * 10) + R"(, 0], "components": [
+    return R"({"name": "Cell", "position": [)" + std::to_string(cell * 10) +
+           R"(, 0], "components": [
         {"type": "RectTransform", "fields": {"sizeDelta": [10, 10], "anchorMin": [0, 0], "anchorMax": [0, 0]}},
-        {"type": "Label", "id": ")" + id + R"(", "fields": {"text": "cell", "color": [1, 1, 1, 0.5]}}]})";
+        {"type": "Label", "id": ")" +
+           id + R"(", "fields": {"text": "cell", "color": [1, 1, 1, 0.5]}}]})";
 }
 
 // A root, ten rows and 189 cells: 200 nodes.
@@ -38,27 +40,37 @@ std::string ScreenDocument() {
         std::string children, refs;
         for (int cell = 0; cell < cells; ++cell) {
             children += (cell ? "," : "") + Cell(row, cell);
-            refs += std::string(cell ? "," : "") + R"({"ref": "c)" + std::to_string(row) + "_" + std::to_string(cell) + R"("})";
+            refs += std::string(cell ? "," : "") + R"({"ref": "c)" + std::to_string(row) + "_" +
+                    std::to_string(cell) + R"("})";
         }
         rows += std::string(row ? "," : "") + R"({"name": "Row", "components": [
             {"type": "RectTransform"},
-            {"type": "Row", "fields": {"index": )" + std::to_string(row) + R"(, "first": {"ref": "c)" +
-                std::to_string(row) + R"(_0"}, "cells": [)" + refs + R"(]}}],
-          "children": [)" + children + "]}";
+            {"type": "Row", "fields": {"index": )" +
+                std::to_string(row) + R"(, "first": {"ref": "c)" + std::to_string(row) +
+                R"(_0"}, "cells": [)" + refs + R"(]}}],
+          "children": [)" +
+                children + "]}";
     }
     return R"({"name": "Screen", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [1080, 1920]}}],
-               "children": [)" + rows + "]}";
+               "children": [)" +
+           rows + "]}";
 }
 
 void BM_InstantiateScreen(benchmark::State& state) {
     static const bool registered = [] {
-        Engine::TypeRegistry::Register<Label>("BenchLabel").Field("text", &Label::text).Field("color", &Label::color);
-        Engine::TypeRegistry::Register<Row>("Row").Field("index", &Row::index).Field("first", &Row::first).Field("cells", &Row::cells);
+        Engine::TypeRegistry::Register<Label>("BenchLabel")
+            .Field("text", &Label::text)
+            .Field("color", &Label::color);
+        Engine::TypeRegistry::Register<Row>("Row")
+            .Field("index", &Row::index)
+            .Field("first", &Row::first)
+            .Field("cells", &Row::cells);
         return true;
     }();
     (void)registered;
     std::string document = ScreenDocument();
-    for (auto at = document.find("\"Label\""); at != std::string::npos; at = document.find("\"Label\"", at))
+    for (auto at = document.find("\"Label\""); at != std::string::npos;
+         at = document.find("\"Label\"", at))
         document.replace(at, 7, "\"BenchLabel\"");
 
     Engine::World world;
@@ -73,6 +85,9 @@ void BM_InstantiateScreen(benchmark::State& state) {
     }
     state.counters["nodes"] = static_cast<double>(screen.Nodes().size());
 }
-BENCHMARK(BM_InstantiateScreen)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_InstantiateScreen)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

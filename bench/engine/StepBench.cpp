@@ -18,6 +18,9 @@ void BM_StepBusyScene(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(spinners.size());
     state.counters["routines"] = static_cast<double>(world.Routines().RunningCount());
 }
-BENCHMARK(BM_StepBusyScene)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StepBusyScene)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

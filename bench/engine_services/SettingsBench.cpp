@@ -12,14 +12,16 @@
 namespace {
 
 std::filesystem::path ScratchFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ballsort-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "ballsort-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     return std::filesystem::path(pattern) / "settings.txt";
 }
 
 void FillSettings(Engine::StoredSettings& settings, int entries) {
     for (int i = 0; i < entries; ++i)
-        settings.SetString("0123456789abcdef0123456789abcdef" + std::to_string(i), "QmFzZTY0IHRleHQgb2YgYSBjaXBoZXI=");
+        settings.SetString("0123456789abcdef0123456789abcdef" + std::to_string(i),
+                           "QmFzZTY0IHRleHQgb2YgYSBjaXBoZXI=");
 }
 
 void StoredFloatEachFrame(benchmark::State& state) {

@@ -16,7 +16,8 @@ void PollWithWaitingRequests(benchmark::State& state) {
     Engine::WebRequests pump;
     std::vector<std::shared_ptr<Engine::WebRequest>> requests;
     for (int i = 0; i < state.range(0); ++i) {
-        requests.push_back(Engine::WebRequest::Get("http://127.0.0.1:" + std::to_string(listener.port) + "/"));
+        requests.push_back(
+            Engine::WebRequest::Get("http://127.0.0.1:" + std::to_string(listener.port) + "/"));
         pump.Send(requests.back());
     }
     for (int frame = 0; frame < 100; ++frame) pump.Poll();  // connected and waiting

@@ -22,7 +22,8 @@ constexpr const char* AES_IV = "fedcba9876543210";
 
 // The packaged client configuration is a few kilobytes; read once at start-up.
 void DesDecipherConfiguration(benchmark::State& state) {
-    std::string cipher = Security::DESUtil::Encrypt(std::string(static_cast<std::size_t>(state.range(0)), 'c'), DES_KEY, DES_IV);
+    std::string cipher = Security::DESUtil::Encrypt(
+        std::string(static_cast<std::size_t>(state.range(0)), 'c'), DES_KEY, DES_IV);
     for (auto _ : state) {
         benchmark::DoNotOptimize(Security::DESUtil::Decrypt(cipher, DES_KEY, DES_IV));
     }
@@ -33,7 +34,8 @@ BENCHMARK(DesDecipherConfiguration)->Arg(4 << 10)->Arg(64 << 10);
 // Every enciphered setting read deciphers one short value.
 void AesSettingRoundTrip(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Security::AESUtil::Decrypt(Security::AESUtil::Encrypt("1234567", AES_KEY, AES_IV), AES_KEY, AES_IV));
+        benchmark::DoNotOptimize(Security::AESUtil::Decrypt(
+            Security::AESUtil::Encrypt("1234567", AES_KEY, AES_IV), AES_KEY, AES_IV));
     }
 }
 BENCHMARK(AesSettingRoundTrip);
@@ -75,7 +77,8 @@ BENCHMARK(FormatBigNum);
 
 void ParseDoubleCulture(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Culture::ParseDouble(" 1,234,567.25 ", Culture::InvariantCulture()));
+        benchmark::DoNotOptimize(
+            Culture::ParseDouble(" 1,234,567.25 ", Culture::InvariantCulture()));
     }
 }
 BENCHMARK(ParseDoubleCulture);
@@ -95,7 +98,8 @@ BENCHMARK(TodayBoundaries<Time::PosixTimeZone>);
 
 void TodayBoundariesSystemZone(benchmark::State& state) {
     Time::ScopedWallClock clock(std::make_shared<Time::ManualWallClock>(
-        Time::UtcMilliseconds{std::chrono::seconds{1711886400}}, std::make_shared<Time::SystemTimeZone>()));
+        Time::UtcMilliseconds{std::chrono::seconds{1711886400}},
+        std::make_shared<Time::SystemTimeZone>()));
     for (auto _ : state) {
         benchmark::DoNotOptimize(SUtility::Stamp_Today_00_00_00());
         benchmark::DoNotOptimize(SUtility::Stamp_Today_23_59_59());

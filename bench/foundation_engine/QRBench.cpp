@@ -7,7 +7,8 @@ namespace {
 
 void BM_QRPictureOfAnAddress(benchmark::State& state) {
     for (auto _ : state) {
-        Engine::Image picture = KPlugin::QR::QRGenerator::EncodeString("https://example.com/account/find-password?channel=desktop");
+        Engine::Image picture = KPlugin::QR::QRGenerator::EncodeString(
+            "https://example.com/account/find-password?channel=desktop");
         benchmark::DoNotOptimize(picture.Data());
     }
 }

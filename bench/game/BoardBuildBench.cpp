@@ -30,7 +30,8 @@ namespace {
 using KPlugin::Data::JsonLiteDB::JsonLiteDB;
 
 // Eight colours in eight bottles and nine empty ones.
-constexpr const char* LEVEL_TABLE = R"({"Level": {"Columes": ["ID", "Level", "BottleCount", "Row", "Column", "LevelInfo"],
+constexpr const char* LEVEL_TABLE =
+    R"({"Level": {"Columes": ["ID", "Level", "BottleCount", "Row", "Column", "LevelInfo"],
   "Values": [[1, 1, 17, 3, 6, "[[1,2,3,4],[5,6,7,8],[2,1,4,3],[6,5,8,7],[3,4,1,2],[7,8,5,6],[4,3,2,1],[8,7,6,5]]"]]}})";
 
 // A started client and a level scene with the board manager, its pools and a board root.
@@ -72,7 +73,8 @@ public:
     void Build() {
         JsonLiteDB::TableReader row = table["Level"]->GetReader();
         row.Read();
-        client->Level->dicLevelDatas[1] = std::make_shared<Game::LevelData>(Game::LevelData::FromRow(row));
+        client->Level->dicLevelDatas[1] =
+            std::make_shared<Game::LevelData>(Game::LevelData::FromRow(row));
         client->Level->SetNowLevel(1);
         manager->Init(*root, false, true);
     }

@@ -3,11 +3,11 @@
 // processed, so the rates compare times directly.
 #include <benchmark/benchmark.h>
 
-#include <nlohmann/json.hpp>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <simdjson.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -16,27 +16,24 @@
 
 namespace {
 
-const std::string& Document()
-{
+const std::string& Document() {
     static const std::string text = TableDatabaseText();
     return text;
 }
 
-void CountBytes(benchmark::State& state)
-{
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(Document().size()));
+void CountBytes(benchmark::State& state) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(Document().size()));
 }
 
-void ParseOurs(benchmark::State& state)
-{
+void ParseOurs(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(KPlugin::Data::Json::JToken::Parse(Document()));
     }
     CountBytes(state);
 }
 
-void ParseRapidJson(benchmark::State& state)
-{
+void ParseRapidJson(benchmark::State& state) {
     for (auto _ : state) {
         rapidjson::Document document;
         document.Parse(Document().data(), Document().size());
@@ -45,16 +42,14 @@ void ParseRapidJson(benchmark::State& state)
     CountBytes(state);
 }
 
-void ParseNlohmann(benchmark::State& state)
-{
+void ParseNlohmann(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(nlohmann::json::parse(Document()));
     }
     CountBytes(state);
 }
 
-void ParseSimdjson(benchmark::State& state)
-{
+void ParseSimdjson(benchmark::State& state) {
     const simdjson::padded_string padded(Document());
     simdjson::dom::parser parser;
     for (auto _ : state) {
@@ -64,8 +59,7 @@ void ParseSimdjson(benchmark::State& state)
     CountBytes(state);
 }
 
-void PrintOurs(benchmark::State& state)
-{
+void PrintOurs(benchmark::State& state) {
     const auto root = KPlugin::Data::Json::JToken::Parse(Document());
     for (auto _ : state) {
         benchmark::DoNotOptimize(root->ToString());
@@ -73,8 +67,7 @@ void PrintOurs(benchmark::State& state)
     CountBytes(state);
 }
 
-void PrintRapidJson(benchmark::State& state)
-{
+void PrintRapidJson(benchmark::State& state) {
     rapidjson::Document document;
     document.Parse(Document().data(), Document().size());
     for (auto _ : state) {
@@ -86,8 +79,7 @@ void PrintRapidJson(benchmark::State& state)
     CountBytes(state);
 }
 
-void PrintNlohmann(benchmark::State& state)
-{
+void PrintNlohmann(benchmark::State& state) {
     const nlohmann::json document = nlohmann::json::parse(Document());
     for (auto _ : state) {
         benchmark::DoNotOptimize(document.dump());
@@ -95,8 +87,7 @@ void PrintNlohmann(benchmark::State& state)
     CountBytes(state);
 }
 
-void PrintSimdjson(benchmark::State& state)
-{
+void PrintSimdjson(benchmark::State& state) {
     const simdjson::padded_string padded(Document());
     simdjson::dom::parser parser;
     simdjson::dom::element root;

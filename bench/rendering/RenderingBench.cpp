@@ -54,7 +54,8 @@ public:
     explicit Scene(Sprites kind = Sprites::Mixed) : text_(FindFonts()), cache_(renderer_, text_) {
         Image atlas(256, 256);
         for (int y = 0; y < 256; ++y) {
-            for (int x = 0; x < 256; ++x) atlas.Set(x, y, {std::uint8_t(x), std::uint8_t(y), 128, 255});
+            for (int x = 0; x < 256; ++x)
+                atlas.Set(x, y, {std::uint8_t(x), std::uint8_t(y), 128, 255});
         }
         atlas_ = renderer_.CreateTexture(atlas);
         Sequence random;
@@ -71,7 +72,8 @@ public:
                                 {u, v, 0.25f, 0.25f}});
         }
         for (int i = 0; i < kLabels; ++i) {
-            std::string label = i % 2 ? "金币 ×" + std::to_string(i * 25) : "Level " + std::to_string(i + 1);
+            std::string label =
+                i % 2 ? "金币 ×" + std::to_string(i * 25) : "Level " + std::to_string(i + 1);
             labels_.push_back({label, {random.Next(400), random.Next(920)}});
         }
     }
@@ -91,8 +93,8 @@ public:
             const TextTextureCache::Entry& entry = cache_.Get(l.text, style);
             SpriteFrame glyphs;
             glyphs.texture = entry.texture;
-            AddImage(list, glyphs, {l.at.x, l.at.y, entry.metrics.width, entry.metrics.height}, Affine2D::Identity(),
-                     Color32::White());
+            AddImage(list, glyphs, {l.at.x, l.at.y, entry.metrics.width, entry.metrics.height},
+                     Affine2D::Identity(), Color32::White());
         }
     }
 

@@ -11,8 +11,8 @@
 #include "engine/sdl/FontFinder.h"
 #include "engine/sdl/SdlText.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Raycast.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
@@ -33,7 +33,8 @@ struct Shop : UiStage {
         const TextureId page = renderer.CreateTexture(Image(256, 256, Color32::White()));
         auto frame = WholeSprite("Frame_btn", page, {256, 256});
         for (int screen = 0; screen < 5; ++screen) {
-            Node* root = OverrideCanvas(stack, "Screen" + std::to_string(screen), screen * 20)->GetNode();
+            Node* root =
+                OverrideCanvas(stack, "Screen" + std::to_string(screen), screen * 20)->GetNode();
             Picture(root, "Header", {0, 0, 540, 120})->SetSprite(frame);
             UiImage* view = Picture(root, "View", {20, 140, 500, 800});
             view->GetNode()->AddComponent<RectMask2D>();
@@ -45,9 +46,13 @@ struct Shop : UiStage {
                 back->SetSprite(frame);
                 back->SetType(ImageType::Sliced);
                 Picture(back->GetNode(), "Icon", {10, 10, 80, 80})->SetSprite(frame);
-                auto* label = Panel(back->GetNode(), "Price", {100, 20, 250, 60})->AddComponent<Text>();
-                label->SetText("Skin " + std::to_string(cell) + "  ✚ " + std::to_string(100 * cell));
-                Picture(back->GetNode(), "Buy", {380, 20, 100, 60})->GetNode()->AddComponent<Button>();
+                auto* label =
+                    Panel(back->GetNode(), "Price", {100, 20, 250, 60})->AddComponent<Text>();
+                label->SetText("Skin " + std::to_string(cell) + "  ✚ " +
+                               std::to_string(100 * cell));
+                Picture(back->GetNode(), "Buy", {380, 20, 100, 60})
+                    ->GetNode()
+                    ->AddComponent<Button>();
             }
         }
     }

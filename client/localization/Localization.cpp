@@ -23,21 +23,36 @@ LanguageEnum FromSystemLanguage(Engine::SystemLanguage language) {
     using Engine::SystemLanguage;
     switch (language) {
         case SystemLanguage::Chinese:
-        case SystemLanguage::ChineseSimplified: return LanguageEnum::zh;
-        case SystemLanguage::ChineseTraditional: return LanguageEnum::zht;
-        case SystemLanguage::English: return LanguageEnum::en;
-        case SystemLanguage::French: return LanguageEnum::fr;
-        case SystemLanguage::German: return LanguageEnum::de;
-        case SystemLanguage::Italian: return LanguageEnum::it;
-        case SystemLanguage::Japanese: return LanguageEnum::jp;
-        case SystemLanguage::Korean: return LanguageEnum::kr;
-        case SystemLanguage::Dutch: return LanguageEnum::nl;
-        case SystemLanguage::Portuguese: return LanguageEnum::pt;
-        case SystemLanguage::Russian: return LanguageEnum::ru;
-        case SystemLanguage::Spanish: return LanguageEnum::es;
-        case SystemLanguage::Thai: return LanguageEnum::th;
-        case SystemLanguage::Vietnamese: return LanguageEnum::vi;
-        case SystemLanguage::Unknown: break;
+        case SystemLanguage::ChineseSimplified:
+            return LanguageEnum::zh;
+        case SystemLanguage::ChineseTraditional:
+            return LanguageEnum::zht;
+        case SystemLanguage::English:
+            return LanguageEnum::en;
+        case SystemLanguage::French:
+            return LanguageEnum::fr;
+        case SystemLanguage::German:
+            return LanguageEnum::de;
+        case SystemLanguage::Italian:
+            return LanguageEnum::it;
+        case SystemLanguage::Japanese:
+            return LanguageEnum::jp;
+        case SystemLanguage::Korean:
+            return LanguageEnum::kr;
+        case SystemLanguage::Dutch:
+            return LanguageEnum::nl;
+        case SystemLanguage::Portuguese:
+            return LanguageEnum::pt;
+        case SystemLanguage::Russian:
+            return LanguageEnum::ru;
+        case SystemLanguage::Spanish:
+            return LanguageEnum::es;
+        case SystemLanguage::Thai:
+            return LanguageEnum::th;
+        case SystemLanguage::Vietnamese:
+            return LanguageEnum::vi;
+        case SystemLanguage::Unknown:
+            break;
     }
     return LanguageEnum::unkonwn;
 }
@@ -56,23 +71,26 @@ void Localization::SetLanguage(LanguageEnum language) {
 
 std::string_view Localization::CurrentPath() { return LanguagePath(current); }
 
-std::string Localization::ConvertAssetPath(std::string_view path) { return std::string(CurrentPath()) + std::string(path); }
+std::string Localization::ConvertAssetPath(std::string_view path) {
+    return std::string(CurrentPath()) + std::string(path);
+}
 
 LanguageEnum Localization::SystemLang() {
     if (const auto file = GameClient::LoadStreamingAsset("language.txt")) {
         const std::string_view text = Trimmed(*file);
         if (const auto named = ParseLanguage(text)) {
-            Engine::Log::Info("使用StreamingAsset中的语言:" + std::string(text) + " => " + LanguageName(*named));
+            Engine::Log::Info("使用StreamingAsset中的语言:" + std::string(text) + " => " +
+                              LanguageName(*named));
             return *named;
         }
         // A build with a mistyped file still starts, in the player's own language.
-        Engine::Log::Warning("[Localization] language.txt names no language (\"" + std::string(text) +
-                             "\"); using the system language");
+        Engine::Log::Warning("[Localization] language.txt names no language (\"" +
+                             std::string(text) + "\"); using the system language");
     }
     const Engine::SystemLanguage system = Engine::Application::Language();
     const LanguageEnum language = FromSystemLanguage(system);
-    Engine::Log::Info(std::string("没有找到StreamingAsset中的语言,使用系统语言:") + Engine::SystemLanguageName(system) +
-                      " => " + LanguageName(language));
+    Engine::Log::Info(std::string("没有找到StreamingAsset中的语言,使用系统语言:") +
+                      Engine::SystemLanguageName(system) + " => " + LanguageName(language));
     return language;
 }
 

@@ -6,8 +6,8 @@ namespace KPlugin::Localization {
 namespace {
 
 [[noreturn]] void Fail(std::string_view format, std::string_view why) {
-    throw TextFormatError("Input string was not in a correct format (" + std::string(why) + "): " +
-                          std::string(format));
+    throw TextFormatError("Input string was not in a correct format (" + std::string(why) +
+                          "): " + std::string(format));
 }
 
 }  // namespace

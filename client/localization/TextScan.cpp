@@ -7,7 +7,8 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     std::string result;
     result.reserve(text.size());
     std::size_t start = 0;
-    for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, start)) {
+    for (std::size_t at = text.find(from); at != std::string_view::npos;
+         at = text.find(from, start)) {
         result.append(text.substr(start, at - start));
         result.append(to);
         start = at + from.size();
@@ -18,7 +19,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 }  // namespace
 
-std::string RecoverNewLine(std::string_view text) { return ReplaceAll(text, NEWLINE_PLACEHOLDER, "\r\n"); }
+std::string RecoverNewLine(std::string_view text) {
+    return ReplaceAll(text, NEWLINE_PLACEHOLDER, "\r\n");
+}
 
 std::string ReplaceNewLine(std::string_view text) {
     std::string result = ReplaceAll(text, "\r\n", NEWLINE_PLACEHOLDER);

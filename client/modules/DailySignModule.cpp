@@ -11,25 +11,30 @@ namespace GameClient {
 namespace {
 
 constexpr std::array<const char*, DailySignModule::WEEK_DAYS> ICONS = {
-    "Icon_Coin_1", "Icon_Coin_2", "Icon_Coin_3", "Icon_Coin_3", "Icon_Coin_4", "Icon_Coin_4", "Icon_Coin_5"};
+    "Icon_Coin_1", "Icon_Coin_2", "Icon_Coin_3", "Icon_Coin_3",
+    "Icon_Coin_4", "Icon_Coin_4", "Icon_Coin_5"};
 
 }  // namespace
 
-void DailySignModule::Init(const JsonLiteDB& db, const JRef<JObject>& json, std::function<void()> cb) {
+void DailySignModule::Init(const JsonLiteDB& db, const JRef<JObject>& json,
+                           std::function<void()> cb) {
     const auto table = db["Sign_ID"];
     if (!table) throw std::invalid_argument("the table \"Sign_ID\" is missing");
     auto row = table->GetReader();
     while (row.Read()) {
-        const SignItemData item{Game::TableCell(row, "ID")->AsInt(), Game::TableCell(row, "Day")->AsInt(),
+        const SignItemData item{Game::TableCell(row, "ID")->AsInt(),
+                                Game::TableCell(row, "Day")->AsInt(),
                                 Game::TableCell(row, "Coin")->AsInt()};
         dicItemData[item.ID] = item;
     }
     for (int day = 1; day <= WEEK_DAYS; ++day) {
         const auto item = dicItemData.find(day);
-        if (item == dicItemData.end()) throw std::invalid_argument("the table \"Sign_ID\" has no row " + std::to_string(day));
+        if (item == dicItemData.end())
+            throw std::invalid_argument("the table \"Sign_ID\" has no row " + std::to_string(day));
         dicReward[day] = SignItemInfo{item->second, ICONS[day - 1]};
     }
-    dayListener = GameModule::EventOnTomorrow.Register([this](const ClientEvent&, const EventArgs&) { CheckNotify(); });
+    dayListener = GameModule::EventOnTomorrow.Register(
+        [this](const ClientEvent&, const EventArgs&) { CheckNotify(); });
 
     const JRef<JObject> saved = (*json)["ModDailySign"]->OptObject();
     LastSignTime = (*saved)["LastSignTime"]->OptLong(0);

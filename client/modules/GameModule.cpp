@@ -34,14 +34,16 @@ void GameModule::Init(const JsonLiteDB&, const JRef<JObject>& json, std::functio
         dayCheckOwner = utility;
         dayCheck = utility->AddUpdateTimer(1, [this] { isTomorrow(); });
     } else {
-        Engine::Log::Error("[GameModule] no utility behaviour in the scene: the day roll-over check does not run");
+        Engine::Log::Error(
+            "[GameModule] no utility behaviour in the scene: the day roll-over check does not run");
     }
     cb();
 }
 
 void GameModule::CreatePlayerID() {
-    static constexpr std::pair<int, int> ranges[] = {{0, 9},        {10, 90},       {100, 900},      {1000, 9000},
-                                                     {1, 90000},    {10, 900000},   {100, 9000000},  {1000, 90000000}};
+    static constexpr std::pair<int, int> ranges[] = {{0, 9},         {10, 90},        {100, 900},
+                                                     {1000, 9000},   {1, 90000},      {10, 900000},
+                                                     {100, 9000000}, {1000, 90000000}};
     std::int32_t id = 0;
     for (const auto& [min, max] : ranges) id += Engine::Random::Range(min, max);
     SetPlayerID(id);
@@ -93,7 +95,9 @@ int GameModule::PropMagicNum() const { return PlainPrefs::GetInt("PropMagicNum",
 void GameModule::SetPropMagicNum(int value) { SetProp("PropMagicNum", value); }
 int GameModule::PropBottleNum() const { return PlainPrefs::GetInt("PropBottleNum", 0); }
 void GameModule::SetPropBottleNum(int value) { SetProp("PropBottleNum", value); }
-int GameModule::PropBottleVipNum() const { return PlainPrefs::GetInt("PropBottleVipNum", Bottle_VIP_MAX_NUM); }
+int GameModule::PropBottleVipNum() const {
+    return PlainPrefs::GetInt("PropBottleVipNum", Bottle_VIP_MAX_NUM);
+}
 void GameModule::SetPropBottleVipNum(int value) { SetProp("PropBottleVipNum", value); }
 
 int GameModule::ProGressBarNum() const {
@@ -150,7 +154,8 @@ void AppendLocked(const std::vector<Style>& styles, std::vector<int>& locked) {
 
 template <typename Style>
 bool AnyLocked(const std::vector<Style>& styles) {
-    return std::any_of(styles.begin(), styles.end(), [](const Style& style) { return style.IsLock; });
+    return std::any_of(styles.begin(), styles.end(),
+                       [](const Style& style) { return style.IsLock; });
 }
 
 const ShopModule& Shop() { return *Client::Ins()->Shop; }

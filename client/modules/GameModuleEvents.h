@@ -8,21 +8,22 @@
 namespace GameClient {
 
 struct GameModuleEvents {
-    static const ClientEvent EventOnRefreshRemoveAds;           // adverts were removed by a purchase
-    static const ClientEvent EventOnReFreshVipState;            // the VIP state was refreshed
-    static const ClientEvent EventOnRefreshPropNum;             // prop counts changed through the prop shop
-    static const ClientEvent EventOnTomorrow;                   // a new calendar day began
-    static const ClientEvent EventOnWin;                        // a level was won or restarted
-    static const ClientEvent EventOnLevelTitle;                 // the level title must be redrawn
-    static const ClientEvent EventOnRefreshCoinDiamond;         // the coin balance changed
-    static const ClientEvent EventOnRefreshShopWallpaperItem;   // wallpaper shop cells must be redrawn
-    static const ClientEvent EventRefreshShopBallItem;          // ball shop cells must be redrawn
-    static const ClientEvent EventRefreshShopBuretItem;         // bottle shop cells must be redrawn
-    static const ClientEvent EventRefreshProp;                  // a prop count changed
-    static const ClientEvent EventRefreshBallItem;              // the current ball skin changed
-    static const ClientEvent EventRefreshBuretItem;             // the current bottle skin changed
-    static const ClientEvent EventRefreshWallpaperItem;         // the current wallpaper changed
-    static const ClientEvent ReFreshGetMoney;                   // the piggy bank's cash balance changed
+    static const ClientEvent EventOnRefreshRemoveAds;  // adverts were removed by a purchase
+    static const ClientEvent EventOnReFreshVipState;   // the VIP state was refreshed
+    static const ClientEvent EventOnRefreshPropNum;    // prop counts changed through the prop shop
+    static const ClientEvent EventOnTomorrow;          // a new calendar day began
+    static const ClientEvent EventOnWin;               // a level was won or restarted
+    static const ClientEvent EventOnLevelTitle;        // the level title must be redrawn
+    static const ClientEvent EventOnRefreshCoinDiamond;  // the coin balance changed
+    static const ClientEvent
+        EventOnRefreshShopWallpaperItem;                 // wallpaper shop cells must be redrawn
+    static const ClientEvent EventRefreshShopBallItem;   // ball shop cells must be redrawn
+    static const ClientEvent EventRefreshShopBuretItem;  // bottle shop cells must be redrawn
+    static const ClientEvent EventRefreshProp;           // a prop count changed
+    static const ClientEvent EventRefreshBallItem;       // the current ball skin changed
+    static const ClientEvent EventRefreshBuretItem;      // the current bottle skin changed
+    static const ClientEvent EventRefreshWallpaperItem;  // the current wallpaper changed
+    static const ClientEvent ReFreshGetMoney;            // the piggy bank's cash balance changed
 };
 
 }  // namespace GameClient

@@ -42,7 +42,8 @@ bool GameModule::IsNewPlayer() {
     const Client* client = Client::Ins();
     if (!client) return true;
     const int played = client->Level ? client->Level->PlayNum : 0;
-    if (played < client->Config.is_safe_level && SUtility::Stamp_NowDateTime() - RunAppTime < client->Config.is_safe_time) {
+    if (played < client->Config.is_safe_level &&
+        SUtility::Stamp_NowDateTime() - RunAppTime < client->Config.is_safe_time) {
         return true;
     }
     SetIsNewPlayer(false);
@@ -71,7 +72,8 @@ std::int64_t GameModule::GetRealTime() {
 void GameModule::CheckGuide(bool isNeedWait, std::function<void()> action) {
     isStartGuide = false;
     auto finish = [this, action = std::move(action)] {
-        if (action) Engine::SafeCall(action, [] { return std::string("[GameModule] the guide's action"); });
+        if (action)
+            Engine::SafeCall(action, [] { return std::string("[GameModule] the guide's action"); });
         isStartGuide = false;
     };
     if (!isNeedWait) {
@@ -79,14 +81,16 @@ void GameModule::CheckGuide(bool isNeedWait, std::function<void()> action) {
         return;
     }
     // On the client's object, so the wait ends with the client and never outlives this module.
-    if (Client* client = Client::Ins()) client->CallWhen([this] { return isStartGuide; }, std::move(finish));
+    if (Client* client = Client::Ins())
+        client->CallWhen([this] { return isStartGuide; }, std::move(finish));
 }
 
 void GameModule::Update() {
     const float delta = Engine::Time().DeltaTime();
     if (AdsColdTime > 0) AdsColdTime = std::max(0.0f, AdsColdTime - delta);
     const Client* client = Client::Ins();
-    if (!client || !client->Config.SupportIAP || IsTimeLimitRewardShow() || isFirstLimitShow()) return;
+    if (!client || !client->Config.SupportIAP || IsTimeLimitRewardShow() || isFirstLimitShow())
+        return;
     _refreshTime += delta;
     if (_refreshTime > 1) {
         _refreshTime = 0;
@@ -114,20 +118,46 @@ void GameModule::SetAddBankMoneyNum(int value) {
 
 int GameModule::WatchAdsTimes() const { return SecurePrefs::GetInt("watchAdsTimes", 0); }
 void GameModule::SetWatchAdsTimes(int value) { SecurePrefs::SetInt("watchAdsTimes", value); }
-int GameModule::DailyGetRewardLimit() const { return SecurePrefs::GetInt("DailyGetRewardLimit", 0); }
-void GameModule::SetDailyGetRewardLimit(int value) { SecurePrefs::SetInt("DailyGetRewardLimit", value); }
-std::int64_t GameModule::LastShowInterAdsTime() const { return SecurePrefs::GetLong("lastShowInterAdsTime", 0); }
-void GameModule::SetLastShowInterAdsTime(std::int64_t value) { SecurePrefs::SetLong("lastShowInterAdsTime", value); }
-bool GameModule::IsBuyNewPlayReward() const { return SecurePrefs::GetBool("isBuyNewPlayReward", false); }
-void GameModule::SetIsBuyNewPlayReward(bool value) { SecurePrefs::SetBool("isBuyNewPlayReward", value); }
-bool GameModule::isNewPlayerShowMain() const { return SecurePrefs::GetBool("isNewPlayerShowMain", false); }
-void GameModule::SetIsNewPlayerShowMain(bool value) { SecurePrefs::SetBool("isNewPlayerShowMain", value); }
-bool GameModule::IsFirstTimeLimitGiftShow() const { return SecurePrefs::GetBool("isFirstTimeLimitGiftShow", false); }
-std::int64_t GameModule::FirstShowTimeLimitGiftTime() const { return SecurePrefs::GetLong("firstShowTimeLimitGiftTime", 0); }
-bool GameModule::IsTimeLimitRewardShow() const { return SecurePrefs::GetBool("isTimeLimitRewardShow", false); }
-void GameModule::SetIsTimeLimitRewardShow(bool value) { SecurePrefs::SetBool("isTimeLimitRewardShow", value); }
+int GameModule::DailyGetRewardLimit() const {
+    return SecurePrefs::GetInt("DailyGetRewardLimit", 0);
+}
+void GameModule::SetDailyGetRewardLimit(int value) {
+    SecurePrefs::SetInt("DailyGetRewardLimit", value);
+}
+std::int64_t GameModule::LastShowInterAdsTime() const {
+    return SecurePrefs::GetLong("lastShowInterAdsTime", 0);
+}
+void GameModule::SetLastShowInterAdsTime(std::int64_t value) {
+    SecurePrefs::SetLong("lastShowInterAdsTime", value);
+}
+bool GameModule::IsBuyNewPlayReward() const {
+    return SecurePrefs::GetBool("isBuyNewPlayReward", false);
+}
+void GameModule::SetIsBuyNewPlayReward(bool value) {
+    SecurePrefs::SetBool("isBuyNewPlayReward", value);
+}
+bool GameModule::isNewPlayerShowMain() const {
+    return SecurePrefs::GetBool("isNewPlayerShowMain", false);
+}
+void GameModule::SetIsNewPlayerShowMain(bool value) {
+    SecurePrefs::SetBool("isNewPlayerShowMain", value);
+}
+bool GameModule::IsFirstTimeLimitGiftShow() const {
+    return SecurePrefs::GetBool("isFirstTimeLimitGiftShow", false);
+}
+std::int64_t GameModule::FirstShowTimeLimitGiftTime() const {
+    return SecurePrefs::GetLong("firstShowTimeLimitGiftTime", 0);
+}
+bool GameModule::IsTimeLimitRewardShow() const {
+    return SecurePrefs::GetBool("isTimeLimitRewardShow", false);
+}
+void GameModule::SetIsTimeLimitRewardShow(bool value) {
+    SecurePrefs::SetBool("isTimeLimitRewardShow", value);
+}
 bool GameModule::isFirstLimitShow() const { return SecurePrefs::GetBool("isFirstLimitShow", true); }
-void GameModule::SetIsFirstLimitShow(bool value) { SecurePrefs::SetBool("isFirstLimitShow", value); }
+void GameModule::SetIsFirstLimitShow(bool value) {
+    SecurePrefs::SetBool("isFirstLimitShow", value);
+}
 int GameModule::FreeCellNums() const { return SecurePrefs::GetInt("freeTimeForCell", 5); }
 void GameModule::SetFreeCellNums(int value) { SecurePrefs::SetInt("freeTimeForCell", value); }
 

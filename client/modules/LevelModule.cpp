@@ -27,13 +27,15 @@ void LevelModule::Init(const JsonLiteDB& db, const JRef<JObject>& json, std::fun
             auto level = std::make_shared<const LevelData>(LevelData::FromRow(row));
             const int id = level->ID;
             if (!dicLevelDatas.emplace(id, std::move(level)).second) {
-                throw std::invalid_argument("the \"Level\" table repeats the level ID " + std::to_string(id));
+                throw std::invalid_argument("the \"Level\" table repeats the level ID " +
+                                            std::to_string(id));
             }
             MaxLevel = std::max(MaxLevel, id);
         }
     }
     const int records = static_cast<int>(dicLevelDatas.size());
-    for (int number = 1; number <= records; ++number) dicLevelInfo.emplace(number, LevelInfoData(number, GetLevelData(number)));
+    for (int number = 1; number <= records; ++number)
+        dicLevelInfo.emplace(number, LevelInfoData(number, GetLevelData(number)));
     ReadProgress(*(*json)["ModLevel"]->OptObject());
     cb();
 }
@@ -66,12 +68,20 @@ JRef<JObject> LevelModule::ToJsonValue() const {
 
 // A stored level beyond the table (a shorter table after an update, a hand-edited save) would
 // start a level that does not exist; the nearest existing one is played instead.
-int LevelModule::WithinLevels(int level) const { return std::clamp(level, 1, std::max(1, MaxLevel)); }
+int LevelModule::WithinLevels(int level) const {
+    return std::clamp(level, 1, std::max(1, MaxLevel));
+}
 
 int LevelModule::NowLevel() const { return WithinLevels(SecurePrefs::GetInt(NOW_LEVEL_KEY, 1)); }
-void LevelModule::SetNowLevel(int level) { SecurePrefs::SetInt(NOW_LEVEL_KEY, WithinLevels(level)); }
-int LevelModule::UnlockedLevel() const { return WithinLevels(SecurePrefs::GetInt(UNLOCKED_LEVEL_KEY, 1)); }
-void LevelModule::SetUnlockedLevel(int level) { SecurePrefs::SetInt(UNLOCKED_LEVEL_KEY, WithinLevels(level)); }
+void LevelModule::SetNowLevel(int level) {
+    SecurePrefs::SetInt(NOW_LEVEL_KEY, WithinLevels(level));
+}
+int LevelModule::UnlockedLevel() const {
+    return WithinLevels(SecurePrefs::GetInt(UNLOCKED_LEVEL_KEY, 1));
+}
+void LevelModule::SetUnlockedLevel(int level) {
+    SecurePrefs::SetInt(UNLOCKED_LEVEL_KEY, WithinLevels(level));
+}
 
 std::shared_ptr<const LevelData> LevelModule::GetLevelData(int id) const {
     const auto found = dicLevelDatas.find(id);

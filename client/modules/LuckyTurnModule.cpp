@@ -32,16 +32,19 @@ int DrawSlot(const std::vector<LuckyTurnItemData>& slots) {
     return -1;
 }
 
-void LuckyTurnModule::Init(const JsonLiteDB& db, const JRef<JObject>& json, std::function<void()> cb) {
+void LuckyTurnModule::Init(const JsonLiteDB& db, const JRef<JObject>& json,
+                           std::function<void()> cb) {
     const auto table = db["Wheel_ID"];
     if (!table) throw std::invalid_argument("the table \"Wheel_ID\" is missing");
     auto row = table->GetReader();
     while (row.Read()) {
-        arrTurnData.push_back({Game::TableCell(row, "ID")->AsInt(),
-                               static_cast<LuckyTurnItemType>(Game::TableCell(row, "Type")->AsInt()),
-                               Game::TableCell(row, "Count")->AsInt(), Game::TableCell(row, "Power")->AsInt()});
+        arrTurnData.push_back(
+            {Game::TableCell(row, "ID")->AsInt(),
+             static_cast<LuckyTurnItemType>(Game::TableCell(row, "Type")->AsInt()),
+             Game::TableCell(row, "Count")->AsInt(), Game::TableCell(row, "Power")->AsInt()});
     }
-    if (arrTurnData.size() < WHEEL_SLOTS) throw std::invalid_argument("the table \"Wheel_ID\" has fewer than six slots");
+    if (arrTurnData.size() < WHEEL_SLOTS)
+        throw std::invalid_argument("the table \"Wheel_ID\" has fewer than six slots");
     // The wheel's picture alternates coins with the three props, in this order.
     static constexpr const char* PROP_ICONS[] = {"Icon_Revoke", "Icon_Trans", "Icon_Magic"};
     for (int slot = 0; slot < WHEEL_SLOTS; ++slot) {
@@ -49,10 +52,12 @@ void LuckyTurnModule::Init(const JsonLiteDB& db, const JRef<JObject>& json, std:
         const bool coins = slot % 2 == 0;
         dicLuckTurnItemInfo[data.ID] = LuckTurnItemInfo{
             data, coins ? "Icon_Coin2" : PROP_ICONS[slot / 2],
-            LocalizedUtil::T(coins ? LString::LuckyTurnModule_InitLuckTurnItemInfo1 : LString::LuckyTurnModule_InitLuckTurnItemInfo2,
+            LocalizedUtil::T(coins ? LString::LuckyTurnModule_InitLuckTurnItemInfo1
+                                   : LString::LuckyTurnModule_InitLuckTurnItemInfo2,
                              {data.Count})};
     }
-    dayListener = GameModule::EventOnTomorrow.Register([this](const ClientEvent&, const EventArgs&) { OnRefreshInfo(); });
+    dayListener = GameModule::EventOnTomorrow.Register(
+        [this](const ClientEvent&, const EventArgs&) { OnRefreshInfo(); });
 
     const JRef<JObject> saved = (*json)["ModLuckyTurn"]->OptObject();
     LastTurnTime = (*saved)["LastTurnTime"]->OptLong(0);

@@ -13,7 +13,8 @@ LocalDateTime NotificationTime::ToDateTime() {
     if (AddSecond != 0) return now + seconds(AddSecond);
     const local_days today = floor<days>(now);
     if (Hour == -1) Hour = static_cast<int>(floor<hours>(now - today).count());
-    return today + hours(Hour) + minutes(Minute == -1 ? 0 : Minute) + seconds(Second == -1 ? 0 : Second);
+    return today + hours(Hour) + minutes(Minute == -1 ? 0 : Minute) +
+           seconds(Second == -1 ? 0 : Second);
 }
 
 std::int64_t NotificationTime::ToTimeMillis() {

@@ -20,7 +20,8 @@ void NotificationModule::Init(const JsonLiteDB&, const JRef<JObject>&, std::func
 void NotificationModule::Ready() {
     const bool cash = Client::Ins()->Config.SupportCash;
     auto daily = std::make_shared<NotificationInfo>();
-    daily->Title = LocalizedUtil::T(cash ? LString::Push_Text_Title_RedPackage : LString::Push_Text_Title_Normal);
+    daily->Title = LocalizedUtil::T(cash ? LString::Push_Text_Title_RedPackage
+                                         : LString::Push_Text_Title_Normal);
     daily->Message = LocalizedUtil::T(cash ? LString::Share_Text : LString::Push_Text);
     daily->Time.Hour = 20;
     daily->Time.Minute = 30;
@@ -32,20 +33,25 @@ void NotificationModule::Clean() {
 }
 
 void NotificationModule::AddRepeat(std::shared_ptr<NotificationInfo> info) {
-    if (std::find(RepeatDayMessage.begin(), RepeatDayMessage.end(), info) == RepeatDayMessage.end()) {
+    if (std::find(RepeatDayMessage.begin(), RepeatDayMessage.end(), info) ==
+        RepeatDayMessage.end()) {
         RepeatDayMessage.push_back(std::move(info));
     }
 }
 
 void NotificationModule::Register() {
-    for (const auto& info : RepeatDayMessage) Schedule(info->Title, info->Message, info->Time, true);
+    for (const auto& info : RepeatDayMessage)
+        Schedule(info->Title, info->Message, info->Time, true);
 }
 
-void NotificationModule::Send(NotificationInfo& info) { Schedule(info.Title, info.Message, info.Time, false); }
+void NotificationModule::Send(NotificationInfo& info) {
+    Schedule(info.Title, info.Message, info.Time, false);
+}
 
-void NotificationModule::Schedule(const std::string& title, const std::string& message, NotificationTime& time,
-                                  bool isRepeatDay) {
-    if (NativeModule* native = Client::Ins()->Native) native->LocalNotification(title, message, time.ToTimeMillis(), isRepeatDay);
+void NotificationModule::Schedule(const std::string& title, const std::string& message,
+                                  NotificationTime& time, bool isRepeatDay) {
+    if (NativeModule* native = Client::Ins()->Native)
+        native->LocalNotification(title, message, time.ToTimeMillis(), isRepeatDay);
 }
 
 }  // namespace GameClient

@@ -25,7 +25,8 @@ public:
     void Register();
     // Schedules `info` once.
     void Send(NotificationInfo& info);
-    void Schedule(const std::string& title, const std::string& message, NotificationTime& time, bool isRepeatDay);
+    void Schedule(const std::string& title, const std::string& message, NotificationTime& time,
+                  bool isRepeatDay);
 
     std::vector<std::shared_ptr<NotificationInfo>> RepeatDayMessage;
 };

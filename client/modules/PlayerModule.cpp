@@ -19,16 +19,20 @@ bool PlayerModule::BuyProp(PropItemType type, int num) {
     Prop prop{};
     switch (type) {
         case PropItemType::Prop_Revoke:
-            prop = {GameModule::PROP_REVOKE_COST, &GameModule::PropRevokeNum, &GameModule::SetPropRevokeNum};
+            prop = {GameModule::PROP_REVOKE_COST, &GameModule::PropRevokeNum,
+                    &GameModule::SetPropRevokeNum};
             break;
         case PropItemType::Prop_Trans:
-            prop = {GameModule::PROP_TRANS_COST, &GameModule::PropTransNum, &GameModule::SetPropTransNum};
+            prop = {GameModule::PROP_TRANS_COST, &GameModule::PropTransNum,
+                    &GameModule::SetPropTransNum};
             break;
         case PropItemType::Prop_Magic:
-            prop = {GameModule::PROP_MAGIC_COST, &GameModule::PropMagicNum, &GameModule::SetPropMagicNum};
+            prop = {GameModule::PROP_MAGIC_COST, &GameModule::PropMagicNum,
+                    &GameModule::SetPropMagicNum};
             break;
         case PropItemType::Prop_Bottle:
-            prop = {GameModule::PROP_BOTTLE_COST, &GameModule::PropBottleNum, &GameModule::SetPropBottleNum};
+            prop = {GameModule::PROP_BOTTLE_COST, &GameModule::PropBottleNum,
+                    &GameModule::SetPropBottleNum};
             break;
         default:
             // Nothing was bought, so the caller must not be told it was.

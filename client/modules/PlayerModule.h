@@ -10,7 +10,9 @@ namespace GameClient {
 
 class PlayerModule final : public BaseModule {
 public:
-    void Init(const JsonLiteDB& db, const JRef<JObject>& json, std::function<void()> cb) override { cb(); }
+    void Init(const JsonLiteDB& db, const JRef<JObject>& json, std::function<void()> cb) override {
+        cb();
+    }
     JRef<JObject> ToJsonValue() const override { return JObject::New(); }
 
     bool IsVip() const;

@@ -7,7 +7,8 @@
 namespace GameClient {
 
 void ScanModule::Init(const JsonLiteDB&, const JRef<JObject>& json, std::function<void()> cb) {
-    dayListener = GameModule::EventOnTomorrow.Register([this](const ClientEvent&, const EventArgs&) { OnRefreshInfo(); });
+    dayListener = GameModule::EventOnTomorrow.Register(
+        [this](const ClientEvent&, const EventArgs&) { OnRefreshInfo(); });
     const JRef<JObject> saved = (*json)["ModScan"]->OptObject();
     LastScanTime = (*saved)["LastScanTime"]->OptLong(0);
     TodayScanTimes = (*saved)["TodayScanTimes"]->OptInt(0);

@@ -15,7 +15,8 @@ using KPlugin::Data::Json::JToken;
 template <typename Style>
 std::vector<Style> ReadCatalogue(const JsonLiteDB& db, const std::string& name) {
     const auto table = db[name];
-    if (!table || table->RowsCount() == 0) throw std::invalid_argument("the skin table \"" + name + "\" is missing or empty");
+    if (!table || table->RowsCount() == 0)
+        throw std::invalid_argument("the skin table \"" + name + "\" is missing or empty");
     std::vector<Style> styles;
     auto row = table->GetReader();
     while (row.Read()) styles.emplace_back(row);
@@ -41,7 +42,8 @@ Style* Current(std::vector<Style>& styles, const JRef<JArray>& ids, int kind) {
         const JRef<JToken> id = (*ids)[kind];
         const double position = id->IsNumber() ? id->AsDouble() : 0;
         // Whole numbers only: 2.5 or a wrapped-around long names no skin.
-        if (position >= 1 && position <= static_cast<double>(styles.size()) && position == std::floor(position)) {
+        if (position >= 1 && position <= static_cast<double>(styles.size()) &&
+            position == std::floor(position)) {
             return &styles[static_cast<std::size_t>(position) - 1];
         }
     }

@@ -43,8 +43,9 @@ char16_t Upper(char16_t c) {
 }
 
 bool IsWhiteSpace(char16_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
-           c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
 }
 
 std::u16string Trim(std::u16string text) {
@@ -57,7 +58,8 @@ std::u16string Trim(std::u16string text) {
 
 std::u16string WithoutAll(std::u16string word, const std::u16string& part) {
     if (part.empty()) return word;
-    for (std::size_t at = word.find(part); at != std::u16string::npos; at = word.find(part, at)) word.erase(at, part.size());
+    for (std::size_t at = word.find(part); at != std::u16string::npos; at = word.find(part, at))
+        word.erase(at, part.size());
     return word;
 }
 
@@ -68,7 +70,8 @@ struct Span {
 
 // The word's letters in order from `from` on, with at most `deep` other characters between two
 // of them; nothing when they are not all there.
-std::optional<Span> Match(const std::u16string& text, const std::u16string& word, std::size_t from, int deep) {
+std::optional<Span> Match(const std::u16string& text, const std::u16string& word, std::size_t from,
+                          int deep) {
     std::optional<std::size_t> first;
     std::size_t next = from;  // where the next letter is looked for
     for (std::size_t i = 0; i < word.size(); ++i) {
@@ -85,8 +88,9 @@ std::optional<Span> Match(const std::u16string& text, const std::u16string& word
 
 }  // namespace
 
-bool FilterText(const std::vector<std::string>& words, std::string_view content, std::string& result_str, int filter_deep,
-                bool check_only, bool bTrim, std::string_view replace_str) {
+bool FilterText(const std::vector<std::string>& words, std::string_view content,
+                std::string& result_str, int filter_deep, bool check_only, bool bTrim,
+                std::string_view replace_str) {
     std::u16string text = ToUtf16(content);
     if (bTrim) text = Trim(std::move(text));
     result_str = ToUtf8(text);

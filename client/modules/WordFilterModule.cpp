@@ -29,17 +29,18 @@ void WordFilterModule::Ready() {
         txtName, [this, alive](std::shared_ptr<const Engine::TextAsset> list) {
             if (alive.expired()) return;
             if (!list) {
-                Engine::Log::Warning("[WordFilter] the list \"WordFilter\" is missing: no text is filtered");
+                Engine::Log::Warning(
+                    "[WordFilter] the list \"WordFilter\" is missing: no text is filtered");
                 return;
             }
             filterWords = SplitLines(list->text);
         });
 }
 
-bool WordFilterModule::Filter(std::string_view content, std::string& result_str, int filter_deep, bool check_only,
-                              bool bTrim, std::string_view replace_str) const {
-    return FilterText(filterWords ? *filterWords : std::vector<std::string>{}, content, result_str, filter_deep, check_only,
-                      bTrim, replace_str);
+bool WordFilterModule::Filter(std::string_view content, std::string& result_str, int filter_deep,
+                              bool check_only, bool bTrim, std::string_view replace_str) const {
+    return FilterText(filterWords ? *filterWords : std::vector<std::string>{}, content, result_str,
+                      filter_deep, check_only, bTrim, replace_str);
 }
 
 }  // namespace GameClient

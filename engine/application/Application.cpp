@@ -48,19 +48,25 @@ SystemLanguage Application::Language() {
     return state.language ? *state.language : DetectSystemLanguage(Environment::Process());
 }
 
-void Application::SetLanguageOverride(std::optional<SystemLanguage> language) { State().language = language; }
+void Application::SetLanguageOverride(std::optional<SystemLanguage> language) {
+    State().language = language;
+}
 
 std::string Application::DeviceUniqueIdentifier() {
     ApplicationState& state = State();
-    if (state.deviceId.empty()) state.deviceId = LoadOrCreateDeviceId(StoredSettings::Shared(), state.random);
+    if (state.deviceId.empty())
+        state.deviceId = LoadOrCreateDeviceId(StoredSettings::Shared(), state.random);
     return state.deviceId;
 }
 
-void Application::SetDeviceIdRandom(RandomBits random) { State().random = random ? std::move(random) : SystemRandomBits; }
+void Application::SetDeviceIdRandom(RandomBits random) {
+    State().random = random ? std::move(random) : SystemRandomBits;
+}
 
 bool Application::OpenURL(std::string_view url) {
     if (!IsOpenableUrl(url)) {
-        Log::Warning("[Application] not opening \"" + Printable(url) + "\": only http and https addresses are opened");
+        Log::Warning("[Application] not opening \"" + Printable(url) +
+                     "\": only http and https addresses are opened");
         return false;
     }
     if (State().opener(std::string(url))) return true;
@@ -68,7 +74,9 @@ bool Application::OpenURL(std::string_view url) {
     return false;
 }
 
-void Application::SetUrlOpener(UrlOpener opener) { State().opener = opener ? std::move(opener) : OpenWithXdgOpen; }
+void Application::SetUrlOpener(UrlOpener opener) {
+    State().opener = opener ? std::move(opener) : OpenWithXdgOpen;
+}
 
 void Application::Quit() { State().quitRequested = true; }
 

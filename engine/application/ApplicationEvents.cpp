@@ -10,9 +10,12 @@ namespace Engine {
 
 const char* ApplicationEventName(ApplicationEvent event) {
     switch (event) {
-        case ApplicationEvent::Pause: return "pause";
-        case ApplicationEvent::Resume: return "resume";
-        case ApplicationEvent::Quit: return "quit";
+        case ApplicationEvent::Pause:
+            return "pause";
+        case ApplicationEvent::Resume:
+            return "resume";
+        case ApplicationEvent::Quit:
+            return "quit";
     }
     return "?";
 }
@@ -63,10 +66,11 @@ void ApplicationEvents::Dispatch(ApplicationEvent event) {
         try {
             listener(event);
         } catch (const std::exception& failure) {
-            Log::Error(std::string("[Application] a listener failed on ") + ApplicationEventName(event) + ": " +
-                       failure.what());
+            Log::Error(std::string("[Application] a listener failed on ") +
+                       ApplicationEventName(event) + ": " + failure.what());
         } catch (...) {
-            Log::Error(std::string("[Application] a listener failed on ") + ApplicationEventName(event));
+            Log::Error(std::string("[Application] a listener failed on ") +
+                       ApplicationEventName(event));
         }
     }
 }

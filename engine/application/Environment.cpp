@@ -15,11 +15,12 @@ Environment Environment::Process() {
 }
 
 Environment Environment::FromMap(std::map<std::string, std::string> variables) {
-    return Environment([variables = std::move(variables)](const std::string& name) -> std::optional<std::string> {
-        auto found = variables.find(name);
-        if (found == variables.end()) return std::nullopt;
-        return found->second;
-    });
+    return Environment(
+        [variables = std::move(variables)](const std::string& name) -> std::optional<std::string> {
+            auto found = variables.find(name);
+            if (found == variables.end()) return std::nullopt;
+            return found->second;
+        });
 }
 
 std::optional<std::string> Environment::Get(const std::string& name) const {

@@ -12,9 +12,15 @@ ServiceHooks::ServiceHooks(World& world)
       resourcePump_(world.Services().Add("resources", [] { Resources::Shared().Pump(); })),
       notices_(ApplicationEvents::Shared().AddListener([&world](ApplicationEvent event) {
           switch (event) {
-              case ApplicationEvent::Pause: world.SendApplicationPause(); break;
-              case ApplicationEvent::Resume: world.SendApplicationResume(); break;
-              case ApplicationEvent::Quit: world.SendApplicationQuit(); break;
+              case ApplicationEvent::Pause:
+                  world.SendApplicationPause();
+                  break;
+              case ApplicationEvent::Resume:
+                  world.SendApplicationResume();
+                  break;
+              case ApplicationEvent::Quit:
+                  world.SendApplicationQuit();
+                  break;
           }
       })) {
     if (!world.Templates().Source()) {

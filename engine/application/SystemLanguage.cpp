@@ -40,22 +40,38 @@ SystemLanguage ChineseOf(std::string_view rest) {
 
 const char* SystemLanguageName(SystemLanguage language) {
     switch (language) {
-        case SystemLanguage::Unknown: return "Unknown";
-        case SystemLanguage::Chinese: return "Chinese";
-        case SystemLanguage::ChineseSimplified: return "ChineseSimplified";
-        case SystemLanguage::ChineseTraditional: return "ChineseTraditional";
-        case SystemLanguage::English: return "English";
-        case SystemLanguage::French: return "French";
-        case SystemLanguage::German: return "German";
-        case SystemLanguage::Italian: return "Italian";
-        case SystemLanguage::Japanese: return "Japanese";
-        case SystemLanguage::Korean: return "Korean";
-        case SystemLanguage::Dutch: return "Dutch";
-        case SystemLanguage::Portuguese: return "Portuguese";
-        case SystemLanguage::Russian: return "Russian";
-        case SystemLanguage::Spanish: return "Spanish";
-        case SystemLanguage::Thai: return "Thai";
-        case SystemLanguage::Vietnamese: return "Vietnamese";
+        case SystemLanguage::Unknown:
+            return "Unknown";
+        case SystemLanguage::Chinese:
+            return "Chinese";
+        case SystemLanguage::ChineseSimplified:
+            return "ChineseSimplified";
+        case SystemLanguage::ChineseTraditional:
+            return "ChineseTraditional";
+        case SystemLanguage::English:
+            return "English";
+        case SystemLanguage::French:
+            return "French";
+        case SystemLanguage::German:
+            return "German";
+        case SystemLanguage::Italian:
+            return "Italian";
+        case SystemLanguage::Japanese:
+            return "Japanese";
+        case SystemLanguage::Korean:
+            return "Korean";
+        case SystemLanguage::Dutch:
+            return "Dutch";
+        case SystemLanguage::Portuguese:
+            return "Portuguese";
+        case SystemLanguage::Russian:
+            return "Russian";
+        case SystemLanguage::Spanish:
+            return "Spanish";
+        case SystemLanguage::Thai:
+            return "Thai";
+        case SystemLanguage::Vietnamese:
+            return "Vietnamese";
     }
     return "Unknown";
 }
@@ -65,7 +81,8 @@ SystemLanguage LanguageOfLocale(std::string_view locale) {
     locale = locale.substr(0, locale.find_first_of(".@"));
     size_t split = locale.find_first_of("_-");
     std::string code = Lowered(locale.substr(0, split));
-    std::string_view rest = split == std::string_view::npos ? std::string_view{} : locale.substr(split + 1);
+    std::string_view rest =
+        split == std::string_view::npos ? std::string_view{} : locale.substr(split + 1);
 
     if (code == "zh") return ChineseOf(rest);
     constexpr std::array<std::pair<const char*, SystemLanguage>, 12> codes{{

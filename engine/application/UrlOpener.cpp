@@ -3,8 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <optional>
 
 namespace Engine {
@@ -24,7 +24,8 @@ std::optional<std::string> FindOnPath(const std::string& program, const Environm
     while (true) {
         size_t end = rest.find(':');
         std::string_view folder = rest.substr(0, end);
-        // An empty entry would mean the working folder; a browser launcher is never taken from there.
+        // An empty entry would mean the working folder; a browser launcher is never taken from
+        // there.
         if (!folder.empty()) {
             std::string candidate = std::string(folder) + "/" + program;
             if (access(candidate.c_str(), X_OK) == 0) return candidate;

@@ -11,7 +11,9 @@ struct Affine {
 
     static Affine FromLocal(Vector3 position, Vector3 eulerDegrees, Vector3 scale);
 
-    Vector3 Apply(Vector3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, zScale * p.z + zOffset}; }
+    Vector3 Apply(Vector3 p) const {
+        return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, zScale * p.z + zOffset};
+    }
     // `this` after `inner`: inner first, then this.
     Affine operator*(const Affine& inner) const;
     // A flattened map (zero scale, a quarter turn about x or y) has no inverse; its inverse is

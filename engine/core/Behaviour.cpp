@@ -14,8 +14,8 @@ Routine CallOnce(RoutineWait wait, std::function<void()> action) {
     action();
 }
 
-Routine CallOnGrid(const Behaviour* owner, const Clock& clock, TimeMode mode, double firstDelay, double period,
-                   std::function<void()> action) {
+Routine CallOnGrid(const Behaviour* owner, const Clock& clock, TimeMode mode, double firstDelay,
+                   double period, std::function<void()> action) {
     double next = clock.Now(mode) + firstDelay;
     for (;;) {
         co_await RoutineAwaiter(RoutineWait::At(next, mode));
@@ -51,11 +51,15 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return GetNode()->GetWorld().Routines().Start(this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(RoutineHandle handle) { GetNode()->GetWorld().Routines().Stop(handle, this); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    GetNode()->GetWorld().Routines().Stop(handle, this);
+}
 
 void Behaviour::StopAllRoutines() { GetNode()->GetWorld().Routines().StopAllFor(this); }
 
-bool Behaviour::IsRoutineRunning(RoutineHandle handle) const { return GetNode()->GetWorld().Routines().IsRunning(handle); }
+bool Behaviour::IsRoutineRunning(RoutineHandle handle) const {
+    return GetNode()->GetWorld().Routines().IsRunning(handle);
+}
 
 RoutineHandle Behaviour::CallNextFrame(std::function<void()> action) {
     return StartRoutine(CallOnce(RoutineWait::ForNextFrame(), std::move(action)));
@@ -70,7 +74,8 @@ RoutineHandle Behaviour::CallWhen(std::function<bool()> condition, std::function
     return StartRoutine(CallOnce(RoutineWait::Until(std::move(condition)), std::move(action)));
 }
 
-RoutineHandle Behaviour::CallRepeating(double firstDelay, double period, std::function<void()> action, TimeMode mode) {
+RoutineHandle Behaviour::CallRepeating(double firstDelay, double period,
+                                       std::function<void()> action, TimeMode mode) {
     RequireDuration(firstDelay, "a first delay");
     RequireDuration(period, "a period");
     const Clock& clock = GetNode()->GetWorld().Time();

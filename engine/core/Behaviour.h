@@ -43,7 +43,8 @@ public:
     bool IsRoutineRunning(RoutineHandle handle) const;
 
     RoutineHandle CallNextFrame(std::function<void()> action);
-    RoutineHandle CallAfter(double seconds, std::function<void()> action, TimeMode mode = TimeMode::Scaled);
+    RoutineHandle CallAfter(double seconds, std::function<void()> action,
+                            TimeMode mode = TimeMode::Scaled);
     // Calls the action in the first frame (after this one) in which the condition holds.
     RoutineHandle CallWhen(std::function<bool()> condition, std::function<void()> action);
     // First call after `firstDelay`, then every `period` seconds on a fixed grid (at most once per

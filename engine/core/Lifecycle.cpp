@@ -12,7 +12,8 @@ namespace {
 // Calls one callback on one behaviour, logging "<name> of <behaviour>" when it throws.
 template <typename Call>
 void Send(Behaviour* behaviour, const char* name, Call&& call) {
-    SafeCall(std::forward<Call>(call), [&] { return std::string(name) + " of " + behaviour->Describe(); });
+    SafeCall(std::forward<Call>(call),
+             [&] { return std::string(name) + " of " + behaviour->Describe(); });
 }
 
 }  // namespace
@@ -48,7 +49,9 @@ void Lifecycle::RefreshActivity(Node* top) {
 }
 
 void Lifecycle::EnsureCreated(Behaviour* behaviour) {
-    if (behaviour->created_ || behaviour->IsDestroyed() || !behaviour->GetNode()->activeInHierarchy_) return;
+    if (behaviour->created_ || behaviour->IsDestroyed() ||
+        !behaviour->GetNode()->activeInHierarchy_)
+        return;
     behaviour->created_ = true;
     behaviours_.push_back(behaviour);
     Send(behaviour, "OnCreated", [&] { behaviour->OnCreated(); });
@@ -83,10 +86,18 @@ void Lifecycle::RunPhase(FramePhase phase) {
         Behaviour* behaviour = behaviours_[i];
         if (!behaviour->started_ || !behaviour->live_) continue;
         switch (phase) {
-            case FramePhase::FixedUpdate: Send(behaviour, "FixedUpdate", [&] { behaviour->FixedUpdate(); }); break;
-            case FramePhase::Update: Send(behaviour, "Update", [&] { behaviour->Update(); }); break;
-            case FramePhase::LateUpdate: Send(behaviour, "LateUpdate", [&] { behaviour->LateUpdate(); }); break;
-            case FramePhase::EndOfFrame: Send(behaviour, "OnEndOfFrame", [&] { behaviour->OnEndOfFrame(); }); break;
+            case FramePhase::FixedUpdate:
+                Send(behaviour, "FixedUpdate", [&] { behaviour->FixedUpdate(); });
+                break;
+            case FramePhase::Update:
+                Send(behaviour, "Update", [&] { behaviour->Update(); });
+                break;
+            case FramePhase::LateUpdate:
+                Send(behaviour, "LateUpdate", [&] { behaviour->LateUpdate(); });
+                break;
+            case FramePhase::EndOfFrame:
+                Send(behaviour, "OnEndOfFrame", [&] { behaviour->OnEndOfFrame(); });
+                break;
         }
     }
 }

@@ -22,9 +22,12 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -37,7 +40,8 @@ void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
     if (state.console && level >= state.minimumConsole) {
         std::FILE* out = level == LogLevel::Info ? stdout : stderr;
-        std::fprintf(out, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()), message.data());
+        std::fprintf(out, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()),
+                     message.data());
     }
     // A sink may remove itself while being called, so walk a copy.
     auto sinks = state.sinks;
@@ -58,7 +62,9 @@ void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
 void Log::SetMinimumConsoleLevel(LogLevel level) { State().minimumConsole = level; }
 
 LogRecorder::LogRecorder()
-    : token_(Log::AddSink([this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); })) {}
+    : token_(Log::AddSink([this](LogLevel level, std::string_view text) {
+          lines_.push_back({level, std::string(text)});
+      })) {}
 
 LogRecorder::~LogRecorder() { Log::RemoveSink(token_); }
 

@@ -20,7 +20,9 @@ Affine WorldMatrix(const Node& node) {
     return m;
 }
 
-float DivideOrKeep(float value, float by, float fallback) { return by != 0 ? value / by : fallback; }
+float DivideOrKeep(float value, float by, float fallback) {
+    return by != 0 ? value / by : fallback;
+}
 
 // Splits "A/B/C" into "A" and "B/C".
 std::pair<std::string_view, std::string_view> FirstSegment(std::string_view path) {
@@ -31,7 +33,9 @@ std::pair<std::string_view, std::string_view> FirstSegment(std::string_view path
 
 }  // namespace
 
-Node* Node::Create(std::string name, Node* parent) { return World::Current().CreateNode(std::move(name), parent); }
+Node* Node::Create(std::string name, Node* parent) {
+    return World::Current().CreateNode(std::move(name), parent);
+}
 
 Node::Node(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 
@@ -68,9 +72,11 @@ void Node::RemoveFromSiblings() {
 
 void Node::SetParent(Node* parent, bool keepWorldPosition) {
     if (IsDestroyed() || parent == parent_) return;
-    if (parent && parent->IsDestroyed()) throw std::logic_error("cannot move " + Describe() + " under a destroyed node");
+    if (parent && parent->IsDestroyed())
+        throw std::logic_error("cannot move " + Describe() + " under a destroyed node");
     if (parent && parent->IsChildOf(this))
-        throw std::invalid_argument("cannot move " + Describe() + " under itself or its own descendant");
+        throw std::invalid_argument("cannot move " + Describe() +
+                                    " under itself or its own descendant");
 
     const Vector3 position = WorldPosition();
     const Vector3 euler = WorldEulerAngles();
@@ -99,7 +105,8 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
 }
 
 Node* Node::Child(int index) const {
-    if (index < 0 || index >= ChildCount()) throw std::out_of_range("child index out of range on " + Describe());
+    if (index < 0 || index >= ChildCount())
+        throw std::out_of_range("child index out of range on " + Describe());
     return children_[index];
 }
 
@@ -137,17 +144,20 @@ Node* Node::Find(std::string_view path) const {
     return FindPath(children_, path, true);
 }
 
-Node* Node::FindPath(const std::vector<Node*>& candidates, std::string_view path, bool includeInactive) {
+Node* Node::FindPath(const std::vector<Node*>& candidates, std::string_view path,
+                     bool includeInactive) {
     const auto [name, rest] = FirstSegment(path);
     for (Node* candidate : candidates) {
-        if (candidate->name_ != name || (!includeInactive && !candidate->activeInHierarchy_)) continue;
+        if (candidate->name_ != name || (!includeInactive && !candidate->activeInHierarchy_))
+            continue;
         if (rest.empty()) return candidate;
         if (Node* found = FindPath(candidate->children_, rest, includeInactive)) return found;
     }
     return nullptr;
 }
 
-Node* Node::FindByName(const std::vector<Node*>& candidates, std::string_view name, bool includeInactive) {
+Node* Node::FindByName(const std::vector<Node*>& candidates, std::string_view name,
+                       bool includeInactive) {
     for (Node* candidate : candidates) {
         if (!includeInactive && !candidate->activeInHierarchy_) continue;
         if (candidate->name_ == name) return candidate;
@@ -185,13 +195,16 @@ void Node::SetWorldEulerAngles(Vector3 degrees) {
 
 Vector3 Node::WorldScale() const {
     Vector3 scale = localScale_;
-    for (const Node* up = parent_; up; up = up->parent_) scale = Vector3::Scale(scale, up->localScale_);
+    for (const Node* up = parent_; up; up = up->parent_)
+        scale = Vector3::Scale(scale, up->localScale_);
     return scale;
 }
 
 Vector3 Node::TransformPoint(Vector3 local) const { return WorldMatrix(*this).Apply(local); }
 
-Vector3 Node::InverseTransformPoint(Vector3 world) const { return WorldMatrix(*this).Inverse().Apply(world); }
+Vector3 Node::InverseTransformPoint(Vector3 world) const {
+    return WorldMatrix(*this).Inverse().Apply(world);
+}
 
 Component* Node::AttachComponent(std::unique_ptr<Component> component) {
     if (IsDestroyed()) throw std::logic_error("cannot add a component to destroyed " + Describe());

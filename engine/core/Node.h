@@ -117,8 +117,10 @@ private:
     void RemoveFromSiblings();
     std::unique_ptr<Component> Detach(Component* component);
     std::vector<Node*>& Siblings() const;
-    static Node* FindPath(const std::vector<Node*>& candidates, std::string_view path, bool includeInactive);
-    static Node* FindByName(const std::vector<Node*>& candidates, std::string_view name, bool includeInactive);
+    static Node* FindPath(const std::vector<Node*>& candidates, std::string_view path,
+                          bool includeInactive);
+    static Node* FindByName(const std::vector<Node*>& candidates, std::string_view name,
+                            bool includeInactive);
     template <typename T>
     void CollectInChildren(bool includeInactive, std::vector<T*>& found) const;
 

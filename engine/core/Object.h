@@ -23,7 +23,8 @@ public:
     Object& operator=(const Object&) = delete;
 
     InstanceId GetInstanceId() const { return id_; }
-    // True from the moment Destroy was called, although the memory lives until the end of the frame.
+    // True from the moment Destroy was called, although the memory lives until the end of the
+    // frame.
     bool IsDestroyed() const { return destroyed_; }
 
     // A short description for log lines: the type and where the object sits.

@@ -37,7 +37,8 @@ struct Xoshiro {
 
 // Unseeded runs differ from each other, as players expect.
 Xoshiro& Generator() {
-    static Xoshiro generator{(static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}()};
+    static Xoshiro generator{(static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
+                             std::random_device{}()};
     return generator;
 }
 
@@ -55,7 +56,8 @@ int Random::Range(int min, int max) {
     std::uint64_t draw;
     do draw = Next();
     while (draw >= limit);
-    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(draw % span));
+    return static_cast<int>(static_cast<std::int64_t>(min) +
+                            static_cast<std::int64_t>(draw % span));
 }
 
 float Random::Value() {

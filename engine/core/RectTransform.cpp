@@ -25,7 +25,9 @@ Vector2 RectTransform::AnchorReference() const {
     return parent.Min() + Vector2::Scale(parent.Size(), anchorAtPivot);
 }
 
-Vector2 RectTransform::OffsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
+Vector2 RectTransform::OffsetMin() const {
+    return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_);
+}
 
 Vector2 RectTransform::OffsetMax() const {
     return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2{1, 1} - pivot_);
@@ -48,7 +50,8 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
     const Rect r = GetRect();
     const Node* node = GetNode();
     return {node->TransformPoint({r.x, r.y, 0}), node->TransformPoint({r.x, r.y + r.height, 0}),
-            node->TransformPoint({r.x + r.width, r.y + r.height, 0}), node->TransformPoint({r.x + r.width, r.y, 0})};
+            node->TransformPoint({r.x + r.width, r.y + r.height, 0}),
+            node->TransformPoint({r.x + r.width, r.y, 0})};
 }
 
 }  // namespace Engine

@@ -14,12 +14,13 @@ template <typename T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: lets a field be reset with `ref = nullptr`
+    Ref(std::nullptr_t) {}              // NOLINT: lets a field be reset with `ref = nullptr`
     Ref(T* object) : object_(object) {  // NOLINT: a raw pointer from the API converts at once
         if (object) life_ = object->Life();
     }
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : life_(other.life_), object_(other.object_) {}  // NOLINT: derived to base
+    Ref(const Ref<U>& other)
+        : life_(other.life_), object_(other.object_) {}  // NOLINT: derived to base
 
     // The object, or null once it has been destroyed.
     T* Get() const { return life_ && life_->alive ? object_ : nullptr; }
@@ -37,7 +38,9 @@ public:
     }
 
     template <typename U>
-    bool operator==(const Ref<U>& other) const { return Get() == other.Get(); }
+    bool operator==(const Ref<U>& other) const {
+        return Get() == other.Get();
+    }
     bool operator==(const T* other) const { return Get() == other; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 

@@ -12,8 +12,10 @@ namespace {
 
 std::string Demangle(const char* mangled) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string name =
+        status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
     // Types local to one file read better without the marker.
     const std::string_view anonymous = "(anonymous namespace)::";
     for (auto at = name.find(anonymous); at != std::string::npos; at = name.find(anonymous))

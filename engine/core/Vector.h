@@ -34,7 +34,8 @@ struct Vector3 {
 
     constexpr Vector3() = default;
     constexpr Vector3(float x, float y, float z = 0) : x(x), y(y), z(z) {}
-    constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0) {}  // NOLINT: a 2D point is a 3D point at z 0
+    constexpr Vector3(Vector2 v)
+        : x(v.x), y(v.y), z(0) {}  // NOLINT: a 2D point is a 3D point at z 0
 
     static constexpr Vector3 One() { return {1, 1, 1}; }
 
@@ -48,7 +49,9 @@ struct Vector3 {
     constexpr Vector3& operator-=(Vector3 o) { return *this = *this - o; }
     constexpr bool operator==(const Vector3&) const = default;
 
-    static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
 };

@@ -16,7 +16,8 @@ World* current = nullptr;
 constexpr int kTeardownRounds = 8;
 
 void RequireFrameTime(double seconds) {
-    if (!(seconds >= 0) || !std::isfinite(seconds)) throw std::invalid_argument("a frame must last 0 or more seconds");
+    if (!(seconds >= 0) || !std::isfinite(seconds))
+        throw std::invalid_argument("a frame must last 0 or more seconds");
 }
 
 template <typename Visit>
@@ -60,7 +61,8 @@ void World::Step(float seconds) {
 
 void World::RunFrame(double measuredSeconds) {
     RequireFrameTime(measuredSeconds);
-    RunOneFrame(std::min(static_cast<float>(measuredSeconds), clock_.MaximumDeltaTime()), measuredSeconds);
+    RunOneFrame(std::min(static_cast<float>(measuredSeconds), clock_.MaximumDeltaTime()),
+                measuredSeconds);
 }
 
 void World::RunOneFrame(float seconds, double realSeconds) {
@@ -87,7 +89,8 @@ void World::RunOneFrame(float seconds, double realSeconds) {
 }
 
 Node* World::CreateNode(std::string name, Node* parent) {
-    if (parent && parent->IsDestroyed()) throw std::logic_error("cannot create a node under destroyed " + parent->Describe());
+    if (parent && parent->IsDestroyed())
+        throw std::logic_error("cannot create a node under destroyed " + parent->Describe());
     auto owned = std::unique_ptr<Node>(new Node(*this, std::move(name)));
     Node* node = owned.get();
     node->storageIndex_ = nodes_.size();
@@ -163,11 +166,13 @@ void World::FlushDestroyed() {
         doomedComponents_.clear();
 
         for (const auto& component : components)
-            if (Behaviour* behaviour = component->AsBehaviour()) lifecycle_.SendDestroyed(behaviour);
+            if (Behaviour* behaviour = component->AsBehaviour())
+                lifecycle_.SendDestroyed(behaviour);
         for (Node* node : nodes)
             VisitSubtree(node, [this](Node* doomed) {
                 for (const auto& component : doomed->components_)
-                    if (Behaviour* behaviour = component->AsBehaviour()) lifecycle_.SendDestroyed(behaviour);
+                    if (Behaviour* behaviour = component->AsBehaviour())
+                        lifecycle_.SendDestroyed(behaviour);
             });
 
         lifecycle_.ForgetDestroyed();
@@ -192,6 +197,8 @@ Clock& Time() { return World::Current().Time(); }
 
 void Destroy(Object* object) { World::Current().Destroy(object); }
 
-Node* FindNode(std::string_view path, bool includeInactive) { return World::Current().FindNode(path, includeInactive); }
+Node* FindNode(std::string_view path, bool includeInactive) {
+    return World::Current().FindNode(path, includeInactive);
+}
 
 }  // namespace Engine

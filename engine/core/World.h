@@ -14,10 +14,10 @@
 
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Node.h"
-#include "engine/time/Clock.h"
-#include "engine/time/FrameServices.h"
 #include "engine/templates/SceneLoader.h"
 #include "engine/templates/TemplateLibrary.h"
+#include "engine/time/Clock.h"
+#include "engine/time/FrameServices.h"
 #include "engine/time/RoutineScheduler.h"
 
 namespace Engine {

@@ -63,7 +63,9 @@ EventSystem* EventSystem::Current() { return current; }
 
 void EventSystem::Feed(const InputEvent& event) { queue_.push_back(event); }
 
-void EventSystem::Feed(std::span<const InputEvent> events) { queue_.insert(queue_.end(), events.begin(), events.end()); }
+void EventSystem::Feed(std::span<const InputEvent> events) {
+    queue_.insert(queue_.end(), events.begin(), events.end());
+}
 
 void EventSystem::RunFrame() {
     keys_.BeginFrame();
@@ -73,7 +75,8 @@ void EventSystem::RunFrame() {
         // A mouse sends many moves a frame; only where a pointer ends up before its next event
         // matters (drags follow positions, not steps), and each move costs a raycast.
         if (i + 1 < events.size() && IsMove(events[i]) && IsMove(events[i + 1]) &&
-            std::get<PointerEvent>(events[i]).pointerId == std::get<PointerEvent>(events[i + 1]).pointerId)
+            std::get<PointerEvent>(events[i]).pointerId ==
+                std::get<PointerEvent>(events[i + 1]).pointerId)
             continue;
         Dispatch(events[i]);
     }
@@ -89,7 +92,8 @@ void EventSystem::HandleKey(const KeyEvent& key) {
     keys_.Apply(key);
     if (!key.down) return;
     if (key.key == Key::Confirm && !key.repeat)
-        SendTo<ITextInputHandler>(selected_.Get(), "text submit", [](ITextInputHandler& h) { h.OnTextSubmit(); });
+        SendTo<ITextInputHandler>(selected_.Get(), "text submit",
+                                  [](ITextInputHandler& h) { h.OnTextSubmit(); });
     // Held down, backspace goes on deleting.
     if (key.key == Key::Backspace) SendTextDelete();
 }
@@ -116,7 +120,9 @@ void EventSystem::HandlePointer(const PointerEvent& pointer) {
             if (state.down) PointerUp(state, data, true);
             PointerDown(state, data);
             break;
-        case PointerPhase::Move: PointerMove(state, data); break;
+        case PointerPhase::Move:
+            PointerMove(state, data);
+            break;
         case PointerPhase::Up:
             if (state.down) PointerUp(state, data, false);
             break;
@@ -155,27 +161,33 @@ void EventSystem::PointerMove(PointerState& state, PointerEventData& data) {
         // away from it: it hears the pointer go up and gets no click.
         const Ref<Node> pressed = state.downTarget ? state.downTarget : state.clickTarget;
         if (pressed && pressed != state.dragTarget) {
-            SendTo<IPointerUpHandler>(state.upTarget.Get(), "pointer up", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            SendTo<IPointerUpHandler>(state.upTarget.Get(), "pointer up",
+                                      [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
             state.downTarget = state.upTarget = state.clickTarget = nullptr;
             state.eligibleForClick = false;
             data.pressed = nullptr;
         }
-        SendTo<IBeginDragHandler>(dragNode, "begin drag", [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        SendTo<IBeginDragHandler>(dragNode, "begin drag",
+                                  [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
     }
     if (state.dragging)
-        SendTo<IDragHandler>(state.dragTarget.Get(), "drag", [&](IDragHandler& h) { h.OnDrag(data); });
+        SendTo<IDragHandler>(state.dragTarget.Get(), "drag",
+                             [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
 void EventSystem::PointerUp(PointerState& state, PointerEventData& data, bool cancelled) {
     state.down = false;
-    SendTo<IPointerUpHandler>(state.upTarget.Get(), "pointer up", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    const bool click = !cancelled && state.eligibleForClick && state.clickTarget &&
-                       FindHandlerNode<IPointerClickHandler>(data.hit.Get()) == state.clickTarget.Get();
+    SendTo<IPointerUpHandler>(state.upTarget.Get(), "pointer up",
+                              [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    const bool click =
+        !cancelled && state.eligibleForClick && state.clickTarget &&
+        FindHandlerNode<IPointerClickHandler>(data.hit.Get()) == state.clickTarget.Get();
     if (click)
         SendTo<IPointerClickHandler>(state.clickTarget.Get(), "pointer click",
                                      [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     if (state.dragging)
-        SendTo<IEndDragHandler>(state.dragTarget.Get(), "end drag", [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+        SendTo<IEndDragHandler>(state.dragTarget.Get(), "end drag",
+                                [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     state.dragging = false;
     state.downTarget = state.upTarget = state.clickTarget = state.dragTarget = nullptr;
 }
@@ -186,7 +198,8 @@ void EventSystem::Hover(PointerState& state, Node* hit, const PointerEventData& 
     std::vector<Ref<Node>> chain = ChainFrom(hit);
     for (const Ref<Node>& left : state.hovered)
         if (!Contains(chain, left))
-            SendTo<IPointerExitHandler>(left.Get(), "pointer exit", [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+            SendTo<IPointerExitHandler>(left.Get(), "pointer exit",
+                                        [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
     for (const Ref<Node>& entered : chain)
         if (!Contains(state.hovered, entered))
             SendTo<IPointerEnterHandler>(entered.Get(), "pointer enter",
@@ -205,9 +218,11 @@ bool EventSystem::Tap(Node& node) {
     Node* click = FindHandlerNode<IPointerClickHandler>(&node);
     data.pressed = down ? down : click;
     SelectFrom(&node);
-    SendTo<IPointerDownHandler>(down, "pointer down", [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    SendTo<IPointerDownHandler>(down, "pointer down",
+                                [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     SendTo<IPointerUpHandler>(up, "pointer up", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    SendTo<IPointerClickHandler>(click, "pointer click", [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    SendTo<IPointerClickHandler>(click, "pointer click",
+                                 [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     return click != nullptr;
 }
 
@@ -222,11 +237,13 @@ void EventSystem::SetSelected(Node* node) {
 }
 
 void EventSystem::SendText(std::string_view utf8) {
-    SendTo<ITextInputHandler>(selected_.Get(), "text input", [&](ITextInputHandler& h) { h.OnTextInput(utf8); });
+    SendTo<ITextInputHandler>(selected_.Get(), "text input",
+                              [&](ITextInputHandler& h) { h.OnTextInput(utf8); });
 }
 
 void EventSystem::SendTextDelete() {
-    SendTo<ITextInputHandler>(selected_.Get(), "text delete", [](ITextInputHandler& h) { h.OnTextDelete(); });
+    SendTo<ITextInputHandler>(selected_.Get(), "text delete",
+                              [](ITextInputHandler& h) { h.OnTextDelete(); });
 }
 
 }  // namespace Engine

@@ -38,7 +38,8 @@ void SendTo(Node* node, const char* event, Call&& call) {
     for (Handler* handler : handlers) {
         auto* component = dynamic_cast<Component*>(handler);
         if (!IsLiveReceiver(component)) continue;
-        SafeCall([&] { call(*handler); }, [&] { return std::string(event) + " of " + component->Describe(); });
+        SafeCall([&] { call(*handler); },
+                 [&] { return std::string(event) + " of " + component->Describe(); });
     }
 }
 

@@ -28,8 +28,8 @@ std::optional<std::filesystem::path> AccountHome() {
     std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
     passwd entry{};
     passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
-        found->pw_dir == nullptr || found->pw_dir[0] == '\0')
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+        found == nullptr || found->pw_dir == nullptr || found->pw_dir[0] == '\0')
         return std::nullopt;
     return std::filesystem::path(found->pw_dir);
 }
@@ -57,28 +57,37 @@ std::filesystem::path DefaultPersistentDataPath(const Environment& environment) 
 
 std::filesystem::path AppFolders::PersistentDataPath() {
     FolderState& state = State();
-    std::filesystem::path folder = state.persistentOverride.empty() ? DefaultPersistentDataPath(Environment::Process())
-                                                                    : state.persistentOverride;
+    std::filesystem::path folder = state.persistentOverride.empty()
+                                       ? DefaultPersistentDataPath(Environment::Process())
+                                       : state.persistentOverride;
     // Made sure of on every call: a player may delete the folder while the game runs.
     std::filesystem::create_directories(folder);
     return folder;
 }
 
-void AppFolders::SetPersistentDataPath(std::filesystem::path folder) { State().persistentOverride = std::move(folder); }
+void AppFolders::SetPersistentDataPath(std::filesystem::path folder) {
+    State().persistentOverride = std::move(folder);
+}
 
 std::filesystem::path AppFolders::ContentPath() {
     const FolderState& state = State();
     if (!state.contentOverride.empty()) return state.contentOverride;
     std::filesystem::path beside = ExecutableFolder() / "content";
-    // Programs run from the build tree (the game, tests, tools) find the folder the build assembled.
+    // Programs run from the build tree (the game, tests, tools) find the folder the build
+    // assembled.
     std::error_code error;
-    if (!std::filesystem::is_directory(beside, error) && std::filesystem::is_directory(BALLSORT_BUILD_CONTENT_DIR, error))
+    if (!std::filesystem::is_directory(beside, error) &&
+        std::filesystem::is_directory(BALLSORT_BUILD_CONTENT_DIR, error))
         return BALLSORT_BUILD_CONTENT_DIR;
     return beside;
 }
 
-void AppFolders::SetContentPath(std::filesystem::path folder) { State().contentOverride = std::move(folder); }
+void AppFolders::SetContentPath(std::filesystem::path folder) {
+    State().contentOverride = std::move(folder);
+}
 
-std::filesystem::path AppFolders::StreamingAssetsPath() { return ContentPath() / "streaming-assets"; }
+std::filesystem::path AppFolders::StreamingAssetsPath() {
+    return ContentPath() / "streaming-assets";
+}
 
 }  // namespace Engine

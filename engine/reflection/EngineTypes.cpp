@@ -14,7 +14,8 @@ void RegisterEngineTypes() {
             .Property("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
             .Property("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
             .Property("pivot", &RectTransform::Pivot, &RectTransform::SetPivot)
-            .Property("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition)
+            .Property("anchoredPosition", &RectTransform::AnchoredPosition,
+                      &RectTransform::SetAnchoredPosition)
             .Property("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
     });
 }

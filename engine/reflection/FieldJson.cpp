@@ -24,9 +24,11 @@ Json::JRef<Json::JToken> Reference(const Node* node, const Component* component)
 }
 
 // 2 to 4 numbers, the ones beyond `required` taking `fill`.
-std::vector<float> ReadNumbers(const Json::JToken& token, int required, int most, float fill, const char* what) {
+std::vector<float> ReadNumbers(const Json::JToken& token, int required, int most, float fill,
+                               const char* what) {
     const std::string expected = std::string("expects ") + what;
-    if (!token.IsArray() || token.Count() < required || token.Count() > most) throw std::invalid_argument(expected);
+    if (!token.IsArray() || token.Count() < required || token.Count() > most)
+        throw std::invalid_argument(expected);
     std::vector<float> numbers(most, fill);
     for (int i = 0; i < token.Count(); ++i) {
         const auto element = token[i];
@@ -38,7 +40,8 @@ std::vector<float> ReadNumbers(const Json::JToken& token, int required, int most
 
 int ReadInteger(const Json::JToken& token) {
     const double number = token.IsNumber() ? token.AsDouble() : NAN;
-    if (!(std::floor(number) == number) || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+    if (!(std::floor(number) == number) || number < std::numeric_limits<int>::min() ||
+        number > std::numeric_limits<int>::max())
         throw std::invalid_argument("expects a whole number");
     return static_cast<int>(number);
 }
@@ -49,15 +52,21 @@ Json::JRef<Json::JToken> FieldToJson(const FieldValue& value) {
     return std::visit(
         [](const auto& v) -> Json::JRef<Json::JToken> {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::monostate>) return Json::JRef<Json::JToken>(nullptr);
-            else if constexpr (std::is_same_v<V, int> || std::is_same_v<V, float> || std::is_same_v<V, bool> ||
-                               std::is_same_v<V, std::string>)
+            if constexpr (std::is_same_v<V, std::monostate>)
+                return Json::JRef<Json::JToken>(nullptr);
+            else if constexpr (std::is_same_v<V, int> || std::is_same_v<V, float> ||
+                               std::is_same_v<V, bool> || std::is_same_v<V, std::string>)
                 return v;
-            else if constexpr (std::is_same_v<V, Color>) return Numbers({v.r, v.g, v.b, v.a});
-            else if constexpr (std::is_same_v<V, Vector2>) return Numbers({v.x, v.y});
-            else if constexpr (std::is_same_v<V, Vector3>) return Numbers({v.x, v.y, v.z});
-            else if constexpr (std::is_same_v<V, Ref<Node>>) return Reference(v.Get(), nullptr);
-            else if constexpr (std::is_same_v<V, Ref<Component>>) return Reference(v ? v->GetNode() : nullptr, v.Get());
+            else if constexpr (std::is_same_v<V, Color>)
+                return Numbers({v.r, v.g, v.b, v.a});
+            else if constexpr (std::is_same_v<V, Vector2>)
+                return Numbers({v.x, v.y});
+            else if constexpr (std::is_same_v<V, Vector3>)
+                return Numbers({v.x, v.y, v.z});
+            else if constexpr (std::is_same_v<V, Ref<Node>>)
+                return Reference(v.Get(), nullptr);
+            else if constexpr (std::is_same_v<V, Ref<Component>>)
+                return Reference(v ? v->GetNode() : nullptr, v.Get());
             else {
                 auto array = Json::JArray::New();
                 for (const FieldValue& element : v) array->Add(FieldToJson(element));

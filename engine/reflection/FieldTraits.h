@@ -18,25 +18,37 @@ struct PlainFieldTraits {
     static FieldType Type() { return {Kind}; }
     static FieldValue Get(const T& field) { return FieldValue(field); }
     static T Set(const FieldValue& value) {
-        if (!value.Is<T>()) throw std::invalid_argument(std::string("expects a value of kind ") + FieldKindName(Kind));
+        if (!value.Is<T>())
+            throw std::invalid_argument(std::string("expects a value of kind ") +
+                                        FieldKindName(Kind));
         return value.As<T>();
     }
 };
 
-template <> struct FieldTraits<int> : PlainFieldTraits<int, FieldKind::Int> {};
-template <> struct FieldTraits<float> : PlainFieldTraits<float, FieldKind::Float> {};
-template <> struct FieldTraits<bool> : PlainFieldTraits<bool, FieldKind::Bool> {};
-template <> struct FieldTraits<std::string> : PlainFieldTraits<std::string, FieldKind::String> {};
-template <> struct FieldTraits<Color> : PlainFieldTraits<Color, FieldKind::Color> {};
-template <> struct FieldTraits<Vector2> : PlainFieldTraits<Vector2, FieldKind::Vector2> {};
-template <> struct FieldTraits<Vector3> : PlainFieldTraits<Vector3, FieldKind::Vector3> {};
-template <> struct FieldTraits<Ref<Node>> : PlainFieldTraits<Ref<Node>, FieldKind::NodeRef> {};
+template <>
+struct FieldTraits<int> : PlainFieldTraits<int, FieldKind::Int> {};
+template <>
+struct FieldTraits<float> : PlainFieldTraits<float, FieldKind::Float> {};
+template <>
+struct FieldTraits<bool> : PlainFieldTraits<bool, FieldKind::Bool> {};
+template <>
+struct FieldTraits<std::string> : PlainFieldTraits<std::string, FieldKind::String> {};
+template <>
+struct FieldTraits<Color> : PlainFieldTraits<Color, FieldKind::Color> {};
+template <>
+struct FieldTraits<Vector2> : PlainFieldTraits<Vector2, FieldKind::Vector2> {};
+template <>
+struct FieldTraits<Vector3> : PlainFieldTraits<Vector3, FieldKind::Vector3> {};
+template <>
+struct FieldTraits<Ref<Node>> : PlainFieldTraits<Ref<Node>, FieldKind::NodeRef> {};
 
 template <typename E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static FieldType Type() { return {FieldKind::Enum}; }
     static FieldValue Get(E field) { return FieldValue(static_cast<int>(field)); }
-    static E Set(const FieldValue& value) { return static_cast<E>(PlainFieldTraits<int, FieldKind::Enum>::Set(value)); }
+    static E Set(const FieldValue& value) {
+        return static_cast<E>(PlainFieldTraits<int, FieldKind::Enum>::Set(value));
+    }
 };
 
 template <typename C>
@@ -49,7 +61,9 @@ struct FieldTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static Ref<C> Set(const FieldValue& value) {
         const auto& any = PlainFieldTraits<Ref<Component>, FieldKind::ComponentRef>::Set(value);
         Ref<C> typed = RefCast<C>(any);
-        if (any && !typed) throw std::invalid_argument("refers to " + any->Describe() + ", which is not of the field's type");
+        if (any && !typed)
+            throw std::invalid_argument("refers to " + any->Describe() +
+                                        ", which is not of the field's type");
         return typed;
     }
 };

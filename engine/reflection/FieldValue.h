@@ -14,7 +14,19 @@
 
 namespace Engine {
 
-enum class FieldKind { Int, Float, Bool, String, Color, Vector2, Vector3, Enum, NodeRef, ComponentRef, List };
+enum class FieldKind {
+    Int,
+    Float,
+    Bool,
+    String,
+    Color,
+    Vector2,
+    Vector3,
+    Enum,
+    NodeRef,
+    ComponentRef,
+    List
+};
 
 const char* FieldKindName(FieldKind kind);
 
@@ -34,17 +46,23 @@ struct FieldType {
 struct FieldValue {
     using List = std::vector<FieldValue>;
     // Enums travel as int; node references as Ref<Node>; component references as Ref<Component>.
-    std::variant<std::monostate, int, float, bool, std::string, Color, Vector2, Vector3, Ref<Node>, Ref<Component>, List>
+    std::variant<std::monostate, int, float, bool, std::string, Color, Vector2, Vector3, Ref<Node>,
+                 Ref<Component>, List>
         value;
 
     FieldValue() = default;
     template <typename T>
-    FieldValue(T v) : value(std::move(v)) {}  // NOLINT: values convert where a FieldValue is expected
+    FieldValue(T v)
+        : value(std::move(v)) {}  // NOLINT: values convert where a FieldValue is expected
 
     template <typename T>
-    bool Is() const { return std::holds_alternative<T>(value); }
+    bool Is() const {
+        return std::holds_alternative<T>(value);
+    }
     template <typename T>
-    const T& As() const { return std::get<T>(value); }
+    const T& As() const {
+        return std::get<T>(value);
+    }
 };
 
 }  // namespace Engine

@@ -11,10 +11,12 @@ namespace {
 Json::JRef<Json::JObject> DumpComponent(const Component& component) {
     auto object = Json::JObject::New();
     object->Set("type", TypeRegistry::NameOf(component));
-    if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component)) object->Set("enabled", behaviour->Enabled());
+    if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component))
+        object->Set("enabled", behaviour->Enabled());
     if (const TypeInfo* type = TypeRegistry::Find(component)) {
         auto fields = Json::JObject::New();
-        for (const FieldInfo* field : type->Fields()) fields->Set(field->name, FieldToJson(field->get(component)));
+        for (const FieldInfo* field : type->Fields())
+            fields->Set(field->name, FieldToJson(field->get(component)));
         object->Set("fields", fields);
     }
     return object;
@@ -33,7 +35,8 @@ Json::JRef<Json::JObject> DumpNode(const Node& node) {
     object->Set("rotation", FieldToJson(node.LocalEulerAngles()));
     object->Set("scale", FieldToJson(node.LocalScale()));
     auto components = Json::JArray::New();
-    for (int i = 0; i < node.ComponentCount(); ++i) components->Add(DumpComponent(*node.ComponentAt(i)));
+    for (int i = 0; i < node.ComponentCount(); ++i)
+        components->Add(DumpComponent(*node.ComponentAt(i)));
     object->Set("components", components);
     auto children = Json::JArray::New();
     for (const Node* child : node.Children()) children->Add(DumpNode(*child));

@@ -28,7 +28,9 @@ std::unique_ptr<Component> TypeInfo::Create() const {
 const TypeInfo* TypeInfo::Base() const {
     if (base_ == typeid(void)) return nullptr;
     const TypeInfo* base = TypeRegistry::Find(base_);
-    if (!base) throw std::logic_error(name_ + " names a base type that is not registered: " + TypeName(base_));
+    if (!base)
+        throw std::logic_error(name_ +
+                               " names a base type that is not registered: " + TypeName(base_));
     return base;
 }
 
@@ -57,9 +59,11 @@ TypeInfo& TypeRegistry::Add(std::string name, std::type_index type) {
     Registry& registry = Types();
     // Registrations never change once made: prepared templates keep pointers into them.
     if (auto byName = registry.byName.find(name); byName != registry.byName.end())
-        throw std::logic_error("type name \"" + name + "\" is already registered for " + TypeName(byName->second->type_));
+        throw std::logic_error("type name \"" + name + "\" is already registered for " +
+                               TypeName(byName->second->type_));
     if (auto byType = registry.byType.find(type); byType != registry.byType.end())
-        throw std::logic_error(TypeName(type) + " is already registered as \"" + byType->second->name_ + "\"");
+        throw std::logic_error(TypeName(type) + " is already registered as \"" +
+                               byType->second->name_ + "\"");
     auto info = std::make_unique<TypeInfo>(name, type);
     TypeInfo& added = *info;
     registry.byName[name] = std::move(info);

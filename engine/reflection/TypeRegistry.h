@@ -5,10 +5,10 @@
 //
 //   Engine::TypeRegistry::Register<Spinner>("Spinner")
 //       .Field("speed", &Spinner::speed)
-//       .Field("target", &Spinner::target)        // Ref<Node>, Ref<SomeComponent>, std::vector<...>
-//       .Property("label", &Spinner::Label, &Spinner::SetLabel)
-//       .Handler("Reset", &Spinner::Reset)                // any result comes back as std::any
-//       .Handler("IsSpinning", &Spinner::IsSpinning);
+//       .Field("target", &Spinner::target)        // Ref<Node>, Ref<SomeComponent>,
+//       std::vector<...> .Property("label", &Spinner::Label, &Spinner::SetLabel) .Handler("Reset",
+//       &Spinner::Reset)                // any result comes back as std::any .Handler("IsSpinning",
+//       &Spinner::IsSpinning);
 //
 // Register from a function the application calls at start-up: a static registration object in a
 // file of a static library is dropped by the linker when nothing else in that file is used.
@@ -85,9 +85,12 @@ public:
 
     template <typename V>
     TypeRegistration& Field(std::string name, V T::*member) {
-        info_.fields_.push_back({std::move(name), FieldTraits<V>::Type(),
-                                 [member](const Component& c) { return FieldTraits<V>::Get(Cast(c).*member); },
-                                 [member](Component& c, const FieldValue& v) { Cast(c).*member = FieldTraits<V>::Set(v); }});
+        info_.fields_.push_back(
+            {std::move(name), FieldTraits<V>::Type(),
+             [member](const Component& c) { return FieldTraits<V>::Get(Cast(c).*member); },
+             [member](Component& c, const FieldValue& v) {
+                 Cast(c).*member = FieldTraits<V>::Set(v);
+             }});
         return *this;
     }
 
@@ -95,10 +98,13 @@ public:
     template <typename Getter, typename Setter>
     TypeRegistration& Property(std::string name, Getter getter, Setter setter) {
         using V = std::decay_t<std::invoke_result_t<Getter, const T&>>;
-        info_.fields_.push_back(
-            {std::move(name), FieldTraits<V>::Type(),
-             [getter](const Component& c) { return FieldTraits<V>::Get(std::invoke(getter, Cast(c))); },
-             [setter](Component& c, const FieldValue& v) { std::invoke(setter, Cast(c), FieldTraits<V>::Set(v)); }});
+        info_.fields_.push_back({std::move(name), FieldTraits<V>::Type(),
+                                 [getter](const Component& c) {
+                                     return FieldTraits<V>::Get(std::invoke(getter, Cast(c)));
+                                 },
+                                 [setter](Component& c, const FieldValue& v) {
+                                     std::invoke(setter, Cast(c), FieldTraits<V>::Set(v));
+                                 }});
         return *this;
     }
 
@@ -133,14 +139,15 @@ public:
 private:
     template <typename Call>
     TypeRegistration& AddHandler(std::string name, Call call) {
-        info_.handlers_.push_back({std::move(name), [call](Component& c) -> std::any {
-                                       if constexpr (std::is_void_v<std::invoke_result_t<Call, Component&>>) {
-                                           call(c);
-                                           return {};
-                                       } else {
-                                           return call(c);
-                                       }
-                                   }});
+        info_.handlers_.push_back(
+            {std::move(name), [call](Component& c) -> std::any {
+                 if constexpr (std::is_void_v<std::invoke_result_t<Call, Component&>>) {
+                     call(c);
+                     return {};
+                 } else {
+                     return call(c);
+                 }
+             }});
         return *this;
     }
 
@@ -151,7 +158,9 @@ private:
         if (auto* typed = dynamic_cast<T*>(&component)) return *typed;
         throw std::invalid_argument(component.Describe() + " is not a " + TypeRegistration::Name());
     }
-    static const T& Cast(const Component& component) { return Cast(const_cast<Component&>(component)); }
+    static const T& Cast(const Component& component) {
+        return Cast(const_cast<Component&>(component));
+    }
     static std::string Name();
 
     TypeInfo& info_;
@@ -165,7 +174,8 @@ public:
     static TypeRegistration<T> Register(std::string name) {
         static_assert(std::is_base_of_v<Component, T>, "only components are registered");
         TypeInfo& info = Add(std::move(name), typeid(T));
-        if constexpr (std::is_default_constructible_v<T>) info.create_ = [] { return std::make_unique<T>(); };
+        if constexpr (std::is_default_constructible_v<T>)
+            info.create_ = [] { return std::make_unique<T>(); };
         return TypeRegistration<T>(info);
     }
 

@@ -15,18 +15,22 @@ bool Near(float a, float b, float slack) { return std::abs(a - b) <= slack; }
 
 }  // namespace
 
-std::optional<AxisAlignedQuad> MatchAxisAlignedQuad(const Vertex* vertices, const std::uint32_t* indices) {
+std::optional<AxisAlignedQuad> MatchAxisAlignedQuad(const Vertex* vertices,
+                                                    const std::uint32_t* indices) {
     // The four corners, each once; the two triangles must share exactly two of them.
     std::array<std::uint32_t, 4> corners{};
     std::size_t count = 0;
     for (int i = 0; i < 6; ++i) {
-        if (std::find(corners.begin(), corners.begin() + count, indices[i]) != corners.begin() + count) continue;
+        if (std::find(corners.begin(), corners.begin() + count, indices[i]) !=
+            corners.begin() + count)
+            continue;
         if (count == 4) return std::nullopt;
         corners[count++] = indices[i];
     }
     if (count != 4) return std::nullopt;
     for (int t = 0; t < 6; t += 3) {
-        if (indices[t] == indices[t + 1] || indices[t + 1] == indices[t + 2] || indices[t] == indices[t + 2]) {
+        if (indices[t] == indices[t + 1] || indices[t + 1] == indices[t + 2] ||
+            indices[t] == indices[t + 2]) {
             return std::nullopt;
         }
     }
@@ -46,19 +50,25 @@ std::optional<AxisAlignedQuad> MatchAxisAlignedQuad(const Vertex* vertices, cons
     std::array<const Vertex*, 4> at{};
     for (std::uint32_t c : corners) {
         const Vertex& v = vertices[c];
-        bool onLeft = Near(v.position.x, left, kPositionSlack), onRight = Near(v.position.x, right, kPositionSlack);
-        bool onTop = Near(v.position.y, top, kPositionSlack), onBottom = Near(v.position.y, bottom, kPositionSlack);
-        if (!(onLeft || onRight) || !(onTop || onBottom) || !(v.color == first.color)) return std::nullopt;
+        bool onLeft = Near(v.position.x, left, kPositionSlack),
+             onRight = Near(v.position.x, right, kPositionSlack);
+        bool onTop = Near(v.position.y, top, kPositionSlack),
+             onBottom = Near(v.position.y, bottom, kPositionSlack);
+        if (!(onLeft || onRight) || !(onTop || onBottom) || !(v.color == first.color))
+            return std::nullopt;
         const Vertex*& slot = at[(onRight ? 1 : 0) | (onBottom ? 2 : 0)];
         if (slot) return std::nullopt;
         slot = &v;
     }
     const Vertex &topLeft = *at[0], &topRight = *at[1], &bottomLeft = *at[2], &bottomRight = *at[3];
-    if (!Near(topLeft.uv.x, bottomLeft.uv.x, kUvSlack) || !Near(topRight.uv.x, bottomRight.uv.x, kUvSlack) ||
-        !Near(topLeft.uv.y, topRight.uv.y, kUvSlack) || !Near(bottomLeft.uv.y, bottomRight.uv.y, kUvSlack)) {
+    if (!Near(topLeft.uv.x, bottomLeft.uv.x, kUvSlack) ||
+        !Near(topRight.uv.x, bottomRight.uv.x, kUvSlack) ||
+        !Near(topLeft.uv.y, topRight.uv.y, kUvSlack) ||
+        !Near(bottomLeft.uv.y, bottomRight.uv.y, kUvSlack)) {
         return std::nullopt;
     }
-    FloatRect uv{topLeft.uv.x, topLeft.uv.y, bottomRight.uv.x - topLeft.uv.x, bottomRight.uv.y - topLeft.uv.y};
+    FloatRect uv{topLeft.uv.x, topLeft.uv.y, bottomRight.uv.x - topLeft.uv.x,
+                 bottomRight.uv.y - topLeft.uv.y};
     if (uv.width <= 0 || uv.height <= 0) return std::nullopt;
 
     // Two triangles meeting along a side would leave part of the rectangle bare: the shared edge
@@ -66,7 +76,8 @@ std::optional<AxisAlignedQuad> MatchAxisAlignedQuad(const Vertex* vertices, cons
     // the second has.
     auto owned = [&](int t, int other) {
         for (int i = t; i < t + 3; ++i) {
-            if (std::find(indices + other, indices + other + 3, indices[i]) == indices + other + 3) return indices[i];
+            if (std::find(indices + other, indices + other + 3, indices[i]) == indices + other + 3)
+                return indices[i];
         }
         return indices[t];
     };

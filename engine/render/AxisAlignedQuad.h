@@ -17,6 +17,7 @@ struct AxisAlignedQuad {
 
 // `indices` points at two triangles (six indices into `vertices`); nothing when they are anything
 // but such a quad: turned, mirrored, sheared, of several colours, or not covering a rectangle.
-std::optional<AxisAlignedQuad> MatchAxisAlignedQuad(const Vertex* vertices, const std::uint32_t* indices);
+std::optional<AxisAlignedQuad> MatchAxisAlignedQuad(const Vertex* vertices,
+                                                    const std::uint32_t* indices);
 
 }  // namespace Engine

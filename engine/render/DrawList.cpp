@@ -27,14 +27,17 @@ std::optional<FloatRect> DrawList::CurrentClip() const {
 
 void DrawList::AddTriangles(TextureId texture, std::span<const Vertex> vertices,
                             std::span<const std::uint32_t> indices) {
-    if (indices.size() % 3 != 0) throw std::invalid_argument("DrawList::AddTriangles needs three indices a triangle");
+    if (indices.size() % 3 != 0)
+        throw std::invalid_argument("DrawList::AddTriangles needs three indices a triangle");
     for (std::uint32_t index : indices) {
-        if (index >= vertices.size()) throw std::out_of_range("DrawList::AddTriangles: index past the vertices");
+        if (index >= vertices.size())
+            throw std::out_of_range("DrawList::AddTriangles: index past the vertices");
     }
     std::optional<FloatRect> clip = CurrentClip();
     if (indices.empty() || (clip && clip->Empty())) return;
 
-    bool joins = !commands_.empty() && commands_.back().texture == texture && commands_.back().clip == clip;
+    bool joins =
+        !commands_.empty() && commands_.back().texture == texture && commands_.back().clip == clip;
     if (!joins) {
         commands_.push_back({texture, clip, static_cast<std::uint32_t>(vertices_.size()), 0,
                              static_cast<std::uint32_t>(indices_.size()), 0});

@@ -22,7 +22,7 @@ struct Vertex {
 
 struct DrawCommand {
     TextureId texture;               // kNoTexture draws the vertex colours alone
-    std::optional<FloatRect> clip;  // nothing outside it is drawn; none: the whole canvas
+    std::optional<FloatRect> clip;   // nothing outside it is drawn; none: the whole canvas
     std::uint32_t vertexOffset = 0;  // into DrawList::Vertices()
     std::uint32_t vertexCount = 0;
     std::uint32_t indexOffset = 0;  // into DrawList::Indices(); indices count from vertexOffset
@@ -40,7 +40,8 @@ public:
     std::optional<FloatRect> CurrentClip() const;
 
     // Appends triangles; `indices` count from the first of `vertices`, three per triangle.
-    void AddTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+    void AddTriangles(TextureId texture, std::span<const Vertex> vertices,
+                      std::span<const std::uint32_t> indices);
 
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& Indices() const { return indices_; }

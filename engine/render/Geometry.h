@@ -28,7 +28,9 @@ struct FloatRect {
     constexpr float Right() const { return x + width; }
     constexpr float Bottom() const { return y + height; }
     constexpr bool Empty() const { return width <= 0 || height <= 0; }
-    constexpr bool Contains(Point p) const { return p.x >= x && p.x < Right() && p.y >= y && p.y < Bottom(); }
+    constexpr bool Contains(Point p) const {
+        return p.x >= x && p.x < Right() && p.y >= y && p.y < Bottom();
+    }
     constexpr bool operator==(const FloatRect&) const = default;
 
     // The overlap of two rectangles; empty (zero size) when they do not meet.
@@ -45,10 +47,12 @@ struct FloatRect {
 struct Affine2D {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
-    constexpr Point Apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    constexpr Point Apply(Point p) const {
+        return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
+    }
 
     constexpr Affine2D operator*(const Affine2D& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
 

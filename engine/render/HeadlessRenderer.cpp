@@ -16,7 +16,8 @@ TextureId HeadlessRenderer::Add(TextureSize size) {
 
 const TextureSize& HeadlessRenderer::Find(TextureId texture) const {
     auto it = textures_.find(texture.value);
-    if (it == textures_.end()) throw RenderError("unknown texture " + std::to_string(texture.value));
+    if (it == textures_.end())
+        throw RenderError("unknown texture " + std::to_string(texture.value));
     return it->second;
 }
 

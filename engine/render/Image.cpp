@@ -21,8 +21,9 @@ Image Image::FromRgba(int width, int height, std::vector<std::uint8_t> rgba) {
     if (width < 0 || height < 0) throw std::invalid_argument("image size must not be negative");
     std::size_t expected = static_cast<std::size_t>(width) * height * 4;
     if (rgba.size() != expected) {
-        throw std::invalid_argument("image of " + std::to_string(width) + "x" + std::to_string(height) + " needs " +
-                                    std::to_string(expected) + " bytes, got " + std::to_string(rgba.size()));
+        throw std::invalid_argument("image of " + std::to_string(width) + "x" +
+                                    std::to_string(height) + " needs " + std::to_string(expected) +
+                                    " bytes, got " + std::to_string(rgba.size()));
     }
     Image image;
     image.width_ = width;
@@ -42,8 +43,9 @@ Image Image::ForOverwrite(int width, int height) {
 
 std::size_t Image::Offset(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
-        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") outside a " +
-                                std::to_string(width_) + "x" + std::to_string(height_) + " image");
+        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                                ") outside a " + std::to_string(width_) + "x" +
+                                std::to_string(height_) + " image");
     }
     return (static_cast<std::size_t>(y) * width_ + x) * 4;
 }

@@ -33,11 +33,12 @@ void AddQuad(DrawList& list, TextureId texture, const FloatRect& local, const Fl
 }
 
 // The part of the image between two local rectangles' edges, textured as if the whole were drawn.
-void AddPart(DrawList& list, const SpriteFrame& sprite, const FloatRect& rect, const FloatRect& part,
-             const Affine2D& toCanvas, Color32 tint) {
+void AddPart(DrawList& list, const SpriteFrame& sprite, const FloatRect& rect,
+             const FloatRect& part, const Affine2D& toCanvas, Color32 tint) {
     Point uv0 = UvAt(sprite, rect, {part.x, part.y});
     Point uv1 = UvAt(sprite, rect, {part.Right(), part.Bottom()});
-    AddQuad(list, sprite.texture, part, {uv0.x, uv0.y, uv1.x - uv0.x, uv1.y - uv0.y}, toCanvas, tint);
+    AddQuad(list, sprite.texture, part, {uv0.x, uv0.y, uv1.x - uv0.x, uv1.y - uv0.y}, toCanvas,
+            tint);
 }
 
 // Border sizes along one axis: in local units, shrunk together when they do not fit.
@@ -48,16 +49,24 @@ std::array<float, 2> FitBorders(float first, float second, float length) {
     return {first * scale, second * scale};
 }
 
-void AddRadialFill(DrawList& list, const SpriteFrame& sprite, const FloatRect& rect, const Affine2D& toCanvas,
-                   Color32 tint, const Fill& fill) {
+void AddRadialFill(DrawList& list, const SpriteFrame& sprite, const FloatRect& rect,
+                   const Affine2D& toCanvas, Color32 tint, const Fill& fill) {
     // Angles run clockwise on screen (y down) and are taken in the unit square, so a quarter fill
     // covers a quarter of the image whatever its aspect.
     float start = 0;
     switch (fill.origin) {
-        case FillOrigin::Right: start = 0; break;
-        case FillOrigin::Bottom: start = 90; break;
-        case FillOrigin::Left: start = 180; break;
-        case FillOrigin::Top: start = 270; break;
+        case FillOrigin::Right:
+            start = 0;
+            break;
+        case FillOrigin::Bottom:
+            start = 90;
+            break;
+        case FillOrigin::Left:
+            start = 180;
+            break;
+        case FillOrigin::Top:
+            start = 270;
+            break;
     }
     float end = start + fill.amount * 360.0f * (fill.clockwise ? 1.0f : -1.0f);
 
@@ -75,23 +84,25 @@ void AddRadialFill(DrawList& list, const SpriteFrame& sprite, const FloatRect& r
         float r = degrees * 3.14159265358979f / 180.0f;
         float dx = std::cos(r), dy = std::sin(r);
         float reach = 1.0f / std::max(std::abs(dx), std::abs(dy));
-        Point local{centre.x + dx * reach * rect.width / 2, centre.y + dy * reach * rect.height / 2};
+        Point local{centre.x + dx * reach * rect.width / 2,
+                    centre.y + dy * reach * rect.height / 2};
         vertices.push_back(MakeVertex(local, UvAt(sprite, rect, local), toCanvas, tint));
     }
     std::vector<std::uint32_t> indices;
-    for (std::uint32_t i = 1; i + 1 < vertices.size(); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    for (std::uint32_t i = 1; i + 1 < vertices.size(); ++i)
+        indices.insert(indices.end(), {0, i, i + 1});
     list.AddTriangles(sprite.texture, vertices, indices);
 }
 
 }  // namespace
 
-void AddImage(DrawList& list, const SpriteFrame& sprite, const FloatRect& rect, const Affine2D& toCanvas,
-              Color32 tint) {
+void AddImage(DrawList& list, const SpriteFrame& sprite, const FloatRect& rect,
+              const Affine2D& toCanvas, Color32 tint) {
     AddQuad(list, sprite.texture, rect, sprite.uv, toCanvas, tint);
 }
 
-void AddSlicedImage(DrawList& list, const SpriteFrame& sprite, const FloatRect& rect, const Affine2D& toCanvas,
-                    Color32 tint, bool fillCenter) {
+void AddSlicedImage(DrawList& list, const SpriteFrame& sprite, const FloatRect& rect,
+                    const Affine2D& toCanvas, Color32 tint, bool fillCenter) {
     if (sprite.pixelWidth <= 0 || sprite.pixelHeight <= 0) {
         // Without the sprite's pixel size the borders cannot be placed in the texture.
         AddImage(list, sprite, rect, toCanvas, tint);
@@ -110,7 +121,8 @@ void AddSlicedImage(DrawList& list, const SpriteFrame& sprite, const FloatRect& 
     std::array<Vertex, 16> vertices;
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
-            vertices[row * 4 + col] = MakeVertex({xs[col], ys[row]}, {us[col], vs[row]}, toCanvas, tint);
+            vertices[row * 4 + col] =
+                MakeVertex({xs[col], ys[row]}, {us[col], vs[row]}, toCanvas, tint);
         }
     }
     std::vector<std::uint32_t> indices;
@@ -125,8 +137,8 @@ void AddSlicedImage(DrawList& list, const SpriteFrame& sprite, const FloatRect& 
     list.AddTriangles(sprite.texture, vertices, indices);
 }
 
-void AddFilledImage(DrawList& list, const SpriteFrame& sprite, const FloatRect& rect, const Affine2D& toCanvas,
-                    Color32 tint, const Fill& fill) {
+void AddFilledImage(DrawList& list, const SpriteFrame& sprite, const FloatRect& rect,
+                    const Affine2D& toCanvas, Color32 tint, const Fill& fill) {
     float amount = std::clamp(fill.amount, 0.0f, 1.0f);
     if (amount <= 0) return;
     if (amount >= 1) {

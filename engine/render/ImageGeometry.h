@@ -24,13 +24,14 @@ struct SpriteFrame {
     FloatRect uv{0, 0, 1, 1};  // the region, in 0..1 texture coordinates
     float pixelWidth = 0;      // the region's size in texture pixels (the image's native size)
     float pixelHeight = 0;
-    Borders border;            // used by sliced images
+    Borders border;  // used by sliced images
 };
 
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
-// Where a fill starts: the edge a horizontal fill grows from (Right, else Left), the edge a vertical
-// fill grows from (Top, else Bottom), or the direction from the centre where a radial sweep begins.
+// Where a fill starts: the edge a horizontal fill grows from (Right, else Left), the edge a
+// vertical fill grows from (Top, else Bottom), or the direction from the centre where a radial
+// sweep begins.
 enum class FillOrigin { Left, Right, Top, Bottom };
 
 struct Fill {
@@ -40,17 +41,17 @@ struct Fill {
     bool clockwise = true;  // radial only
 };
 
-void AddImage(DrawList& list, const SpriteFrame& sprite, const FloatRect& rect, const Affine2D& toCanvas,
-              Color32 tint);
+void AddImage(DrawList& list, const SpriteFrame& sprite, const FloatRect& rect,
+              const Affine2D& toCanvas, Color32 tint);
 
 // The corners keep the sprite's border size in local units; the edges and the centre stretch.
 // Borders wider than the rectangle shrink in proportion, as they would on a small button.
-void AddSlicedImage(DrawList& list, const SpriteFrame& sprite, const FloatRect& rect, const Affine2D& toCanvas,
-                    Color32 tint, bool fillCenter = true);
+void AddSlicedImage(DrawList& list, const SpriteFrame& sprite, const FloatRect& rect,
+                    const Affine2D& toCanvas, Color32 tint, bool fillCenter = true);
 
 // Only the filled part is drawn; the texture stays where it would be on the full image.
-void AddFilledImage(DrawList& list, const SpriteFrame& sprite, const FloatRect& rect, const Affine2D& toCanvas,
-                    Color32 tint, const Fill& fill);
+void AddFilledImage(DrawList& list, const SpriteFrame& sprite, const FloatRect& rect,
+                    const Affine2D& toCanvas, Color32 tint, const Fill& fill);
 
 // `vertices` in local coordinates; their colours are multiplied by `tint`.
 void AddMesh(DrawList& list, TextureId texture, std::span<const Vertex> vertices,

@@ -12,7 +12,8 @@ namespace Engine {
 enum class PointerPhase { Down, Move, Up };
 enum class PointerSource { Mouse, Touch };
 
-// The mouse is pointer 0; each finger on the screen gets the smallest free id from 1 while it is down.
+// The mouse is pointer 0; each finger on the screen gets the smallest free id from 1 while it is
+// down.
 struct PointerEvent {
     PointerPhase phase = PointerPhase::Down;
     int pointerId = 0;
@@ -21,7 +22,7 @@ struct PointerEvent {
 };
 
 enum class Key {
-    Back,     // Escape, or the Android back key
+    Back,  // Escape, or the Android back key
     Up,
     Down,
     Left,

@@ -8,7 +8,8 @@ namespace Engine {
 
 ClipId NullAudio::LoadClip(const std::filesystem::path& file) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) throw AudioError("no audio clip at " + file.string());
+    if (!std::filesystem::is_regular_file(file, error))
+        throw AudioError("no audio clip at " + file.string());
     ClipId id{nextId_++};
     clips_[id.value] = file;
     return id;

@@ -12,7 +12,8 @@ namespace Engine {
 namespace {
 
 std::uint32_t BigEndian32(const unsigned char* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           p[3];
 }
 
 }  // namespace
@@ -24,7 +25,8 @@ TextureSize ReadPngSize(const std::filesystem::path& file) {
     std::array<unsigned char, 24> head{};
     in.read(reinterpret_cast<char*>(head.data()), head.size());
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (in.gcount() != static_cast<std::streamsize>(head.size()) || std::memcmp(head.data(), kSignature, 8) != 0 ||
+    if (in.gcount() != static_cast<std::streamsize>(head.size()) ||
+        std::memcmp(head.data(), kSignature, 8) != 0 ||
         std::memcmp(head.data() + 12, "IHDR", 4) != 0) {
         throw RenderError("not a PNG file: " + file.string());
     }
@@ -41,8 +43,9 @@ TextureSize ReadStripesSize(std::span<const std::filesystem::path> stripes) {
     for (const std::filesystem::path& stripe : stripes.subspan(1)) {
         const TextureSize size = ReadPngSize(stripe);
         if (size.width != whole.width) {
-            throw RenderError("PNG stripe " + stripe.string() + " is " + std::to_string(size.width) +
-                              " pixels wide, the stripes above it " + std::to_string(whole.width));
+            throw RenderError("PNG stripe " + stripe.string() + " is " +
+                              std::to_string(size.width) + " pixels wide, the stripes above it " +
+                              std::to_string(whole.width));
         }
         whole.height += size.height;
     }

@@ -24,7 +24,7 @@ public:
 // What the frame begun last has been given so far.
 struct FrameStats {
     std::size_t drawLists = 0;
-    std::size_t commands = 0;   // draw commands submitted
+    std::size_t commands = 0;  // draw commands submitted
     std::size_t triangles = 0;
     std::size_t drawCalls = 0;  // calls the backend made (0 for the headless renderer)
 };
@@ -41,7 +41,9 @@ public:
     // file; an atlas page is cut in stripes so they decode side by side). A missing or unreadable
     // file, or stripes of different widths, throw RenderError naming the path.
     virtual TextureId LoadTexture(std::span<const std::filesystem::path> stripes) = 0;
-    TextureId LoadTexture(const std::filesystem::path& png) { return LoadTexture(std::span(&png, 1)); }
+    TextureId LoadTexture(const std::filesystem::path& png) {
+        return LoadTexture(std::span(&png, 1));
+    }
     // Replaces the pixels of a texture of the same size.
     virtual void UpdateTexture(TextureId texture, const Image& image) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;

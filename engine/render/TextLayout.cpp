@@ -17,18 +17,21 @@ struct Item {
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\u3000'; }
 
 bool IsCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x20000 && c <= 0x2FFFF);
 }
 
 bool NoBreakBefore(char32_t c) {
-    static constexpr std::u32string_view kClosing = U",.!?;:)]}%\u201D\u2019\u2026\u3001\u3002\u300B\u300D\u300F"
-                                                    U"\u3011\u3009\uFF01\uFF05\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F";
+    static constexpr std::u32string_view kClosing =
+        U",.!?;:)]}%\u201D\u2019\u2026\u3001\u3002\u300B\u300D\u300F"
+        U"\u3011\u3009\uFF01\uFF05\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F";
     return kClosing.find(c) != std::u32string_view::npos;
 }
 
 bool NoBreakAfter(char32_t c) {
-    static constexpr std::u32string_view kOpening = U"([{$\u201C\u2018\u3008\u300A\u300C\u300E\u3010\uFF08\uFFE5";
+    static constexpr std::u32string_view kOpening =
+        U"([{$\u201C\u2018\u3008\u300A\u300C\u300E\u3010\uFF08\uFFE5";
     return kOpening.find(c) != std::u32string_view::npos;
 }
 
@@ -51,9 +54,11 @@ std::vector<Line> BreakParagraph(const std::vector<Item>& items, float wrap) {
         std::size_t lastBreak = 0, i = start;
         for (; i < n; ++i) {
             float advance = items[i].advance + (i > start ? items[i].kernBefore : 0);
-            if (wrap > 0 && i > start && !IsSpace(items[i].codepoint) && width + advance > wrap) break;
+            if (wrap > 0 && i > start && !IsSpace(items[i].codepoint) && width + advance > wrap)
+                break;
             width += advance;
-            if (i + 1 < n && CanBreakBetween(items[i].codepoint, items[i + 1].codepoint)) lastBreak = i + 1;
+            if (i + 1 < n && CanBreakBetween(items[i].codepoint, items[i + 1].codepoint))
+                lastBreak = i + 1;
         }
         std::size_t end = (i < n && lastBreak > start) ? lastBreak : i;
         lines.push_back({start, end});
@@ -68,7 +73,8 @@ float VisibleWidth(const std::vector<Item>& items, const Line& line) {
     std::size_t end = line.end;
     while (end > line.begin && IsSpace(items[end - 1].codepoint)) --end;
     float width = 0;
-    for (std::size_t i = line.begin; i < end; ++i) width += items[i].advance + (i > line.begin ? items[i].kernBefore : 0);
+    for (std::size_t i = line.begin; i < end; ++i)
+        width += items[i].advance + (i > line.begin ? items[i].kernBefore : 0);
     return width;
 }
 
@@ -84,7 +90,8 @@ std::vector<std::vector<Item>> Paragraphs(std::span<const TextRun> runs, GlyphSo
             if (c < 0x20 || c == 0x7F) continue;
             auto& items = paragraphs.back();
             float kern = 0;
-            if (!items.empty() && items.back().size == run.size) kern = glyphs.Kerning(items.back().codepoint, c, run.size);
+            if (!items.empty() && items.back().size == run.size)
+                kern = glyphs.Kerning(items.back().codepoint, c, run.size);
             items.push_back({c, run.size, run.color, glyphs.Advance(c, run.size), kern});
         }
     }
@@ -129,7 +136,8 @@ TextLayout LayoutText(std::span<const TextRun> runs, const TextStyle& style, Gly
             const Item& item = items[i];
             if (i > placed.line.begin) x += item.kernBefore;
             if (!IsSpace(item.codepoint)) {
-                layout.glyphs.push_back({item.codepoint, item.size, item.color, x, top + metrics.ascent});
+                layout.glyphs.push_back(
+                    {item.codepoint, item.size, item.color, x, top + metrics.ascent});
             }
             x += item.advance;
         }

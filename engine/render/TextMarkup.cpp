@@ -51,7 +51,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 std::optional<int> ParseSize(std::string_view digits) {
     int value = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size() || value < 1 || value > 1000) return std::nullopt;
+    if (error != std::errc() || end != digits.data() + digits.size() || value < 1 || value > 1000)
+        return std::nullopt;
     return value;
 }
 
@@ -128,14 +129,18 @@ void MatchTags(std::vector<Token>& tokens) {
 std::optional<Color32> ParseMarkupColor(std::string_view value) {
     if (value.starts_with('#')) return ParseHex(value.substr(1));
     static constexpr std::pair<std::string_view, Color32> kNames[] = {
-        {"aqua", {0, 255, 255, 255}},      {"black", {0, 0, 0, 255}},         {"blue", {0, 0, 255, 255}},
-        {"brown", {165, 42, 42, 255}},     {"cyan", {0, 255, 255, 255}},      {"darkblue", {0, 0, 160, 255}},
-        {"fuchsia", {255, 0, 255, 255}},   {"green", {0, 128, 0, 255}},       {"grey", {128, 128, 128, 255}},
-        {"gray", {128, 128, 128, 255}},    {"lightblue", {173, 216, 230, 255}}, {"lime", {0, 255, 0, 255}},
-        {"magenta", {255, 0, 255, 255}},   {"maroon", {128, 0, 0, 255}},      {"navy", {0, 0, 128, 255}},
-        {"olive", {128, 128, 0, 255}},     {"orange", {255, 165, 0, 255}},    {"purple", {128, 0, 128, 255}},
-        {"red", {255, 0, 0, 255}},         {"silver", {192, 192, 192, 255}},  {"teal", {0, 128, 128, 255}},
-        {"white", {255, 255, 255, 255}},   {"yellow", {255, 255, 0, 255}},
+        {"aqua", {0, 255, 255, 255}},        {"black", {0, 0, 0, 255}},
+        {"blue", {0, 0, 255, 255}},          {"brown", {165, 42, 42, 255}},
+        {"cyan", {0, 255, 255, 255}},        {"darkblue", {0, 0, 160, 255}},
+        {"fuchsia", {255, 0, 255, 255}},     {"green", {0, 128, 0, 255}},
+        {"grey", {128, 128, 128, 255}},      {"gray", {128, 128, 128, 255}},
+        {"lightblue", {173, 216, 230, 255}}, {"lime", {0, 255, 0, 255}},
+        {"magenta", {255, 0, 255, 255}},     {"maroon", {128, 0, 0, 255}},
+        {"navy", {0, 0, 128, 255}},          {"olive", {128, 128, 0, 255}},
+        {"orange", {255, 165, 0, 255}},      {"purple", {128, 0, 128, 255}},
+        {"red", {255, 0, 0, 255}},           {"silver", {192, 192, 192, 255}},
+        {"teal", {0, 128, 128, 255}},        {"white", {255, 255, 255, 255}},
+        {"yellow", {255, 255, 0, 255}},
     };
     for (const auto& [name, colour] : kNames) {
         if (EqualsIgnoringCase(value, name)) return colour;
@@ -153,7 +158,8 @@ std::vector<TextRun> ParseMarkup(std::string_view utf8, Color32 color, int size)
     auto append = [&](std::string_view bytes) {
         std::u32string text = DecodeUtf8(bytes);
         if (text.empty()) return;
-        if (!runs.empty() && runs.back().color == colours.back() && runs.back().size == sizes.back()) {
+        if (!runs.empty() && runs.back().color == colours.back() &&
+            runs.back().size == sizes.back()) {
             runs.back().text += text;
         } else {
             runs.push_back({std::move(text), colours.back(), sizes.back()});
@@ -163,9 +169,15 @@ std::vector<TextRun> ParseMarkup(std::string_view utf8, Color32 color, int size)
         if (!t.isTag || !t.matched) {
             append(t.source);
         } else if (t.kind == TagKind::Color) {
-            if (t.opens) colours.push_back(t.color); else colours.pop_back();
+            if (t.opens)
+                colours.push_back(t.color);
+            else
+                colours.pop_back();
         } else {
-            if (t.opens) sizes.push_back(t.size); else sizes.pop_back();
+            if (t.opens)
+                sizes.push_back(t.size);
+            else
+                sizes.pop_back();
         }
     }
     return runs;

@@ -18,9 +18,9 @@ struct TextStyle {
     int size = 24;                     // pixels
     Color32 color = Color32::White();  // what markup does not colour otherwise
     TextAlign align = TextAlign::Left;
-    float wrapWidth = 0;               // lines break at words to fit; 0: only at '\n'
-    bool markup = true;                // false: tags are shown as typed
-    float lineSpacing = 1;             // multiplies the natural line height
+    float wrapWidth = 0;    // lines break at words to fit; 0: only at '\n'
+    bool markup = true;     // false: tags are shown as typed
+    float lineSpacing = 1;  // multiplies the natural line height
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -32,7 +32,8 @@ void TextTextureCache::BeginFrame() {
     EvictOverCapacity();
 }
 
-const TextTextureCache::Entry& TextTextureCache::Get(std::string_view utf8, const TextStyle& style) {
+const TextTextureCache::Entry& TextTextureCache::Get(std::string_view utf8,
+                                                     const TextStyle& style) {
     Key key{std::string(utf8), style};
     if (Entry* found = entries_.Find(key)) {
         ++hits_;
@@ -41,7 +42,8 @@ const TextTextureCache::Entry& TextTextureCache::Get(std::string_view utf8, cons
     }
     ++misses_;
     RasterisedText text = text_.Rasterise(utf8, style);
-    Entry entry{text.image.Empty() ? kNoTexture : renderer_.CreateTexture(text.image), text.metrics, frame_};
+    Entry entry{text.image.Empty() ? kNoTexture : renderer_.CreateTexture(text.image), text.metrics,
+                frame_};
     Entry& inserted = entries_.Insert(key, entry);
     EvictOverCapacity();
     return inserted;

@@ -14,10 +14,12 @@ std::optional<std::filesystem::path> SafeResourcePath(std::string_view name) {
     return relative;
 }
 
-std::optional<std::filesystem::path> ContentFolder::Find(std::string_view name, const ResourceKind& kind) const {
+std::optional<std::filesystem::path> ContentFolder::Find(std::string_view name,
+                                                         const ResourceKind& kind) const {
     const std::optional<std::filesystem::path> relative = SafeResourcePath(name);
     if (!relative) return std::nullopt;
-    const std::filesystem::path base = kind.folder.empty() ? root_ / *relative : root_ / kind.folder / *relative;
+    const std::filesystem::path base =
+        kind.folder.empty() ? root_ / *relative : root_ / kind.folder / *relative;
     for (std::string_view extension : kind.extensions) {
         std::filesystem::path file = base;
         file += extension;

@@ -10,7 +10,7 @@
 namespace Engine {
 
 struct ResourceKind {
-    std::string_view folder;                     // "" or a subfolder such as "keys"
+    std::string_view folder;                       // "" or a subfolder such as "keys"
     std::span<const std::string_view> extensions;  // ".json", ".png", ...
 };
 
@@ -24,7 +24,8 @@ public:
 
     const std::filesystem::path& Root() const { return root_; }
     // The first existing regular file for the name, or nothing.
-    std::optional<std::filesystem::path> Find(std::string_view name, const ResourceKind& kind) const;
+    std::optional<std::filesystem::path> Find(std::string_view name,
+                                              const ResourceKind& kind) const;
 
 private:
     std::filesystem::path root_;

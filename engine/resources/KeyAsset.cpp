@@ -23,7 +23,9 @@ KPlugin::Security::KeyPair ResourceKeyAssetResolver::Resolve(std::string_view na
         std::rethrow_if_nested(e);
         throw;
     }
-    if (!pair) throw KPlugin::Security::KeyAssetNotFound("no key asset named \"" + std::string(name) + "\"");
+    if (!pair)
+        throw KPlugin::Security::KeyAssetNotFound("no key asset named \"" + std::string(name) +
+                                                  "\"");
     return *pair;
 }
 

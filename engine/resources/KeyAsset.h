@@ -24,7 +24,8 @@ struct ResourceLoader<KPlugin::Security::KeyPair> {
 // downloaded files); a name the lookup does not find raises KeyAssetNotFound.
 class ResourceKeyAssetResolver final : public KPlugin::Security::KeyAssetResolver {
 public:
-    using Lookup = std::function<std::shared_ptr<const KPlugin::Security::KeyPair>(std::string_view)>;
+    using Lookup =
+        std::function<std::shared_ptr<const KPlugin::Security::KeyPair>(std::string_view)>;
 
     explicit ResourceKeyAssetResolver(Lookup lookup) : lookup_(std::move(lookup)) {}
     KPlugin::Security::KeyPair Resolve(std::string_view name) const override;

@@ -9,7 +9,8 @@ namespace Engine {
 std::shared_ptr<const FontAsset> ResourceLoader<FontAsset>::Read(const std::filesystem::path& file,
                                                                  const LoadContext&) {
     // The text backend opens fonts lazily; an unreadable file is better reported now.
-    if (!std::ifstream(file, std::ios::binary)) throw ResourceError("cannot open font " + file.string());
+    if (!std::ifstream(file, std::ios::binary))
+        throw ResourceError("cannot open font " + file.string());
     return std::make_shared<const FontAsset>(FontAsset{file});
 }
 

@@ -26,14 +26,16 @@ template <>
 struct ResourceLoader<FontAsset> {
     static constexpr std::string_view Folder = "";
     static constexpr std::array<std::string_view, 2> Extensions{".ttf", ".otf"};
-    static std::shared_ptr<const FontAsset> Read(const std::filesystem::path& file, const LoadContext& context);
+    static std::shared_ptr<const FontAsset> Read(const std::filesystem::path& file,
+                                                 const LoadContext& context);
 };
 
 template <>
 struct ResourceLoader<AudioClip> {
     static constexpr std::string_view Folder = "";
     static constexpr std::array<std::string_view, 3> Extensions{".wav", ".ogg", ".mp3"};
-    static std::shared_ptr<const AudioClip> Read(const std::filesystem::path& file, const LoadContext& context);
+    static std::shared_ptr<const AudioClip> Read(const std::filesystem::path& file,
+                                                 const LoadContext& context);
 };
 
 }  // namespace Engine

@@ -5,7 +5,8 @@
 //   template <> struct ResourceLoader<MyAsset> {
 //       static constexpr std::string_view Folder = "";                  // subfolder of the content
 //       static constexpr std::array<std::string_view, 1> Extensions{".json"};
-//       static std::shared_ptr<const MyAsset> Read(const std::filesystem::path&, const LoadContext&);
+//       static std::shared_ptr<const MyAsset> Read(const std::filesystem::path&, const
+//       LoadContext&);
 //   };
 //
 // Read throws for a file that cannot be read or is malformed; the resource layer names the file.

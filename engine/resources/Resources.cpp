@@ -12,7 +12,9 @@ Resources& Resources::Shared() {
     return shared;
 }
 
-std::filesystem::path Resources::Root() const { return root_.empty() ? AppFolders::ContentPath() : root_; }
+std::filesystem::path Resources::Root() const {
+    return root_.empty() ? AppFolders::ContentPath() : root_;
+}
 
 void Resources::Pump() {
     std::vector<Pending> due;

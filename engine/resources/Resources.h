@@ -54,7 +54,8 @@ public:
         const std::optional<std::filesystem::path> file = Find<T>(name);
         if (!file) return nullptr;
         const Key key{std::type_index(typeid(T)), file->string()};
-        if (auto cached = cache_.find(key); cached != cache_.end()) return std::static_pointer_cast<const T>(cached->second);
+        if (auto cached = cache_.find(key); cached != cache_.end())
+            return std::static_pointer_cast<const T>(cached->second);
         std::shared_ptr<const T> loaded = LoadFile<T>(*file);
         cache_.emplace(key, loaded);
         return loaded;
@@ -75,7 +76,8 @@ public:
     template <typename T>
     void LoadAsync(std::string name, Callback<T> callback) {
         std::string what = "resource \"" + name + "\"";
-        Defer([this, name = std::move(name)] { return Load<T>(name); }, std::move(callback), std::move(what));
+        Defer([this, name = std::move(name)] { return Load<T>(name); }, std::move(callback),
+              std::move(what));
     }
     template <typename T>
     void LoadFileAsync(std::filesystem::path file, Callback<T> callback) {

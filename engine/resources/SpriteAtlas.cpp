@@ -14,15 +14,18 @@ using KPlugin::Data::Json::JToken;
 int RequireInt(const JRef<JToken>& object, std::string_view key, std::string_view where) {
     const std::optional<std::int32_t> value = (*object)[key]->GetInt();
     if (!value || !(*object)[key]->IsNumber()) {
-        throw ResourceError("atlas index: " + std::string(where) + " needs the whole number \"" + std::string(key) + "\"");
+        throw ResourceError("atlas index: " + std::string(where) + " needs the whole number \"" +
+                            std::string(key) + "\"");
     }
     return *value;
 }
 
-std::string RequireString(const JRef<JToken>& object, std::string_view key, std::string_view where) {
+std::string RequireString(const JRef<JToken>& object, std::string_view key,
+                          std::string_view where) {
     const JRef<JToken> value = (*object)[key];
     if (!value->IsString()) {
-        throw ResourceError("atlas index: " + std::string(where) + " needs the text \"" + std::string(key) + "\"");
+        throw ResourceError("atlas index: " + std::string(where) + " needs the text \"" +
+                            std::string(key) + "\"");
     }
     return value->AsString();
 }
@@ -30,8 +33,8 @@ std::string RequireString(const JRef<JToken>& object, std::string_view key, std:
 Borders ReadBorder(const JRef<JToken>& sprite) {
     const JRef<JToken> border = (*sprite)["border"];
     if (!border->IsObject()) return {};
-    return {(*border)["left"]->OptFloat(0), (*border)["top"]->OptFloat(0), (*border)["right"]->OptFloat(0),
-            (*border)["bottom"]->OptFloat(0)};
+    return {(*border)["left"]->OptFloat(0), (*border)["top"]->OptFloat(0),
+            (*border)["right"]->OptFloat(0), (*border)["bottom"]->OptFloat(0)};
 }
 
 Point ReadPivot(const JRef<JToken>& sprite) {
@@ -41,7 +44,8 @@ Point ReadPivot(const JRef<JToken>& sprite) {
 }
 
 // The page's stripes sit beside the index; a name that climbs out of that folder is refused.
-std::vector<std::filesystem::path> ReadStripes(const JRef<JToken>& document, const std::filesystem::path& folder) {
+std::vector<std::filesystem::path> ReadStripes(const JRef<JToken>& document,
+                                               const std::filesystem::path& folder) {
     const JRef<JToken> names = (*document)["stripes"];
     if (!names->IsArray() || names->Count() == 0) {
         throw ResourceError("atlas index: needs the array \"stripes\" naming the page's PNG files");
@@ -51,7 +55,9 @@ std::vector<std::filesystem::path> ReadStripes(const JRef<JToken>& document, con
         const JRef<JToken> name = (*names)[i];
         const std::optional<std::filesystem::path> file =
             name->IsString() ? SafeResourcePath(name->AsString()) : std::nullopt;
-        if (!file) throw ResourceError("atlas index: stripe " + std::to_string(i) + " must name a file beside the index");
+        if (!file)
+            throw ResourceError("atlas index: stripe " + std::to_string(i) +
+                                " must name a file beside the index");
         stripes.push_back(folder / *file);
     }
     return stripes;
@@ -59,22 +65,27 @@ std::vector<std::filesystem::path> ReadStripes(const JRef<JToken>& document, con
 
 }  // namespace
 
-std::shared_ptr<const SpriteAtlas> ResourceLoader<SpriteAtlas>::Read(const std::filesystem::path& index,
-                                                                     const LoadContext& context) {
+std::shared_ptr<const SpriteAtlas> ResourceLoader<SpriteAtlas>::Read(
+    const std::filesystem::path& index, const LoadContext& context) {
     const JRef<JToken> document = JToken::Parse(KPlugin::Files::ReadFileText(index));
     if (!document || !document->IsObject()) throw ResourceError("atlas index: not a JSON object");
-    if (const int format = RequireInt(document, "format", "the index"); format != SpriteAtlas::Format) {
-        throw ResourceError("atlas index: format " + std::to_string(format) + " is not the format " +
-                            std::to_string(SpriteAtlas::Format) + " this game reads; rebuild the atlas");
+    if (const int format = RequireInt(document, "format", "the index");
+        format != SpriteAtlas::Format) {
+        throw ResourceError("atlas index: format " + std::to_string(format) +
+                            " is not the format " + std::to_string(SpriteAtlas::Format) +
+                            " this game reads; rebuild the atlas");
     }
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->name = (*document)["atlas"]->OptString(index.stem().string());
-    atlas->page = ResourceLoader<Texture2D>::ReadStripes(ReadStripes(document, index.parent_path()), context);
-    const TextureSize declared{RequireInt(document, "width", "the index"), RequireInt(document, "height", "the index")};
+    atlas->page =
+        ResourceLoader<Texture2D>::ReadStripes(ReadStripes(document, index.parent_path()), context);
+    const TextureSize declared{RequireInt(document, "width", "the index"),
+                               RequireInt(document, "height", "the index")};
     if (declared != atlas->page->size) {
         throw ResourceError("atlas index: declares " + std::to_string(declared.width) + "x" +
                             std::to_string(declared.height) + " but its page is " +
-                            std::to_string(atlas->page->size.width) + "x" + std::to_string(atlas->page->size.height));
+                            std::to_string(atlas->page->size.width) + "x" +
+                            std::to_string(atlas->page->size.height));
     }
 
     const JRef<JToken> sprites = (*document)["sprites"];
@@ -86,11 +97,12 @@ std::shared_ptr<const SpriteAtlas> ResourceLoader<SpriteAtlas>::Read(const std::
         std::string name = RequireString(entry, "name", where);
         const int x = RequireInt(entry, "x", where), y = RequireInt(entry, "y", where);
         const int w = RequireInt(entry, "w", where), h = RequireInt(entry, "h", where);
-        const bool onPage = x >= 0 && y >= 0 && w > 0 && h > 0 && x <= declared.width - w && y <= declared.height - h;
+        const bool onPage = x >= 0 && y >= 0 && w > 0 && h > 0 && x <= declared.width - w &&
+                            y <= declared.height - h;
         atlas->sprites.push_back(onPage ? std::make_shared<const Sprite>(MakeSprite(
                                               name, atlas->page,
-                                              {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                                               static_cast<float>(h)},
+                                              {static_cast<float>(x), static_cast<float>(y),
+                                               static_cast<float>(w), static_cast<float>(h)},
                                               ReadBorder(entry), ReadPivot(entry)))
                                         : nullptr);
         atlas->names.push_back(std::move(name));

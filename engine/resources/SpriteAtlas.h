@@ -40,7 +40,8 @@ template <>
 struct ResourceLoader<SpriteAtlas> {
     static constexpr std::string_view Folder = "Atlas";
     static constexpr std::array<std::string_view, 1> Extensions{".json"};
-    static std::shared_ptr<const SpriteAtlas> Read(const std::filesystem::path& index, const LoadContext& context);
+    static std::shared_ptr<const SpriteAtlas> Read(const std::filesystem::path& index,
+                                                   const LoadContext& context);
 };
 
 }  // namespace Engine

@@ -9,7 +9,8 @@ namespace Engine {
 
 std::shared_ptr<const Template> ResourceLoader<Template>::Read(const std::filesystem::path& file,
                                                                const LoadContext&) {
-    return std::make_shared<const Template>(ReadTemplate(KPlugin::Files::ReadFileText(file), file.string()));
+    return std::make_shared<const Template>(
+        ReadTemplate(KPlugin::Files::ReadFileText(file), file.string()));
 }
 
 std::optional<std::string> ResourceTemplateSource::Resolve(std::string_view name) const {

@@ -17,7 +17,8 @@ template <>
 struct ResourceLoader<Template> {
     static constexpr std::string_view Folder = "";
     static constexpr std::array<std::string_view, 1> Extensions{".json"};
-    static std::shared_ptr<const Template> Read(const std::filesystem::path& file, const LoadContext& context);
+    static std::shared_ptr<const Template> Read(const std::filesystem::path& file,
+                                                const LoadContext& context);
 };
 
 class Resources;

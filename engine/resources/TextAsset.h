@@ -24,14 +24,16 @@ template <>
 struct ResourceLoader<TextAsset> {
     static constexpr std::string_view Folder = "";
     static constexpr std::array<std::string_view, 3> Extensions{".json", ".txt", ".bytes"};
-    static std::shared_ptr<const TextAsset> Read(const std::filesystem::path& file, const LoadContext& context);
+    static std::shared_ptr<const TextAsset> Read(const std::filesystem::path& file,
+                                                 const LoadContext& context);
 };
 
 template <>
 struct ResourceLoader<JsonAsset> {
     static constexpr std::string_view Folder = "";
     static constexpr std::array<std::string_view, 1> Extensions{".json"};
-    static std::shared_ptr<const JsonAsset> Read(const std::filesystem::path& file, const LoadContext& context);
+    static std::shared_ptr<const JsonAsset> Read(const std::filesystem::path& file,
+                                                 const LoadContext& context);
 };
 
 }  // namespace Engine

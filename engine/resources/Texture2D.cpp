@@ -10,8 +10,8 @@ std::shared_ptr<const Texture2D> ResourceLoader<Texture2D>::Read(const std::file
     return ReadStripes({file}, context);
 }
 
-std::shared_ptr<const Texture2D> ResourceLoader<Texture2D>::ReadStripes(std::vector<std::filesystem::path> stripes,
-                                                                        const LoadContext& context) {
+std::shared_ptr<const Texture2D> ResourceLoader<Texture2D>::ReadStripes(
+    std::vector<std::filesystem::path> stripes, const LoadContext& context) {
     Texture2D texture{kNoTexture, {}, std::move(stripes)};
     if (context.renderer) {
         texture.id = context.renderer->LoadTexture(texture.stripes);
@@ -25,8 +25,10 @@ std::shared_ptr<const Texture2D> ResourceLoader<Texture2D>::ReadStripes(std::vec
 std::shared_ptr<const Sprite> ResourceLoader<Sprite>::Read(const std::filesystem::path& file,
                                                            const LoadContext& context) {
     std::shared_ptr<const Texture2D> texture = ResourceLoader<Texture2D>::Read(file, context);
-    const FloatRect whole{0, 0, static_cast<float>(texture->size.width), static_cast<float>(texture->size.height)};
-    return std::make_shared<const Sprite>(MakeSprite(file.stem().string(), texture, whole, {}, {0.5f, 0.5f}));
+    const FloatRect whole{0, 0, static_cast<float>(texture->size.width),
+                          static_cast<float>(texture->size.height)};
+    return std::make_shared<const Sprite>(
+        MakeSprite(file.stem().string(), texture, whole, {}, {0.5f, 0.5f}));
 }
 
 Sprite MakeSprite(std::string name, std::shared_ptr<const Texture2D> texture, const FloatRect& rect,

@@ -30,7 +30,7 @@ struct Texture2D {
 struct Sprite {
     std::string name;
     std::shared_ptr<const Texture2D> texture;
-    SpriteFrame frame;   // what the draw helpers take
+    SpriteFrame frame;        // what the draw helpers take
     Point pivot{0.5f, 0.5f};  // fractions of the size from the top-left corner, y downwards
 
     float Width() const { return frame.pixelWidth; }
@@ -41,7 +41,8 @@ template <>
 struct ResourceLoader<Texture2D> {
     static constexpr std::string_view Folder = "";
     static constexpr std::array<std::string_view, 1> Extensions{".png"};
-    static std::shared_ptr<const Texture2D> Read(const std::filesystem::path& file, const LoadContext& context);
+    static std::shared_ptr<const Texture2D> Read(const std::filesystem::path& file,
+                                                 const LoadContext& context);
     // One picture from PNG stripes of one width, top to bottom.
     static std::shared_ptr<const Texture2D> ReadStripes(std::vector<std::filesystem::path> stripes,
                                                         const LoadContext& context);
@@ -52,7 +53,8 @@ template <>
 struct ResourceLoader<Sprite> {
     static constexpr std::string_view Folder = "";
     static constexpr std::array<std::string_view, 1> Extensions{".png"};
-    static std::shared_ptr<const Sprite> Read(const std::filesystem::path& file, const LoadContext& context);
+    static std::shared_ptr<const Sprite> Read(const std::filesystem::path& file,
+                                              const LoadContext& context);
 };
 
 // The sprite covering `rect` (pixels, top-left origin) of the texture.

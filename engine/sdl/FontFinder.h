@@ -9,6 +9,7 @@ namespace Engine {
 
 // The chain in order of preference: `override` as given when it is not empty, else the known
 // locations that exist on this machine.
-std::vector<std::filesystem::path> FindFonts(const std::vector<std::filesystem::path>& override = {});
+std::vector<std::filesystem::path> FindFonts(
+    const std::vector<std::filesystem::path>& override = {});
 
 }  // namespace Engine

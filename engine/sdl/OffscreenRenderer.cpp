@@ -6,7 +6,8 @@
 namespace Engine {
 
 Detail::OffscreenSurface::OffscreenSurface(TextureSize size)
-    : surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    : surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32,
+                                             SDL_PIXELFORMAT_ARGB8888)) {
     if (!surface) ThrowSdlError("cannot create an offscreen surface");
 }
 
@@ -15,6 +16,8 @@ Detail::OffscreenSurface::~OffscreenSurface() { SDL_FreeSurface(surface); }
 OffscreenRenderer::OffscreenRenderer(TextureSize canvas)
     : OffscreenSurface(canvas), SdlRenderer(SDL_CreateSoftwareRenderer(surface), canvas) {}
 
-void OffscreenRenderer::SaveScreenshot(const std::filesystem::path& png) { SavePng(ReadPixels(), png); }
+void OffscreenRenderer::SaveScreenshot(const std::filesystem::path& png) {
+    SavePng(ReadPixels(), png);
+}
 
 }  // namespace Engine

@@ -33,12 +33,14 @@ Image LoadPngStripes(std::span<const std::filesystem::path> stripes) {
 
 void SavePng(const Image& image, const std::filesystem::path& file) {
     if (image.Empty()) throw RenderError("cannot save an empty image to " + file.string());
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Data()), image.Width(),
-                                                          image.Height(), 32, image.Pitch(), SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Data()),
+                                                          image.Width(), image.Height(), 32,
+                                                          image.Pitch(), SDL_PIXELFORMAT_RGBA32));
     if (!surface) ThrowSdlError("cannot wrap an image for " + file.string());
     std::filesystem::path temporary = file;
     temporary += ".tmp";
-    if (IMG_SavePNG(surface.get(), temporary.c_str()) != 0) ThrowSdlError("cannot write PNG file " + file.string());
+    if (IMG_SavePNG(surface.get(), temporary.c_str()) != 0)
+        ThrowSdlError("cannot write PNG file " + file.string());
     std::error_code error;
     std::filesystem::rename(temporary, file, error);
     if (error) {

@@ -26,7 +26,8 @@ public:
 
     void DecodeInto(std::uint8_t* rows, int pitch, PixelOrder order) {
         png_.format = order == PixelOrder::Rgba ? PNG_FORMAT_RGBA : PNG_FORMAT_BGRA;
-        if (!png_image_finish_read(&png_, nullptr, rows, pitch, nullptr)) Fail("cannot read the pixels of ");
+        if (!png_image_finish_read(&png_, nullptr, rows, pitch, nullptr))
+            Fail("cannot read the pixels of ");
     }
 
 private:
@@ -45,8 +46,9 @@ PngStripes::PngStripes(std::span<const std::filesystem::path> stripes) {
     for (const std::filesystem::path& file : stripes) {
         const Stripe& stripe = *stripes_.emplace_back(std::make_unique<Stripe>(file));
         if (stripe.Width() != stripes_.front()->Width()) {
-            throw RenderError("PNG stripe " + file.string() + " is " + std::to_string(stripe.Width()) +
-                              " pixels wide, the stripes above it " + std::to_string(stripes_.front()->Width()));
+            throw RenderError(
+                "PNG stripe " + file.string() + " is " + std::to_string(stripe.Width()) +
+                " pixels wide, the stripes above it " + std::to_string(stripes_.front()->Width()));
         }
         size_.height += stripe.Height();
     }

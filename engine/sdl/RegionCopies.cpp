@@ -9,7 +9,8 @@ namespace Engine {
 std::size_t RegionCopies::KeyHash::operator()(const Key& key) const {
     std::size_t h = key.source;
     auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-    for (int v : {key.x, key.y, key.w, key.h, key.width, key.height}) mix(static_cast<std::size_t>(v));
+    for (int v : {key.x, key.y, key.w, key.h, key.width, key.height})
+        mix(static_cast<std::size_t>(v));
     mix(std::bit_cast<std::uint32_t>(key.tint));
     return h;
 }
@@ -21,18 +22,20 @@ RegionCopies::~RegionCopies() {
     entries_.ForEach([](const Key&, Entry& entry) { SDL_DestroyTexture(entry.texture); });
 }
 
-SDL_Texture* RegionCopies::Get(std::uint32_t source, std::span<const std::uint8_t> pixels, int pitch,
-                                const SDL_Rect& region, int width, int height, Color32 tint) {
+SDL_Texture* RegionCopies::Get(std::uint32_t source, std::span<const std::uint8_t> pixels,
+                               int pitch, const SDL_Rect& region, int width, int height,
+                               Color32 tint) {
     Key key{source, region.x, region.y, region.w, region.h, width, height, tint};
     if (Entry* found = entries_.Find(key)) {
         found->lastFrame = frame_;
         return found->texture;
     }
     // The same linear stretch SDL applies when it scales a copy itself.
-    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), pitch / 4,
-                                                            static_cast<int>(pixels.size()) / pitch, 32, pitch,
-                                                            SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(pixels.data()), pitch / 4,
+        static_cast<int>(pixels.size()) / pitch, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sized =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     bool stretched = whole && sized && SDL_SoftStretchLinear(whole, &region, sized, nullptr) == 0;
     SDL_FreeSurface(whole);
     if (!stretched) {
@@ -42,7 +45,8 @@ SDL_Texture* RegionCopies::Get(std::uint32_t source, std::span<const std::uint8_
     // ARGB8888 is B, G, R, A in memory on the little-endian machines the game runs on. The products
     // round down, as SDL's own colour and alpha modulation does.
     for (int y = 0; y < height; ++y) {
-        std::uint8_t* row = static_cast<std::uint8_t*>(sized->pixels) + static_cast<std::size_t>(y) * sized->pitch;
+        std::uint8_t* row =
+            static_cast<std::uint8_t*>(sized->pixels) + static_cast<std::size_t>(y) * sized->pitch;
         for (int x = 0; x < width * 4; x += 4) {
             row[x] = static_cast<std::uint8_t>(row[x] * tint.b / 255);
             row[x + 1] = static_cast<std::uint8_t>(row[x + 1] * tint.g / 255);
@@ -50,8 +54,10 @@ SDL_Texture* RegionCopies::Get(std::uint32_t source, std::span<const std::uint8_
             row[x + 3] = static_cast<std::uint8_t>(row[x + 3] * tint.a / 255);
         }
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-    bool uploaded = texture && SDL_UpdateTexture(texture, nullptr, sized->pixels, sized->pitch) == 0;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
+    bool uploaded =
+        texture && SDL_UpdateTexture(texture, nullptr, sized->pixels, sized->pitch) == 0;
     SDL_FreeSurface(sized);
     if (!uploaded) {
         SDL_DestroyTexture(texture);

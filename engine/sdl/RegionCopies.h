@@ -24,8 +24,8 @@ public:
 
     // `region` of the texture `source` (its pixels ARGB8888, `pitch` bytes a row) stretched to
     // `width` x `height` and multiplied by `tint`; valid until the next BeginFrame.
-    SDL_Texture* Get(std::uint32_t source, std::span<const std::uint8_t> pixels, int pitch, const SDL_Rect& region,
-                     int width, int height, Color32 tint);
+    SDL_Texture* Get(std::uint32_t source, std::span<const std::uint8_t> pixels, int pitch,
+                     const SDL_Rect& region, int width, int height, Color32 tint);
     void BeginFrame();
     // Drops the copies of a texture whose pixels changed or that is gone.
     void Forget(std::uint32_t source);

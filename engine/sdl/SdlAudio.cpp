@@ -42,7 +42,8 @@ SdlAudio::~SdlAudio() {
 
 ClipId SdlAudio::LoadClip(const std::filesystem::path& file) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) throw AudioError("no audio clip at " + file.string());
+    if (!std::filesystem::is_regular_file(file, error))
+        throw AudioError("no audio clip at " + file.string());
     ClipId id{nextId_++};
     clips_[id.value] = {file};
     return id;
@@ -71,7 +72,8 @@ void SdlAudio::UnloadClip(ClipId clip) {
 void SdlAudio::PlayMusic(ClipId clip, bool loop) {
     const Clip& source = Find(clip);
     Mix_Music* music = Mix_LoadMUS(source.file.c_str());
-    if (!music) throw AudioError("cannot play music " + source.file.string() + ": " + Mix_GetError());
+    if (!music)
+        throw AudioError("cannot play music " + source.file.string() + ": " + Mix_GetError());
     StopMusic();
     music_ = music;
     musicClip_ = clip;
@@ -96,7 +98,8 @@ void SdlAudio::PlayEffect(ClipId clip, float volume) {
     Clip& source = Find(clip);
     if (!source.effect) {
         source.effect = Mix_LoadWAV(source.file.c_str());
-        if (!source.effect) throw AudioError("cannot decode " + source.file.string() + ": " + Mix_GetError());
+        if (!source.effect)
+            throw AudioError("cannot decode " + source.file.string() + ": " + Mix_GetError());
     }
     if (volume <= 0) return;
     // Choose the channel first, so the effect starts at its own volume rather than the last one's.

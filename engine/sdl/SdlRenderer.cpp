@@ -12,14 +12,16 @@
 namespace Engine {
 namespace {
 
-static_assert(sizeof(Color32) == sizeof(SDL_Color) && offsetof(Color32, a) == offsetof(SDL_Color, a),
+static_assert(sizeof(Color32) == sizeof(SDL_Color) &&
+                  offsetof(Color32, a) == offsetof(SDL_Color, a),
               "vertex colours are handed to SDL as they are");
 
 // Textures are kept in the format the software renderer blends fastest.
 // ARGB8888 is B, G, R, A in memory on the little-endian machines the game runs on, so PNGs decode
 // straight into such a texture as BGRA.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
-static_assert(std::endian::native == std::endian::little, "textures take decoded pixels as B, G, R, A");
+static_assert(std::endian::native == std::endian::little,
+              "textures take decoded pixels as B, G, R, A");
 
 // Rows of RGBA or BGRA pixels: alpha is the fourth byte either way.
 bool Opaque(const std::uint8_t* rows, int pitch, TextureSize size) {
@@ -40,7 +42,8 @@ class SdlRenderer::LockedPixels {
 public:
     explicit LockedPixels(SDL_Texture* texture) : texture_(texture) {
         void* pixels = nullptr;
-        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch_) != 0) ThrowSdlError("cannot lock a texture");
+        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch_) != 0)
+            ThrowSdlError("cannot lock a texture");
         pixels_ = static_cast<std::uint8_t*>(pixels);
     }
     ~LockedPixels() { SDL_UnlockTexture(texture_); }
@@ -59,8 +62,8 @@ private:
 void SdlRenderer::Upload(Texture& texture, const Image& image) {
     {
         const LockedPixels target(texture.native);
-        if (SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch(),
-                              kTextureFormat, target.Data(), target.Pitch()) != 0) {
+        if (SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(),
+                              image.Pitch(), kTextureFormat, target.Data(), target.Pitch()) != 0) {
             ThrowSdlError("cannot upload a texture");
         }
     }
@@ -68,7 +71,8 @@ void SdlRenderer::Upload(Texture& texture, const Image& image) {
     texture.opaque = Opaque(image.Data(), image.Pitch(), texture.size);
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureSize canvas) : renderer_(renderer), canvas_(canvas) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureSize canvas)
+    : renderer_(renderer), canvas_(canvas) {
     if (!renderer_) ThrowSdlError("cannot create an SDL renderer");
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
@@ -84,10 +88,11 @@ SdlRenderer::~SdlRenderer() {
 }
 
 SdlRenderer::Texture SdlRenderer::NewTexture(TextureSize size) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
-    if (!texture) ThrowSdlError("cannot create a texture of " + std::to_string(size.width) + "x" +
-                                std::to_string(size.height));
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STREAMING,
+                                             size.width, size.height);
+    if (!texture)
+        ThrowSdlError("cannot create a texture of " + std::to_string(size.width) + "x" +
+                      std::to_string(size.height));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     Texture made;
@@ -131,7 +136,8 @@ TextureId SdlRenderer::LoadTexture(std::span<const std::filesystem::path> stripe
 
 const SdlRenderer::Texture& SdlRenderer::Find(TextureId texture) const {
     auto it = textures_.find(texture.value);
-    if (it == textures_.end()) throw RenderError("unknown texture " + std::to_string(texture.value));
+    if (it == textures_.end())
+        throw RenderError("unknown texture " + std::to_string(texture.value));
     return it->second;
 }
 
@@ -151,9 +157,7 @@ void SdlRenderer::DestroyTexture(TextureId texture) {
     textures_.erase(it);
 }
 
-TextureSize SdlRenderer::SizeOf(TextureId texture) const {
-    return Find(texture).size;
-}
+TextureSize SdlRenderer::SizeOf(TextureId texture) const { return Find(texture).size; }
 
 void SdlRenderer::BeginFrame(Color32 clear) {
     stats_ = {};
@@ -162,7 +166,8 @@ void SdlRenderer::BeginFrame(Color32 clear) {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     fit_ = CanvasFit::Compute(canvas_, static_cast<float>(width), static_cast<float>(height));
     SDL_RenderSetClipRect(renderer_, nullptr);
-    FloatRect area = fit_.ToOutputRect({0, 0, static_cast<float>(canvas_.width), static_cast<float>(canvas_.height)});
+    FloatRect area = fit_.ToOutputRect(
+        {0, 0, static_cast<float>(canvas_.width), static_cast<float>(canvas_.height)});
     bool letterboxed = area.x >= 0.5f || area.y >= 0.5f;
     // The bars beside a letterboxed canvas stay black; the canvas takes the clear colour.
     Color32 first = letterboxed ? Color32::Black() : clear;
@@ -185,7 +190,8 @@ bool SdlRenderer::Resolve(TextureId texture, const Texture*& found) {
         return true;
     }
     if (reportedStale_.insert(texture.value).second) {
-        Log::Warning("renderer: draw command with unknown texture " + std::to_string(texture.value) + " skipped");
+        Log::Warning("renderer: draw command with unknown texture " +
+                     std::to_string(texture.value) + " skipped");
     }
     return false;
 }
@@ -202,12 +208,15 @@ void SdlRenderer::Submit(const DrawList& list) {
 }
 
 void SdlRenderer::Draw(const DrawList& list, const DrawCommand& command, const Texture* texture) {
-    FloatRect canvasArea{0, 0, static_cast<float>(canvas_.width), static_cast<float>(canvas_.height)};
-    FloatRect clip = fit_.ToOutputRect(command.clip ? command.clip->Intersect(canvasArea) : canvasArea);
+    FloatRect canvasArea{0, 0, static_cast<float>(canvas_.width),
+                         static_cast<float>(canvas_.height)};
+    FloatRect clip =
+        fit_.ToOutputRect(command.clip ? command.clip->Intersect(canvasArea) : canvasArea);
     int left = static_cast<int>(std::lround(clip.x)), top = static_cast<int>(std::lround(clip.y));
     SDL_Rect pixels{left, top, static_cast<int>(std::lround(clip.Right())) - left,
                     static_cast<int>(std::lround(clip.Bottom())) - top};
-    // SDL reads an empty clip rectangle as "no clipping"; a mask that hides everything must hide it.
+    // SDL reads an empty clip rectangle as "no clipping"; a mask that hides everything must hide
+    // it.
     if (pixels.w <= 0 || pixels.h <= 0) return;
     SDL_RenderSetClipRect(renderer_, &pixels);
 
@@ -251,12 +260,14 @@ void SdlRenderer::DrawTriangles(Batch& batch, std::uint32_t begin, std::uint32_t
         opaque = opaque && alpha == 255;
         visible = visible || alpha != 0;
         float x = positions_[2 * indices[i]], y = positions_[2 * indices[i] + 1];
-        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+        bottom = std::max(bottom, y);
     }
     // Nothing to see: fully transparent, or wholly outside the clip (a scrolled-away list).
     const SDL_Rect& clip = batch.clip;
-    if (!visible || right < static_cast<float>(clip.x) || left > static_cast<float>(clip.x + clip.w) ||
-        bottom < static_cast<float>(clip.y) || top > static_cast<float>(clip.y + clip.h)) {
+    if (!visible || right < static_cast<float>(clip.x) ||
+        left > static_cast<float>(clip.x + clip.w) || bottom < static_cast<float>(clip.y) ||
+        top > static_cast<float>(clip.y + clip.h)) {
         return;
     }
     // Blending costs the software renderer more than the drawing itself; opaque runs are copied.
@@ -269,8 +280,9 @@ void SdlRenderer::DrawTriangles(Batch& batch, std::uint32_t begin, std::uint32_t
     }
     SDL_SetRenderDrawBlendMode(renderer_, blend);
     if (SDL_RenderGeometryRaw(renderer_, native, positions_.data(), 2 * sizeof(float),
-                              reinterpret_cast<const SDL_Color*>(&vertices->color), sizeof(Vertex), &vertices->uv.x,
-                              sizeof(Vertex), static_cast<int>(command.vertexCount), indices + begin,
+                              reinterpret_cast<const SDL_Color*>(&vertices->color), sizeof(Vertex),
+                              &vertices->uv.x, sizeof(Vertex),
+                              static_cast<int>(command.vertexCount), indices + begin,
                               static_cast<int>(end - begin), sizeof(std::uint32_t)) != 0) {
         ThrowSdlError("cannot draw triangles");
     }
@@ -280,7 +292,8 @@ void SdlRenderer::DrawTriangles(Batch& batch, std::uint32_t begin, std::uint32_t
 bool SdlRenderer::Copy(const Batch& batch, const AxisAlignedQuad& quad) {
     SDL_Rect source{};
     if (batch.texture) {
-        // A copy reads whole texels; a region between them stays with the triangles, which sample it.
+        // A copy reads whole texels; a region between them stays with the triangles, which sample
+        // it.
         auto texel = [](float uv, int size, int& out) {
             float at = uv * static_cast<float>(size);
             out = static_cast<int>(std::lround(at));
@@ -289,7 +302,8 @@ bool SdlRenderer::Copy(const Batch& batch, const AxisAlignedQuad& quad) {
         TextureSize size = batch.texture->size;
         int right = 0, bottom = 0;
         if (!texel(quad.uv.x, size.width, source.x) || !texel(quad.uv.y, size.height, source.y) ||
-            !texel(quad.uv.Right(), size.width, right) || !texel(quad.uv.Bottom(), size.height, bottom)) {
+            !texel(quad.uv.Right(), size.width, right) ||
+            !texel(quad.uv.Bottom(), size.height, bottom)) {
             return false;
         }
         source.w = right - source.x;
@@ -310,10 +324,10 @@ bool SdlRenderer::Copy(const Batch& batch, const AxisAlignedQuad& quad) {
     bool scaled = target.w != source.w || target.h != source.h;
     if (batch.texture && regionCopies_ && (scaled || !(c == Color32::White()))) {
         const LockedPixels pixels(batch.texture->native);
-        const std::span<const std::uint8_t> whole(pixels.Data(),
-                                                  static_cast<std::size_t>(pixels.Pitch()) * batch.texture->size.height);
-        SDL_Texture* copy = regionCopies_->Get(batch.command.texture.value, whole, pixels.Pitch(), source, target.w,
-                                               target.h, c);
+        const std::span<const std::uint8_t> whole(
+            pixels.Data(), static_cast<std::size_t>(pixels.Pitch()) * batch.texture->size.height);
+        SDL_Texture* copy = regionCopies_->Get(batch.command.texture.value, whole, pixels.Pitch(),
+                                               source, target.w, target.h, c);
         SDL_SetTextureBlendMode(copy, blend);
         result = SDL_RenderCopy(renderer_, copy, nullptr, &target);
     } else if (batch.texture) {
@@ -334,9 +348,11 @@ bool SdlRenderer::Copy(const Batch& batch, const AxisAlignedQuad& quad) {
 
 Image SdlRenderer::ReadPixels() {
     int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) ThrowSdlError("cannot read the output size");
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0)
+        ThrowSdlError("cannot read the output size");
     Image image(width, height);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch()) != 0) {
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(),
+                             image.Pitch()) != 0) {
         ThrowSdlError("cannot read back the frame");
     }
     return image;

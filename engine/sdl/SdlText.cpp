@@ -24,7 +24,9 @@ void Blend(std::uint8_t* dst, Color32 colour, std::uint8_t coverage) {
     if (sa == 0) return;
     int da = dst[3];
     int outA = sa + da * (255 - sa) / 255;
-    auto mix = [&](int src, int old) { return static_cast<std::uint8_t>((src * sa + old * da * (255 - sa) / 255) / outA); };
+    auto mix = [&](int src, int old) {
+        return static_cast<std::uint8_t>((src * sa + old * da * (255 - sa) / 255) / outA);
+    };
     dst[0] = mix(colour.r, dst[0]);
     dst[1] = mix(colour.g, dst[1]);
     dst[2] = mix(colour.b, dst[2]);
@@ -76,7 +78,8 @@ int SdlText::DrawingFont(char32_t codepoint) { return std::max(0, FontFor(codepo
 
 float SdlText::Advance(char32_t codepoint, int size) {
     int advance = 0;
-    TTF_GlyphMetrics32(Font(DrawingFont(codepoint), size), codepoint, nullptr, nullptr, nullptr, nullptr, &advance);
+    TTF_GlyphMetrics32(Font(DrawingFont(codepoint), size), codepoint, nullptr, nullptr, nullptr,
+                       nullptr, &advance);
     return static_cast<float>(advance);
 }
 
@@ -106,10 +109,11 @@ const SdlText::Glyph& SdlText::GlyphOf(int font, int size, char32_t codepoint) {
     Glyph glyph;
     int minX = 0;
     TTF_GlyphMetrics32(ttf, codepoint, &minX, nullptr, nullptr, nullptr, nullptr);
-    // SDL_ttf draws the glyph with its baseline on the font's ascent line and its pen position at the
-    // bitmap's left edge, unless the glyph reaches left of the pen.
+    // SDL_ttf draws the glyph with its baseline on the font's ascent line and its pen position at
+    // the bitmap's left edge, unless the glyph reaches left of the pen.
     glyph.left = std::min(0, minX);
-    if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(ttf, codepoint, SDL_Color{255, 255, 255, 255})) {
+    if (SDL_Surface* surface =
+            TTF_RenderGlyph32_Blended(ttf, codepoint, SDL_Color{255, 255, 255, 255})) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);
         if (argb) {
@@ -117,8 +121,10 @@ const SdlText::Glyph& SdlText::GlyphOf(int font, int size, char32_t codepoint) {
             glyph.height = argb->h;
             glyph.coverage.resize(static_cast<std::size_t>(argb->w) * argb->h);
             for (int y = 0; y < argb->h; ++y) {
-                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-                for (int x = 0; x < argb->w; ++x) glyph.coverage[y * argb->w + x] = static_cast<std::uint8_t>(row[x] >> 24);
+                const auto* row = reinterpret_cast<const Uint32*>(
+                    static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+                for (int x = 0; x < argb->w; ++x)
+                    glyph.coverage[y * argb->w + x] = static_cast<std::uint8_t>(row[x] >> 24);
             }
             SDL_FreeSurface(argb);
         }
@@ -150,12 +156,14 @@ RasterisedText SdlText::Rasterise(std::string_view utf8, const TextStyle& style)
     TextLayout layout = Layout(utf8, style, missing);
     RasterisedText result{Image(), {layout.width, layout.height, layout.lines, missing}};
     if (layout.glyphs.empty()) return result;
-    Image image(static_cast<int>(std::ceil(layout.width)), static_cast<int>(std::ceil(layout.height)));
+    Image image(static_cast<int>(std::ceil(layout.width)),
+                static_cast<int>(std::ceil(layout.height)));
     for (const PlacedGlyph& placed : layout.glyphs) {
         int font = DrawingFont(placed.codepoint);
         const Glyph& glyph = GlyphOf(font, placed.size, placed.codepoint);
         int x0 = static_cast<int>(std::lround(placed.x)) + glyph.left;
-        int y0 = static_cast<int>(std::lround(placed.baseline)) - TTF_FontAscent(Font(font, placed.size));
+        int y0 = static_cast<int>(std::lround(placed.baseline)) -
+                 TTF_FontAscent(Font(font, placed.size));
         for (int y = std::max(0, -y0); y < glyph.height && y0 + y < image.Height(); ++y) {
             std::uint8_t* row = image.Data() + static_cast<std::size_t>(y0 + y) * image.Pitch();
             for (int x = std::max(0, -x0); x < glyph.width && x0 + x < image.Width(); ++x) {

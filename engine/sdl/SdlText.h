@@ -45,7 +45,8 @@ private:
     LineMetrics Line(int size) override;
 
     TTF_Font* Font(int index, int size);
-    int DrawingFont(char32_t codepoint);  // FontFor, with the first font's missing-glyph box as last resort
+    int DrawingFont(
+        char32_t codepoint);  // FontFor, with the first font's missing-glyph box as last resort
     const Glyph& GlyphOf(int font, int size, char32_t codepoint);
     TextLayout Layout(std::string_view utf8, const TextStyle& style, int& missing);
 

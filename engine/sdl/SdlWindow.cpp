@@ -8,8 +8,9 @@ namespace {
 SDL_Window* OpenWindow(const WindowOptions& options) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, flags);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.width, options.height, flags);
     if (!window) ThrowSdlError("cannot open the window");
     return window;
 }
@@ -19,13 +20,15 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
             SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
         return accelerated;
     }
-    Log::Warning(std::string("window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    Log::Warning(std::string("window: no accelerated renderer (") + SDL_GetError() +
+                 "); drawing in software");
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 }  // namespace
 
-SdlWindow::SdlWindow(const WindowOptions& options) : video_(SDL_INIT_VIDEO), window_(OpenWindow(options)) {
+SdlWindow::SdlWindow(const WindowOptions& options)
+    : video_(SDL_INIT_VIDEO), window_(OpenWindow(options)) {
     try {
         renderer_ = std::make_unique<SdlRenderer>(CreateRenderer(window_), options.canvas);
     } catch (...) {
@@ -45,7 +48,9 @@ TextureSize SdlWindow::Size() const {
     return size;
 }
 
-bool SdlWindow::Fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool SdlWindow::Fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 void SdlWindow::ToggleFullscreen() {
     if (SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {

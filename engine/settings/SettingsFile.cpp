@@ -9,12 +9,23 @@ constexpr std::string_view Footer = "end";
 void AppendEscaped(std::string& out, std::string_view text) {
     for (char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\0': out += "\\0"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\0':
+                out += "\\0";
+                break;
+            default:
+                out += c;
         }
     }
 }
@@ -31,12 +42,23 @@ std::optional<std::string> Unescaped(std::string_view text) {
         }
         if (++i == text.size()) return std::nullopt;
         switch (text[i]) {
-            case '\\': out += '\\'; break;
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case '0': out += '\0'; break;
-            default: return std::nullopt;
+            case '\\':
+                out += '\\';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case '0':
+                out += '\0';
+                break;
+            default:
+                return std::nullopt;
         }
     }
     return out;
@@ -89,7 +111,8 @@ std::optional<SettingsEntries> ParseSettingsFile(std::string_view text, std::str
             return entries;
         }
         size_t tab = line.find('\t');
-        std::optional<std::string> key = tab == std::string_view::npos ? std::nullopt : Unescaped(line.substr(0, tab));
+        std::optional<std::string> key =
+            tab == std::string_view::npos ? std::nullopt : Unescaped(line.substr(0, tab));
         std::optional<std::string> value = key ? Unescaped(line.substr(tab + 1)) : std::nullopt;
         if (!value) {
             problem = "line " + std::to_string(lineNumber) + " is not an entry";

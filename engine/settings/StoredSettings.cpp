@@ -41,7 +41,8 @@ void StoredSettings::Load() {
         text = KPlugin::Files::ReadFileText(file_);
     } catch (const std::system_error& failure) {
         if (failure.code() == std::errc::no_such_file_or_directory)
-            Log::Warning("[Settings] no settings file at " + file_.string() + "; starting with empty settings");
+            Log::Warning("[Settings] no settings file at " + file_.string() +
+                         "; starting with empty settings");
         else
             SetAside(failure.what());
         return;
@@ -56,7 +57,8 @@ void StoredSettings::Load() {
 void StoredSettings::SetAside(const std::string& reason) {
     std::filesystem::path aside = file_;
     aside += ".damaged";
-    for (int attempt = 1; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++attempt) {
+    for (int attempt = 1; std::filesystem::exists(std::filesystem::symlink_status(aside));
+         ++attempt) {
         aside = file_;
         aside += ".damaged." + std::to_string(attempt);
     }
@@ -64,15 +66,18 @@ void StoredSettings::SetAside(const std::string& reason) {
     std::filesystem::rename(file_, aside, error);
     if (error) {
         saveRefused_ = true;
-        Log::Error("[Settings] cannot use " + file_.string() + " (" + reason + ") nor set it aside (" +
-                   error.message() + "); starting with empty settings that will not be saved");
+        Log::Error("[Settings] cannot use " + file_.string() + " (" + reason +
+                   ") nor set it aside (" + error.message() +
+                   "); starting with empty settings that will not be saved");
         return;
     }
-    Log::Warning("[Settings] cannot use " + file_.string() + " (" + reason + "); set it aside as " + aside.string() +
-                 " and starting with empty settings");
+    Log::Warning("[Settings] cannot use " + file_.string() + " (" + reason + "); set it aside as " +
+                 aside.string() + " and starting with empty settings");
 }
 
-bool StoredSettings::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+bool StoredSettings::HasKey(std::string_view key) const {
+    return entries_.find(key) != entries_.end();
+}
 
 int StoredSettings::GetInt(std::string_view key, int defaultValue) const {
     auto found = entries_.find(key);
@@ -146,10 +151,14 @@ SharedSettings& SharedState() {
 StoredSettings& StoredSettings::Shared() {
     SharedSettings& shared = SharedState();
     if (!shared.store) {
-        shared.store = std::make_unique<StoredSettings>(AppFolders::PersistentDataPath() / "settings.txt");
-        shared.listener = ApplicationEvents::Shared().AddListener([](ApplicationEvent event) {
-            if (event == ApplicationEvent::Pause || event == ApplicationEvent::Quit) SharedState().store->Save();
-        }, ApplicationEvents::Order::Persist);
+        shared.store =
+            std::make_unique<StoredSettings>(AppFolders::PersistentDataPath() / "settings.txt");
+        shared.listener = ApplicationEvents::Shared().AddListener(
+            [](ApplicationEvent event) {
+                if (event == ApplicationEvent::Pause || event == ApplicationEvent::Quit)
+                    SharedState().store->Save();
+            },
+            ApplicationEvents::Order::Persist);
     }
     return *shared.store;
 }

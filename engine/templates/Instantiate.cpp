@@ -28,7 +28,9 @@ FieldValue Wire(const TemplateLink& link, const FieldType& type, const Copies& c
             if (wantsNode) return Ref<Node>(node);
             // A reference to a node fills a component field with the node's component of that type.
             Component* component = FirstAccepted(*node, type);
-            if (!component) throw TemplateError(node->Describe() + " has no component of the referring field's type");
+            if (!component)
+                throw TemplateError(node->Describe() +
+                                    " has no component of the referring field's type");
             return Ref<Component>(component);
         }
         case TemplateLink::Target::Component: {
@@ -42,7 +44,8 @@ FieldValue Wire(const TemplateLink& link, const FieldType& type, const Copies& c
 
 FieldValue Resolve(const TemplateValue& value, const FieldType& type, const Copies& copies) {
     if (const auto* plain = std::get_if<FieldValue>(&value.value)) return *plain;
-    if (const auto* link = std::get_if<TemplateLink>(&value.value)) return Wire(*link, type, copies);
+    if (const auto* link = std::get_if<TemplateLink>(&value.value))
+        return Wire(*link, type, copies);
     FieldValue::List list;
     for (const TemplateValue& element : std::get<TemplateValue::List>(value.value))
         list.push_back(Resolve(element, type, copies));
@@ -53,7 +56,8 @@ void Build(const Template& source, Node* parent, Copies& copies) {
     const auto& nodes = source.Nodes();
     copies.nodes.reserve(nodes.size());
     for (const TemplateNode& description : nodes) {
-        Node* node = Node::Create(description.name, description.parent < 0 ? parent : copies.nodes[description.parent]);
+        Node* node = Node::Create(
+            description.name, description.parent < 0 ? parent : copies.nodes[description.parent]);
         // Roots wait inactive until the whole tree is built; below them, nothing can run yet.
         node->SetActive(description.parent >= 0 && description.active);
         node->SetLayer(description.layer);
@@ -64,15 +68,18 @@ void Build(const Template& source, Node* parent, Copies& copies) {
     }
     copies.components.reserve(source.Components().size());
     for (const TemplateComponent& description : source.Components())
-        copies.components.push_back(copies.nodes[description.node]->AttachComponent(description.type->Create()));
+        copies.components.push_back(
+            copies.nodes[description.node]->AttachComponent(description.type->Create()));
     for (std::size_t i = 0; i < source.Components().size(); ++i) {
         const TemplateComponent& description = source.Components()[i];
         for (const TemplateField& field : description.fields) {
             try {
-                field.field->set(*copies.components[i], Resolve(field.value, field.field->type, copies));
+                field.field->set(*copies.components[i],
+                                 Resolve(field.value, field.field->type, copies));
             } catch (const std::exception& e) {
-                throw TemplateError("template \"" + source.Path() + "\": field \"" + field.field->name + "\" of " +
-                                    description.type->Name() + ": " + e.what());
+                throw TemplateError("template \"" + source.Path() + "\": field \"" +
+                                    field.field->name + "\" of " + description.type->Name() + ": " +
+                                    e.what());
             }
         }
     }
@@ -100,11 +107,14 @@ std::vector<Node*> Make(const Template& source, Node* parent, bool active) {
 
 Node* Instantiate(const Template& source, Node* parent, bool active) {
     if (source.RootCount() != 1)
-        throw TemplateError("template \"" + source.Path() + "\" has " + std::to_string(source.RootCount()) +
+        throw TemplateError("template \"" + source.Path() + "\" has " +
+                            std::to_string(source.RootCount()) +
                             " roots; instantiate its roots instead");
     return Make(source, parent, active).front();
 }
 
-std::vector<Node*> InstantiateRoots(const Template& source, Node* parent) { return Make(source, parent, true); }
+std::vector<Node*> InstantiateRoots(const Template& source, Node* parent) {
+    return Make(source, parent, true);
+}
 
 }  // namespace Engine

@@ -12,14 +12,18 @@ void SceneLoader::Load(std::string_view name) {
     const std::string document = folder_ + "/" + std::string(name);
     // Read before anything is torn down, so a bad scene leaves the current one running.
     const std::shared_ptr<const Template> scene = library_.Load(document);
-    if (!scene) throw TemplateError("no scene \"" + std::string(name) + "\" (looked for \"" + document + "\")");
+    if (!scene)
+        throw TemplateError("no scene \"" + std::string(name) + "\" (looked for \"" + document +
+                            "\")");
     world_.UnloadScene();
     InstantiateRoots(*scene);
     current_ = std::string(name);
     // A handler may add or remove handlers.
     const auto handlers = handlers_;
     for (const auto& [token, handler] : handlers)
-        if (handlers_.contains(token)) SafeCall([&] { handler(current_); }, [&] { return "scene-loaded handler for \"" + current_ + "\""; });
+        if (handlers_.contains(token))
+            SafeCall([&] { handler(current_); },
+                     [&] { return "scene-loaded handler for \"" + current_ + "\""; });
 }
 
 SceneLoader::Token SceneLoader::AddLoadedHandler(std::function<void(const std::string&)> handler) {

@@ -47,7 +47,8 @@ struct TemplateNode {
 
 class Template {
 public:
-    Template(std::string path, std::vector<TemplateNode> nodes, std::vector<TemplateComponent> components)
+    Template(std::string path, std::vector<TemplateNode> nodes,
+             std::vector<TemplateComponent> components)
         : path_(std::move(path)), nodes_(std::move(nodes)), components_(std::move(components)) {}
 
     // The resolved path it was read from; templates are cached by it.

@@ -16,8 +16,8 @@ using Json::JObject;
 using Json::JRef;
 using Json::JToken;
 
-const std::set<std::string, std::less<>> kNodeKeys = {"name",  "id",       "active",     "layer",   "position",
-                                                      "rotation", "scale", "components", "children"};
+const std::set<std::string, std::less<>> kNodeKeys = {
+    "name", "id", "active", "layer", "position", "rotation", "scale", "components", "children"};
 const std::set<std::string, std::less<>> kComponentKeys = {"type", "id", "fields"};
 
 class Reader {
@@ -31,12 +31,14 @@ public:
         } catch (const std::exception& e) {
             Fail("", std::string("not valid JSON: ") + e.what());
         }
-        if (!document || !document->IsObject()) Fail("", "a document is a node object or {\"roots\": [...]}");
+        if (!document || !document->IsObject())
+            Fail("", "a document is a node object or {\"roots\": [...]}");
         const JRef<JObject> top = document->AsObject();
         std::vector<JRef<JObject>> roots;
         if (top->Keys().size() == 1 && top->Keys().front() == "roots") {
             const JRef<JToken> list = (*top)["roots"];
-            if (!list->IsArray() || list->Count() == 0) Fail("", "\"roots\" must be a list of nodes");
+            if (!list->IsArray() || list->Count() == 0)
+                Fail("", "\"roots\" must be a list of nodes");
             const JRef<JArray> array = list->AsArray();
             for (const JRef<JToken>& root : *array) roots.push_back(NodeObject(root, "roots"));
         } else {
@@ -49,7 +51,8 @@ public:
 
 private:
     [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
-        throw TemplateError("template \"" + path_ + "\"" + (where.empty() ? "" : " at " + where) + ": " + what);
+        throw TemplateError("template \"" + path_ + "\"" + (where.empty() ? "" : " at " + where) +
+                            ": " + what);
     }
 
     JRef<JObject> NodeObject(const JRef<JToken>& token, const std::string& where) const {
@@ -60,19 +63,23 @@ private:
     void RecordId(const JObject& object, TemplateLink link, const std::string& where) {
         const JRef<JToken> id = object["id"];
         if (id->IsNone()) return;
-        if (!id->IsString() || id->AsString().empty()) Fail(where, "an id must be a non-empty text");
-        if (!ids_.emplace(id->AsString(), link).second) Fail(where, "the id \"" + id->AsString() + "\" is used twice");
+        if (!id->IsString() || id->AsString().empty())
+            Fail(where, "an id must be a non-empty text");
+        if (!ids_.emplace(id->AsString(), link).second)
+            Fail(where, "the id \"" + id->AsString() + "\" is used twice");
     }
 
     // Ids may be referred to before the place that defines them, so they are gathered first, in
     // the same depth-first order in which ReadNode numbers nodes and components.
     void CollectIds(const JObject& node) {
-        RecordId(node, {TemplateLink::Target::Node, nodeCount_++}, "node " + node["name"]->OptString());
+        RecordId(node, {TemplateLink::Target::Node, nodeCount_++},
+                 "node " + node["name"]->OptString());
         // Handles held in locals: a range-for does not keep a temporary handle's array alive.
         const JRef<JArray> components = node["components"]->OptArray();
         for (const JRef<JToken>& component : *components)
             if (component->IsObject())
-                RecordId(*component->AsObject(), {TemplateLink::Target::Component, componentCount_++}, "a component");
+                RecordId(*component->AsObject(),
+                         {TemplateLink::Target::Component, componentCount_++}, "a component");
         const JRef<JArray> children = node["children"]->OptArray();
         for (const JRef<JToken>& child : *children)
             if (child->IsObject()) CollectIds(*child->AsObject());
@@ -80,8 +87,10 @@ private:
 
     void ReadNode(const JObject& object, int parent, const std::string& parentPath) {
         const JRef<JToken> name = object["name"];
-        if (!name->IsString()) Fail(parentPath.empty() ? "a root" : parentPath, "a node needs a \"name\" text");
-        const std::string where = parentPath.empty() ? name->AsString() : parentPath + "/" + name->AsString();
+        if (!name->IsString())
+            Fail(parentPath.empty() ? "a root" : parentPath, "a node needs a \"name\" text");
+        const std::string where =
+            parentPath.empty() ? name->AsString() : parentPath + "/" + name->AsString();
         for (const std::string& key : object.Keys())
             if (!kNodeKeys.contains(key)) Fail(where, "unknown key \"" + key + "\"");
 
@@ -90,16 +99,20 @@ private:
         node.parent = parent;
         node.active = Plain<bool>(object["active"], FieldKind::Bool, true, where + " \"active\"");
         node.layer = Plain<int>(object["layer"], FieldKind::Int, 0, where + " \"layer\"");
-        node.position = Plain<Vector3>(object["position"], FieldKind::Vector3, {}, where + " \"position\"");
-        node.euler = Plain<Vector3>(object["rotation"], FieldKind::Vector3, {}, where + " \"rotation\"");
-        node.scale = Plain<Vector3>(object["scale"], FieldKind::Vector3, Vector3::One(), where + " \"scale\"");
+        node.position =
+            Plain<Vector3>(object["position"], FieldKind::Vector3, {}, where + " \"position\"");
+        node.euler =
+            Plain<Vector3>(object["rotation"], FieldKind::Vector3, {}, where + " \"rotation\"");
+        node.scale = Plain<Vector3>(object["scale"], FieldKind::Vector3, Vector3::One(),
+                                    where + " \"scale\"");
         const int index = static_cast<int>(nodes_.size());
         nodes_.push_back(std::move(node));
 
         const JRef<JArray> components = List(object["components"], where + " \"components\"");
         for (const JRef<JToken>& component : *components) ReadComponent(component, index, where);
         const JRef<JArray> children = List(object["children"], where + " \"children\"");
-        for (const JRef<JToken>& child : *children) ReadNode(*NodeObject(child, where), index, where);
+        for (const JRef<JToken>& child : *children)
+            ReadNode(*NodeObject(child, where), index, where);
     }
 
     void ReadComponent(const JRef<JToken>& token, int node, const std::string& nodePath) {
@@ -122,24 +135,28 @@ private:
             for (const std::string& fieldName : values.Keys()) {
                 const FieldInfo* field = type->FindField(fieldName);
                 if (!field) Fail(where, "no field \"" + fieldName + "\"");
-                component.fields.push_back({field, Value(*values[fieldName], field->type, where + ", field \"" + fieldName + "\"")});
+                component.fields.push_back({field, Value(*values[fieldName], field->type,
+                                                         where + ", field \"" + fieldName + "\"")});
             }
         }
         components_.push_back(std::move(component));
     }
 
-    TemplateValue Value(const JToken& token, const FieldType& type, const std::string& where) const {
+    TemplateValue Value(const JToken& token, const FieldType& type,
+                        const std::string& where) const {
         if (type.kind == FieldKind::List) {
             if (!token.IsArray()) Fail(where, "expects a list");
             TemplateValue::List list;
             const JRef<JArray> elements = token.AsArray();
-            for (const JRef<JToken>& element : *elements) list.push_back(Single(*element, type, where));
+            for (const JRef<JToken>& element : *elements)
+                list.push_back(Single(*element, type, where));
             return {std::move(list)};
         }
         return Single(token, type, where);
     }
 
-    TemplateValue Single(const JToken& token, const FieldType& type, const std::string& where) const {
+    TemplateValue Single(const JToken& token, const FieldType& type,
+                         const std::string& where) const {
         const FieldKind kind = type.ValueKind();
         if (kind != FieldKind::NodeRef && kind != FieldKind::ComponentRef) {
             try {
@@ -150,7 +167,8 @@ private:
         }
         if (token.IsNull()) return {TemplateLink{}};
         const JRef<JToken> id = token.IsObject() ? token["ref"] : JRef<JToken>();
-        if (!id || !id->IsString() || token.Count() != 1) Fail(where, "a reference is {\"ref\": id} or null");
+        if (!id || !id->IsString() || token.Count() != 1)
+            Fail(where, "a reference is {\"ref\": id} or null");
         const auto found = ids_.find(id->AsString());
         if (found == ids_.end()) Fail(where, "no id \"" + id->AsString() + "\" in this document");
         return {found->second};

@@ -7,11 +7,14 @@
 
 namespace Engine {
 
-FolderTemplateSource::FolderTemplateSource(std::filesystem::path folder) : folder_(std::move(folder)) {}
+FolderTemplateSource::FolderTemplateSource(std::filesystem::path folder)
+    : folder_(std::move(folder)) {}
 
 std::optional<std::string> FolderTemplateSource::Resolve(std::string_view name) const {
     const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
-    if (name.empty() || relative.is_absolute() || relative.has_root_name() || *relative.begin() == "..") return std::nullopt;
+    if (name.empty() || relative.is_absolute() || relative.has_root_name() ||
+        *relative.begin() == "..")
+        return std::nullopt;
     std::filesystem::path file = folder_ / relative;
     file += ".json";
     std::error_code error;

@@ -15,7 +15,8 @@ void RequirePositive(float seconds, const char* what) {
 }  // namespace
 
 void Clock::SetTimeScale(float scale) {
-    if (!(scale >= 0) || !std::isfinite(scale)) throw std::invalid_argument("time scale must be 0 or more");
+    if (!(scale >= 0) || !std::isfinite(scale))
+        throw std::invalid_argument("time scale must be 0 or more");
     timeScale_ = scale;
 }
 

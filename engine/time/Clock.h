@@ -38,7 +38,9 @@ public:
     // What the real loop aims for; 0 means as fast as it can.
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int framesPerSecond);
-    double TargetFrameSeconds() const { return targetFrameRate_ > 0 ? 1.0 / targetFrameRate_ : 0.0; }
+    double TargetFrameSeconds() const {
+        return targetFrameRate_ > 0 ? 1.0 / targetFrameRate_ : 0.0;
+    }
 
     // Driven by the World: starts a frame of `unscaledSeconds`, `realSeconds` having passed.
     void BeginFrame(float unscaledSeconds, double realSeconds);

@@ -13,7 +13,8 @@ FrameServices::Token FrameServices::Add(std::string name, std::function<void()> 
 }
 
 void FrameServices::Remove(Token token) {
-    auto entry = std::find_if(entries_.begin(), entries_.end(), [token](const Entry& e) { return e.token == token; });
+    auto entry = std::find_if(entries_.begin(), entries_.end(),
+                              [token](const Entry& e) { return e.token == token; });
     if (entry == entries_.end()) return;
     // While running, erasing would shift the entries being walked; the walk drops it afterwards.
     if (running_)
@@ -23,7 +24,8 @@ void FrameServices::Remove(Token token) {
 }
 
 std::size_t FrameServices::Count() const {
-    return std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; });
+    return std::count_if(entries_.begin(), entries_.end(),
+                         [](const Entry& e) { return !e.removed; });
 }
 
 void FrameServices::RunAll() {

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle finished) noexcept {
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    Handle finished) noexcept {
     promise_type& promise = finished.promise();
     if (!promise.continuation) return std::noop_coroutine();
     promise.runner->resumePoint = promise.continuation;

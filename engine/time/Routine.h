@@ -43,8 +43,12 @@ struct RoutineWait {
 
     static RoutineWait ForNextFrame() { return {}; }
     static RoutineWait ForFixedStep() { return Make(Kind::FixedStep, TimeMode::Scaled, 0); }
-    static RoutineWait For(double seconds, TimeMode mode) { return Make(Kind::Seconds, mode, seconds); }
-    static RoutineWait At(double deadline, TimeMode mode) { return Make(Kind::Deadline, mode, deadline); }
+    static RoutineWait For(double seconds, TimeMode mode) {
+        return Make(Kind::Seconds, mode, seconds);
+    }
+    static RoutineWait At(double deadline, TimeMode mode) {
+        return Make(Kind::Deadline, mode, deadline);
+    }
     static RoutineWait Until(std::function<bool()> condition) {
         RoutineWait wait = Make(Kind::Condition, TimeMode::Scaled, 0);
         wait.condition = std::move(condition);
@@ -128,17 +132,20 @@ struct WaitFixedStep : RoutineAwaiter {
 
 // Seconds of game time: a time scale of 0 holds the routine.
 struct WaitSeconds : RoutineAwaiter {
-    explicit WaitSeconds(double seconds) : RoutineAwaiter(RoutineWait::For(seconds, TimeMode::Scaled)) {}
+    explicit WaitSeconds(double seconds)
+        : RoutineAwaiter(RoutineWait::For(seconds, TimeMode::Scaled)) {}
 };
 
 // Seconds of unscaled time: runs on while the game time stands still.
 struct WaitUnscaled : RoutineAwaiter {
-    explicit WaitUnscaled(double seconds) : RoutineAwaiter(RoutineWait::For(seconds, TimeMode::Unscaled)) {}
+    explicit WaitUnscaled(double seconds)
+        : RoutineAwaiter(RoutineWait::For(seconds, TimeMode::Unscaled)) {}
 };
 
 // Checked once per frame from the next frame on.
 struct WaitUntil : RoutineAwaiter {
-    explicit WaitUntil(std::function<bool()> condition) : RoutineAwaiter(RoutineWait::Until(std::move(condition))) {}
+    explicit WaitUntil(std::function<bool()> condition)
+        : RoutineAwaiter(RoutineWait::Until(std::move(condition))) {}
 };
 
 }  // namespace Engine

@@ -66,8 +66,9 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
-    return std::count_if(runners_.begin(), runners_.end(),
-                         [](const auto& runner) { return !runner->finished && !runner->stopRequested; });
+    return std::count_if(runners_.begin(), runners_.end(), [](const auto& runner) {
+        return !runner->finished && !runner->stopRequested;
+    });
 }
 
 void RoutineScheduler::ResumeFrame() {
@@ -75,7 +76,8 @@ void RoutineScheduler::ResumeFrame() {
     const std::size_t count = runners_.size();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineRunner& runner = *runners_[i];
-        if (runner.finished || runner.running || runner.wait.kind == RoutineWait::Kind::FixedStep) continue;
+        if (runner.finished || runner.running || runner.wait.kind == RoutineWait::Kind::FixedStep)
+            continue;
         if (Due(runner)) Resume(runner);
     }
     Compact();
@@ -85,12 +87,14 @@ void RoutineScheduler::ResumeFixedStep() {
     const std::size_t count = runners_.size();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineRunner& runner = *runners_[i];
-        if (runner.finished || runner.running || runner.wait.kind != RoutineWait::Kind::FixedStep) continue;
+        if (runner.finished || runner.running || runner.wait.kind != RoutineWait::Kind::FixedStep)
+            continue;
         if (clock_.FixedStepCount() > runner.suspendedFixedStep) Resume(runner);
     }
 }
 
-void RoutineScheduler::Suspend(RoutineRunner& runner, std::coroutine_handle<> point, RoutineWait wait) {
+void RoutineScheduler::Suspend(RoutineRunner& runner, std::coroutine_handle<> point,
+                               RoutineWait wait) {
     runner.resumePoint = point;
     runner.suspendedFrame = clock_.FrameCount();
     runner.suspendedFixedStep = clock_.FixedStepCount();
@@ -118,7 +122,8 @@ bool RoutineScheduler::Due(RoutineRunner& runner) {
         case RoutineWait::Kind::Condition: {
             bool holds = false;
             // A failing condition ends its routine, as a failure inside the routine would.
-            if (!SafeCall([&] { holds = runner.wait.condition(); }, [&] { return RoutineOf(runner.owner) + " condition"; })) {
+            if (!SafeCall([&] { holds = runner.wait.condition(); },
+                          [&] { return RoutineOf(runner.owner) + " condition"; })) {
                 Finish(runner);
                 return false;
             }
@@ -136,7 +141,8 @@ void RoutineScheduler::Resume(RoutineRunner& runner) {
     runner.resumePoint.resume();
     runner.running = false;
     if (runner.top.done()) {
-        if (auto failure = runner.top.promise().failure) LogFailure(RoutineOf(runner.owner), failure);
+        if (auto failure = runner.top.promise().failure)
+            LogFailure(RoutineOf(runner.owner), failure);
         Finish(runner);
     } else if (runner.stopRequested) {
         Finish(runner);

@@ -45,7 +45,8 @@ int AnimationCurve::AddKey(Keyframe key) {
 }
 
 void AnimationCurve::SmoothTangents(int index) {
-    if (index < 0 || index >= static_cast<int>(keys_.size())) throw std::out_of_range("no curve key at that index");
+    if (index < 0 || index >= static_cast<int>(keys_.size()))
+        throw std::out_of_range("no curve key at that index");
     if (keys_.size() < 2) return;
     const Keyframe& before = keys_[std::max(index - 1, 0)];
     const Keyframe& after = keys_[std::min<std::size_t>(index + 1, keys_.size() - 1)];
@@ -58,8 +59,10 @@ float AnimationCurve::WrapTime(float time) const {
     const float first = keys_.front().time;
     const float last = keys_.back().time;
     const float length = last - first;
-    if (time < first && preWrap_ != WrapMode::Clamp) return first + Fold(time - first, length, preWrap_);
-    if (time > last && postWrap_ != WrapMode::Clamp) return first + Fold(time - first, length, postWrap_);
+    if (time < first && preWrap_ != WrapMode::Clamp)
+        return first + Fold(time - first, length, preWrap_);
+    if (time > last && postWrap_ != WrapMode::Clamp)
+        return first + Fold(time - first, length, postWrap_);
     return std::clamp(time, first, last);
 }
 

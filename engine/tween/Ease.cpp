@@ -41,30 +41,53 @@ float OutBounce(float t) {
 
 float Eased(Ease ease, float t) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-        case Ease::OutSine: return std::sin(t * kPi / 2);
-        case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
-        case Ease::InQuad: return Power(t, 2);
-        case Ease::OutQuad: return 1 - Power(1 - t, 2);
-        case Ease::InOutQuad: return InOutPower(t, 2);
-        case Ease::InCubic: return Power(t, 3);
-        case Ease::OutCubic: return 1 - Power(1 - t, 3);
-        case Ease::InOutCubic: return InOutPower(t, 3);
-        case Ease::InQuart: return Power(t, 4);
-        case Ease::OutQuart: return 1 - Power(1 - t, 4);
-        case Ease::InOutQuart: return InOutPower(t, 4);
-        case Ease::InQuint: return Power(t, 5);
-        case Ease::OutQuint: return 1 - Power(1 - t, 5);
-        case Ease::InOutQuint: return InOutPower(t, 5);
-        case Ease::InExpo: return std::exp2(10 * t - 10);
-        case Ease::OutExpo: return 1 - std::exp2(-10 * t);
-        case Ease::InOutExpo: return t < 0.5f ? std::exp2(20 * t - 10) / 2 : (2 - std::exp2(10 - 20 * t)) / 2;
-        case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
-        case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1 - std::cos(t * kPi / 2);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2);
+        case Ease::InOutSine:
+            return -(std::cos(kPi * t) - 1) / 2;
+        case Ease::InQuad:
+            return Power(t, 2);
+        case Ease::OutQuad:
+            return 1 - Power(1 - t, 2);
+        case Ease::InOutQuad:
+            return InOutPower(t, 2);
+        case Ease::InCubic:
+            return Power(t, 3);
+        case Ease::OutCubic:
+            return 1 - Power(1 - t, 3);
+        case Ease::InOutCubic:
+            return InOutPower(t, 3);
+        case Ease::InQuart:
+            return Power(t, 4);
+        case Ease::OutQuart:
+            return 1 - Power(1 - t, 4);
+        case Ease::InOutQuart:
+            return InOutPower(t, 4);
+        case Ease::InQuint:
+            return Power(t, 5);
+        case Ease::OutQuint:
+            return 1 - Power(1 - t, 5);
+        case Ease::InOutQuint:
+            return InOutPower(t, 5);
+        case Ease::InExpo:
+            return std::exp2(10 * t - 10);
+        case Ease::OutExpo:
+            return 1 - std::exp2(-10 * t);
+        case Ease::InOutExpo:
+            return t < 0.5f ? std::exp2(20 * t - 10) / 2 : (2 - std::exp2(10 - 20 * t)) / 2;
+        case Ease::InCirc:
+            return 1 - std::sqrt(1 - t * t);
+        case Ease::OutCirc:
+            return std::sqrt(1 - (t - 1) * (t - 1));
         case Ease::InOutCirc:
-            return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - Power(2 - 2 * t, 2)) + 1) / 2;
-        case Ease::InBack: return (kBackOvershoot + 1) * t * t * t - kBackOvershoot * t * t;
+            return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
+                            : (std::sqrt(1 - Power(2 - 2 * t, 2)) + 1) / 2;
+        case Ease::InBack:
+            return (kBackOvershoot + 1) * t * t * t - kBackOvershoot * t * t;
         case Ease::OutBack: {
             const float u = t - 1;
             return 1 + (kBackOvershoot + 1) * u * u * u + kBackOvershoot * u * u;
@@ -75,16 +98,21 @@ float Eased(Ease ease, float t) {
             const float u = 2 * t - 2;
             return (u * u * ((c + 1) * u + c) + 2) / 2;
         }
-        case Ease::InElastic: return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * (2 * kPi / 3));
-        case Ease::OutElastic: return std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * (2 * kPi / 3)) + 1;
+        case Ease::InElastic:
+            return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * (2 * kPi / 3));
+        case Ease::OutElastic:
+            return std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * (2 * kPi / 3)) + 1;
         case Ease::InOutElastic: {
             const float wave = std::sin((20 * t - 11.125f) * (2 * kPi / 4.5f));
             if (t < 0.5f) return -(std::exp2(20 * t - 10) * wave) / 2;
             return std::exp2(10 - 20 * t) * wave / 2 + 1;
         }
-        case Ease::InBounce: return 1 - OutBounce(1 - t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+        case Ease::InBounce:
+            return 1 - OutBounce(1 - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
     }
     return t;
 }

@@ -10,28 +10,34 @@ namespace Engine {
 namespace {
 
 void RequireTime(double seconds, const char* what) {
-    if (!(seconds >= 0) || !std::isfinite(seconds)) throw std::invalid_argument(std::string(what) + " must be 0 or more seconds");
+    if (!(seconds >= 0) || !std::isfinite(seconds))
+        throw std::invalid_argument(std::string(what) + " must be 0 or more seconds");
 }
 
 }  // namespace
 
 void SequenceCore::SetLoops(int loops, LoopType type) {
-    if (type == LoopType::Incremental) throw std::invalid_argument("a sequence loops by restart or yoyo, not incrementally");
+    if (type == LoopType::Incremental)
+        throw std::invalid_argument("a sequence loops by restart or yoyo, not incrementally");
     TweenCore::SetLoops(loops, type);
 }
 
 void SequenceCore::RequireOpen() const {
     if (IsKilled()) throw std::logic_error("cannot add to a sequence that was killed");
-    if (Root().HasBegun()) throw std::logic_error("a sequence cannot change once it has begun to play");
+    if (Root().HasBegun())
+        throw std::logic_error("a sequence cannot change once it has begun to play");
 }
 
 void SequenceCore::Insert(double at, std::shared_ptr<TweenCore> tween) {
     RequireOpen();
     RequireTime(at, "a place in a sequence");
-    if (!tween || tween->IsKilled()) throw std::logic_error("a killed tween cannot join a sequence");
+    if (!tween || tween->IsKilled())
+        throw std::logic_error("a killed tween cannot join a sequence");
     if (tween->IsNested()) throw std::logic_error("a tween can sit in one sequence only");
-    if (tween->HasBegun()) throw std::logic_error("a tween that has begun to play cannot join a sequence");
-    if (!std::isfinite(tween->Duration())) throw std::logic_error("a tween that loops for ever cannot sit in a sequence");
+    if (tween->HasBegun())
+        throw std::logic_error("a tween that has begun to play cannot join a sequence");
+    if (!std::isfinite(tween->Duration()))
+        throw std::logic_error("a tween that loops for ever cannot sit in a sequence");
     for (const TweenCore* outer = this; outer; outer = outer->Parent())
         if (outer == tween.get()) throw std::logic_error("a sequence cannot hold itself");
 

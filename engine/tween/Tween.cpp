@@ -19,7 +19,8 @@ template <typename Self>
 std::shared_ptr<TweenCore> TweenHandle<Self>::Controllable(const char* action) const {
     std::shared_ptr<TweenCore> core = Lock();
     if (core && core->IsNested()) {
-        Log::Warning(std::string("[Engine] ") + action + " ignored: a tween inside a sequence is driven by its sequence");
+        Log::Warning(std::string("[Engine] ") + action +
+                     " ignored: a tween inside a sequence is driven by its sequence");
         return nullptr;
     }
     return core;
@@ -82,17 +83,29 @@ Self& TweenHandle<Self>::Set(TweenEvent event, TweenCallback callback) {
 }
 
 template <typename Self>
-Self& TweenHandle<Self>::OnStart(TweenCallback callback) { return Set(TweenEvent::Start, std::move(callback)); }
+Self& TweenHandle<Self>::OnStart(TweenCallback callback) {
+    return Set(TweenEvent::Start, std::move(callback));
+}
 template <typename Self>
-Self& TweenHandle<Self>::OnUpdate(TweenCallback callback) { return Set(TweenEvent::Update, std::move(callback)); }
+Self& TweenHandle<Self>::OnUpdate(TweenCallback callback) {
+    return Set(TweenEvent::Update, std::move(callback));
+}
 template <typename Self>
-Self& TweenHandle<Self>::OnStepComplete(TweenCallback callback) { return Set(TweenEvent::StepComplete, std::move(callback)); }
+Self& TweenHandle<Self>::OnStepComplete(TweenCallback callback) {
+    return Set(TweenEvent::StepComplete, std::move(callback));
+}
 template <typename Self>
-Self& TweenHandle<Self>::OnComplete(TweenCallback callback) { return Set(TweenEvent::Complete, std::move(callback)); }
+Self& TweenHandle<Self>::OnComplete(TweenCallback callback) {
+    return Set(TweenEvent::Complete, std::move(callback));
+}
 template <typename Self>
-Self& TweenHandle<Self>::OnPause(TweenCallback callback) { return Set(TweenEvent::Pause, std::move(callback)); }
+Self& TweenHandle<Self>::OnPause(TweenCallback callback) {
+    return Set(TweenEvent::Pause, std::move(callback));
+}
 template <typename Self>
-Self& TweenHandle<Self>::OnKill(TweenCallback callback) { return Set(TweenEvent::Kill, std::move(callback)); }
+Self& TweenHandle<Self>::OnKill(TweenCallback callback) {
+    return Set(TweenEvent::Kill, std::move(callback));
+}
 
 template <typename Self>
 void TweenHandle<Self>::Play() {
@@ -128,7 +141,9 @@ template <typename Change>
 Tween& Tween::ApplySingle(Change&& change) {
     return Apply([&](TweenCore& core) {
         auto* tweener = dynamic_cast<Tweener*>(&core);
-        if (!tweener) throw std::logic_error("a sequence has no easing or relative values of its own; set them on its tweens");
+        if (!tweener)
+            throw std::logic_error(
+                "a sequence has no easing or relative values of its own; set them on its tweens");
         change(*tweener);
     });
 }

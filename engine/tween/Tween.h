@@ -3,7 +3,8 @@
 // its tween was killed (also by completing with auto-kill on, or by its target's destruction), and
 // every call on an inactive handle does nothing. Settings and callbacks chain:
 //
-//     moveTween = Tweens::Move(ball, slot, 0.5f).SetEase(Ease::OutBounce).OnComplete([this] { Land(); });
+//     moveTween = Tweens::Move(ball, slot, 0.5f).SetEase(Ease::OutBounce).OnComplete([this] {
+//     Land(); });
 //
 // Settings are best made in the frame the tween is made: it first moves in the next frame.
 // Callbacks run in this order within a frame: OnStart (once, when the delay is over), then

@@ -16,12 +16,18 @@ constexpr double kFurthestPass = 1 << 30;
 
 const char* EventName(TweenEvent event) {
     switch (event) {
-        case TweenEvent::Start: return "OnStart";
-        case TweenEvent::Update: return "OnUpdate";
-        case TweenEvent::StepComplete: return "OnStepComplete";
-        case TweenEvent::Complete: return "OnComplete";
-        case TweenEvent::Pause: return "OnPause";
-        case TweenEvent::Kill: return "OnKill";
+        case TweenEvent::Start:
+            return "OnStart";
+        case TweenEvent::Update:
+            return "OnUpdate";
+        case TweenEvent::StepComplete:
+            return "OnStepComplete";
+        case TweenEvent::Complete:
+            return "OnComplete";
+        case TweenEvent::Pause:
+            return "OnPause";
+        case TweenEvent::Kill:
+            return "OnKill";
     }
     return "callback";
 }
@@ -30,26 +36,30 @@ const char* EventName(TweenEvent event) {
 
 void TweenCore::RequireOwnTiming() const {
     // The enclosing sequence measured its timeline with the old timing.
-    if (parent_) throw std::logic_error("a tween's delay and loops are fixed once it sits in a sequence");
+    if (parent_)
+        throw std::logic_error("a tween's delay and loops are fixed once it sits in a sequence");
 }
 
 void TweenCore::SetDelay(float seconds) {
     RequireOwnTiming();
-    if (!(seconds >= 0) || !std::isfinite(seconds)) throw std::invalid_argument("a tween's delay must be 0 or more seconds");
+    if (!(seconds >= 0) || !std::isfinite(seconds))
+        throw std::invalid_argument("a tween's delay must be 0 or more seconds");
     delay_ = seconds;
     if (!begun_) delayLeft_ = seconds;
 }
 
 void TweenCore::SetLoops(int loops, LoopType type) {
     RequireOwnTiming();
-    if (loops == 0 || loops < -1) throw std::invalid_argument("a tween loops once or more, or -1 for ever");
+    if (loops == 0 || loops < -1)
+        throw std::invalid_argument("a tween loops once or more, or -1 for ever");
     loops_ = loops;
     loopType_ = type;
 }
 
 void TweenCore::SetCallback(TweenEvent event, TweenCallback callback) {
     // Held through a shared pointer so a callback that replaces itself keeps running safely.
-    callbacks_[static_cast<int>(event)] = callback ? std::make_shared<const TweenCallback>(std::move(callback)) : nullptr;
+    callbacks_[static_cast<int>(event)] =
+        callback ? std::make_shared<const TweenCallback>(std::move(callback)) : nullptr;
 }
 
 void TweenCore::AddTarget(Object* target) {
@@ -62,11 +72,13 @@ void TweenCore::AddTargetRef(const Ref<Object>& target) {
 }
 
 bool TweenCore::TargetsAlive() const {
-    return std::all_of(targets_.begin(), targets_.end(), [](const Ref<Object>& target) { return bool(target); });
+    return std::all_of(targets_.begin(), targets_.end(),
+                       [](const Ref<Object>& target) { return bool(target); });
 }
 
 bool TweenCore::Animates(InstanceId target) const {
-    return std::any_of(targets_.begin(), targets_.end(), [target](const Ref<Object>& t) { return t.Id() == target; });
+    return std::any_of(targets_.begin(), targets_.end(),
+                       [target](const Ref<Object>& t) { return t.Id() == target; });
 }
 
 int TweenCore::Passes() const { return LoopDuration() > 0 ? loops_ : 1; }
@@ -125,7 +137,8 @@ TweenCore::AdvanceResult TweenCore::Advance(double seconds, bool silent, bool to
         const double step = std::min(seconds, room);
         // At a pass's end land on its length exactly, so loops never drift.
         const double position = step == room ? length : passPosition_ + step;
-        Render(Timeline(pass_, passPosition_), Timeline(pass_, position), pass_, passStartPending_, silent);
+        Render(Timeline(pass_, passPosition_), Timeline(pass_, position), pass_, passStartPending_,
+               silent);
         passStartPending_ = false;
         if (Interrupted(generation)) return AdvanceResult::Interrupted;
         passPosition_ = position;
@@ -283,7 +296,8 @@ void TweenCore::Complete() {
 }
 
 void TweenCore::Goto(double position, bool andPlay) {
-    if (!std::isfinite(position)) throw std::invalid_argument("a tween can only go to a finite time");
+    if (!std::isfinite(position))
+        throw std::invalid_argument("a tween can only go to a finite time");
     if (killed_) return;
     Interrupt();
     delayLeft_ = 0;

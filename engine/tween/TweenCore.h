@@ -108,7 +108,9 @@ protected:
     // The outermost sequence (or this tween), whose generation every render checks.
     const TweenCore& Root() const;
     std::uint64_t Generation() const { return Root().generation_; }
-    bool Interrupted(std::uint64_t generation) const { return Root().generation_ != generation || killed_; }
+    bool Interrupted(std::uint64_t generation) const {
+        return Root().generation_ != generation || killed_;
+    }
 
 private:
     enum class AdvanceResult { Running, Ended, Interrupted };

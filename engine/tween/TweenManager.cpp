@@ -33,11 +33,16 @@ void TweenManager::Step() {
             tween->Kill(false);
             continue;
         }
-        const double seconds = tween->GetTimeMode() == TimeMode::Unscaled ? clock.UnscaledDeltaTime() : clock.DeltaTime();
+        const double seconds = tween->GetTimeMode() == TimeMode::Unscaled
+                                   ? clock.UnscaledDeltaTime()
+                                   : clock.DeltaTime();
         // A getter or setter that throws leaves the tween unable to go on.
-        if (!SafeCall([&] { tween->Update(seconds); }, [&] { return tween->Describe("Step"); })) tween->Kill(false);
+        if (!SafeCall([&] { tween->Update(seconds); }, [&] { return tween->Describe("Step"); }))
+            tween->Kill(false);
     }
-    std::erase_if(tweens_, [](const Entry& entry) { return entry.tween->IsKilled() || entry.tween->IsNested(); });
+    std::erase_if(tweens_, [](const Entry& entry) {
+        return entry.tween->IsKilled() || entry.tween->IsNested();
+    });
 }
 
 // Tweens made by the kill callbacks are new and stay.

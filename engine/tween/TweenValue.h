@@ -9,8 +9,8 @@
 namespace Engine {
 
 template <typename T>
-concept TweenValue = std::same_as<T, float> || std::same_as<T, Vector2> || std::same_as<T, Vector3> ||
-                     std::same_as<T, Color>;
+concept TweenValue = std::same_as<T, float> || std::same_as<T, Vector2> ||
+    std::same_as<T, Vector3> || std::same_as<T, Color>;
 
 template <TweenValue T>
 T TweenLerp(const T& from, const T& to, float progress) {
@@ -19,8 +19,8 @@ T TweenLerp(const T& from, const T& to, float progress) {
 
 template <>
 inline Color TweenLerp(const Color& from, const Color& to, float progress) {
-    return {TweenLerp(from.r, to.r, progress), TweenLerp(from.g, to.g, progress), TweenLerp(from.b, to.b, progress),
-            TweenLerp(from.a, to.a, progress)};
+    return {TweenLerp(from.r, to.r, progress), TweenLerp(from.g, to.g, progress),
+            TweenLerp(from.b, to.b, progress), TweenLerp(from.a, to.a, progress)};
 }
 
 template <TweenValue T>

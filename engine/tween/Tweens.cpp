@@ -9,8 +9,10 @@ namespace Engine::Tweens {
 namespace {
 
 template <TweenValue T>
-Tween Make(std::function<T()> getter, std::function<void(T)> setter, T end, float duration, Object* target) {
-    auto tween = std::make_shared<ValueTweener<T>>(std::move(getter), std::move(setter), end, duration);
+Tween Make(std::function<T()> getter, std::function<void(T)> setter, T end, float duration,
+           Object* target) {
+    auto tween =
+        std::make_shared<ValueTweener<T>>(std::move(getter), std::move(setter), end, duration);
     tween->AddTarget(target);
     TweenManager::Current().Add(tween);
     return Tween(tween);
@@ -25,8 +27,8 @@ Node* Required(Node* node) {
 template <Vector3 (Node::*Get)() const, void (Node::*Put)(Vector3)>
 Tween NodeTween(Node* node, Vector3 end, float duration) {
     Required(node);
-    return Make<Vector3>([node] { return (node->*Get)(); }, [node](Vector3 value) { (node->*Put)(value); }, end,
-                         duration, node);
+    return Make<Vector3>([node] { return (node->*Get)(); },
+                         [node](Vector3 value) { (node->*Put)(value); }, end, duration, node);
 }
 
 }  // namespace
@@ -43,11 +45,13 @@ Tween LocalMove(Node* node, Vector3 localPosition, float duration) {
 }
 
 Tween Rotate(Node* node, Vector3 worldEulerAngles, float duration) {
-    return NodeTween<&Node::WorldEulerAngles, &Node::SetWorldEulerAngles>(node, worldEulerAngles, duration);
+    return NodeTween<&Node::WorldEulerAngles, &Node::SetWorldEulerAngles>(node, worldEulerAngles,
+                                                                          duration);
 }
 
 Tween LocalRotate(Node* node, Vector3 localEulerAngles, float duration) {
-    return NodeTween<&Node::LocalEulerAngles, &Node::SetLocalEulerAngles>(node, localEulerAngles, duration);
+    return NodeTween<&Node::LocalEulerAngles, &Node::SetLocalEulerAngles>(node, localEulerAngles,
+                                                                          duration);
 }
 
 Tween Scale(Node* node, Vector3 localScale, float duration) {
@@ -61,13 +65,13 @@ Tween Scale(Node* node, float localScale, float duration) {
 Tween Fade(AlphaTarget* target, float alpha, float duration) {
     auto* object = dynamic_cast<Object*>(target);
     if (!object) throw std::invalid_argument("a fade needs a scene object to fade");
-    return Make<float>([target] { return target->GetAlpha(); }, [target](float value) { target->SetAlpha(value); }, alpha,
-                       duration, object);
+    return Make<float>([target] { return target->GetAlpha(); },
+                       [target](float value) { target->SetAlpha(value); }, alpha, duration, object);
 }
 
 template <TweenValue T>
-Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter, T end,
-         float duration) {
+Tween To(std::type_identity_t<std::function<T()>> getter,
+         std::type_identity_t<std::function<void(T)>> setter, T end, float duration) {
     if (!getter || !setter) throw std::invalid_argument("a tween needs a getter and a setter");
     return Make<T>(std::move(getter), std::move(setter), end, duration, nullptr);
 }

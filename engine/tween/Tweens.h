@@ -28,8 +28,8 @@ Tween Fade(AlphaTarget* target, float alpha, float duration);
 // Any value through a getter and a setter. Give it a target (SetTarget) when the value lives on
 // a scene object, so the tween dies with it.
 template <TweenValue T>
-Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter, T end,
-         float duration);
+Tween To(std::type_identity_t<std::function<T()>> getter,
+         std::type_identity_t<std::function<void(T)>> setter, T end, float duration);
 // A number running from `from` to `to`, handed to `onValue` every frame.
 Tween Value(float from, float to, float duration, std::function<void(float)> onValue);
 
@@ -38,8 +38,10 @@ int KillTweensOf(Object* target, bool complete = false);
 void KillAll(bool complete = false);
 
 extern template Tween To<float>(std::function<float()>, std::function<void(float)>, float, float);
-extern template Tween To<Vector2>(std::function<Vector2()>, std::function<void(Vector2)>, Vector2, float);
-extern template Tween To<Vector3>(std::function<Vector3()>, std::function<void(Vector3)>, Vector3, float);
+extern template Tween To<Vector2>(std::function<Vector2()>, std::function<void(Vector2)>, Vector2,
+                                  float);
+extern template Tween To<Vector3>(std::function<Vector3()>, std::function<void(Vector3)>, Vector3,
+                                  float);
 extern template Tween To<Color>(std::function<Color()>, std::function<void(Color)>, Color, float);
 
 }  // namespace Engine::Tweens

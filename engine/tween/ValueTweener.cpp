@@ -6,7 +6,8 @@
 namespace Engine {
 
 Tweener::Tweener(float duration) : duration_(duration) {
-    if (!(duration >= 0) || !std::isfinite(duration)) throw std::invalid_argument("a tween lasts 0 or more seconds");
+    if (!(duration >= 0) || !std::isfinite(duration))
+        throw std::invalid_argument("a tween lasts 0 or more seconds");
 }
 
 void Tweener::SetEase(Ease ease) {
@@ -14,7 +15,9 @@ void Tweener::SetEase(Ease ease) {
     curve_.reset();
 }
 
-void Tweener::SetEase(AnimationCurve curve) { curve_ = std::make_shared<const AnimationCurve>(std::move(curve)); }
+void Tweener::SetEase(AnimationCurve curve) {
+    curve_ = std::make_shared<const AnimationCurve>(std::move(curve));
+}
 
 float Tweener::Progress(double time, int pass, bool fresh) const {
     // A tween of no length is only ever shown at its end, except when rewound to its start.

@@ -17,14 +17,16 @@ Atlas::Atlas(std::vector<std::shared_ptr<const Sprite>> sprites, std::vector<std
     }
 }
 
-Atlas::Atlas(std::shared_ptr<const Engine::SpriteAtlas> packed) : Atlas(packed->sprites, packed->names, packed) {}
+Atlas::Atlas(std::shared_ptr<const Engine::SpriteAtlas> packed)
+    : Atlas(packed->sprites, packed->names, packed) {}
 
 std::shared_ptr<const Sprite> Atlas::GetSprite(std::string_view spriteName) const {
     if (auto found = Dics.find(spriteName); found != Dics.end()) return found->second;
     return nullptr;
 }
 
-std::shared_ptr<const Atlas> ResourceLoader<Atlas>::Read(const std::filesystem::path& index, const LoadContext& context) {
+std::shared_ptr<const Atlas> ResourceLoader<Atlas>::Read(const std::filesystem::path& index,
+                                                         const LoadContext& context) {
     return std::make_shared<const Atlas>(ResourceLoader<SpriteAtlas>::Read(index, context));
 }
 

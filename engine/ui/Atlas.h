@@ -39,8 +39,10 @@ private:
 template <>
 struct ResourceLoader<Atlas> {
     static constexpr std::string_view Folder = ResourceLoader<SpriteAtlas>::Folder;
-    static constexpr std::array<std::string_view, 1> Extensions = ResourceLoader<SpriteAtlas>::Extensions;
-    static std::shared_ptr<const Atlas> Read(const std::filesystem::path& index, const LoadContext& context);
+    static constexpr std::array<std::string_view, 1> Extensions =
+        ResourceLoader<SpriteAtlas>::Extensions;
+    static std::shared_ptr<const Atlas> Read(const std::filesystem::path& index,
+                                             const LoadContext& context);
 };
 
 }  // namespace Engine

@@ -64,7 +64,8 @@ std::optional<Affine> LocalToPixels(const Node& node) {
     Canvas* root = FindRootCanvas(node);
     if (!root) return std::nullopt;
     Affine below;
-    for (const Node* up = &node; up != root->GetNode(); up = up->Parent()) below = LocalMatrix(*up) * below;
+    for (const Node* up = &node; up != root->GetNode(); up = up->Parent())
+        below = LocalMatrix(*up) * below;
     return RootToPixels(*root) * below;
 }
 
@@ -79,7 +80,8 @@ bool IsInvertible(const Affine& map) { return std::fabs(map.a * map.d - map.b * 
 FloatRect PixelBounds(const Affine& toPixels, const Rect& rect) {
     const std::array<Vector3, 4> corners{
         toPixels.Apply({rect.x, rect.y, 0}), toPixels.Apply({rect.x + rect.width, rect.y, 0}),
-        toPixels.Apply({rect.x, rect.y + rect.height, 0}), toPixels.Apply({rect.x + rect.width, rect.y + rect.height, 0})};
+        toPixels.Apply({rect.x, rect.y + rect.height, 0}),
+        toPixels.Apply({rect.x + rect.width, rect.y + rect.height, 0})};
     float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
     for (const Vector3& c : corners) {
         left = std::min(left, c.x);

@@ -12,7 +12,8 @@ TextureSize surface = CanvasSurface::kDefault;
 TextureSize CanvasSurface::Size() { return surface; }
 
 void CanvasSurface::SetSize(TextureSize size) {
-    if (size.width <= 0 || size.height <= 0) throw std::invalid_argument("a canvas surface needs a positive size");
+    if (size.width <= 0 || size.height <= 0)
+        throw std::invalid_argument("a canvas surface needs a positive size");
     surface = size;
 }
 

@@ -54,10 +54,14 @@ struct Parts {
             const bool live = behaviour->IsActiveAndEnabled();
             switch (part->PartKind()) {
                 case UiPartKind::Canvas:
-                    if (!behaviour->Enabled()) disabledCanvas = true;
-                    else if (live && !canvas) canvas = static_cast<Canvas*>(part);
+                    if (!behaviour->Enabled())
+                        disabledCanvas = true;
+                    else if (live && !canvas)
+                        canvas = static_cast<Canvas*>(part);
                     break;
-                case UiPartKind::Raycaster: raycaster = raycaster || live; break;
+                case UiPartKind::Raycaster:
+                    raycaster = raycaster || live;
+                    break;
                 case UiPartKind::Group:
                     if (live) {
                         const auto* group = static_cast<CanvasGroup*>(part);
@@ -65,7 +69,9 @@ struct Parts {
                         blocksRaycasts = blocksRaycasts && group->BlocksRaycasts();
                     }
                     break;
-                case UiPartKind::Mask: mask = mask || live; break;
+                case UiPartKind::Mask:
+                    mask = mask || live;
+                    break;
                 case UiPartKind::Graphic:
                     if (live) graphics.push_back(static_cast<Graphic*>(part));
                     break;
@@ -96,7 +102,8 @@ void FindLayers(Node* node, Parts& parts, std::vector<Layer>& layers) {
     parts.Read(*node, false);
     if (parts.disabledCanvas) return;
     if (Canvas* canvas = parts.canvas; canvas && canvas->IsSortingRoot())
-        layers.push_back({canvas, SortingLayers::Order(canvas->SortingLayerName()), canvas->SortingOrder()});
+        layers.push_back(
+            {canvas, SortingLayers::Order(canvas->SortingLayerName()), canvas->SortingOrder()});
     for (Node* child : node->Children()) FindLayers(child, parts, layers);
 }
 
@@ -135,7 +142,8 @@ Inherited LayerStart(Canvas& canvas, Parts& parts) {
     return state;
 }
 
-void Visit(Node* node, Inherited state, bool isLayerTop, Parts& parts, std::vector<PlacedGraphic>& out) {
+void Visit(Node* node, Inherited state, bool isLayerTop, Parts& parts,
+           std::vector<PlacedGraphic>& out) {
     if (!node->ActiveInHierarchy()) return;
     parts.Read(*node, true);
     if (parts.disabledCanvas) return;
@@ -150,8 +158,10 @@ void Visit(Node* node, Inherited state, bool isLayerTop, Parts& parts, std::vect
     if (const RectTransform* rect = node->GetRectTransform(); rect && !parts.graphics.empty()) {
         const Rect local = rect->GetRect();
         for (Graphic* graphic : parts.graphics) {
-            const bool hittable = graphic->RaycastTarget() && state.blocksRaycasts && state.raycaster;
-            out.push_back({graphic, local, state.toPixels, state.clip, state.alpha, hittable, parts.modifiers});
+            const bool hittable =
+                graphic->RaycastTarget() && state.blocksRaycasts && state.raycaster;
+            out.push_back({graphic, local, state.toPixels, state.clip, state.alpha, hittable,
+                           parts.modifiers});
         }
     }
     ApplyMask(*node, parts, state);

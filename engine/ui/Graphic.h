@@ -9,9 +9,9 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/TextTextureCache.h"
 #include "engine/tween/AlphaTarget.h"
+#include "engine/ui/GreyCopies.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiPart.h"
-#include "engine/ui/GreyCopies.h"
 #include "engine/ui/UploadedTextures.h"
 
 namespace Engine {

@@ -16,11 +16,12 @@ TextureId GreyCopies::For(const Sprite& sprite) {
     const std::uint32_t page = sprite.texture->id.value;
     if (auto found = copies_.find(page); found != copies_.end()) return found->second;
     TextureId copy;
-    const bool made = SafeCall([&] { copy = renderer_.CreateTexture(GreyImage(reader_(*sprite.texture))); },
-                               [&] {
-                                   const auto& stripes = sprite.texture->stripes;
-                                   return "grey copy of " + (stripes.empty() ? "a page" : stripes.front().string());
-                               });
+    const bool made = SafeCall(
+        [&] { copy = renderer_.CreateTexture(GreyImage(reader_(*sprite.texture))); },
+        [&] {
+            const auto& stripes = sprite.texture->stripes;
+            return "grey copy of " + (stripes.empty() ? "a page" : stripes.front().string());
+        });
     copies_[page] = made ? copy : kNoTexture;
     return copies_[page];
 }

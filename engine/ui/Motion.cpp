@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-void Move::Update() { GetNode()->SetLocalPosition(GetNode()->LocalPosition() + speed * Time().DeltaTime()); }
+void Move::Update() {
+    GetNode()->SetLocalPosition(GetNode()->LocalPosition() + speed * Time().DeltaTime());
+}
 
 void Rotate::Update() {
     const float seconds = timeScale ? Time().DeltaTime() : Time().UnscaledDeltaTime();
@@ -20,7 +22,9 @@ void RegisterMotionTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
         TypeRegistry::Register<Move>("Move").Field("speed", &Move::speed);
-        TypeRegistry::Register<Rotate>("Rotate").Field("eulerAngle", &Rotate::eulerAngle).Field("timeScale", &Rotate::timeScale);
+        TypeRegistry::Register<Rotate>("Rotate")
+            .Field("eulerAngle", &Rotate::eulerAngle)
+            .Field("timeScale", &Rotate::timeScale);
         TypeRegistry::Register<DontDestroyThis>("DontDestroyThis");
     });
 }

@@ -16,7 +16,8 @@ constexpr float kRadians = std::numbers::pi_v<float> / 180;
 float Between(Vector2 range) { return Random::Range(range.x, range.y); }
 
 Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
 }
 
 }  // namespace
@@ -38,7 +39,8 @@ void ParticleEmitter::Stop(bool clear) {
 }
 
 void ParticleEmitter::Emit(int count) {
-    for (int i = 0; i < count && static_cast<int>(particles_.size()) < settings_.maxParticles; ++i) {
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < settings_.maxParticles;
+         ++i) {
         // One draw each, always in this order: a seed gives the same effect every run.
         Particle p;
         p.lifetime = std::max(Between(settings_.lifetime), 1e-3f);
@@ -94,18 +96,22 @@ void ParticleEmitter::PopulateMesh(UiMesh& mesh, MeshContext&) {
         const float t = std::min(p.age / p.lifetime, 1.0f);
         const float half = p.size * (1 + (settings_.endSizeScale - 1) * t) / 2;
         const Color c = Mix(settings_.startColor, settings_.endColor, t);
-        const Color32 colour = Color32::FromFloats(c.r * base.r * tint.r, c.g * base.g * tint.g, c.b * base.b * tint.b,
-                                                   c.a * base.a * tint.a);
+        const Color32 colour = Color32::FromFloats(c.r * base.r * tint.r, c.g * base.g * tint.g,
+                                                   c.b * base.b * tint.b, c.a * base.a * tint.a);
         const float cs = std::cos(p.rotation * kRadians), sn = std::sin(p.rotation * kRadians);
         // Corners in y-up units: top-left, top-right, bottom-right, bottom-left, as the texture's
         // rows run from the top.
-        const std::array<Vector2, 4> corners{Vector2{-half, half}, {half, half}, {half, -half}, {-half, -half}};
-        const std::array<Point, 4> uvs{Point{frame.uv.x, frame.uv.y}, {frame.uv.Right(), frame.uv.y},
-                                       {frame.uv.Right(), frame.uv.Bottom()}, {frame.uv.x, frame.uv.Bottom()}};
+        const std::array<Vector2, 4> corners{
+            Vector2{-half, half}, {half, half}, {half, -half}, {-half, -half}};
+        const std::array<Point, 4> uvs{Point{frame.uv.x, frame.uv.y},
+                                       {frame.uv.Right(), frame.uv.y},
+                                       {frame.uv.Right(), frame.uv.Bottom()},
+                                       {frame.uv.x, frame.uv.Bottom()}};
         const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
         for (int i = 0; i < 4; ++i) {
             const Vector2 c4 = corners[i];
-            const Point at{p.position.x + c4.x * cs - c4.y * sn, p.position.y + c4.x * sn + c4.y * cs};
+            const Point at{p.position.x + c4.x * cs - c4.y * sn,
+                           p.position.y + c4.x * sn + c4.y * cs};
             mesh.vertices.push_back({at, colour, uvs[i]});
         }
         for (std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(first + index);

@@ -24,11 +24,11 @@ struct ParticleSettings {
     Vector2 speed{100, 100};  // units per second
     Vector2 angle{0, 360};    // degrees, 0 along +x, 90 straight up
     Vector2 startSize{20, 20};
-    float endSizeScale = 1;   // the size at the end of a life, as a share of the start size
+    float endSizeScale = 1;         // the size at the end of a life, as a share of the start size
     Vector2 angularVelocity{0, 0};  // degrees per second
     Color startColor = Color::White();
     Color endColor = Color::White();
-    Vector2 gravity{0, 0};    // units per second per second
+    Vector2 gravity{0, 0};  // units per second per second
     bool ignoreTimeScale = false;
     bool playOnEnable = true;
 };

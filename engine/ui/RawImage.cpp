@@ -23,7 +23,8 @@ void RawImage::SetNativeSize() {
     RectTransform* rect = GetRectTransform();
     if (!rect || textureSize_.width <= 0) return;
     rect->SetAnchorMax(rect->AnchorMin());
-    rect->SetSizeDelta({static_cast<float>(textureSize_.width), static_cast<float>(textureSize_.height)});
+    rect->SetSizeDelta(
+        {static_cast<float>(textureSize_.width), static_cast<float>(textureSize_.height)});
 }
 
 void RawImage::PopulateMesh(UiMesh& mesh, MeshContext& context) {

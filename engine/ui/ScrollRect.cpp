@@ -60,8 +60,10 @@ Vector2 ScrollRect::ClampOffset(Vector2 delta) const {
         const float max = At(content.max, axis) + At(delta, axis);
         const float pastMin = At(view.min, axis) - min;  // < 0: the content's low edge came inside
         const float pastMax = At(view.max, axis) - max;  // > 0: the content's high edge came inside
-        if (pastMin < -kSlack) On(offset, axis) = pastMin;
-        else if (pastMax > kSlack) On(offset, axis) = pastMax;
+        if (pastMin < -kSlack)
+            On(offset, axis) = pastMin;
+        else if (pastMax > kSlack)
+            On(offset, axis) = pastMax;
     }
     return offset;
 }
@@ -80,8 +82,10 @@ Vector2 ScrollRect::NormalizedPosition() const {
     Vector2 position;
     for (int axis = 0; axis < 2; ++axis) {
         const float hidden = At(content.Size(), axis) - At(view.Size(), axis);
-        if (hidden <= kSlack) On(position, axis) = At(view.min, axis) > At(content.min, axis) + kSlack ? 1 : 0;
-        else On(position, axis) = (At(view.min, axis) - At(content.min, axis)) / hidden;
+        if (hidden <= kSlack)
+            On(position, axis) = At(view.min, axis) > At(content.min, axis) + kSlack ? 1 : 0;
+        else
+            On(position, axis) = (At(view.min, axis) - At(content.min, axis)) / hidden;
     }
     return position;
 }

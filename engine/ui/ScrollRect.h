@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/input/EventHandlers.h"
 #include "engine/ui/UiEvent.h"
 
@@ -18,7 +18,10 @@ namespace Engine {
 
 enum class MovementType { Unrestricted, Clamped };
 
-class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Behaviour,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
 public:
     UiEvent<Vector2> onValueChanged;
 

@@ -8,10 +8,18 @@ namespace Engine {
 Color ColorBlock::For(SelectionState state) const {
     Color c = normal;
     switch (state) {
-        case SelectionState::Normal: c = normal; break;
-        case SelectionState::Highlighted: c = highlighted; break;
-        case SelectionState::Pressed: c = pressed; break;
-        case SelectionState::Disabled: c = disabled; break;
+        case SelectionState::Normal:
+            c = normal;
+            break;
+        case SelectionState::Highlighted:
+            c = highlighted;
+            break;
+        case SelectionState::Pressed:
+            c = pressed;
+            break;
+        case SelectionState::Disabled:
+            c = disabled;
+            break;
     }
     return {c.r * multiplier, c.g * multiplier, c.b * multiplier, c.a * multiplier};
 }
@@ -27,20 +35,31 @@ bool Selectable::IsInteractable() const {
 
 void Selectable::SetStateSprite(SelectionState state, std::shared_ptr<const Sprite> sprite) {
     switch (state) {
-        case SelectionState::Highlighted: highlightedSprite_ = std::move(sprite); break;
-        case SelectionState::Pressed: pressedSprite_ = std::move(sprite); break;
-        case SelectionState::Disabled: disabledSprite_ = std::move(sprite); break;
-        case SelectionState::Normal: break;  // the image's own sprite
+        case SelectionState::Highlighted:
+            highlightedSprite_ = std::move(sprite);
+            break;
+        case SelectionState::Pressed:
+            pressedSprite_ = std::move(sprite);
+            break;
+        case SelectionState::Disabled:
+            disabledSprite_ = std::move(sprite);
+            break;
+        case SelectionState::Normal:
+            break;  // the image's own sprite
     }
 }
 
 const std::shared_ptr<const Sprite>& Selectable::StateSprite(SelectionState state) const {
     static const std::shared_ptr<const Sprite> none;
     switch (state) {
-        case SelectionState::Highlighted: return highlightedSprite_;
-        case SelectionState::Pressed: return pressedSprite_;
-        case SelectionState::Disabled: return disabledSprite_;
-        case SelectionState::Normal: break;
+        case SelectionState::Highlighted:
+            return highlightedSprite_;
+        case SelectionState::Pressed:
+            return pressedSprite_;
+        case SelectionState::Disabled:
+            return disabledSprite_;
+        case SelectionState::Normal:
+            break;
     }
     return none;
 }
@@ -95,9 +114,11 @@ void Selectable::Show(SelectionState state) {
     shown_ = state;
     Graphic* target = targetGraphic_.Get();
     if (!target) return;
-    target->SetTransitionTint(transition_ == Transition::ColorTint ? colors_.For(state) : Color::White());
+    target->SetTransitionTint(transition_ == Transition::ColorTint ? colors_.For(state)
+                                                                   : Color::White());
     if (auto* image = dynamic_cast<UiImage*>(target))
-        image->SetOverrideSprite(transition_ == Transition::SpriteSwap ? StateSprite(state) : nullptr);
+        image->SetOverrideSprite(transition_ == Transition::SpriteSwap ? StateSprite(state)
+                                                                       : nullptr);
 }
 
 }  // namespace Engine

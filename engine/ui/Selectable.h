@@ -10,8 +10,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/input/EventHandlers.h"
-#include "engine/ui/Graphic.h"
 #include "engine/resources/Texture2D.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine {
 

@@ -18,7 +18,8 @@ void Slider::Changing(Change change) {
     const float before = Value();
     change();
     ShowValue();
-    if (Value() != before) onValueChanged.Invoke([this] { return "value change of " + Describe(); }, Value());
+    if (Value() != before)
+        onValueChanged.Invoke([this] { return "value change of " + Describe(); }, Value());
 }
 
 void Slider::SetMinValue(float value) {
@@ -51,9 +52,13 @@ void Slider::Set(float value, bool notify) {
     Changing([&] { value_ = value; });
 }
 
-float Slider::NormalizedValue() const { return max_ == min_ ? 0 : (Value() - min_) / (max_ - min_); }
+float Slider::NormalizedValue() const {
+    return max_ == min_ ? 0 : (Value() - min_) / (max_ - min_);
+}
 
-void Slider::SetNormalizedValue(float value) { SetValue(min_ + (max_ - min_) * std::clamp(value, 0.0f, 1.0f)); }
+void Slider::SetNormalizedValue(float value) {
+    SetValue(min_ + (max_ - min_) * std::clamp(value, 0.0f, 1.0f));
+}
 
 void Slider::SetDirection(SliderDirection direction) {
     direction_ = direction;
@@ -75,7 +80,9 @@ bool Slider::Reversed() const {
 }
 
 int Slider::Axis() const {
-    return direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft ? 0 : 1;
+    return direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft
+               ? 0
+               : 1;
 }
 
 void Slider::OnEnabled() {
@@ -108,7 +115,8 @@ void Slider::ShowValue() {
 void Slider::SetFromPointer(Point pixel) {
     // The fill and the handle move within their parent: that is the slider's track.
     RectTransform* moving = handleRect_ ? handleRect_.Get() : fillRect_.Get();
-    Node* trackNode = moving && moving->GetNode()->Parent() ? moving->GetNode()->Parent() : GetNode();
+    Node* trackNode =
+        moving && moving->GetNode()->Parent() ? moving->GetNode()->Parent() : GetNode();
     const RectTransform* track = trackNode->GetRectTransform();
     const auto local = PixelToLocal(*trackNode, pixel);
     if (!track || !local) return;

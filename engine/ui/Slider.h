@@ -4,8 +4,8 @@
 // slider when it can be used. Listeners hear only real changes. The value is kept as set, and
 // read clamped to the current range, so the order in which a template sets the range and the
 // value does not matter.
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 

@@ -13,7 +13,8 @@ std::vector<std::string>& Layers() {
 }  // namespace
 
 void SortingLayers::Set(std::vector<std::string> names) {
-    if (std::find(names.begin(), names.end(), kDefault) == names.end()) names.insert(names.begin(), std::string(kDefault));
+    if (std::find(names.begin(), names.end(), kDefault) == names.end())
+        names.insert(names.begin(), std::string(kDefault));
     Layers() = std::move(names);
 }
 

@@ -18,7 +18,9 @@ public:
     UiEvent<> onFinished;
 
     const std::vector<std::shared_ptr<const Sprite>>& Frames() const { return frames_; }
-    void SetFrames(std::vector<std::shared_ptr<const Sprite>> frames) { frames_ = std::move(frames); }
+    void SetFrames(std::vector<std::shared_ptr<const Sprite>> frames) {
+        frames_ = std::move(frames);
+    }
     // By name, through SpriteLookup.
     std::vector<std::string> FrameNames() const;
     void SetFrameNames(const std::vector<std::string>& names);

@@ -19,7 +19,8 @@ void SpriteLookup::SetResolver(Resolver resolver) { Installed() = std::move(reso
 
 std::shared_ptr<const Sprite> SpriteLookup::Find(std::string_view name) {
     if (name.empty()) return nullptr;
-    std::shared_ptr<const Sprite> sprite = Installed() ? Installed()(name) : Resources::Shared().Load<Sprite>(name);
+    std::shared_ptr<const Sprite> sprite =
+        Installed() ? Installed()(name) : Resources::Shared().Load<Sprite>(name);
     if (!sprite) throw std::invalid_argument("no sprite named \"" + std::string(name) + "\"");
     return sprite;
 }

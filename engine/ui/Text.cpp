@@ -56,7 +56,8 @@ void Text::PopulateMesh(UiMesh& mesh, MeshContext& context) {
 
     const Color tint = TransitionTint();
     const Color32 vertex = Color32::FromFloats(tint.r, tint.g, tint.b, GetColor().a * tint.a);
-    mesh.AddQuad(entry.texture, {left, top - shown, width, shown}, {0, 0, 1, shown / height}, vertex);
+    mesh.AddQuad(entry.texture, {left, top - shown, width, shown}, {0, 0, 1, shown / height},
+                 vertex);
 }
 
 }  // namespace Engine

@@ -12,15 +12,22 @@ bool Allowed(char32_t c, const std::u32string& before, ContentType type) {
     if (c < 0x20 || c == 0x7f) return false;
     switch (type) {
         case ContentType::Standard:
-        case ContentType::Password: return true;
-        case ContentType::Pin: return IsDigit(c);
-        case ContentType::IntegerNumber: return IsDigit(c) || (c == U'-' && before.empty());
+        case ContentType::Password:
+            return true;
+        case ContentType::Pin:
+            return IsDigit(c);
+        case ContentType::IntegerNumber:
+            return IsDigit(c) || (c == U'-' && before.empty());
         case ContentType::DecimalNumber:
-            return IsDigit(c) || (c == U'-' && before.empty()) || (c == U'.' && before.find(U'.') == std::u32string::npos);
-        case ContentType::Alphanumeric: return IsDigit(c) || IsAsciiLetter(c);
+            return IsDigit(c) || (c == U'-' && before.empty()) ||
+                   (c == U'.' && before.find(U'.') == std::u32string::npos);
+        case ContentType::Alphanumeric:
+            return IsDigit(c) || IsAsciiLetter(c);
         case ContentType::EmailAddress:
             if (c == U'@') return before.find(U'@') == std::u32string::npos;
-            return IsDigit(c) || IsAsciiLetter(c) || std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.").find(c) != std::u32string_view::npos;
+            return IsDigit(c) || IsAsciiLetter(c) ||
+                   std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.").find(c) !=
+                       std::u32string_view::npos;
     }
     return false;
 }
@@ -51,7 +58,8 @@ std::string Encode(const std::u32string& text) {
 
 }  // namespace
 
-std::string AppendAllowed(std::string text, std::string_view typed, ContentType type, int characterLimit) {
+std::string AppendAllowed(std::string text, std::string_view typed, ContentType type,
+                          int characterLimit) {
     std::u32string current = DecodeUtf8(text);
     for (char32_t c : DecodeUtf8(typed)) {
         if (characterLimit > 0 && static_cast<int>(current.size()) >= characterLimit) break;
@@ -66,7 +74,9 @@ std::string WithoutLastCharacter(std::string_view text) {
     return Encode(decoded);
 }
 
-bool IsMasked(ContentType type) { return type == ContentType::Password || type == ContentType::Pin; }
+bool IsMasked(ContentType type) {
+    return type == ContentType::Password || type == ContentType::Pin;
+}
 
 std::string Displayed(std::string_view text, ContentType type, std::string_view mask) {
     if (!IsMasked(type)) return std::string(text);

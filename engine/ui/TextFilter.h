@@ -19,7 +19,8 @@ enum class ContentType {
 };
 
 // `text` with as much of `typed` appended as the type and the limit (0: none) allow.
-std::string AppendAllowed(std::string text, std::string_view typed, ContentType type, int characterLimit);
+std::string AppendAllowed(std::string text, std::string_view typed, ContentType type,
+                          int characterLimit);
 // The text without its last character.
 std::string WithoutLastCharacter(std::string_view text);
 // One mask character per character for the masked types, the text itself for the others.

@@ -37,7 +37,9 @@ void Toggle::OnDisabled() {
     Selectable::OnDisabled();
 }
 
-bool Toggle::InLiveGroup() const { return group_ && group_->IsActiveAndEnabled() && IsActiveAndEnabled(); }
+bool Toggle::InLiveGroup() const {
+    return group_ && group_->IsActiveAndEnabled() && IsActiveAndEnabled();
+}
 
 void Toggle::Set(bool on, bool notify) {
     const bool before = isOn_;
@@ -51,7 +53,8 @@ void Toggle::Set(bool on, bool notify) {
         }
     }
     ShowCheckmark();
-    if (notify && isOn_ != before) onValueChanged.Invoke([this] { return "value change of " + Describe(); }, isOn_);
+    if (notify && isOn_ != before)
+        onValueChanged.Invoke([this] { return "value change of " + Describe(); }, isOn_);
 }
 
 void Toggle::ShowCheckmark() {

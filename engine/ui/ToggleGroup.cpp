@@ -37,11 +37,13 @@ void ToggleGroup::Start() {
 }
 
 void ToggleGroup::Register(Toggle* toggle) {
-    if (std::find(toggles_.begin(), toggles_.end(), toggle) == toggles_.end()) toggles_.emplace_back(toggle);
+    if (std::find(toggles_.begin(), toggles_.end(), toggle) == toggles_.end())
+        toggles_.emplace_back(toggle);
 }
 
 void ToggleGroup::Unregister(Toggle* toggle) {
-    std::erase_if(toggles_, [toggle](const Ref<Toggle>& member) { return !member || member == toggle; });
+    std::erase_if(toggles_,
+                  [toggle](const Ref<Toggle>& member) { return !member || member == toggle; });
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify) {

@@ -33,7 +33,8 @@ public:
         const auto snapshot = listeners_;
         for (const auto& [token, listener] : snapshot) {
             if (!listeners_.contains(token)) continue;
-            SafeCall([&] { listener(args...); }, [&] { return std::string("listener of ") + what(); });
+            SafeCall([&] { listener(args...); },
+                     [&] { return std::string("listener of ") + what(); });
         }
     }
 

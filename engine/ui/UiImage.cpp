@@ -52,12 +52,18 @@ void UiImage::PopulateMesh(UiMesh& mesh, MeshContext& context) {
     const Rect rect = DrawRect(sprite);
     const Color32 color = VertexColor();
     switch (type_) {
-        case ImageType::Simple: mesh.AddSimple(frame, rect, color); break;
-        case ImageType::Sliced:
-            if (sprite && HasBorder(*sprite)) mesh.AddSliced(frame, rect, color, fillCenter_);
-            else mesh.AddSimple(frame, rect, color);
+        case ImageType::Simple:
+            mesh.AddSimple(frame, rect, color);
             break;
-        case ImageType::Filled: mesh.AddFilled(frame, rect, color, fill_); break;
+        case ImageType::Sliced:
+            if (sprite && HasBorder(*sprite))
+                mesh.AddSliced(frame, rect, color, fillCenter_);
+            else
+                mesh.AddSimple(frame, rect, color);
+            break;
+        case ImageType::Filled:
+            mesh.AddFilled(frame, rect, color, fill_);
+            break;
     }
 }
 

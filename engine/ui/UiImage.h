@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/Graphic.h"
 #include "engine/resources/Texture2D.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine {
 

@@ -5,7 +5,9 @@ namespace {
 
 // The helpers take rectangles with y down; a flip in both directions keeps their idea of top and
 // bottom on screen, because the canvas flips y once more.
-FloatRect YDown(const Rect& rect) { return {rect.x, -(rect.y + rect.height), rect.width, rect.height}; }
+FloatRect YDown(const Rect& rect) {
+    return {rect.x, -(rect.y + rect.height), rect.width, rect.height};
+}
 constexpr Affine2D kFlip = Affine2D::Scaling(1, -1);
 
 template <typename Paint>
@@ -28,16 +30,20 @@ void UiMesh::Clear() {
 }
 
 void UiMesh::AddSimple(const SpriteFrame& frame, const Rect& rect, Color32 color) {
-    Append(*this, frame.texture, [&](DrawList& list) { AddImage(list, frame, YDown(rect), kFlip, color); });
+    Append(*this, frame.texture,
+           [&](DrawList& list) { AddImage(list, frame, YDown(rect), kFlip, color); });
 }
 
 void UiMesh::AddSliced(const SpriteFrame& frame, const Rect& rect, Color32 color, bool fillCenter) {
-    Append(*this, frame.texture,
-           [&](DrawList& list) { AddSlicedImage(list, frame, YDown(rect), kFlip, color, fillCenter); });
+    Append(*this, frame.texture, [&](DrawList& list) {
+        AddSlicedImage(list, frame, YDown(rect), kFlip, color, fillCenter);
+    });
 }
 
-void UiMesh::AddFilled(const SpriteFrame& frame, const Rect& rect, Color32 color, const Fill& fill) {
-    Append(*this, frame.texture, [&](DrawList& list) { AddFilledImage(list, frame, YDown(rect), kFlip, color, fill); });
+void UiMesh::AddFilled(const SpriteFrame& frame, const Rect& rect, Color32 color,
+                       const Fill& fill) {
+    Append(*this, frame.texture,
+           [&](DrawList& list) { AddFilledImage(list, frame, YDown(rect), kFlip, color, fill); });
 }
 
 void UiMesh::AddQuad(TextureId quadTexture, const Rect& rect, const FloatRect& uv, Color32 color) {

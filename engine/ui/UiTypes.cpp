@@ -39,7 +39,9 @@ auto StateSpriteOf(SelectionState state) {
                          const auto& sprite = s.StateSprite(state);
                          return sprite ? sprite->name : std::string();
                      },
-                     [state](Selectable& s, const std::string& name) { s.SetStateSprite(state, SpriteLookup::Find(name)); }};
+                     [state](Selectable& s, const std::string& name) {
+                         s.SetStateSprite(state, SpriteLookup::Find(name));
+                     }};
 }
 
 // A field of the emitter's settings.
@@ -62,8 +64,10 @@ void RegisterCanvases() {
     TypeRegistry::Register<CanvasScaler>("CanvasScaler")
         .Property("uiScaleMode", &CanvasScaler::UiScaleMode, &CanvasScaler::SetUiScaleMode)
         .Property("scaleFactor", &CanvasScaler::ScaleFactorSetting, &CanvasScaler::SetScaleFactor)
-        .Property("referenceResolution", &CanvasScaler::ReferenceResolution, &CanvasScaler::SetReferenceResolution)
-        .Property("matchWidthOrHeight", &CanvasScaler::MatchWidthOrHeight, &CanvasScaler::SetMatchWidthOrHeight);
+        .Property("referenceResolution", &CanvasScaler::ReferenceResolution,
+                  &CanvasScaler::SetReferenceResolution)
+        .Property("matchWidthOrHeight", &CanvasScaler::MatchWidthOrHeight,
+                  &CanvasScaler::SetMatchWidthOrHeight);
     TypeRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
     TypeRegistry::Register<CanvasGroup>("CanvasGroup")
         .Property("alpha", &CanvasGroup::GetAlpha, &CanvasGroup::SetAlpha)
@@ -104,8 +108,9 @@ void RegisterControls() {
     auto selectable = TypeRegistry::Register<Selectable>("Selectable");
     selectable.Property("interactable", &Selectable::Interactable, &Selectable::SetInteractable)
         .Property("transition", &Selectable::GetTransition, &Selectable::SetTransition)
-        .Property("targetGraphic", [](const Selectable& s) { return Ref<Graphic>(s.TargetGraphic()); },
-                  [](Selectable& s, const Ref<Graphic>& graphic) { s.SetTargetGraphic(graphic.Get()); });
+        .Property(
+            "targetGraphic", [](const Selectable& s) { return Ref<Graphic>(s.TargetGraphic()); },
+            [](Selectable& s, const Ref<Graphic>& graphic) { s.SetTargetGraphic(graphic.Get()); });
     AddProperty(selectable, "normalColor", ColorOf(&ColorBlock::normal));
     AddProperty(selectable, "highlightedColor", ColorOf(&ColorBlock::highlighted));
     AddProperty(selectable, "pressedColor", ColorOf(&ColorBlock::pressed));
@@ -117,10 +122,12 @@ void RegisterControls() {
     TypeRegistry::Register<Toggle>("Toggle")
         .Base<Selectable>()
         .Property("isOn", &Toggle::IsOn, &Toggle::SetIsOnWithoutNotify)
-        .Property("group", [](const Toggle& t) { return Ref<ToggleGroup>(t.Group()); },
-                  [](Toggle& t, const Ref<ToggleGroup>& group) { t.SetGroup(group.Get()); })
-        .Property("graphic", [](const Toggle& t) { return Ref<Graphic>(t.Checkmark()); },
-                  [](Toggle& t, const Ref<Graphic>& graphic) { t.SetCheckmark(graphic.Get()); });
+        .Property(
+            "group", [](const Toggle& t) { return Ref<ToggleGroup>(t.Group()); },
+            [](Toggle& t, const Ref<ToggleGroup>& group) { t.SetGroup(group.Get()); })
+        .Property(
+            "graphic", [](const Toggle& t) { return Ref<Graphic>(t.Checkmark()); },
+            [](Toggle& t, const Ref<Graphic>& graphic) { t.SetCheckmark(graphic.Get()); });
     TypeRegistry::Register<ToggleGroup>("ToggleGroup")
         .Property("allowSwitchOff", &ToggleGroup::AllowSwitchOff, &ToggleGroup::SetAllowSwitchOff);
     TypeRegistry::Register<Slider>("Slider")
@@ -130,44 +137,55 @@ void RegisterControls() {
         .Property("wholeNumbers", &Slider::WholeNumbers, &Slider::SetWholeNumbers)
         .Property("value", &Slider::Value, &Slider::SetValueWithoutNotify)
         .Property("direction", &Slider::Direction, &Slider::SetDirection)
-        .Property("fillRect", [](const Slider& s) { return Ref<RectTransform>(s.FillRect()); },
-                  [](Slider& s, const Ref<RectTransform>& rect) { s.SetFillRect(rect.Get()); })
-        .Property("handleRect", [](const Slider& s) { return Ref<RectTransform>(s.HandleRect()); },
-                  [](Slider& s, const Ref<RectTransform>& rect) { s.SetHandleRect(rect.Get()); });
+        .Property(
+            "fillRect", [](const Slider& s) { return Ref<RectTransform>(s.FillRect()); },
+            [](Slider& s, const Ref<RectTransform>& rect) { s.SetFillRect(rect.Get()); })
+        .Property(
+            "handleRect", [](const Slider& s) { return Ref<RectTransform>(s.HandleRect()); },
+            [](Slider& s, const Ref<RectTransform>& rect) { s.SetHandleRect(rect.Get()); });
     TypeRegistry::Register<InputField>("InputField")
         .Base<Selectable>()
         .Property("text", &InputField::DisplayedText, &InputField::SetTextWithoutNotify)
         .Property("characterLimit", &InputField::CharacterLimit, &InputField::SetCharacterLimit)
         .Property("contentType", &InputField::GetContentType, &InputField::SetContentType)
         .Property("asteriskChar", &InputField::AsteriskChar, &InputField::SetAsteriskChar)
-        .Property("textComponent", [](const InputField& f) { return Ref<Text>(f.TextComponent()); },
-                  [](InputField& f, const Ref<Text>& text) { f.SetTextComponent(text.Get()); })
-        .Property("placeholder", [](const InputField& f) { return Ref<Graphic>(f.Placeholder()); },
-                  [](InputField& f, const Ref<Graphic>& graphic) { f.SetPlaceholder(graphic.Get()); });
+        .Property(
+            "textComponent", [](const InputField& f) { return Ref<Text>(f.TextComponent()); },
+            [](InputField& f, const Ref<Text>& text) { f.SetTextComponent(text.Get()); })
+        .Property(
+            "placeholder", [](const InputField& f) { return Ref<Graphic>(f.Placeholder()); },
+            [](InputField& f, const Ref<Graphic>& graphic) { f.SetPlaceholder(graphic.Get()); });
 }
 
 void RegisterScrolling() {
     TypeRegistry::Register<ScrollRect>("ScrollRect")
-        .Property("content", [](const ScrollRect& s) { return Ref<RectTransform>(s.Content()); },
-                  [](ScrollRect& s, const Ref<RectTransform>& rect) { s.SetContent(rect.Get()); })
-        .Property("viewport", [](const ScrollRect& s) { return Ref<RectTransform>(s.Viewport()); },
-                  [](ScrollRect& s, const Ref<RectTransform>& rect) { s.SetViewport(rect.Get()); })
+        .Property(
+            "content", [](const ScrollRect& s) { return Ref<RectTransform>(s.Content()); },
+            [](ScrollRect& s, const Ref<RectTransform>& rect) { s.SetContent(rect.Get()); })
+        .Property(
+            "viewport", [](const ScrollRect& s) { return Ref<RectTransform>(s.Viewport()); },
+            [](ScrollRect& s, const Ref<RectTransform>& rect) { s.SetViewport(rect.Get()); })
         .Property("horizontal", &ScrollRect::Horizontal, &ScrollRect::SetHorizontal)
         .Property("vertical", &ScrollRect::Vertical, &ScrollRect::SetVertical)
         .Property("movementType", &ScrollRect::GetMovementType, &ScrollRect::SetMovementType)
         .Property("inertia", &ScrollRect::Inertia, &ScrollRect::SetInertia)
-        .Property("decelerationRate", &ScrollRect::DecelerationRate, &ScrollRect::SetDecelerationRate);
+        .Property("decelerationRate", &ScrollRect::DecelerationRate,
+                  &ScrollRect::SetDecelerationRate);
 }
 
 void RegisterEffects() {
     TypeRegistry::Register<SpriteAnimation>("SpriteAnimation")
         .Property("frames", &SpriteAnimation::FrameNames, &SpriteAnimation::SetFrameNames)
-        .Property("framesPerSecond", &SpriteAnimation::FramesPerSecond, &SpriteAnimation::SetFramesPerSecond)
+        .Property("framesPerSecond", &SpriteAnimation::FramesPerSecond,
+                  &SpriteAnimation::SetFramesPerSecond)
         .Property("loop", &SpriteAnimation::Loop, &SpriteAnimation::SetLoop)
-        .Property("ignoreTimeScale", &SpriteAnimation::IgnoreTimeScale, &SpriteAnimation::SetIgnoreTimeScale)
-        .Property("playOnEnable", &SpriteAnimation::PlayOnEnable, &SpriteAnimation::SetPlayOnEnable);
+        .Property("ignoreTimeScale", &SpriteAnimation::IgnoreTimeScale,
+                  &SpriteAnimation::SetIgnoreTimeScale)
+        .Property("playOnEnable", &SpriteAnimation::PlayOnEnable,
+                  &SpriteAnimation::SetPlayOnEnable);
     auto emitter = TypeRegistry::Register<ParticleEmitter>("ParticleEmitter");
-    emitter.Base<Graphic>().Property("sprite", &ParticleEmitter::SpriteName, &ParticleEmitter::SetSpriteName);
+    emitter.Base<Graphic>().Property("sprite", &ParticleEmitter::SpriteName,
+                                     &ParticleEmitter::SetSpriteName);
     AddProperty(emitter, "maxParticles", SettingOf(&ParticleSettings::maxParticles));
     AddProperty(emitter, "emissionRate", SettingOf(&ParticleSettings::emissionRate));
     AddProperty(emitter, "burst", SettingOf(&ParticleSettings::burst));

@@ -18,7 +18,9 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(start, text.find_last_not_of(Blanks) - start + 1);
 }
 
-std::uint64_t NonNegative(curl_off_t value) { return value > 0 ? static_cast<std::uint64_t>(value) : 0; }
+std::uint64_t NonNegative(curl_off_t value) {
+    return value > 0 ? static_cast<std::uint64_t>(value) : 0;
+}
 
 }  // namespace
 
@@ -38,7 +40,8 @@ CurlTransfer::CurlTransfer(WebRequest& request) : request_(request), easy_(curl_
     curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy_, CURLOPT_USERAGENT, "BallSort");
     if (request.Timeout() > 0)
-        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(request.Timeout() * 1000.0)));
+        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS,
+                         std::max(1L, std::lround(request.Timeout() * 1000.0)));
 
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
@@ -50,7 +53,8 @@ CurlTransfer::CurlTransfer(WebRequest& request) : request_(request), easy_(curl_
 
     if (request.Method() == "POST") {
         curl_easy_setopt(easy_, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.RequestBody().size()));
+        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request.RequestBody().size()));
         curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request.RequestBody().data());
         // Bodies go at once, with their length: no waiting for "100 Continue", no chunks.
         headers_ = curl_slist_append(headers_, "Expect:");
@@ -80,15 +84,18 @@ std::pair<WebResult, std::string> CurlTransfer::Outcome(CURLcode code) const {
     request_.downloadedBytes_ = std::max(request_.downloadedBytes_, NonNegative(downloaded));
     request_.uploadedBytes_ = std::max(request_.uploadedBytes_, NonNegative(uploaded));
     long status = 0;
-    if (curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK) request_.responseCode_ = status;
+    if (curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK)
+        request_.responseCode_ = status;
 
     if (code != CURLE_OK) {
         std::string text = errorText_[0] != '\0' ? errorText_ : curl_easy_strerror(code);
-        return {code == CURLE_OPERATION_TIMEDOUT ? WebResult::TimedOut : WebResult::ConnectionError, text};
+        return {code == CURLE_OPERATION_TIMEDOUT ? WebResult::TimedOut : WebResult::ConnectionError,
+                text};
     }
     if (request_.responseCode_ >= 400) {
-        std::string text = !request_.statusLine_.empty() ? request_.statusLine_
-                                                          : "HTTP error " + std::to_string(request_.responseCode_);
+        std::string text = !request_.statusLine_.empty()
+                               ? request_.statusLine_
+                               : "HTTP error " + std::to_string(request_.responseCode_);
         return {WebResult::ProtocolError, text};
     }
     return {WebResult::Success, {}};
@@ -105,11 +112,13 @@ size_t CurlTransfer::OnHeader(char* data, size_t size, size_t count, void* self)
     WebRequest& request = transfer->request_;
     std::string_view line = Trimmed(std::string_view(data, size * count));
     if (line.substr(0, 5) == "HTTP/") {
-        // A new answer begins (after a redirect or an interim "100 Continue"): only the last counts.
+        // A new answer begins (after a redirect or an interim "100 Continue"): only the last
+        // counts.
         request.statusLine_ = line;
         request.responseHeaders_.clear();
         std::string_view afterVersion = line.substr(std::min(line.find(' '), line.size()));
-        request.responseCode_ = std::strtol(std::string(Trimmed(afterVersion)).c_str(), nullptr, 10);
+        request.responseCode_ =
+            std::strtol(std::string(Trimmed(afterVersion)).c_str(), nullptr, 10);
         return size * count;
     }
     size_t colon = line.find(':');
@@ -119,8 +128,8 @@ size_t CurlTransfer::OnHeader(char* data, size_t size, size_t count, void* self)
     return size * count;
 }
 
-int CurlTransfer::OnProgress(void* self, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal,
-                             curl_off_t uploaded) {
+int CurlTransfer::OnProgress(void* self, curl_off_t downloadTotal, curl_off_t downloaded,
+                             curl_off_t uploadTotal, curl_off_t uploaded) {
     WebRequest& request = static_cast<CurlTransfer*>(self)->request_;
     request.downloadTotal_ = NonNegative(downloadTotal);
     request.downloadedBytes_ = NonNegative(downloaded);

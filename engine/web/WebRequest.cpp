@@ -11,7 +11,8 @@ namespace Engine {
 namespace {
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
                return std::tolower(x) == std::tolower(y);
            });
 }
@@ -33,12 +34,18 @@ std::optional<double> Fraction(std::uint64_t done, std::uint64_t total) {
 
 const char* WebResultName(WebResult result) {
     switch (result) {
-        case WebResult::InProgress: return "in progress";
-        case WebResult::Success: return "success";
-        case WebResult::ConnectionError: return "connection error";
-        case WebResult::ProtocolError: return "protocol error";
-        case WebResult::TimedOut: return "timed out";
-        case WebResult::Aborted: return "aborted";
+        case WebResult::InProgress:
+            return "in progress";
+        case WebResult::Success:
+            return "success";
+        case WebResult::ConnectionError:
+            return "connection error";
+        case WebResult::ProtocolError:
+            return "protocol error";
+        case WebResult::TimedOut:
+            return "timed out";
+        case WebResult::Aborted:
+            return "aborted";
     }
     return "?";
 }
@@ -56,7 +63,8 @@ std::shared_ptr<WebRequest> WebRequest::PostForm(std::string url, const WebForm&
     return Post(std::move(url), form.Encode(), "application/x-www-form-urlencoded");
 }
 
-std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, std::string_view contentType) {
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body,
+                                             std::string_view contentType) {
     std::shared_ptr<WebRequest> request(new WebRequest("POST", std::move(url), std::move(body)));
     request->SetRequestHeader("Content-Type", contentType);
     return request;
@@ -68,9 +76,11 @@ void WebRequest::RequireUnsent() const {
 
 void WebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
     RequireUnsent();
-    if (!IsHeaderToken(name)) throw std::invalid_argument("not a header name: \"" + std::string(name) + "\"");
+    if (!IsHeaderToken(name))
+        throw std::invalid_argument("not a header name: \"" + std::string(name) + "\"");
     if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
-        throw std::invalid_argument("the value of header " + std::string(name) + " holds a line break or NUL");
+        throw std::invalid_argument("the value of header " + std::string(name) +
+                                    " holds a line break or NUL");
     for (auto& header : requestHeaders_) {
         if (EqualIgnoringCase(header.first, name)) {
             header.second = value;

@@ -37,7 +37,8 @@ public:
 
     static std::shared_ptr<WebRequest> Get(std::string url);
     static std::shared_ptr<WebRequest> PostForm(std::string url, const WebForm& form);
-    static std::shared_ptr<WebRequest> Post(std::string url, std::string body, std::string_view contentType);
+    static std::shared_ptr<WebRequest> Post(std::string url, std::string body,
+                                            std::string_view contentType);
 
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;

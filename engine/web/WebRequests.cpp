@@ -15,7 +15,9 @@ CURLM* Multi(void* handle) { return static_cast<CURLM*>(handle); }
 
 void InitialiseCurlOnce() {
     static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (initialised != CURLE_OK) throw std::runtime_error("libcurl cannot start: " + std::string(curl_easy_strerror(initialised)));
+    if (initialised != CURLE_OK)
+        throw std::runtime_error("libcurl cannot start: " +
+                                 std::string(curl_easy_strerror(initialised)));
 }
 
 }  // namespace
@@ -37,10 +39,13 @@ WebRequests::~WebRequests() {
 }
 
 void WebRequests::Send(const std::shared_ptr<WebRequest>& request) {
-    if (request->sent_ || request->IsDone()) throw std::logic_error("a web request is sent only once");
+    if (request->sent_ || request->IsDone())
+        throw std::logic_error("a web request is sent only once");
     auto transfer = std::make_unique<CurlTransfer>(*request);
     CURLMcode added = curl_multi_add_handle(Multi(multi_), transfer->Handle());
-    if (added != CURLM_OK) throw std::runtime_error("libcurl cannot start " + request->Url() + ": " + curl_multi_strerror(added));
+    if (added != CURLM_OK)
+        throw std::runtime_error("libcurl cannot start " + request->Url() + ": " +
+                                 curl_multi_strerror(added));
     request->transfer_ = std::move(transfer);
     request->sent_ = true;
     request->pump_ = this;
@@ -88,7 +93,8 @@ void WebRequests::Poll() {
         try {
             handler(*request);
         } catch (const std::exception& failure) {
-            Log::Error("[Web] the done handler of " + request->Url() + " failed: " + failure.what());
+            Log::Error("[Web] the done handler of " + request->Url() +
+                       " failed: " + failure.what());
         } catch (...) {
             Log::Error("[Web] the done handler of " + request->Url() + " failed");
         }

@@ -45,7 +45,8 @@ private:
 namespace AsyncExt {
 
 template <typename T>
-void ForEachAsync(std::vector<T> list, typename AsyncLoop<T>::Visit block, typename AsyncLoop<T>::Continue cb) {
+void ForEachAsync(std::vector<T> list, typename AsyncLoop<T>::Visit block,
+                  typename AsyncLoop<T>::Continue cb) {
     AsyncLoop<T>::Create(std::move(list))->ForEach(std::move(block), std::move(cb));
 }
 

@@ -34,9 +34,7 @@ std::atomic<const CultureInfo*> current{&CULTURES[0]};
 
 }  // namespace
 
-std::span<const CultureInfo> AllCultures() {
-    return CULTURES;
-}
+std::span<const CultureInfo> AllCultures() { return CULTURES; }
 
 const CultureInfo* FindCulture(std::string_view name) {
     auto found = std::find_if(std::begin(CULTURES), std::end(CULTURES),
@@ -44,13 +42,9 @@ const CultureInfo* FindCulture(std::string_view name) {
     return found == std::end(CULTURES) ? nullptr : found;
 }
 
-const CultureInfo& InvariantCulture() {
-    return CULTURES[0];
-}
+const CultureInfo& InvariantCulture() { return CULTURES[0]; }
 
-const CultureInfo& CurrentCulture() {
-    return *current.load(std::memory_order_acquire);
-}
+const CultureInfo& CurrentCulture() { return *current.load(std::memory_order_acquire); }
 
 void SetCurrentCulture(std::string_view name) {
     const CultureInfo* culture = FindCulture(name);

@@ -15,7 +15,8 @@ struct Decimal {
 
 Decimal RoundToSignificant(double value, int significantDigits) {
     char text[64];
-    auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, significantDigits - 1);
+    auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific,
+                                significantDigits - 1);
     std::string_view scientific(text, static_cast<std::size_t>(result.ptr - text));  // "-d.ddde+XX"
     Decimal decimal{scientific.front() == '-', {}, 0};
     std::size_t e = scientific.find('e');
@@ -37,7 +38,8 @@ Decimal RoundToSignificant(double value, int significantDigits) {
 
 std::string Fixed(const Decimal& d, std::string_view separator) {
     if (d.exponent < 0) {
-        return "0" + std::string(separator) + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+        return "0" + std::string(separator) +
+               std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
     }
     std::size_t wholeDigits = static_cast<std::size_t>(d.exponent) + 1;
     if (d.digits.size() <= wholeDigits) {
@@ -84,7 +86,8 @@ std::string FormatGeneral(double value, int significantDigits, const CultureInfo
     }
     Decimal decimal = RoundToSignificant(value, significantDigits);
     bool scientific = decimal.exponent < -4 || decimal.exponent >= significantDigits;
-    std::string text = scientific ? Scientific(decimal, culture.decimalSeparator) : Fixed(decimal, culture.decimalSeparator);
+    std::string text = scientific ? Scientific(decimal, culture.decimalSeparator)
+                                  : Fixed(decimal, culture.decimalSeparator);
     return decimal.negative ? "-" + text : text;
 }
 

@@ -8,13 +8,9 @@
 namespace KPlugin::Culture {
 namespace {
 
-bool IsWhite(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -98,7 +94,8 @@ std::optional<std::string> TakeWholeDigits(Scanner& scan, std::string_view group
 }
 
 // Power of ten of the leading significant digit; tells an underflow from an overflow.
-long long LeadingPower(std::string_view whole, std::string_view fraction, std::string_view exponent) {
+long long LeadingPower(std::string_view whole, std::string_view fraction,
+                       std::string_view exponent) {
     long long power = 0;
     for (char c : exponent.substr(exponent.starts_with('-') ? 1 : 0)) {
         power = std::min(power * 10 + (c - '0'), 1'000'000'000LL);
@@ -116,7 +113,8 @@ std::optional<Floating> ParseFloatingAs(std::string_view text, const CultureInfo
     Scanner scan(text);
     std::string_view sign = scan.TakeSign();
     if (EqualsIgnoreCase(scan.Rest(), "Infinity")) {
-        return sign.empty() ? std::numeric_limits<Floating>::infinity() : -std::numeric_limits<Floating>::infinity();
+        return sign.empty() ? std::numeric_limits<Floating>::infinity()
+                            : -std::numeric_limits<Floating>::infinity();
     }
     if (sign.empty() && EqualsIgnoreCase(scan.Rest(), "NaN")) {
         return std::numeric_limits<Floating>::quiet_NaN();
@@ -125,7 +123,8 @@ std::optional<Floating> ParseFloatingAs(std::string_view text, const CultureInfo
     if (!whole) {
         return std::nullopt;
     }
-    std::string_view fraction = scan.Take(culture.decimalSeparator) ? scan.TakeDigits() : std::string_view{};
+    std::string_view fraction =
+        scan.Take(culture.decimalSeparator) ? scan.TakeDigits() : std::string_view{};
     if (whole->empty() && fraction.empty()) {
         return std::nullopt;
     }
@@ -141,10 +140,12 @@ std::optional<Floating> ParseFloatingAs(std::string_view text, const CultureInfo
     if (!scan.AtEnd()) {
         return std::nullopt;
     }
-    std::string number = std::string(sign) + *whole + "." + std::string(fraction) + (exponent.empty() ? "" : "e" + exponent);
+    std::string number = std::string(sign) + *whole + "." + std::string(fraction) +
+                         (exponent.empty() ? "" : "e" + exponent);
     Floating value{};
     auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range && LeadingPower(*whole, fraction, exponent) < 0) {
+    if (result.ec == std::errc::result_out_of_range &&
+        LeadingPower(*whole, fraction, exponent) < 0) {
         return sign.empty() ? Floating(0) : -Floating(0);
     }
     return result.ec == std::errc{} ? std::optional(value) : std::nullopt;

@@ -17,7 +17,9 @@ namespace KPlugin::Culture {
 
 std::optional<std::int32_t> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseLong(std::string_view text);
-std::optional<float> ParseFloat(std::string_view text, const CultureInfo& culture = CurrentCulture());
-std::optional<double> ParseDouble(std::string_view text, const CultureInfo& culture = CurrentCulture());
+std::optional<float> ParseFloat(std::string_view text,
+                                const CultureInfo& culture = CurrentCulture());
+std::optional<double> ParseDouble(std::string_view text,
+                                  const CultureInfo& culture = CurrentCulture());
 
 }  // namespace KPlugin::Culture

@@ -25,13 +25,14 @@ std::string_view Trimmed(std::string_view text) {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
     });
 }
 
 void WarnUndecipherable(std::string_view key, const std::exception& failure) {
-    Engine::Log::Warning("[SecurePrefs] the stored value of \"" + std::string(key) + "\" cannot be deciphered (" +
-                         failure.what() + "); it reads as unset");
+    Engine::Log::Warning("[SecurePrefs] the stored value of \"" + std::string(key) +
+                         "\" cannot be deciphered (" + failure.what() + "); it reads as unset");
 }
 
 }  // namespace
@@ -42,15 +43,25 @@ void SecurePrefs::SetString(std::string_view key, std::string_view value) {
     Store().SetString(StoredKey(key), Security::AESUtil::DefaultEncrypt(value));
 }
 
-void SecurePrefs::SetInt(std::string_view key, std::int32_t value) { SetString(key, Culture::FormatInteger(value)); }
+void SecurePrefs::SetInt(std::string_view key, std::int32_t value) {
+    SetString(key, Culture::FormatInteger(value));
+}
 
-void SecurePrefs::SetLong(std::string_view key, std::int64_t value) { SetString(key, Culture::FormatInteger(value)); }
+void SecurePrefs::SetLong(std::string_view key, std::int64_t value) {
+    SetString(key, Culture::FormatInteger(value));
+}
 
-void SecurePrefs::SetFloat(std::string_view key, float value) { SetString(key, Culture::FormatFloat(value)); }
+void SecurePrefs::SetFloat(std::string_view key, float value) {
+    SetString(key, Culture::FormatFloat(value));
+}
 
-void SecurePrefs::SetDouble(std::string_view key, double value) { SetString(key, Culture::FormatDouble(value)); }
+void SecurePrefs::SetDouble(std::string_view key, double value) {
+    SetString(key, Culture::FormatDouble(value));
+}
 
-void SecurePrefs::SetBool(std::string_view key, bool value) { SetString(key, value ? "True" : "False"); }
+void SecurePrefs::SetBool(std::string_view key, bool value) {
+    SetString(key, value ? "True" : "False");
+}
 
 std::optional<std::string> SecurePrefs::Read(std::string_view key) {
     const std::string stored = Store().GetString(StoredKey(key));

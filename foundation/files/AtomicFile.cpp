@@ -1,17 +1,18 @@
 #include "foundation/files/AtomicFile.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <string>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
+#include <cerrno>
+#include <string>
+#include <system_error>
 
 namespace KPlugin::Files {
 namespace {
 
 [[noreturn]] void Fail(const char* what, const std::filesystem::path& path, int error = errno) {
-    throw std::system_error(error, std::generic_category(), std::string(what) + " " + path.string());
+    throw std::system_error(error, std::generic_category(),
+                            std::string(what) + " " + path.string());
 }
 
 void WriteAll(int fd, std::span<const std::uint8_t> data, const std::filesystem::path& path) {
@@ -94,7 +95,8 @@ private:
 }  // namespace
 
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data) {
-    std::filesystem::path target = path.has_parent_path() ? path : std::filesystem::path(".") / path;
+    std::filesystem::path target =
+        path.has_parent_path() ? path : std::filesystem::path(".") / path;
     TemporaryFile temporary(target);
     temporary.Write(data, target);
     temporary.RenameOver(target);
@@ -102,7 +104,8 @@ void WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view text) {
-    WriteFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    WriteFileAtomically(path,
+                        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace KPlugin::Files

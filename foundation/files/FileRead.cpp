@@ -1,19 +1,21 @@
 #include "foundation/files/FileRead.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <system_error>
 #include <unistd.h>
+#include <cerrno>
+#include <system_error>
 
 namespace KPlugin::Files {
 namespace {
 
 std::system_error FileError(const char* what, const std::filesystem::path& path, int error) {
-    return std::system_error(error, std::generic_category(), std::string(what) + " " + path.string());
+    return std::system_error(error, std::generic_category(),
+                             std::string(what) + " " + path.string());
 }
 
 struct OpenFile {
-    explicit OpenFile(const std::filesystem::path& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    explicit OpenFile(const std::filesystem::path& path)
+        : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
         if (fd < 0) {
             throw FileError("cannot open", path, errno);
         }
@@ -28,13 +30,16 @@ struct OpenFile {
 template <typename Buffer>
 Buffer ReadWhole(const std::filesystem::path& path) {
     Buffer buffer;
-    ReadFileInPieces(path, [&buffer](std::span<const std::uint8_t> piece) { buffer.insert(buffer.end(), piece.begin(), piece.end()); });
+    ReadFileInPieces(path, [&buffer](std::span<const std::uint8_t> piece) {
+        buffer.insert(buffer.end(), piece.begin(), piece.end());
+    });
     return buffer;
 }
 
 }  // namespace
 
-void ReadFileInPieces(const std::filesystem::path& path, const std::function<void(std::span<const std::uint8_t>)>& consume) {
+void ReadFileInPieces(const std::filesystem::path& path,
+                      const std::function<void(std::span<const std::uint8_t>)>& consume) {
     OpenFile file(path);
     std::uint8_t piece[64 * 1024];
     for (;;) {
@@ -56,8 +61,6 @@ std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path) {
     return ReadWhole<std::vector<std::uint8_t>>(path);
 }
 
-std::string ReadFileText(const std::filesystem::path& path) {
-    return ReadWhole<std::string>(path);
-}
+std::string ReadFileText(const std::filesystem::path& path) { return ReadWhole<std::string>(path); }
 
 }  // namespace KPlugin::Files

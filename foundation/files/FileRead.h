@@ -14,6 +14,7 @@ std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path);
 std::string ReadFileText(const std::filesystem::path& path);
 
 // Hands the file to `consume` piece by piece, for digests of files too large to hold at once.
-void ReadFileInPieces(const std::filesystem::path& path, const std::function<void(std::span<const std::uint8_t>)>& consume);
+void ReadFileInPieces(const std::filesystem::path& path,
+                      const std::function<void(std::span<const std::uint8_t>)>& consume);
 
 }  // namespace KPlugin::Files

@@ -17,8 +17,7 @@ public:
     static JRef<JArray> New();
     // An array of each element's Create.
     template <std::ranges::range R>
-    static JRef<JArray> New(const R& elements)
-    {
+    static JRef<JArray> New(const R& elements) {
         JRef<JArray> array = New();
         array->AddRange(elements);
         return array;
@@ -52,8 +51,7 @@ public:
     JRef<JToken> Last() const;
 
     template <std::ranges::range R>
-    void AddRange(const R& elements)
-    {
+    void AddRange(const R& elements) {
         for (const auto& element : elements) {
             Add(JToken::Create(element));
         }
@@ -65,8 +63,7 @@ public:
 
     // Each element through convert; an empty convert gives an empty list.
     template <class T>
-    std::vector<T> ToList(const std::function<T(const JRef<JToken>&)>& convert) const
-    {
+    std::vector<T> ToList(const std::function<T(const JRef<JToken>&)>& convert) const {
         std::vector<T> list;
         list.reserve(items_.size());
         if (convert) {
@@ -78,8 +75,7 @@ public:
     }
     // Each element through convert; an empty convert leaves Count default values.
     template <class T>
-    std::vector<T> ToArray(const std::function<T(const JRef<JToken>&)>& convert) const
-    {
+    std::vector<T> ToArray(const std::function<T(const JRef<JToken>&)>& convert) const {
         std::vector<T> array(items_.size());
         if (convert) {
             for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -91,8 +87,7 @@ public:
 
     // An array of each record's ToJson (records held by value or by pointer).
     template <std::ranges::range R>
-    static JRef<JArray> From(const R& records)
-    {
+    static JRef<JArray> From(const R& records) {
         return From(records, [](const auto& record) -> JRef<JToken> {
             if constexpr (requires { record.ToJson(); }) {
                 return record.ToJson();
@@ -103,8 +98,7 @@ public:
     }
     // An array of convert's token for each item.
     template <std::ranges::range R, class F>
-    static JRef<JArray> From(const R& items, F convert)
-    {
+    static JRef<JArray> From(const R& items, F convert) {
         JRef<JArray> array = New();
         for (const auto& item : items) {
             array->Add(JRef<JToken>(convert(item)));

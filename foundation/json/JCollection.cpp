@@ -5,13 +5,9 @@
 
 namespace KPlugin::Data::Json {
 
-int JCollection::Count() const
-{
-    return static_cast<int>(items_.size());
-}
+int JCollection::Count() const { return static_cast<int>(items_.size()); }
 
-JRef<JToken> JCollection::Get(std::string_view path) const
-{
+JRef<JToken> JCollection::Get(std::string_view path) const {
     JRef<JToken> current = SelfRef(this);
     while (true) {
         const std::size_t dot = path.find('.');
@@ -27,13 +23,9 @@ JRef<JToken> JCollection::Get(std::string_view path) const
     }
 }
 
-JRef<JCollection> JCollection::GetCollection() const
-{
-    return SelfRef(this);
-}
+JRef<JCollection> JCollection::GetCollection() const { return SelfRef(this); }
 
-std::string JCollection::ToString() const
-{
+std::string JCollection::ToString() const {
     JsonWriter writer;
     Write(writer);
     return std::move(writer).ToString();

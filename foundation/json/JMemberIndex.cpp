@@ -10,8 +10,7 @@ constexpr std::size_t kScannedNames = 24;
 
 }  // namespace
 
-int JMemberIndex::Find(const std::vector<std::string>& names, std::string_view name) const
-{
+int JMemberIndex::Find(const std::vector<std::string>& names, std::string_view name) const {
     if (slots_.empty()) {
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (names[i] == name) {
@@ -29,8 +28,7 @@ int JMemberIndex::Find(const std::vector<std::string>& names, std::string_view n
     }
 }
 
-void JMemberIndex::Appended(const std::vector<std::string>& names)
-{
+void JMemberIndex::Appended(const std::vector<std::string>& names) {
     // Kept at most half full, so probes stay short and always reach an empty slot.
     if (names.size() * 2 > slots_.size()) {
         Rebuild(names);
@@ -39,8 +37,7 @@ void JMemberIndex::Appended(const std::vector<std::string>& names)
     }
 }
 
-void JMemberIndex::Rebuild(const std::vector<std::string>& names)
-{
+void JMemberIndex::Rebuild(const std::vector<std::string>& names) {
     slots_.clear();
     if (names.size() <= kScannedNames) {
         return;
@@ -55,8 +52,7 @@ void JMemberIndex::Rebuild(const std::vector<std::string>& names)
     }
 }
 
-void JMemberIndex::Insert(const std::vector<std::string>& names, int position)
-{
+void JMemberIndex::Insert(const std::vector<std::string>& names, int position) {
     const std::size_t mask = slots_.size() - 1;
     std::size_t slot = std::hash<std::string_view>()(names[position]) & mask;
     while (slots_[slot] >= 0) {

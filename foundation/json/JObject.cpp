@@ -6,13 +6,9 @@
 
 namespace KPlugin::Data::Json {
 
-JRef<JObject> JObject::New()
-{
-    return JRef<JObject>(new JObject());
-}
+JRef<JObject> JObject::New() { return JRef<JObject>(new JObject()); }
 
-JRef<JToken> JObject::operator[](std::string_view name) const
-{
+JRef<JToken> JObject::operator[](std::string_view name) const {
     const int position = index_.Find(names_, name);
     if (position < 0) {
         return JNone::New(std::string(name));
@@ -20,13 +16,9 @@ JRef<JToken> JObject::operator[](std::string_view name) const
     return items_[position];
 }
 
-JRef<JToken> JObject::operator[](int index) const
-{
-    return (*this)[std::to_string(index)];
-}
+JRef<JToken> JObject::operator[](int index) const { return (*this)[std::to_string(index)]; }
 
-void JObject::Set(std::string_view name, JRef<JToken> value)
-{
+void JObject::Set(std::string_view name, JRef<JToken> value) {
     if (!value) {
         value = JNull::New();
     }
@@ -41,19 +33,14 @@ void JObject::Set(std::string_view name, JRef<JToken> value)
     index_.Appended(names_);
 }
 
-void JObject::Set(int index, JRef<JToken> value)
-{
-    Set(std::to_string(index), std::move(value));
-}
+void JObject::Set(int index, JRef<JToken> value) { Set(std::to_string(index), std::move(value)); }
 
-void JObject::Reserve(std::size_t members)
-{
+void JObject::Reserve(std::size_t members) {
     names_.reserve(members);
     items_.reserve(members);
 }
 
-JRef<JToken> JObject::Copy() const
-{
+JRef<JToken> JObject::Copy() const {
     JRef<JObject> copy = New();
     copy->Reserve(items_.size());
     for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -62,13 +49,9 @@ JRef<JToken> JObject::Copy() const
     return copy;
 }
 
-JRef<JObject> JObject::GetObject() const
-{
-    return SelfRef(this);
-}
+JRef<JObject> JObject::GetObject() const { return SelfRef(this); }
 
-void JObject::Write(JsonWriter& writer) const
-{
+void JObject::Write(JsonWriter& writer) const {
     writer.WriteObjectStart();
     for (std::size_t i = 0; i < items_.size(); ++i) {
         // The name this object holds the member under: a token shared with another object may
@@ -79,8 +62,7 @@ void JObject::Write(JsonWriter& writer) const
     writer.WriteObjectEnd();
 }
 
-bool JObject::Remove(std::string_view name)
-{
+bool JObject::Remove(std::string_view name) {
     const int position = index_.Find(names_, name);
     if (position < 0) {
         return false;
@@ -91,15 +73,13 @@ bool JObject::Remove(std::string_view name)
     return true;
 }
 
-void JObject::Clear()
-{
+void JObject::Clear() {
     names_.clear();
     items_.clear();
     index_.Rebuild(names_);
 }
 
-JRef<JObject> JObject::Merge(const JObject& other)
-{
+JRef<JObject> JObject::Merge(const JObject& other) {
     if (&other == this) {
         return SelfRef(this);
     }
@@ -123,24 +103,16 @@ JRef<JObject> JObject::Merge(const JObject& other)
     return SelfRef(this);
 }
 
-JRef<JObject> JObject::ToJson() const
-{
-    return SelfRef(this);
-}
+JRef<JObject> JObject::ToJson() const { return SelfRef(this); }
 
-JRef<JObject> JObject::Parse(std::string_view text)
-{
+JRef<JObject> JObject::Parse(std::string_view text) {
     const JRef<JToken> token = JToken::Parse(text);
     return token ? token->GetObject() : nullptr;
 }
 
-JRef<JObject> JObject::OptParse(std::string_view text)
-{
-    return OptParse(text, New());
-}
+JRef<JObject> JObject::OptParse(std::string_view text) { return OptParse(text, New()); }
 
-JRef<JObject> JObject::OptParse(std::string_view text, JRef<JObject> fallback)
-{
+JRef<JObject> JObject::OptParse(std::string_view text, JRef<JObject> fallback) {
     const JRef<JToken> token = JToken::OptParse(text, nullptr);
     JRef<JObject> object = token ? token->GetObject() : nullptr;
     return object ? object : fallback;

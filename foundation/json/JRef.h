@@ -24,18 +24,19 @@ struct IsOptional<std::optional<V>> : std::true_type {};
 
 template <class V>
 concept TextLike = std::same_as<V, std::string> || std::same_as<V, std::string_view> ||
-                   std::same_as<V, const char*> || std::same_as<V, char*>;
+    std::same_as<V, const char*> || std::same_as<V, char*>;
 
 // Integers become JInt when every value of the type fits 32 signed bits, else JLong. Characters
 // and unsigned 64-bit integers are left out: neither has a faithful token.
 template <class V>
-concept TokenInteger = std::integral<V> && !std::same_as<V, bool> && !std::same_as<V, char> &&
-                       !std::same_as<V, wchar_t> && !std::same_as<V, char8_t> && !std::same_as<V, char16_t> &&
-                       !std::same_as<V, char32_t> && (std::is_signed_v<V> ? sizeof(V) <= 8 : sizeof(V) <= 4);
+concept TokenInteger =
+    std::integral<V> && !std::same_as<V, bool> && !std::same_as<V, char> &&
+    !std::same_as<V, wchar_t> && !std::same_as<V, char8_t> && !std::same_as<V, char16_t> &&
+    !std::same_as<V, char32_t> && (std::is_signed_v<V> ? sizeof(V) <= 8 : sizeof(V) <= 4);
 
 template <class V>
 concept TokenScalar = std::same_as<V, bool> || TokenInteger<V> || std::same_as<V, float> ||
-                      std::same_as<V, double> || TextLike<V>;
+    std::same_as<V, double> || TextLike<V>;
 
 template <class V>
 struct IsTokenValue : std::bool_constant<TokenScalar<V>> {};
@@ -75,27 +76,19 @@ public:
     JRef(const JRef& other) noexcept : token_(other.token_) { Retain(); }
     JRef(JRef&& other) noexcept : token_(std::exchange(other.token_, nullptr)) {}
     template <class U>
-        requires std::derived_from<U, T>
-    JRef(const JRef<U>& other) noexcept : token_(other.get())
-    {
-        Retain();
-    }
+    requires std::derived_from<U, T> JRef(const JRef<U>& other)
+    noexcept : token_(other.get()) { Retain(); }
     template <class U>
-        requires std::derived_from<U, T>
-    JRef(JRef<U>&& other) noexcept : token_(std::exchange(other.token_, nullptr))
-    {
-    }
+    requires std::derived_from<U, T> JRef(JRef<U>&& other)
+    noexcept : token_(std::exchange(other.token_, nullptr)) {}
     // bool, integers, float, double and text (or their optionals) make a new value token, as in
     // object->Set("coins", 5); an absent text or an empty optional makes a JNull.
     template <detail::TokenValue V>
-        requires std::same_as<T, JToken>
-    JRef(V&& value) : JRef(detail::NewToken(std::forward<V>(value)))
-    {
-    }
+    requires std::same_as<T, JToken> JRef(V&& value)
+        : JRef(detail::NewToken(std::forward<V>(value))) {}
     ~JRef() { Drop(); }
 
-    JRef& operator=(JRef other) noexcept
-    {
+    JRef& operator=(JRef other) noexcept {
         std::swap(token_, other.token_);
         return *this;
     }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <any>
-#include <memory>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ranges>
 #include <stdexcept>
@@ -40,7 +40,9 @@ public:
 
     // Tokens live in the token pool.
     static void* operator new(std::size_t size) { return JTokenPool::Allocate(size); }
-    static void operator delete(void* token, std::size_t size) noexcept { JTokenPool::Release(token, size); }
+    static void operator delete(void* token, std::size_t size) noexcept {
+        JTokenPool::Release(token, size);
+    }
 
     JType Type() const { return type_; }
     // The name under which the token was last stored in an object, or the name a missing lookup
@@ -83,8 +85,7 @@ public:
     JRef<JArray> AsArray() const;
     JRef<JObject> AsObject() const;
     template <class E>
-    E AsEnum() const
-    {
+    E AsEnum() const {
         return static_cast<E>(AsInt());
     }
 
@@ -115,8 +116,7 @@ public:
     JRef<JArray> OptArray() const;
     JRef<JObject> OptObject() const;
     template <class E>
-    E OptEnum(E fallback) const
-    {
+    E OptEnum(E fallback) const {
         return static_cast<E>(OptInt(static_cast<std::int32_t>(fallback)));
     }
 
@@ -149,8 +149,7 @@ public:
 
 protected:
     explicit JToken(JType type) : type_(type) {}
-    JToken(JType type, std::string_view name) : type_(type)
-    {
+    JToken(JType type, std::string_view name) : type_(type) {
         if (!name.empty()) {
             SetName(name);
         }
@@ -158,8 +157,7 @@ protected:
 
     // The handle to this token, for accessors that return the token itself.
     template <class Self>
-    JRef<Self> SelfRef(const Self* self) const
-    {
+    JRef<Self> SelfRef(const Self* self) const {
         return JRef<Self>(const_cast<Self*>(self));
     }
 
@@ -187,8 +185,7 @@ struct ArrayFor {
 };
 
 template <TokenValue V>
-JRef<JToken> NewToken(V&& value)
-{
+JRef<JToken> NewToken(V&& value) {
     using D = std::decay_t<V>;
     if constexpr (IsOptional<D>::value) {
         return value ? NewToken(*std::forward<V>(value)) : NewNull();
@@ -216,8 +213,7 @@ JRef<JToken> NewToken(V&& value)
 }  // namespace detail
 
 template <class V>
-JRef<JToken> JToken::Create(const V& value)
-{
+JRef<JToken> JToken::Create(const V& value) {
     if constexpr (std::is_same_v<V, std::nullptr_t>) {
         return detail::NewNull();
     } else if constexpr (requires { JRef<JToken>(value); } && !detail::TokenValue<V>) {
@@ -228,21 +224,20 @@ JRef<JToken> JToken::Create(const V& value)
     } else if constexpr (std::ranges::range<V>) {
         return detail::ArrayFor<V>::Type::New(value);
     } else {
-        static_assert(std::ranges::range<V>, "Create takes a token, a plain value or a sequence of them");
+        static_assert(std::ranges::range<V>,
+                      "Create takes a token, a plain value or a sequence of them");
     }
 }
 
 template <class T>
-void JRef<T>::Retain() const noexcept
-{
+void JRef<T>::Retain() const noexcept {
     if (token_) {
         ++token_->references_;
     }
 }
 
 template <class T>
-void JRef<T>::Drop() noexcept
-{
+void JRef<T>::Drop() noexcept {
     if (token_ && --token_->references_ == 0) {
         delete token_;
     }
@@ -250,8 +245,7 @@ void JRef<T>::Drop() noexcept
 }
 
 template <class T>
-JRef<JToken> JRef<T>::operator[](std::string_view name) const
-{
+JRef<JToken> JRef<T>::operator[](std::string_view name) const {
     if (!token_) {
         throw std::invalid_argument("lookup of \"" + std::string(name) + "\" on an absent token");
     }
@@ -259,8 +253,7 @@ JRef<JToken> JRef<T>::operator[](std::string_view name) const
 }
 
 template <class T>
-JRef<JToken> JRef<T>::operator[](int index) const
-{
+JRef<JToken> JRef<T>::operator[](int index) const {
     if (!token_) {
         throw std::invalid_argument("lookup of [" + std::to_string(index) + "] on an absent token");
     }
@@ -268,14 +261,12 @@ JRef<JToken> JRef<T>::operator[](int index) const
 }
 
 template <class A, class B>
-bool operator==(const JRef<A>& left, const JRef<B>& right)
-{
+bool operator==(const JRef<A>& left, const JRef<B>& right) {
     return JToken::Equals(JRef<JToken>(left), JRef<JToken>(right));
 }
 
 template <class A>
-bool operator==(const JRef<A>& token, std::nullptr_t)
-{
+bool operator==(const JRef<A>& token, std::nullptr_t) {
     return !token;
 }
 

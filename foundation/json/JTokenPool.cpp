@@ -15,8 +15,7 @@ constexpr std::size_t kBlockBytes = 64 * 1024;
 // Free slots handed back by threads that held too many, for threads that run out.
 class Depot {
 public:
-    Chain Take(std::size_t sizeClass)
-    {
+    Chain Take(std::size_t sizeClass) {
         const std::lock_guard lock(mutex_);
         std::vector<Chain>& chains = chains_[sizeClass];
         if (chains.empty()) {
@@ -27,8 +26,7 @@ public:
         return chain;
     }
 
-    void Give(std::size_t sizeClass, Chain chain)
-    {
+    void Give(std::size_t sizeClass, Chain chain) {
         const std::lock_guard lock(mutex_);
         chains_[sizeClass].push_back(chain);
     }
@@ -38,15 +36,13 @@ private:
     std::array<std::vector<Chain>, kClasses> chains_;
 };
 
-Depot& SharedDepot()
-{
+Depot& SharedDepot() {
     // Never destroyed: tokens held by static objects are freed after every destructor has run.
     static Depot* depot = new Depot();
     return *depot;
 }
 
-Chain CarveBlock(std::size_t sizeClass)
-{
+Chain CarveBlock(std::size_t sizeClass) {
     const std::size_t slotBytes = (sizeClass + 1) * kGranule;
     char* block = static_cast<char*>(::operator new(kBlockBytes));
     Chain chain;
@@ -65,8 +61,7 @@ Chain CarveBlock(std::size_t sizeClass)
 
 }  // namespace
 
-void* AllocateSlow(std::size_t sizeClass)
-{
+void* AllocateSlow(std::size_t sizeClass) {
     FreeSlots& slots = freeSlots[sizeClass];
     if (slots.reserve.head) {
         slots.current = std::exchange(slots.reserve, Chain());
@@ -82,8 +77,7 @@ void* AllocateSlow(std::size_t sizeClass)
     return slot;
 }
 
-void ShelveBatch(std::size_t sizeClass) noexcept
-{
+void ShelveBatch(std::size_t sizeClass) noexcept {
     FreeSlots& slots = freeSlots[sizeClass];
     if (slots.reserve.head) {
         try {

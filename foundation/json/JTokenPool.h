@@ -51,10 +51,7 @@ struct FreeSlots {
 };
 extern thread_local constinit std::array<FreeSlots, kClasses> freeSlots;
 
-constexpr std::size_t SizeClass(std::size_t size)
-{
-    return (size + kGranule - 1) / kGranule - 1;
-}
+constexpr std::size_t SizeClass(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
 
 // Refills the current chain from the reserve, the depot or new memory, and takes one slot.
 void* AllocateSlow(std::size_t sizeClass);
@@ -63,8 +60,7 @@ void ShelveBatch(std::size_t sizeClass) noexcept;
 
 }  // namespace detail
 
-inline void* Allocate(std::size_t size)
-{
+inline void* Allocate(std::size_t size) {
     const std::size_t sizeClass = detail::SizeClass(size);
     if (!detail::kPooled || sizeClass >= detail::kClasses) {
         return ::operator new(size);
@@ -79,8 +75,7 @@ inline void* Allocate(std::size_t size)
     return slot;
 }
 
-inline void Release(void* memory, std::size_t size) noexcept
-{
+inline void Release(void* memory, std::size_t size) noexcept {
     const std::size_t sizeClass = detail::SizeClass(size);
     if (!detail::kPooled || sizeClass >= detail::kClasses) {
         ::operator delete(memory);
@@ -107,12 +102,14 @@ struct JTokenPoolAllocator {
 
     JTokenPoolAllocator() = default;
     template <class U>
-    JTokenPoolAllocator(const JTokenPoolAllocator<U>&) noexcept
-    {
-    }
+    JTokenPoolAllocator(const JTokenPoolAllocator<U>&) noexcept {}
 
-    T* allocate(std::size_t count) { return static_cast<T*>(JTokenPool::Allocate(count * sizeof(T))); }
-    void deallocate(T* storage, std::size_t count) noexcept { JTokenPool::Release(storage, count * sizeof(T)); }
+    T* allocate(std::size_t count) {
+        return static_cast<T*>(JTokenPool::Allocate(count * sizeof(T)));
+    }
+    void deallocate(T* storage, std::size_t count) noexcept {
+        JTokenPool::Release(storage, count * sizeof(T));
+    }
 
     friend bool operator==(const JTokenPoolAllocator&, const JTokenPoolAllocator&) { return true; }
 };

@@ -6,13 +6,9 @@ namespace KPlugin::Data::Json {
 
 // White space between JSON tokens and around number and bool texts: space, tab, line feed,
 // vertical tab, form feed and carriage return.
-constexpr bool IsJsonBlank(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+constexpr bool IsJsonBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-constexpr std::string_view TrimJsonBlanks(std::string_view text)
-{
+constexpr std::string_view TrimJsonBlanks(std::string_view text) {
     while (!text.empty() && IsJsonBlank(text.front())) {
         text.remove_prefix(1);
     }

@@ -9,17 +9,15 @@ JsonException::JsonException(const std::string& message) : std::runtime_error(me
 JInvalidTypeException::JInvalidTypeException(const std::string& message) : JsonException(message) {}
 
 JInvalidTypeException::JInvalidTypeException(const JToken& token, std::string_view operation)
-    : JsonException("Try to do " + std::string(operation) + "() on " + std::string(JTypeName(token.Type())) +
-                    " token! (name=\"" + token.Name() + "\")")
-{
-}
+    : JsonException("Try to do " + std::string(operation) + "() on " +
+                    std::string(JTypeName(token.Type())) + " token! (name=\"" + token.Name() +
+                    "\")") {}
 
-JIndexOutOfRangeException::JIndexOutOfRangeException(const std::string& message) : JsonException(message) {}
+JIndexOutOfRangeException::JIndexOutOfRangeException(const std::string& message)
+    : JsonException(message) {}
 
 JIndexOutOfRangeException::JIndexOutOfRangeException(int index, int count, std::string_view name)
-    : JsonException("Index " + std::to_string(index) + " out of array range! (count=" + std::to_string(count) +
-                    ",name=\"" + std::string(name) + "\")")
-{
-}
+    : JsonException("Index " + std::to_string(index) + " out of array range! (count=" +
+                    std::to_string(count) + ",name=\"" + std::string(name) + "\")") {}
 
 }  // namespace KPlugin::Data::Json

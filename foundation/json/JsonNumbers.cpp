@@ -26,8 +26,7 @@ struct Digits {
 };
 
 // Reads "-d.ddde+xx", the scientific form std::to_chars writes.
-Digits ReadScientific(const char* first, const char* last)
-{
+Digits ReadScientific(const char* first, const char* last) {
     Digits digits;
     const char* p = first;
     if (*p == '-') {
@@ -53,8 +52,7 @@ Digits ReadScientific(const char* first, const char* last)
     return digits;
 }
 
-Digits Scientific(double value, int precision)
-{
+Digits Scientific(double value, int precision) {
     std::array<char, 64> buffer;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::scientific, precision - 1);
@@ -62,21 +60,16 @@ Digits Scientific(double value, int precision)
 }
 
 template <class T>
-Digits Shortest(T value)
-{
+Digits Shortest(T value) {
     std::array<char, 64> buffer;
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::scientific);
     return ReadScientific(buffer.data(), result.ptr);
 }
 
-char* Copy(char* out, std::string_view text)
-{
-    return std::copy(text.begin(), text.end(), out);
-}
+char* Copy(char* out, std::string_view text) { return std::copy(text.begin(), text.end(), out); }
 
-char* WriteDigits(char* out, const Digits& digits, int precision)
-{
+char* WriteDigits(char* out, const Digits& digits, int precision) {
     if (digits.negative) {
         *out++ = '-';
     }
@@ -110,8 +103,7 @@ char* WriteDigits(char* out, const Digits& digits, int precision)
 }
 
 // NaN and the infinities; nullptr for every other value.
-char* WriteSpecial(char* out, double value)
-{
+char* WriteSpecial(char* out, double value) {
     if (std::isnan(value)) {
         return Copy(out, "NaN");
     }
@@ -123,8 +115,7 @@ char* WriteSpecial(char* out, double value)
 
 // Whole values below the digit limit print as their integer digits, which is both exact and the
 // common case in tables; nullptr for every other value.
-char* WriteWhole(char* out, double value, double limit)
-{
+char* WriteWhole(char* out, double value, double limit) {
     if (value != std::trunc(value) || std::fabs(value) >= limit) {
         return nullptr;
     }
@@ -138,8 +129,7 @@ char* WriteWhole(char* out, double value, double limit)
 // unless a float step can exceed a step of the 7th digit, which happens in a few binary octaves
 // just below a power of ten (2^33 lies in [8.59e9, 1e10), where the float step is 1024). Those
 // octaves and the subnormals take the exact path.
-bool ShortestFloatIsRounded(float value)
-{
+bool ShortestFloatIsRounded(float value) {
     constexpr int kOctaveOffset = -std::numeric_limits<float>::min_exponent + 1;
     constexpr int kOctaveCount = kOctaveOffset + std::numeric_limits<float>::max_exponent + 1;
     static const auto safeOctaves = [] {
@@ -148,7 +138,8 @@ bool ShortestFloatIsRounded(float value)
              exponent <= std::numeric_limits<float>::max_exponent; ++exponent) {
             const double octaveStart = std::ldexp(1.0, exponent - 1);
             const double step = std::ldexp(1.0, exponent - std::numeric_limits<float>::digits);
-            const double lowestDigitStep = std::pow(10.0, std::floor(std::log10(octaveStart)) - (kFloatDigits - 1));
+            const double lowestDigitStep =
+                std::pow(10.0, std::floor(std::log10(octaveStart)) - (kFloatDigits - 1));
             safe[exponent + kOctaveOffset] = step <= lowestDigitStep;
         }
         return safe;
@@ -161,16 +152,12 @@ bool ShortestFloatIsRounded(float value)
     return safeOctaves[exponent + kOctaveOffset];
 }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether a number that std::from_chars found out of range lies below 1 in magnitude (it then
 // underflowed) rather than above the largest double: the decimal exponent of its first
 // significant digit decides.
-bool IsBelowOne(std::string_view number)
-{
+bool IsBelowOne(std::string_view number) {
     std::size_t i = number.empty() || number[0] != '-' ? 0 : 1;
     long long position = 0;
     bool significant = false;
@@ -202,8 +189,7 @@ bool IsBelowOne(std::string_view number)
 }
 
 // A double beyond the float range fails rather than becoming an infinity.
-std::optional<float> NarrowToFloat(std::optional<double> value)
-{
+std::optional<float> NarrowToFloat(std::optional<double> value) {
     if (!value || std::isinf(static_cast<float>(*value))) {
         return std::nullopt;
     }
@@ -212,8 +198,7 @@ std::optional<float> NarrowToFloat(std::optional<double> value)
 
 }  // namespace
 
-char* WriteGeneral(char* out, float value)
-{
+char* WriteGeneral(char* out, float value) {
     if (char* end = WriteSpecial(out, value)) {
         return end;
     }
@@ -227,8 +212,7 @@ char* WriteGeneral(char* out, float value)
     return WriteDigits(out, Scientific(value, kFloatDigits), kFloatDigits);
 }
 
-char* WriteGeneral(char* out, double value)
-{
+char* WriteGeneral(char* out, double value) {
     if (char* end = WriteSpecial(out, value)) {
         return end;
     }
@@ -238,38 +222,30 @@ char* WriteGeneral(char* out, double value)
     // A double step is always below a fifth of a step of the 15th digit, so shortest digits that
     // fit in 15 are that rounding.
     const Digits shortest = Shortest(value);
-    return WriteDigits(out, shortest.count <= kDoubleDigits ? shortest : Scientific(value, kDoubleDigits),
-                       kDoubleDigits);
+    return WriteDigits(
+        out, shortest.count <= kDoubleDigits ? shortest : Scientific(value, kDoubleDigits),
+        kDoubleDigits);
 }
 
 namespace {
 
 template <class T>
-std::string GeneralText(T value)
-{
+std::string GeneralText(T value) {
     std::array<char, kLongestText> text;
     return std::string(text.data(), WriteGeneral(text.data(), value));
 }
 
 }  // namespace
 
-std::string General(float value)
-{
-    return GeneralText(value);
-}
+std::string General(float value) { return GeneralText(value); }
 
-std::string General(double value)
-{
-    return GeneralText(value);
-}
+std::string General(double value) { return GeneralText(value); }
 
-char* WriteInteger(char* out, std::int64_t value)
-{
+char* WriteInteger(char* out, std::int64_t value) {
     return std::to_chars(out, out + kLongestText, value).ptr;
 }
 
-std::optional<double> ParseDouble(std::string_view number)
-{
+std::optional<double> ParseDouble(std::string_view number) {
     double value = 0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
@@ -284,13 +260,12 @@ std::optional<double> ParseDouble(std::string_view number)
     return value;
 }
 
-std::optional<float> ParseFloat(std::string_view number)
-{
+std::optional<float> ParseFloat(std::string_view number) {
     return NarrowToFloat(ParseDouble(number));
 }
 
-std::optional<std::int64_t> ParseIntegerText(std::string_view text, std::int64_t min, std::int64_t max)
-{
+std::optional<std::int64_t> ParseIntegerText(std::string_view text, std::int64_t min,
+                                             std::int64_t max) {
     text = TrimJsonBlanks(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
@@ -323,8 +298,7 @@ std::optional<std::int64_t> ParseIntegerText(std::string_view text, std::int64_t
     return value;
 }
 
-std::optional<double> ParseDoubleText(std::string_view text)
-{
+std::optional<double> ParseDoubleText(std::string_view text) {
     text = TrimJsonBlanks(text);
     // Rewritten into the plain form ParseDouble reads: sign, digits, point, digits, exponent.
     std::string number;
@@ -380,8 +354,7 @@ std::optional<double> ParseDoubleText(std::string_view text)
     return ParseDouble(number);
 }
 
-std::optional<float> ParseFloatText(std::string_view text)
-{
+std::optional<float> ParseFloatText(std::string_view text) {
     return NarrowToFloat(ParseDoubleText(text));
 }
 

@@ -30,7 +30,8 @@ std::optional<float> ParseFloat(std::string_view number);
 
 // Number text as people write it: blanks around, a leading sign; the fractional forms also take
 // a decimal point, an exponent and "," group separators in the integer part.
-std::optional<std::int64_t> ParseIntegerText(std::string_view text, std::int64_t min, std::int64_t max);
+std::optional<std::int64_t> ParseIntegerText(std::string_view text, std::int64_t min,
+                                             std::int64_t max);
 std::optional<double> ParseDoubleText(std::string_view text);
 std::optional<float> ParseFloatText(std::string_view text);
 

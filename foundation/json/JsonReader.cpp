@@ -13,13 +13,9 @@ namespace {
 
 constexpr std::size_t kMaxDepth = 1000;
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-int HexDigit(char c)
-{
+int HexDigit(char c) {
     if (IsDigit(c)) {
         return c - '0';
     }
@@ -32,14 +28,10 @@ int HexDigit(char c)
     return -1;
 }
 
-std::string CharacterCode(char c)
-{
-    return std::to_string(static_cast<int>(c));
-}
+std::string CharacterCode(char c) { return std::to_string(static_cast<int>(c)); }
 
 // Up to nine digits always fit an int; this is most numbers in a table.
-bool ParseShortWhole(std::string_view number, std::int32_t& value)
-{
+bool ParseShortWhole(std::string_view number, std::int32_t& value) {
     const bool negative = number.front() == '-';
     const std::size_t digits = number.size() - (negative ? 1 : 0);
     if (digits > 9) {
@@ -54,18 +46,17 @@ bool ParseShortWhole(std::string_view number, std::int32_t& value)
 }
 
 template <class Integer>
-bool ParseWhole(std::string_view number, Integer& value)
-{
+bool ParseWhole(std::string_view number, Integer& value) {
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     return result.ec == std::errc() && result.ptr == number.data() + number.size();
 }
 
 }  // namespace
 
-JsonReader::JsonReader(std::string_view text) : position_(text.data()), end_(text.data() + text.size()) {}
+JsonReader::JsonReader(std::string_view text)
+    : position_(text.data()), end_(text.data() + text.size()) {}
 
-bool JsonReader::Read()
-{
+bool JsonReader::Read() {
     if (place_ == Place::Done) {
         token_ = JsonToken::None;
         value_ = std::monostate();
@@ -78,29 +69,38 @@ bool JsonReader::Read()
         }
         const char c = *position_;
         switch (c) {
-        case '{': return Open(JsonToken::ObjectStart, Place::ObjectFirst);
-        case '[': return Open(JsonToken::ArrayStart, Place::ArrayFirst);
-        case '}': return Close(JsonToken::ObjectEnd);
-        case ']': return Close(JsonToken::ArrayEnd);
-        case ',':
-        case ':': Punctuation(c); break;
-        case '"':
-        case '\'': return StringToken();
-        case 't': return Word("true", JsonToken::Boolean, "True");
-        case 'f': return Word("false", JsonToken::Boolean, "False");
-        case 'n': return Word("null", JsonToken::Null, "Null");
-        default:
-            if (c == '-' || IsDigit(c)) {
-                return NumberToken();
-            }
-            InvalidCharacter(position_);
+            case '{':
+                return Open(JsonToken::ObjectStart, Place::ObjectFirst);
+            case '[':
+                return Open(JsonToken::ArrayStart, Place::ArrayFirst);
+            case '}':
+                return Close(JsonToken::ObjectEnd);
+            case ']':
+                return Close(JsonToken::ArrayEnd);
+            case ',':
+            case ':':
+                Punctuation(c);
+                break;
+            case '"':
+            case '\'':
+                return StringToken();
+            case 't':
+                return Word("true", JsonToken::Boolean, "True");
+            case 'f':
+                return Word("false", JsonToken::Boolean, "False");
+            case 'n':
+                return Word("null", JsonToken::Null, "Null");
+            default:
+                if (c == '-' || IsDigit(c)) {
+                    return NumberToken();
+                }
+                InvalidCharacter(position_);
         }
     }
 }
 
 // Skips white space and comments; false when the text ends first, even inside a comment.
-bool JsonReader::SkipBlanks()
-{
+bool JsonReader::SkipBlanks() {
     while (position_ != end_) {
         if (IsJsonBlank(*position_)) {
             ++position_;
@@ -132,8 +132,7 @@ bool JsonReader::SkipBlanks()
     return false;
 }
 
-void JsonReader::Punctuation(char c)
-{
+void JsonReader::Punctuation(char c) {
     if (c == ',' && place_ == Place::ArrayNext) {
         place_ = Place::ArrayValue;
     } else if (c == ',' && place_ == Place::ObjectNext) {
@@ -146,8 +145,7 @@ void JsonReader::Punctuation(char c)
     ++position_;
 }
 
-bool JsonReader::Open(JsonToken token, Place inside)
-{
+bool JsonReader::Open(JsonToken token, Place inside) {
     if (place_ != Place::Root && !ExpectsValue()) {
         InvalidToken(CharacterCode(*position_));
     }
@@ -162,8 +160,7 @@ bool JsonReader::Open(JsonToken token, Place inside)
     return true;
 }
 
-bool JsonReader::Close(JsonToken token)
-{
+bool JsonReader::Close(JsonToken token) {
     const bool allowed = token == JsonToken::ObjectEnd
                              ? place_ == Place::ObjectFirst || place_ == Place::ObjectNext
                              : place_ == Place::ArrayFirst || place_ == Place::ArrayNext;
@@ -178,8 +175,7 @@ bool JsonReader::Close(JsonToken token)
     return true;
 }
 
-bool JsonReader::StringToken()
-{
+bool JsonReader::StringToken() {
     const bool name = place_ == Place::ObjectFirst || place_ == Place::ObjectName;
     if (!name && !ExpectsValue()) {
         // Whichever quote opens it, a string is the symbol of the double quote.
@@ -202,8 +198,7 @@ bool JsonReader::StringToken()
 // Reads up to and past the closing quote into value_; false when the text ends first. Bytes that
 // are not UTF-8 become U+FFFD here, as decoding the file would have made them, so that the tree
 // holds only text the writer can print back unchanged.
-bool JsonReader::LexString(char quote)
-{
+bool JsonReader::LexString(char quote) {
     static constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
     const char* run = position_;
     bool assembling = false;  // whether scratch_ holds the text before run
@@ -217,7 +212,8 @@ bool JsonReader::LexString(char quote)
     while (position_ != end_) {
         const auto c = static_cast<unsigned char>(*position_);
         if (c >= 0x80) {
-            const Utf16Units::CodePoint code = Utf16Units::Decode(std::string_view(position_, end_ - position_), 0);
+            const Utf16Units::CodePoint code =
+                Utf16Units::Decode(std::string_view(position_, end_ - position_), 0);
             if (code.length > 1 || code.value != Utf16Units::kReplacement) {
                 position_ += code.length;
                 continue;
@@ -249,47 +245,58 @@ bool JsonReader::LexString(char quote)
 }
 
 // Reads the escape after a backslash into scratch_; false when the text ends first.
-bool JsonReader::LexEscape()
-{
+bool JsonReader::LexEscape() {
     if (position_ == end_) {
         return false;
     }
     char unescaped = 0;
     switch (*position_) {
-    case '"':
-    case '\'':
-    case '/':
-    case '\\': unescaped = *position_; break;
-    case 'b': unescaped = '\b'; break;
-    case 'f': unescaped = '\f'; break;
-    case 'n': unescaped = '\n'; break;
-    case 'r': unescaped = '\r'; break;
-    case 't': unescaped = '\t'; break;
-    case 'u': {
-        char16_t unit = 0;
-        for (int i = 1; i <= 4; ++i) {
-            if (position_ + i == end_) {
-                return false;
+        case '"':
+        case '\'':
+        case '/':
+        case '\\':
+            unescaped = *position_;
+            break;
+        case 'b':
+            unescaped = '\b';
+            break;
+        case 'f':
+            unescaped = '\f';
+            break;
+        case 'n':
+            unescaped = '\n';
+            break;
+        case 'r':
+            unescaped = '\r';
+            break;
+        case 't':
+            unescaped = '\t';
+            break;
+        case 'u': {
+            char16_t unit = 0;
+            for (int i = 1; i <= 4; ++i) {
+                if (position_ + i == end_) {
+                    return false;
+                }
+                const int digit = HexDigit(position_[i]);
+                if (digit < 0) {
+                    InvalidCharacter(position_ + i);
+                }
+                unit = static_cast<char16_t>(unit * 16 + digit);
             }
-            const int digit = HexDigit(position_[i]);
-            if (digit < 0) {
-                InvalidCharacter(position_ + i);
-            }
-            unit = static_cast<char16_t>(unit * 16 + digit);
+            Utf16Units::Append(scratch_, unit);
+            position_ += 5;
+            return true;
         }
-        Utf16Units::Append(scratch_, unit);
-        position_ += 5;
-        return true;
-    }
-    default: InvalidCharacter(position_);
+        default:
+            InvalidCharacter(position_);
     }
     scratch_ += unescaped;
     ++position_;
     return true;
 }
 
-bool JsonReader::Word(std::string_view word, JsonToken token, const char* grammarName)
-{
+bool JsonReader::Word(std::string_view word, JsonToken token, const char* grammarName) {
     for (std::size_t i = 0; i < word.size(); ++i) {
         if (position_ + i == end_) {
             return EndOfText();
@@ -312,8 +319,7 @@ bool JsonReader::Word(std::string_view word, JsonToken token, const char* gramma
     return true;
 }
 
-bool JsonReader::NumberToken()
-{
+bool JsonReader::NumberToken() {
     const char* p = position_;
     // Steps over digits; false when the text ends, which leaves the number unfinished.
     const auto digits = [&](bool required) {
@@ -370,8 +376,7 @@ bool JsonReader::NumberToken()
     return true;
 }
 
-void JsonReader::ClassifyNumber(std::string_view number, bool fractional)
-{
+void JsonReader::ClassifyNumber(std::string_view number, bool fractional) {
     if (fractional) {
         if (const auto value = JsonNumbers::ParseFloat(number)) {
             value_ = *value;
@@ -403,13 +408,12 @@ void JsonReader::ClassifyNumber(std::string_view number, bool fractional)
     }
 }
 
-bool JsonReader::ExpectsValue() const
-{
-    return place_ == Place::ArrayFirst || place_ == Place::ArrayValue || place_ == Place::ObjectValue;
+bool JsonReader::ExpectsValue() const {
+    return place_ == Place::ArrayFirst || place_ == Place::ArrayValue ||
+           place_ == Place::ObjectValue;
 }
 
-void JsonReader::ValueDone()
-{
+void JsonReader::ValueDone() {
     if (containers_.empty()) {
         place_ = Place::Done;
     } else {
@@ -417,14 +421,12 @@ void JsonReader::ValueDone()
     }
 }
 
-void JsonReader::Emit(JsonToken token)
-{
+void JsonReader::Emit(JsonToken token) {
     token_ = token;
     started_ = true;
 }
 
-bool JsonReader::EndOfText()
-{
+bool JsonReader::EndOfText() {
     position_ = end_;
     if (started_) {
         throw JsonException("Input doesn't evaluate to proper JSON text");
@@ -434,16 +436,15 @@ bool JsonReader::EndOfText()
     return false;
 }
 
-void JsonReader::InvalidCharacter(const char* at) const
-{
+void JsonReader::InvalidCharacter(const char* at) const {
     // The whole character, not just its first byte.
-    const std::size_t length =
-        static_cast<unsigned char>(*at) < 0x80 ? 1 : Utf16Units::Decode(std::string_view(at, end_ - at), 0).length;
+    const std::size_t length = static_cast<unsigned char>(*at) < 0x80
+                                   ? 1
+                                   : Utf16Units::Decode(std::string_view(at, end_ - at), 0).length;
     throw JsonException("Invalid character '" + std::string(at, length) + "' in input string");
 }
 
-void JsonReader::InvalidToken(std::string_view name) const
-{
+void JsonReader::InvalidToken(std::string_view name) const {
     throw JsonException("Invalid token '" + std::string(name) + "' in input string");
 }
 

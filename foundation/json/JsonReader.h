@@ -14,7 +14,8 @@ namespace KPlugin::Data::Json {
 // The value of the current token: text for PropertyName and String, the number for Int, Long
 // (std::uint64_t for a whole number above the signed 64-bit range), Float and Double, the bool for
 // Boolean, and nothing otherwise.
-using JsonValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, std::uint64_t, float, double, std::string>;
+using JsonValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, std::uint64_t,
+                               float, double, std::string>;
 
 // Reads one JSON document as a stream of tokens.
 //

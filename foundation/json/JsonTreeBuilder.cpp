@@ -16,29 +16,35 @@ namespace KPlugin::Data::Json {
 
 namespace {
 
-JRef<JToken> ValueToken(JsonReader& reader)
-{
+JRef<JToken> ValueToken(JsonReader& reader) {
     const JsonValue& value = reader.Value();
     switch (reader.Token()) {
-    case JsonToken::Null: return JNull::New();
-    case JsonToken::String: return JString::New(std::get<std::string>(reader.TakeValue()));
-    case JsonToken::Boolean: return JBool::New(std::get<bool>(value));
-    case JsonToken::Int: return JInt::New(std::get<std::int32_t>(value));
-    case JsonToken::Float: return JFloat::New(std::get<float>(value));
-    case JsonToken::Double: return JDouble::New(std::get<double>(value));
-    case JsonToken::Long:
-        if (const auto* tooLarge = std::get_if<std::uint64_t>(&value)) {
-            throw JsonException("Whole number " + std::to_string(*tooLarge) + " does not fit a JLong");
-        }
-        return JLong::New(std::get<std::int64_t>(value));
-    default: return nullptr;
+        case JsonToken::Null:
+            return JNull::New();
+        case JsonToken::String:
+            return JString::New(std::get<std::string>(reader.TakeValue()));
+        case JsonToken::Boolean:
+            return JBool::New(std::get<bool>(value));
+        case JsonToken::Int:
+            return JInt::New(std::get<std::int32_t>(value));
+        case JsonToken::Float:
+            return JFloat::New(std::get<float>(value));
+        case JsonToken::Double:
+            return JDouble::New(std::get<double>(value));
+        case JsonToken::Long:
+            if (const auto* tooLarge = std::get_if<std::uint64_t>(&value)) {
+                throw JsonException("Whole number " + std::to_string(*tooLarge) +
+                                    " does not fit a JLong");
+            }
+            return JLong::New(std::get<std::int64_t>(value));
+        default:
+            return nullptr;
     }
 }
 
 }  // namespace
 
-JRef<JToken> JsonTreeBuilder::Build(JsonReader& reader)
-{
+JRef<JToken> JsonTreeBuilder::Build(JsonReader& reader) {
     struct Open {
         bool object;
         std::size_t firstValue;  // in values
@@ -50,35 +56,43 @@ JRef<JToken> JsonTreeBuilder::Build(JsonReader& reader)
     do {
         JRef<JToken> finished;
         switch (reader.Token()) {
-        case JsonToken::ObjectStart:
-        case JsonToken::ArrayStart:
-            open.push_back({reader.Token() == JsonToken::ObjectStart, values.size(), names.size()});
-            continue;
-        case JsonToken::PropertyName: names.push_back(std::get<std::string>(reader.TakeValue())); continue;
-        case JsonToken::ObjectEnd: {
-            const Open& closing = open.back();
-            JRef<JObject> object = JObject::New();
-            object->Reserve(values.size() - closing.firstValue);
-            // Set keeps the last of repeated names, as a document read member by member would.
-            for (std::size_t i = closing.firstValue, n = closing.firstName; i < values.size(); ++i, ++n) {
-                object->Set(names[n], std::move(values[i]));
+            case JsonToken::ObjectStart:
+            case JsonToken::ArrayStart:
+                open.push_back(
+                    {reader.Token() == JsonToken::ObjectStart, values.size(), names.size()});
+                continue;
+            case JsonToken::PropertyName:
+                names.push_back(std::get<std::string>(reader.TakeValue()));
+                continue;
+            case JsonToken::ObjectEnd: {
+                const Open& closing = open.back();
+                JRef<JObject> object = JObject::New();
+                object->Reserve(values.size() - closing.firstValue);
+                // Set keeps the last of repeated names, as a document read member by member would.
+                for (std::size_t i = closing.firstValue, n = closing.firstName; i < values.size();
+                     ++i, ++n) {
+                    object->Set(names[n], std::move(values[i]));
+                }
+                values.resize(closing.firstValue);
+                names.resize(closing.firstName);
+                finished = std::move(object);
+                open.pop_back();
+                break;
             }
-            values.resize(closing.firstValue);
-            names.resize(closing.firstName);
-            finished = std::move(object);
-            open.pop_back();
-            break;
-        }
-        case JsonToken::ArrayEnd: {
-            JRef<JArray> array = JArray::New();
-            const auto first = values.begin() + static_cast<std::ptrdiff_t>(open.back().firstValue);
-            array->items_.assign(std::make_move_iterator(first), std::make_move_iterator(values.end()));
-            values.erase(first, values.end());
-            finished = std::move(array);
-            open.pop_back();
-            break;
-        }
-        default: finished = ValueToken(reader); break;
+            case JsonToken::ArrayEnd: {
+                JRef<JArray> array = JArray::New();
+                const auto first =
+                    values.begin() + static_cast<std::ptrdiff_t>(open.back().firstValue);
+                array->items_.assign(std::make_move_iterator(first),
+                                     std::make_move_iterator(values.end()));
+                values.erase(first, values.end());
+                finished = std::move(array);
+                open.pop_back();
+                break;
+            }
+            default:
+                finished = ValueToken(reader);
+                break;
         }
         if (open.empty()) {
             return finished;

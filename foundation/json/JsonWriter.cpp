@@ -14,8 +14,7 @@ namespace {
 // The longest escape of one byte of text: a control character as \u00XX.
 constexpr std::size_t kLongestEscapePerByte = 6;
 
-char* WriteUnitEscape(char* out, char32_t unit)
-{
+char* WriteUnitEscape(char* out, char32_t unit) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     *out++ = '\\';
     *out++ = 'u';
@@ -26,64 +25,53 @@ char* WriteUnitEscape(char* out, char32_t unit)
     return out;
 }
 
-const char* ShortEscape(char c)
-{
+const char* ShortEscape(char c) {
     switch (c) {
-    case '"': return "\\\"";
-    case '\\': return "\\\\";
-    case '\b': return "\\b";
-    case '\t': return "\\t";
-    case '\n': return "\\n";
-    case '\f': return "\\f";
-    case '\r': return "\\r";
-    default: return nullptr;
+        case '"':
+            return "\\\"";
+        case '\\':
+            return "\\\\";
+        case '\b':
+            return "\\b";
+        case '\t':
+            return "\\t";
+        case '\n':
+            return "\\n";
+        case '\f':
+            return "\\f";
+        case '\r':
+            return "\\r";
+        default:
+            return nullptr;
     }
 }
 
-bool IsPlain(unsigned char c)
-{
-    return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\';
-}
+bool IsPlain(unsigned char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; }
 
 }  // namespace
 
-JsonWriter::JsonWriter()
-{
-    contexts_.emplace_back();
-}
+JsonWriter::JsonWriter() { contexts_.emplace_back(); }
 
-void JsonWriter::Write(bool value)
-{
+void JsonWriter::Write(bool value) {
     BeginValue();
     Put(value ? "true" : "false");
     EndValue();
 }
 
-void JsonWriter::Write(std::int32_t value)
-{
-    Write(static_cast<std::int64_t>(value));
-}
+void JsonWriter::Write(std::int32_t value) { Write(static_cast<std::int64_t>(value)); }
 
-void JsonWriter::Write(std::int64_t value)
-{
+void JsonWriter::Write(std::int64_t value) {
     BeginValue();
     Commit(JsonNumbers::WriteInteger(Room(JsonNumbers::kLongestText), value));
     EndValue();
 }
 
-void JsonWriter::Write(float value)
-{
-    WriteFractional(value);
-}
+void JsonWriter::Write(float value) { WriteFractional(value); }
 
-void JsonWriter::Write(double value)
-{
-    WriteFractional(value);
-}
+void JsonWriter::Write(double value) { WriteFractional(value); }
 
 template <class Number>
-void JsonWriter::WriteFractional(Number value)
-{
+void JsonWriter::WriteFractional(Number value) {
     BeginValue();
     if (!std::isfinite(value)) {
         Put("null");
@@ -100,15 +88,13 @@ void JsonWriter::WriteFractional(Number value)
     EndValue();
 }
 
-void JsonWriter::Write(std::string_view text)
-{
+void JsonWriter::Write(std::string_view text) {
     BeginValue();
     WriteString(text);
     EndValue();
 }
 
-void JsonWriter::Write(const char* text)
-{
+void JsonWriter::Write(const char* text) {
     if (text) {
         Write(std::string_view(text));
     } else {
@@ -116,20 +102,15 @@ void JsonWriter::Write(const char* text)
     }
 }
 
-void JsonWriter::WriteNull()
-{
+void JsonWriter::WriteNull() {
     BeginValue();
     Put("null");
     EndValue();
 }
 
-void JsonWriter::WriteObjectStart()
-{
-    OpenContainer('{', true);
-}
+void JsonWriter::WriteObjectStart() { OpenContainer('{', true); }
 
-void JsonWriter::WritePropertyName(std::string_view name)
-{
+void JsonWriter::WritePropertyName(std::string_view name) {
     Validate(Place::PropertyName);
     BeginItem();
     Indent();
@@ -138,33 +119,26 @@ void JsonWriter::WritePropertyName(std::string_view name)
     context().expectingValue = true;
 }
 
-void JsonWriter::WriteObjectEnd()
-{
+void JsonWriter::WriteObjectEnd() {
     Validate(Place::ObjectEnd);
     CloseContainer('}');
 }
 
-void JsonWriter::WriteArrayStart()
-{
-    OpenContainer('[', false);
-}
+void JsonWriter::WriteArrayStart() { OpenContainer('[', false); }
 
-void JsonWriter::WriteArrayEnd()
-{
+void JsonWriter::WriteArrayEnd() {
     Validate(Place::ArrayEnd);
     CloseContainer(']');
 }
 
-void JsonWriter::Reset()
-{
+void JsonWriter::Reset() {
     length_ = 0;
     contexts_.assign(1, Context());
     hasReachedEnd_ = false;
     indentation_ = 0;
 }
 
-void JsonWriter::Validate(Place place)
-{
+void JsonWriter::Validate(Place place) {
     Context& current = context();
     if (!current.expectingValue) {
         ++current.count;
@@ -173,36 +147,35 @@ void JsonWriter::Validate(Place place)
         throw JsonException("A complete JSON symbol has already been written");
     }
     switch (place) {
-    case Place::Value:
-        if (!current.inArray && !(current.inObject && current.expectingValue)) {
-            throw JsonException("Can't add a value here");
-        }
-        break;
-    case Place::ContainerStart:
-        if (current.inObject && !current.expectingValue) {
-            throw JsonException("Expected a property");
-        }
-        break;
-    case Place::PropertyName:
-        if (!current.inObject || current.expectingValue) {
-            throw JsonException("Can't add a property here");
-        }
-        break;
-    case Place::ObjectEnd:
-        if (!current.inObject || current.expectingValue) {
-            throw JsonException("Can't close an object here");
-        }
-        break;
-    case Place::ArrayEnd:
-        if (!current.inArray) {
-            throw JsonException("Can't close an array here");
-        }
-        break;
+        case Place::Value:
+            if (!current.inArray && !(current.inObject && current.expectingValue)) {
+                throw JsonException("Can't add a value here");
+            }
+            break;
+        case Place::ContainerStart:
+            if (current.inObject && !current.expectingValue) {
+                throw JsonException("Expected a property");
+            }
+            break;
+        case Place::PropertyName:
+            if (!current.inObject || current.expectingValue) {
+                throw JsonException("Can't add a property here");
+            }
+            break;
+        case Place::ObjectEnd:
+            if (!current.inObject || current.expectingValue) {
+                throw JsonException("Can't close an object here");
+            }
+            break;
+        case Place::ArrayEnd:
+            if (!current.inArray) {
+                throw JsonException("Can't close an array here");
+            }
+            break;
     }
 }
 
-void JsonWriter::BeginItem(bool addComma)
-{
+void JsonWriter::BeginItem(bool addComma) {
     const Context& current = context();
     if (current.expectingValue) {
         return;
@@ -215,22 +188,19 @@ void JsonWriter::BeginItem(bool addComma)
     }
 }
 
-void JsonWriter::Indent()
-{
+void JsonWriter::Indent() {
     if (prettyPrint_ && !context().expectingValue) {
         Commit(std::fill_n(Room(indentation_), indentation_, '\t'));
     }
 }
 
-void JsonWriter::BeginValue()
-{
+void JsonWriter::BeginValue() {
     Validate(Place::Value);
     BeginItem();
     Indent();
 }
 
-void JsonWriter::OpenContainer(char bracket, bool object)
-{
+void JsonWriter::OpenContainer(char bracket, bool object) {
     Validate(Place::ContainerStart);
     BeginItem();
     Indent();
@@ -239,8 +209,7 @@ void JsonWriter::OpenContainer(char bracket, bool object)
     ++indentation_;
 }
 
-void JsonWriter::CloseContainer(char bracket)
-{
+void JsonWriter::CloseContainer(char bracket) {
     BeginItem(false);
     contexts_.pop_back();
     if (contexts_.size() == 1) {
@@ -253,13 +222,11 @@ void JsonWriter::CloseContainer(char bracket)
     Put(std::string_view(&bracket, 1));
 }
 
-void JsonWriter::Grow(std::size_t count)
-{
+void JsonWriter::Grow(std::size_t count) {
     text_.resize(std::max(text_.size() * 2, length_ + count + 256));
 }
 
-void JsonWriter::WriteString(std::string_view text)
-{
+void JsonWriter::WriteString(std::string_view text) {
     char* out = Room(text.size() * kLongestEscapePerByte + 2);
     *out++ = '"';
     std::size_t i = 0;

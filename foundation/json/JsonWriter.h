@@ -43,8 +43,7 @@ public:
     void Reset();
 
     std::string ToString() const& { return std::string(text_.data(), length_); }
-    std::string ToString() &&
-    {
+    std::string ToString() && {
         text_.resize(length_);
         return std::move(text_);
     }
@@ -70,8 +69,7 @@ private:
     void CloseContainer(char bracket);
     Context& context() { return contexts_.back(); }
     // At least count writable characters after the text written so far.
-    char* Room(std::size_t count)
-    {
+    char* Room(std::size_t count) {
         if (text_.size() - length_ < count) {
             Grow(count);
         }
@@ -79,7 +77,9 @@ private:
     }
     void Grow(std::size_t count);
     void Commit(const char* end) { length_ = static_cast<std::size_t>(end - text_.data()); }
-    void Put(std::string_view piece) { Commit(std::copy(piece.begin(), piece.end(), Room(piece.size()))); }
+    void Put(std::string_view piece) {
+        Commit(std::copy(piece.begin(), piece.end(), Room(piece.size())));
+    }
 
     std::string text_;        // the text written so far, then room for more
     std::size_t length_ = 0;  // of the text written so far

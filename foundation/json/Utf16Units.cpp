@@ -4,13 +4,9 @@ namespace KPlugin::Data::Json::Utf16Units {
 
 namespace {
 
-bool IsContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-void AppendCodePoint(std::string& text, char32_t c)
-{
+void AppendCodePoint(std::string& text, char32_t c) {
     if (c < 0x80) {
         text += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -30,8 +26,7 @@ void AppendCodePoint(std::string& text, char32_t c)
 
 }  // namespace
 
-void Append(std::string& text, char16_t unit)
-{
+void Append(std::string& text, char16_t unit) {
     const bool lowSurrogate = unit >= 0xDC00 && unit <= 0xDFFF;
     if (lowSurrogate && text.size() >= 3) {
         const CodePoint previous = Decode(text, text.size() - 3);
@@ -44,8 +39,7 @@ void Append(std::string& text, char16_t unit)
     AppendCodePoint(text, unit);
 }
 
-CodePoint Decode(std::string_view text, std::size_t at)
-{
+CodePoint Decode(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
     const unsigned char lead = byte(0);
     std::size_t length = 0;

@@ -56,13 +56,9 @@ void CacheFile::SetRootDir(const std::filesystem::path& folder) {
     State().rootDir = folder.empty() ? std::string() : folder.string() + "/";
 }
 
-const std::string& CacheFile::RootDir() {
-    return State().rootDir;
-}
+const std::string& CacheFile::RootDir() { return State().rootDir; }
 
-void CacheFile::SetErrorSink(ErrorSink sink) {
-    State().sink = std::move(sink);
-}
+void CacheFile::SetErrorSink(ErrorSink sink) { State().sink = std::move(sink); }
 
 std::optional<std::string> CacheFile::Read(std::string_view relativePath) {
     auto path = FullPath(relativePath);

@@ -6,11 +6,13 @@
 
 namespace KPlugin::Security::AESFileUtil {
 
-std::string ReadAllText(const std::filesystem::path& path, std::string_view key, std::string_view iv);
-void WriteAllText(const std::filesystem::path& path, std::string_view text, std::string_view key, std::string_view iv);
+std::string ReadAllText(const std::filesystem::path& path, std::string_view key,
+                        std::string_view iv);
+void WriteAllText(const std::filesystem::path& path, std::string_view text, std::string_view key,
+                  std::string_view iv);
 
 Bytes ReadAllBytes(const std::filesystem::path& path, std::string_view key, std::string_view iv);
-void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string_view key,
-                   std::string_view iv);
+void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                   std::string_view key, std::string_view iv);
 
 }  // namespace KPlugin::Security::AESFileUtil

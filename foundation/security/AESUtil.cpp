@@ -15,11 +15,15 @@ constexpr std::size_t BLOCK = AES_BLOCK_SIZE;
 
 const nettle_cipher& CipherForKey(std::size_t keySize) {
     switch (keySize) {
-    case AES128_KEY_SIZE: return nettle_aes128;
-    case AES192_KEY_SIZE: return nettle_aes192;
-    case AES256_KEY_SIZE: return nettle_aes256;
-    default:
-        throw CryptographicError("an AES key must be 16, 24 or 32 bytes, not " + std::to_string(keySize));
+        case AES128_KEY_SIZE:
+            return nettle_aes128;
+        case AES192_KEY_SIZE:
+            return nettle_aes192;
+        case AES256_KEY_SIZE:
+            return nettle_aes256;
+        default:
+            throw CryptographicError("an AES key must be 16, 24 or 32 bytes, not " +
+                                     std::to_string(keySize));
     }
 }
 
@@ -31,9 +35,11 @@ public:
     AesKey(std::string_view key, std::string_view iv, Direction direction)
         : cipher_(CipherForKey(key.size())), iv_(AsBytes(iv)), direction_(direction) {
         if (iv.size() != BLOCK) {
-            throw CryptographicError("an AES IV must be 16 bytes, not " + std::to_string(iv.size()));
+            throw CryptographicError("an AES IV must be 16 bytes, not " +
+                                     std::to_string(iv.size()));
         }
-        auto setKey = direction == Direction::Encrypt ? cipher_.set_encrypt_key : cipher_.set_decrypt_key;
+        auto setKey =
+            direction == Direction::Encrypt ? cipher_.set_encrypt_key : cipher_.set_decrypt_key;
         setKey(&context_, AsBytes(key).data());
     }
 

@@ -12,18 +12,21 @@ Bytes Run(CbcFunction mode, const BlockCipher& cipher, std::span<const std::uint
     Bytes chain(iv.begin(), iv.end());  // nettle advances the IV in place
     Bytes out(data.size());
     if (!data.empty()) {
-        mode(cipher.context, cipher.function, cipher.blockSize, chain.data(), data.size(), out.data(), data.data());
+        mode(cipher.context, cipher.function, cipher.blockSize, chain.data(), data.size(),
+             out.data(), data.data());
     }
     return out;
 }
 
 }  // namespace
 
-Bytes CbcEncrypt(const BlockCipher& cipher, std::span<const std::uint8_t> iv, std::span<const std::uint8_t> data) {
+Bytes CbcEncrypt(const BlockCipher& cipher, std::span<const std::uint8_t> iv,
+                 std::span<const std::uint8_t> data) {
     return Run(&nettle_cbc_encrypt, cipher, iv, data);
 }
 
-Bytes CbcDecrypt(const BlockCipher& cipher, std::span<const std::uint8_t> iv, std::span<const std::uint8_t> data) {
+Bytes CbcDecrypt(const BlockCipher& cipher, std::span<const std::uint8_t> iv,
+                 std::span<const std::uint8_t> data) {
     return Run(&nettle_cbc_decrypt, cipher, iv, data);
 }
 

@@ -14,7 +14,9 @@ struct BlockCipher {
 };
 
 // The data must already be a whole number of blocks and the IV one block long.
-Bytes CbcEncrypt(const BlockCipher& cipher, std::span<const std::uint8_t> iv, std::span<const std::uint8_t> data);
-Bytes CbcDecrypt(const BlockCipher& cipher, std::span<const std::uint8_t> iv, std::span<const std::uint8_t> data);
+Bytes CbcEncrypt(const BlockCipher& cipher, std::span<const std::uint8_t> iv,
+                 std::span<const std::uint8_t> data);
+Bytes CbcDecrypt(const BlockCipher& cipher, std::span<const std::uint8_t> iv,
+                 std::span<const std::uint8_t> data);
 
 }  // namespace KPlugin::Security

@@ -7,7 +7,8 @@
 
 namespace KPlugin::Security::DESFileUtil {
 
-std::string ReadAllText(const std::filesystem::path& path, std::string_view key, std::string_view iv) {
+std::string ReadAllText(const std::filesystem::path& path, std::string_view key,
+                        std::string_view iv) {
     return DESUtil::Decrypt(Files::ReadFileText(path), key, iv);
 }
 
@@ -15,7 +16,8 @@ std::string DefaultRead(const std::filesystem::path& path) {
     return ReadAllText(path, DESKey::DefaultKey(), DESKey::DefaultIV());
 }
 
-void WriteAllText(const std::filesystem::path& path, std::string_view text, std::string_view key, std::string_view iv) {
+void WriteAllText(const std::filesystem::path& path, std::string_view text, std::string_view key,
+                  std::string_view iv) {
     Files::WriteFileAtomically(path, DESUtil::Encrypt(text, key, iv));
 }
 
@@ -35,8 +37,8 @@ Bytes ReadAllBytes(const std::filesystem::path& path, std::string_view key, std:
     return DESUtil::Decrypt(Files::ReadFileBytes(path), key, iv);
 }
 
-void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string_view key,
-                   std::string_view iv) {
+void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                   std::string_view key, std::string_view iv) {
     Files::WriteFileAtomically(path, DESUtil::Encrypt(bytes, key, iv));
 }
 

@@ -5,8 +5,8 @@
 #include "foundation/security/KeyAssets.h"
 #include "foundation/security/SecurityErrors.h"
 
-#include <algorithm>
 #include <nettle/des.h>
+#include <algorithm>
 
 namespace KPlugin::Security::DESUtil {
 namespace {
@@ -14,16 +14,19 @@ namespace {
 constexpr std::size_t BLOCK = DES_BLOCK_SIZE;
 
 // nettle's DES functions take a des_ctx; CBC calls through the generic block signature.
-void EncipherBlocks(const void* context, std::size_t length, std::uint8_t* out, const std::uint8_t* in) {
+void EncipherBlocks(const void* context, std::size_t length, std::uint8_t* out,
+                    const std::uint8_t* in) {
     des_encrypt(static_cast<const des_ctx*>(context), length, out, in);
 }
 
-void DecipherBlocks(const void* context, std::size_t length, std::uint8_t* out, const std::uint8_t* in) {
+void DecipherBlocks(const void* context, std::size_t length, std::uint8_t* out,
+                    const std::uint8_t* in) {
     des_decrypt(static_cast<const des_ctx*>(context), length, out, in);
 }
 
 void CheckAscii8(std::string_view text, const char* what) {
-    bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    bool ascii = std::all_of(text.begin(), text.end(),
+                             [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (text.size() != DES_KEY_SIZE || !ascii) {
         throw CryptographicError(std::string("a DES ") + what + " must be 8 ASCII characters");
     }
@@ -54,7 +57,8 @@ public:
         Bytes plain = CbcDecrypt({&context_, &DecipherBlocks, BLOCK}, iv_, cipher);
         std::uint8_t fill = plain.back();
         bool sound = fill >= 1 && fill <= BLOCK &&
-                     std::all_of(plain.end() - fill, plain.end(), [fill](std::uint8_t b) { return b == fill; });
+                     std::all_of(plain.end() - fill, plain.end(),
+                                 [fill](std::uint8_t b) { return b == fill; });
         if (!sound) {
             throw CryptographicError("the DES block fill is invalid (wrong key or damaged data)");
         }

@@ -22,11 +22,13 @@ const KeyAssetResolver& KeyAssetResolver::Current() {
     return *resolver;
 }
 
-std::shared_ptr<const KeyAssetResolver> KeyAssetResolver::Install(std::shared_ptr<const KeyAssetResolver> resolver) {
+std::shared_ptr<const KeyAssetResolver> KeyAssetResolver::Install(
+    std::shared_ptr<const KeyAssetResolver> resolver) {
     return std::exchange(Installed(), std::move(resolver));
 }
 
-FolderKeyAssetResolver::FolderKeyAssetResolver(std::filesystem::path folder) : folder_(std::move(folder)) {}
+FolderKeyAssetResolver::FolderKeyAssetResolver(std::filesystem::path folder)
+    : folder_(std::move(folder)) {}
 
 KeyPair FolderKeyAssetResolver::Resolve(std::string_view name) const {
     std::filesystem::path file = folder_ / (std::string(name) + std::string(FILE_EXTENSION));

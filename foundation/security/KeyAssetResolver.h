@@ -25,7 +25,8 @@ public:
     static const KeyAssetResolver& Current();
     // Installs the resolver every later lookup goes through (null removes it) and returns the
     // one it replaces, so a test can put it back. Main thread only.
-    static std::shared_ptr<const KeyAssetResolver> Install(std::shared_ptr<const KeyAssetResolver> resolver);
+    static std::shared_ptr<const KeyAssetResolver> Install(
+        std::shared_ptr<const KeyAssetResolver> resolver);
 };
 
 // Reads the asset NAME from the file NAME.keypair in one folder (the packaged content/keys).

@@ -10,8 +10,12 @@ namespace KPlugin::Security {
 
 template <typename Asset>
 struct NamedKeyAsset {
-    static std::string Key(std::string_view name) { return KeyAssetResolver::Current().Resolve(name).key; }
-    static std::string IV(std::string_view name) { return KeyAssetResolver::Current().Resolve(name).iv; }
+    static std::string Key(std::string_view name) {
+        return KeyAssetResolver::Current().Resolve(name).key;
+    }
+    static std::string IV(std::string_view name) {
+        return KeyAssetResolver::Current().Resolve(name).iv;
+    }
     static std::string DefaultKey() { return Key(Asset::DEFAULT_NAME); }
     static std::string DefaultIV() { return IV(Asset::DEFAULT_NAME); }
 };

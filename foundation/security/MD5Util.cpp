@@ -2,8 +2,8 @@
 
 #include "foundation/files/FileRead.h"
 
-#include <algorithm>
 #include <nettle/md5.h>
+#include <algorithm>
 
 namespace KPlugin::Security::MD5Util {
 namespace {
@@ -21,15 +21,11 @@ std::string Hex(md5_ctx context) {
     return hex;
 }
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
-std::string GetMD5(std::string_view text) {
-    return GetMD5(AsBytes(text));
-}
+std::string GetMD5(std::string_view text) { return GetMD5(AsBytes(text)); }
 
 std::string GetMD5(std::span<const std::uint8_t> bytes) {
     md5_ctx context;
@@ -48,7 +44,8 @@ std::string GetMD5ForFile(const std::filesystem::path& path) {
 }
 
 bool EqualIgnoreCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return Lower(x) == Lower(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 }  // namespace KPlugin::Security::MD5Util

@@ -10,7 +10,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A key or IV of the wrong size, a weak DES key, a ciphertext of a wrong length or a bad block fill.
+// A key or IV of the wrong size, a weak DES key, a ciphertext of a wrong length or a bad block
+// fill.
 class CryptographicError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

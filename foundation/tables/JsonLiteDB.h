@@ -26,7 +26,8 @@ public:
         // repeated column name.
         explicit Table(const Json::JObject& source);
 
-        // A reader before the first row. The table must be held by a shared_ptr, as the store's are.
+        // A reader before the first row. The table must be held by a shared_ptr, as the store's
+        // are.
         TableReader GetReader() const;
         int RowsCount() const { return static_cast<int>(values_.size()); }
         // The column's position, or -1.

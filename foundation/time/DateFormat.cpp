@@ -14,8 +14,8 @@ std::string Padded(long long value, std::size_t width) {
 }
 
 [[noreturn]] void Unsupported(std::string_view pattern, std::string_view piece) {
-    throw std::invalid_argument("date pattern \"" + std::string(pattern) + "\": \"" + std::string(piece) +
-                                "\" is not supported");
+    throw std::invalid_argument("date pattern \"" + std::string(pattern) + "\": \"" +
+                                std::string(piece) + "\" is not supported");
 }
 
 struct Fields {
@@ -54,7 +54,8 @@ private:
         if (c == '\'' || c == '"') {
             std::size_t close = pattern_.find(c, position_ + 1);
             if (close == std::string_view::npos) {
-                throw std::invalid_argument("date pattern \"" + std::string(pattern_) + "\": unclosed quote");
+                throw std::invalid_argument("date pattern \"" + std::string(pattern_) +
+                                            "\": unclosed quote");
             }
             out_ += pattern_.substr(position_ + 1, close - position_ - 1);
             position_ = close + 1;
@@ -81,27 +82,44 @@ private:
         const auto& [date, clock] = fields_;
         std::string_view piece = pattern_.substr(position_, length);
         switch (c) {
-        case 'y': {
-            int y = static_cast<int>(date.year());
-            out_ += length <= 2 ? Padded(y % 100, length) : Padded(y, length);
-            break;
-        }
-        case 'M':
-            if (length > 2) Unsupported(pattern_, piece);
-            out_ += Padded(static_cast<unsigned>(date.month()), length);
-            break;
-        case 'd':
-            if (length > 2) Unsupported(pattern_, piece);
-            out_ += Padded(static_cast<unsigned>(date.day()), length);
-            break;
-        case 'H': out_ += Padded(clock.hours().count(), std::min<std::size_t>(length, 2)); break;
-        case 'h': out_ += Padded((clock.hours().count() + 11) % 12 + 1, std::min<std::size_t>(length, 2)); break;
-        case 'm': out_ += Padded(clock.minutes().count(), std::min<std::size_t>(length, 2)); break;
-        case 's': out_ += Padded(clock.seconds().count(), std::min<std::size_t>(length, 2)); break;
-        case 'f':
-        case 'F': Fraction(c == 'F', length, piece); break;
-        case 't': case 'z': case 'K': case 'g': Unsupported(pattern_, piece);
-        default: out_ += piece; break;
+            case 'y': {
+                int y = static_cast<int>(date.year());
+                out_ += length <= 2 ? Padded(y % 100, length) : Padded(y, length);
+                break;
+            }
+            case 'M':
+                if (length > 2) Unsupported(pattern_, piece);
+                out_ += Padded(static_cast<unsigned>(date.month()), length);
+                break;
+            case 'd':
+                if (length > 2) Unsupported(pattern_, piece);
+                out_ += Padded(static_cast<unsigned>(date.day()), length);
+                break;
+            case 'H':
+                out_ += Padded(clock.hours().count(), std::min<std::size_t>(length, 2));
+                break;
+            case 'h':
+                out_ +=
+                    Padded((clock.hours().count() + 11) % 12 + 1, std::min<std::size_t>(length, 2));
+                break;
+            case 'm':
+                out_ += Padded(clock.minutes().count(), std::min<std::size_t>(length, 2));
+                break;
+            case 's':
+                out_ += Padded(clock.seconds().count(), std::min<std::size_t>(length, 2));
+                break;
+            case 'f':
+            case 'F':
+                Fraction(c == 'F', length, piece);
+                break;
+            case 't':
+            case 'z':
+            case 'K':
+            case 'g':
+                Unsupported(pattern_, piece);
+            default:
+                out_ += piece;
+                break;
         }
         position_ += length;
     }

@@ -14,7 +14,8 @@ const std::array<std::string, HIGHEST - LOWEST + 1>& Table() {
     static const auto table = [] {
         std::array<std::string, HIGHEST - LOWEST + 1> texts;
         for (int value = LOWEST; value <= HIGHEST; ++value) {
-            texts[static_cast<std::size_t>(value - LOWEST)] = KPlugin::Culture::FormatInteger(value);
+            texts[static_cast<std::size_t>(value - LOWEST)] =
+                KPlugin::Culture::FormatInteger(value);
         }
         return texts;
     }();

@@ -43,8 +43,8 @@ private:
     static bool IsLetter(char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 
     [[noreturn]] void Fail(const char* problem) const {
-        throw std::invalid_argument("time zone rule \"" + std::string(rule_) + "\" at " + std::to_string(position_) +
-                                    ": " + problem);
+        throw std::invalid_argument("time zone rule \"" + std::string(rule_) + "\" at " +
+                                    std::to_string(position_) + ": " + problem);
     }
 
     void Expect(char c) {
@@ -144,25 +144,24 @@ private:
 LocalSeconds PosixTimeZone::ChangeRule::In(year y) const {
     local_days date;
     switch (kind) {
-    case Kind::MonthWeekDay: {
-        auto m = std::chrono::month{static_cast<unsigned>(month)};
-        auto wd = std::chrono::weekday{static_cast<unsigned>(weekday)};
-        date = week == 5 ? local_days{y / m / wd[last]} : local_days{y / m / wd[static_cast<unsigned>(week)]};
-        break;
-    }
-    case Kind::JulianNoLeap:
-        date = local_days{y / January / 1} + days{day - 1 + (y.is_leap() && day >= 60 ? 1 : 0)};
-        break;
-    case Kind::DayOfYear:
-        date = local_days{y / January / 1} + days{day};
-        break;
+        case Kind::MonthWeekDay: {
+            auto m = std::chrono::month{static_cast<unsigned>(month)};
+            auto wd = std::chrono::weekday{static_cast<unsigned>(weekday)};
+            date = week == 5 ? local_days{y / m / wd[last]}
+                             : local_days{y / m / wd[static_cast<unsigned>(week)]};
+            break;
+        }
+        case Kind::JulianNoLeap:
+            date = local_days{y / January / 1} + days{day - 1 + (y.is_leap() && day >= 60 ? 1 : 0)};
+            break;
+        case Kind::DayOfYear:
+            date = local_days{y / January / 1} + days{day};
+            break;
     }
     return date + time;
 }
 
-PosixTimeZone::PosixTimeZone(std::string_view rule) {
-    PosixRuleParser(rule).Into(*this);
-}
+PosixTimeZone::PosixTimeZone(std::string_view rule) { PosixRuleParser(rule).Into(*this); }
 
 seconds PosixTimeZone::OffsetAt(UtcSeconds instant) const {
     if (!daylight_) {
@@ -172,7 +171,8 @@ seconds PosixTimeZone::OffsetAt(UtcSeconds instant) const {
     UtcSeconds start{daylight_->start.In(y).time_since_epoch() - standard_};
     UtcSeconds end{daylight_->end.In(y).time_since_epoch() - daylight_->offset};
     // South of the equator daylight time spans the turn of the year.
-    bool inDaylight = start < end ? instant >= start && instant < end : !(instant >= end && instant < start);
+    bool inDaylight =
+        start < end ? instant >= start && instant < end : !(instant >= end && instant < start);
     return inDaylight ? daylight_->offset : standard_;
 }
 

@@ -13,9 +13,7 @@ namespace {
 using namespace std::chrono;
 using KPlugin::Time::WallClock;
 
-const KPlugin::Time::TimeZone& Zone() {
-    return WallClock::Current().LocalZone();
-}
+const KPlugin::Time::TimeZone& Zone() { return WallClock::Current().LocalZone(); }
 
 std::int64_t StartOfDay(local_days day) {
     return Zone().StartOfDay(day).time_since_epoch().count();
@@ -36,9 +34,7 @@ int Truncate(float value) {
     return static_cast<int>(value);
 }
 
-std::string Two(int value) {
-    return KPlugin::Culture::FormatInteger(value, 2);
-}
+std::string Two(int value) { return KPlugin::Culture::FormatInteger(value, 2); }
 
 double RoundHalfToEven(double value) {
     double rounded = std::round(value);
@@ -85,17 +81,11 @@ std::int64_t Stamp_NowDateTime() {
     return WallClock::Current().UnixSeconds();
 }
 
-std::int64_t Stamp_Today_00_00_00() {
-    return Stamp_Date_00_00_00(WallClock::Current().LocalNow());
-}
+std::int64_t Stamp_Today_00_00_00() { return Stamp_Date_00_00_00(WallClock::Current().LocalNow()); }
 
-std::int64_t Stamp_Today_23_59_59() {
-    return Stamp_Date_23_59_59(WallClock::Current().LocalNow());
-}
+std::int64_t Stamp_Today_23_59_59() { return Stamp_Date_23_59_59(WallClock::Current().LocalNow()); }
 
-std::int64_t Stamp_Date_00_00_00(LocalDateTime time) {
-    return StartOfDay(floor<days>(time));
-}
+std::int64_t Stamp_Date_00_00_00(LocalDateTime time) { return StartOfDay(floor<days>(time)); }
 
 std::int64_t Stamp_Date_23_59_59(LocalDateTime time) {
     return StartOfDay(floor<days>(time) + days{1}) - 1;
@@ -118,7 +108,8 @@ std::string Kit_NumToTime(float t) {
 std::string Kit_FormatBigNum(double value, int digits) {
     for (const Unit& unit : UNITS) {
         if (value >= unit.divisor) {
-            return KPlugin::Culture::FormatDouble(RoundToPlaces(value / unit.divisor, digits)) + unit.suffix;
+            return KPlugin::Culture::FormatDouble(RoundToPlaces(value / unit.divisor, digits)) +
+                   unit.suffix;
         }
     }
     return KPlugin::Culture::FormatDouble(RoundHalfToEven(value));

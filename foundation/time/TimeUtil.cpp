@@ -5,9 +5,7 @@
 
 namespace UI::TimeUtil {
 
-std::int64_t Timestamp() {
-    return KPlugin::Time::WallClock::Current().UnixSeconds();
-}
+std::int64_t Timestamp() { return KPlugin::Time::WallClock::Current().UnixSeconds(); }
 
 std::string FormatTime(std::int64_t stamp, std::string_view format) {
     KPlugin::Time::LocalDateTime utcClock{std::chrono::seconds{stamp}};

@@ -20,9 +20,7 @@ std::shared_ptr<const TimeZone> Utc() {
 
 }  // namespace
 
-std::int64_t WallClock::UnixMilliseconds() const {
-    return Now().time_since_epoch().count();
-}
+std::int64_t WallClock::UnixMilliseconds() const { return Now().time_since_epoch().count(); }
 
 std::int64_t WallClock::UnixSeconds() const {
     return std::chrono::duration_cast<std::chrono::seconds>(Now().time_since_epoch()).count();
@@ -53,7 +51,8 @@ const TimeZone& SystemWallClock::LocalZone() const {
     return zone;
 }
 
-ManualWallClock::ManualWallClock(UtcMilliseconds now, std::shared_ptr<const TimeZone> zone) : now_(now) {
+ManualWallClock::ManualWallClock(UtcMilliseconds now, std::shared_ptr<const TimeZone> zone)
+    : now_(now) {
     SetZone(std::move(zone));
 }
 

@@ -56,7 +56,8 @@ private:
 // Installs a clock for one scope, typically a test, and puts the previous one back.
 class ScopedWallClock {
 public:
-    explicit ScopedWallClock(std::shared_ptr<const WallClock> clock) : previous_(WallClock::Install(std::move(clock))) {}
+    explicit ScopedWallClock(std::shared_ptr<const WallClock> clock)
+        : previous_(WallClock::Install(std::move(clock))) {}
     ~ScopedWallClock() { WallClock::Install(previous_); }
     ScopedWallClock(const ScopedWallClock&) = delete;
     ScopedWallClock& operator=(const ScopedWallClock&) = delete;

@@ -38,30 +38,25 @@ void ZoneRule(std::string_view text) {
             auto instant = Time::UtcSeconds{std::chrono::seconds{t}};
             zone.ToUtc(zone.ToLocal(instant));
         }
-    } catch (const std::invalid_argument&) {
-    }
+    } catch (const std::invalid_argument&) {}
 }
 
 void DatePattern(std::string_view text) {
     try {
         Time::FormatDateTime(Time::LocalDateTime{std::chrono::seconds{1729990805}}, text);
-    } catch (const std::invalid_argument&) {
-    }
+    } catch (const std::invalid_argument&) {}
 }
 
 void Ciphers(std::string_view text) {
     try {
         Security::ParseKeyPair(text);
-    } catch (const Security::FormatError&) {
-    }
+    } catch (const Security::FormatError&) {}
     try {
         Security::DESUtil::Decrypt(text, "12345678", "abcdefgh");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     try {
         Security::AESUtil::Decrypt(text, "0123456789abcdef", "fedcba9876543210");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
 }
 
 }  // namespace
@@ -72,10 +67,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     switch (data[0] % 4) {
-    case 0: Numbers(text); break;
-    case 1: ZoneRule(text); break;
-    case 2: DatePattern(text); break;
-    default: Ciphers(text); break;
+        case 0:
+            Numbers(text);
+            break;
+        case 1:
+            ZoneRule(text);
+            break;
+        case 2:
+            DatePattern(text);
+            break;
+        default:
+            Ciphers(text);
+            break;
     }
     return 0;
 }

@@ -15,13 +15,14 @@ using namespace KPlugin::Data;
 
 // Any text either parses or fails with JsonException; what parses prints in both forms, and the
 // printed text reads back as the same document.
-inline std::string ReaderPropertyBroken(std::string_view text)
-{
+inline std::string ReaderPropertyBroken(std::string_view text) {
     Json::JRef<Json::JToken> root;
     try {
         root = Json::JToken::Parse(text);
     } catch (const Json::JsonException&) {
-        return Json::JToken::OptParse(text, nullptr) == nullptr ? "" : "OptParse accepts what Parse rejects";
+        return Json::JToken::OptParse(text, nullptr) == nullptr
+                   ? ""
+                   : "OptParse accepts what Parse rejects";
     }
     if (!root) {
         return "";
@@ -52,8 +53,7 @@ inline std::string ReaderPropertyBroken(std::string_view text)
 
 // Any text either loads as a table store or fails with an exception and leaves the store not
 // loaded; every table of a loaded store can be walked cell by cell.
-inline std::string TablesPropertyBroken(std::string_view text)
-{
+inline std::string TablesPropertyBroken(std::string_view text) {
     JsonLiteDB::JsonLiteDB db;
     try {
         db.Load(text);

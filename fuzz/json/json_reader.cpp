@@ -4,9 +4,9 @@
 
 #include "fuzz/json/JsonFuzzProperties.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    if (!JsonFuzz::ReaderPropertyBroken(std::string_view(reinterpret_cast<const char*>(data), size)).empty()) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (!JsonFuzz::ReaderPropertyBroken(std::string_view(reinterpret_cast<const char*>(data), size))
+             .empty()) {
         std::abort();
     }
     return 0;

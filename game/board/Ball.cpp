@@ -8,15 +8,16 @@ namespace Game {
 
 using Engine::Ease;
 using Engine::Sequence;
-using Engine::Tweens::LocalMove;
 using Engine::Vector3;
+using Engine::Tweens::LocalMove;
 
 void Ball::Init(int colorNum) {
     if (!image) image = GetNode()->GetComponent<Engine::UiImage>();
     const GameManager* manager = GameManager::Ins();
     const int skin = manager ? manager->currentBallID : GameManager::DEFAULT_SKIN_ID;
     if (image) {
-        if (auto sprite = BoardSprites::Find(BoardSprites::BallSpriteName(skin, colorNum))) image->SetSprite(sprite);
+        if (auto sprite = BoardSprites::Find(BoardSprites::BallSpriteName(skin, colorNum)))
+            image->SetSprite(sprite);
     }
     color = ColorOfCode(colorNum);
     ballState = BallState::Ready;
@@ -57,7 +58,8 @@ void Ball::OnPoolSpawn() {
 Engine::Tween Ball::MoveStep(Vector3 worldTarget, float seconds) {
     Engine::Node* node = GetNode();
     const Engine::Node* parent = node->Parent();
-    return LocalMove(node, parent ? parent->InverseTransformPoint(worldTarget) : worldTarget, seconds);
+    return LocalMove(node, parent ? parent->InverseTransformPoint(worldTarget) : worldTarget,
+                     seconds);
 }
 
 void Ball::StartFlight(Sequence flight) {

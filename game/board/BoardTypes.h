@@ -16,7 +16,9 @@ enum class BallState : std::int32_t { Init, Ready, Moving, Finish };
 
 inline constexpr int BOTTLE_CAPACITY = 4;
 
-inline constexpr BallColor ColorOfCode(int colorCode) { return static_cast<BallColor>(colorCode - 1); }
+inline constexpr BallColor ColorOfCode(int colorCode) {
+    return static_cast<BallColor>(colorCode - 1);
+}
 inline constexpr int CodeOfColor(BallColor color) { return static_cast<int>(color) + 1; }
 
 }  // namespace Game

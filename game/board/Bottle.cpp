@@ -34,9 +34,10 @@ void Bottle::ReFreshState(bool isCheckWin) {
         State = BottleState::Ready;
         return;
     }
-    const bool mixed = !top || std::any_of(thisBallsStack.begin(), thisBallsStack.end(), [top](const Engine::Ref<Ball>& ball) {
-                           return !ball || ball->color != top->color;
-                       });
+    const bool mixed = !top || std::any_of(thisBallsStack.begin(), thisBallsStack.end(),
+                                           [top](const Engine::Ref<Ball>& ball) {
+                                               return !ball || ball->color != top->color;
+                                           });
     if (mixed) {
         State = BottleState::Full;
         return;
@@ -124,7 +125,8 @@ void Bottle::BottleStyleChange() {
     const GameManager* manager = GameManager::Ins();
     const int skin = manager ? manager->currentBuretID : GameManager::DEFAULT_SKIN_ID;
     if (!image) return;
-    if (auto sprite = BoardSprites::Find(BoardSprites::BottleSpriteName(skin))) image->SetSprite(sprite);
+    if (auto sprite = BoardSprites::Find(BoardSprites::BottleSpriteName(skin)))
+        image->SetSprite(sprite);
 }
 
 void Bottle::Reset() {
@@ -151,7 +153,9 @@ void Bottle::SetNumBallBefore(int num) {
     numberBallBefore = num;
 }
 
-Ball* Bottle::TopBall() const { return thisBallsStack.empty() ? nullptr : thisBallsStack.back().Get(); }
+Ball* Bottle::TopBall() const {
+    return thisBallsStack.empty() ? nullptr : thisBallsStack.back().Get();
+}
 
 void Bottle::OnPointerClick(const Engine::PointerEventData&) {
     if (State == BottleState::Init || State == BottleState::Finish) return;
@@ -168,7 +172,8 @@ void Bottle::OnPointerClick(const Engine::PointerEventData&) {
         bottle->seq.Pause();
         if (!selected || bottle.Get() == selected) continue;
         const Ball* lifted = selected->peekBall.Get();
-        if (bottle->State == BottleState::Empty || (lifted && bottle->CanMoveTo(*lifted))) bottle->ShowHintArrow();
+        if (bottle->State == BottleState::Empty || (lifted && bottle->CanMoveTo(*lifted)))
+            bottle->ShowHintArrow();
     }
 }
 
@@ -183,7 +188,8 @@ void Bottle::ShowHintArrow() {
     if (!downPos || !upPos) return;
     const Engine::Node* parent = arrow->Parent();
     auto local = [parent](const Engine::Node& anchor) {
-        return parent ? parent->InverseTransformPoint(anchor.WorldPosition()) : anchor.WorldPosition();
+        return parent ? parent->InverseTransformPoint(anchor.WorldPosition())
+                      : anchor.WorldPosition();
     };
     const Vector3 rest = local(*upPos);
     seq = Engine::Sequence::Create();
@@ -208,11 +214,13 @@ void Bottle::Celebrate() {
     isPlayerFX = true;
     if (manager) Notify(manager->Link.Level.ResetIdleHint);
     CallAfter(EFFECT_DELAY_SECONDS, [this] {
-        if (EffectManager* effects = EffectManager::Ins()) effects->PlayEffect("Effect_GameWin", GetNode()->WorldPosition(), nullptr);
+        if (EffectManager* effects = EffectManager::Ins())
+            effects->PlayEffect("Effect_GameWin", GetNode()->WorldPosition(), nullptr);
     });
     if (auto* game = Modules::Game()) game->AddBankMoney();
     if (GameManager::IsVibrate())
-        if (auto* native = Modules::Native()) native->Vibrator(VIBRATE_MILLISECONDS, VIBRATE_AMPLITUDE);
+        if (auto* native = Modules::Native())
+            native->Vibrator(VIBRATE_MILLISECONDS, VIBRATE_AMPLITUDE);
     // The clock of a board still being built belongs to the last level and restarts right after.
     if (manager && manager->IsBuilding()) return;
     const GameClient::LevelModule* level = Modules::Level();

@@ -19,7 +19,9 @@ namespace Game {
 
 class Ball;
 
-class Bottle final : public Engine::Behaviour, public Engine::IPointerClickHandler, public RHVUtility::IPoolObject {
+class Bottle final : public Engine::Behaviour,
+                     public Engine::IPointerClickHandler,
+                     public RHVUtility::IPoolObject {
 public:
     static constexpr float ARROW_BOB_SECONDS = 0.5f;
     static constexpr float ARROW_REST_SECONDS = 0.2f;

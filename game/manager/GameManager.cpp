@@ -69,7 +69,9 @@ bool GameManager::Undo() {
     PutBackSelection();
     CommandManager* commands = CommandManager::Ins();
     const Command* last = commands ? commands->Peek() : nullptr;
-    if (!last || !last->toBottle || !last->fromBottle || last->toBottle->State == BottleState::Finish) return false;
+    if (!last || !last->toBottle || !last->fromBottle ||
+        last->toBottle->State == BottleState::Finish)
+        return false;
 
     const Command command = *commands->PopCommand();
     Bottle& to = *command.toBottle;

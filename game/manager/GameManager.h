@@ -84,7 +84,8 @@ public:
     // are the rows). isWin: the win sequence already copied the skins; isLoadLevel: no level-start
     // analytics. A level the board cannot hold (more than 18 bottles, a bottle of more than four
     // balls, a code above 8) is refused with an error and nothing is built.
-    void Init(Engine::Node& root, bool isWin, bool isLoadLevel, const std::function<void()>& callback = {});
+    void Init(Engine::Node& root, bool isWin, bool isLoadLevel,
+              const std::function<void()>& callback = {});
     static int InitGrid(int childCount);
     // Rows in use switched off; a fresh RowChildCount; index 0.
     void ConcelActive();

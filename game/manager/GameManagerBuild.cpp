@@ -21,16 +21,19 @@ namespace {
 std::string WhyUnfit(const LevelData& data) {
     const int bottles = std::max(data.BottleCount, data.count);
     if (bottles > BoardLayout::MAX_BOTTLES)
-        return std::to_string(bottles) + " bottles, more than the " + std::to_string(BoardLayout::MAX_BOTTLES) +
-               " of the board";
+        return std::to_string(bottles) + " bottles, more than the " +
+               std::to_string(BoardLayout::MAX_BOTTLES) + " of the board";
     for (std::size_t i = 0; i < data.InfoList.size(); ++i) {
         int balls = 0;
         for (int code : data.InfoList[i].InfoList) {
-            if (code < 0 || code > 8) return "colour code " + std::to_string(code) + " in bottle " + std::to_string(i + 1);
+            if (code < 0 || code > 8)
+                return "colour code " + std::to_string(code) + " in bottle " +
+                       std::to_string(i + 1);
             if (code != 0) ++balls;
         }
         if (balls > BOTTLE_CAPACITY)
-            return std::to_string(balls) + " balls in bottle " + std::to_string(i + 1) + ", more than it holds";
+            return std::to_string(balls) + " balls in bottle " + std::to_string(i + 1) +
+                   ", more than it holds";
     }
     return {};
 }
@@ -54,7 +57,8 @@ void GameManager::CopySkins(bool withWallpaper) {
     if (!shop) return;
     if (shop->currentBallStyleInfo) currentBallID = shop->currentBallStyleInfo->ID;
     if (shop->currentBuretStyleInfo) currentBuretID = shop->currentBuretStyleInfo->ID;
-    if (withWallpaper && shop->currentWallPaperStyleInfo) currentWallpaperID = shop->currentWallPaperStyleInfo->ID;
+    if (withWallpaper && shop->currentWallPaperStyleInfo)
+        currentWallpaperID = shop->currentWallPaperStyleInfo->ID;
 }
 
 int GameManager::InitGrid(int childCount) { return BoardLayout::RowCount(childCount); }
@@ -104,7 +108,8 @@ Ball& GameManager::InstantiateBall(Bottle& bottle, int colorNum) {
     return *ball;
 }
 
-void GameManager::Init(Engine::Node& root, bool isWin, bool isLoadLevel, const std::function<void()>& callback) {
+void GameManager::Init(Engine::Node& root, bool isWin, bool isLoadLevel,
+                       const std::function<void()>& callback) {
     if (root.ChildCount() < static_cast<int>(ResPos.size()))
         throw std::invalid_argument(root.Describe() + " needs its three rows to hold a board");
     boardRoot = &root;
@@ -125,7 +130,8 @@ void GameManager::BuildBoard(bool isWin, bool isLoadLevel) {
         return;
     }
     if (const std::string why = WhyUnfit(*data); !why.empty()) {
-        Engine::Log::Error("GameManager.Init: level " + std::to_string(now) + " does not fit the board: " + why);
+        Engine::Log::Error("GameManager.Init: level " + std::to_string(now) +
+                           " does not fit the board: " + why);
         return;
     }
 
@@ -177,7 +183,8 @@ void GameManager::StartPropTutorial(int level) {
     if (!game || !config) return;
     auto pointAt = [](int pronType) {
         return [pronType] {
-            if (GameManager* manager = GameManager::Ins()) Notify(manager->Link.Level.PlayPronGuide, pronType);
+            if (GameManager* manager = GameManager::Ins())
+                Notify(manager->Link.Level.PlayPronGuide, pronType);
         };
     };
     // The undo tutorial needs a move to undo, so it waits for the first one.
@@ -190,10 +197,12 @@ void GameManager::StartPropTutorial(int level) {
 }
 
 void GameManager::CheckPoint() {
-    static constexpr int MILESTONES[] = {1, 5, 10, 20, 50, 100, 200, 300, 500, 1000, 1500, 2000, 2500, 3000};
+    static constexpr int MILESTONES[] = {1,   5,   10,   20,   50,   100,  200,
+                                         300, 500, 1000, 1500, 2000, 2500, 3000};
     const int now = Modules::NowLevel();
     for (int milestone : MILESTONES)
-        if (now == milestone) Modules::Report("Level_Start_" + std::to_string(milestone), {{"level", now}});
+        if (now == milestone)
+            Modules::Report("Level_Start_" + std::to_string(milestone), {{"level", now}});
 }
 
 void GameManager::ShowGuide() {

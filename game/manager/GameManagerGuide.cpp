@@ -11,7 +11,8 @@ Engine::Node* GameManager::GetGuideBallTarget() const {
     // Whether or not a ball is lifted, the first bottle holding balls is the one to point at; when
     // nothing is lifted that is the board's first bottle unless it is empty.
     for (const auto& bottle : bottlesList)
-        if (bottle && bottle->State != BottleState::Empty && bottle->TopBall()) return bottle->TopBall()->GetNode();
+        if (bottle && bottle->State != BottleState::Empty && bottle->TopBall())
+            return bottle->TopBall()->GetNode();
     return nullptr;
 }
 
@@ -25,7 +26,8 @@ Bottle* GameManager::GetCanMoveBottle() const {
     const Ball* lifted = selected ? selected->peekBall.Get() : nullptr;
     for (const auto& bottle : bottlesList) {
         if (!bottle || bottle.Get() == selected) continue;
-        if (bottle->State == BottleState::Empty || (lifted && bottle->CanMoveTo(*lifted))) return bottle.Get();
+        if (bottle->State == BottleState::Empty || (lifted && bottle->CanMoveTo(*lifted)))
+            return bottle.Get();
     }
     return nullptr;
 }

@@ -54,7 +54,8 @@ void GameManager::LoadNextLevel() {
     if (level->GetLevelData(now + 1))
         level->SetNowLevel(now + 1);
     else
-        Engine::Log::Info("GameManager: level " + std::to_string(now) + " is the last, it is played again");
+        Engine::Log::Info("GameManager: level " + std::to_string(now) +
+                          " is the last, it is played again");
     ClearBoard();
     if (Engine::Node* root = boardRoot.Get()) Init(*root, true, false);
     CloseGuideBoard();
@@ -75,7 +76,8 @@ void GameManager::UnlockLevel(int target) {
     CloseGuideBoard();
     if (level->NowLevel() <= 2) ShowGuide(level->NowLevel());
     GameClient::GameModule::EventOnLevelTitle.Trigger();
-    if (GameClient::Client* client = Modules::Client(); client && client->Inited) client->SaveData();
+    if (GameClient::Client* client = Modules::Client(); client && client->Inited)
+        client->SaveData();
 }
 
 void GameManager::CloseGuideBoard() {

@@ -17,7 +17,9 @@ namespace {
 
 using BallPool = std::vector<Ball*>;
 
-bool IsLoose(const Bottle& bottle) { return bottle.State == BottleState::Ready || bottle.State == BottleState::Full; }
+bool IsLoose(const Bottle& bottle) {
+    return bottle.State == BottleState::Ready || bottle.State == BottleState::Full;
+}
 
 // Takes every ball out of the loose bottles, top first, bottle by bottle in board order; each
 // emptied bottle remembers how many it gave and keeps its old state until it is refilled.
@@ -66,7 +68,8 @@ Bottle* GameManager::FirstLooseBottle() const {
 bool GameManager::transformBall() {
     if (!FirstLooseBottle()) {
         Engine::Log::Warning(
-            "An Error has been catched in transformBall:Can not find the Bottle to do the transformBall or All bottle's "
+            "An Error has been catched in transformBall:Can not find the Bottle to do the "
+            "transformBall or All bottle's "
             "state is Finished.It usually OK but you still should check your code");
         return false;
     }
@@ -84,7 +87,8 @@ bool GameManager::AutoFinish() {
     Bottle* target = FirstLooseBottle();
     if (!target) {
         Engine::Log::Warning(
-            "An Error has been catched in AutoFinish:Can not find the Bottle to Do the Auto-Finish or All bottle's state "
+            "An Error has been catched in AutoFinish:Can not find the Bottle to Do the Auto-Finish "
+            "or All bottle's state "
             "is Finished.It usually OK but you still should check your code");
         return false;
     }
@@ -97,7 +101,8 @@ bool GameManager::AutoFinish() {
     first->GetNode()->SetParent(target->GetNode(), true);
     target->PushBall(*first);
     // Every colour fills exactly one bottle, so the drawn colour's other three are all loose.
-    for (int i = static_cast<int>(pool.size()) - 1; i >= 0 && target->GetBallNum() < BOTTLE_CAPACITY; --i) {
+    for (int i = static_cast<int>(pool.size()) - 1;
+         i >= 0 && target->GetBallNum() < BOTTLE_CAPACITY; --i) {
         if (pool[i]->color != first->color) continue;
         target->PushBallbyTransformBall(*pool[i]);
         pool.erase(pool.begin() + i);
@@ -122,9 +127,10 @@ bool GameManager::AddEmptyBottle(int num) {
     }
     const int bottles = static_cast<int>(bottlesList.size());
     if (num > 0 && bottles + num > BoardLayout::MAX_BOTTLES) {
-        Engine::Log::Warning("AddEmptyBottle: " + std::to_string(bottles) + " bottles on the board, " +
-                             std::to_string(num) + " more would pass the " +
-                             std::to_string(BoardLayout::MAX_BOTTLES) + " it can hold");
+        Engine::Log::Warning("AddEmptyBottle: " + std::to_string(bottles) +
+                             " bottles on the board, " + std::to_string(num) +
+                             " more would pass the " + std::to_string(BoardLayout::MAX_BOTTLES) +
+                             " it can hold");
         return false;
     }
     for (int i = 0; i < num; ++i) {

@@ -10,12 +10,15 @@
 namespace Game {
 
 bool GameManager::IsWin() {
-    const bool won = std::all_of(bottlesList.begin(), bottlesList.end(), [](const Engine::Ref<Bottle>& bottle) {
-        return !bottle || bottle->State == BottleState::Finish || bottle->State == BottleState::Empty;
-    });
+    const bool won =
+        std::all_of(bottlesList.begin(), bottlesList.end(), [](const Engine::Ref<Bottle>& bottle) {
+            return !bottle || bottle->State == BottleState::Finish ||
+                   bottle->State == BottleState::Empty;
+        });
     if (won) {
         const GameClient::LevelModule* level = Modules::Level();
-        Modules::Report("Level_Success", {{"level", Modules::NowLevel()}, {"time", level ? level->LeftOverTime : 0.0f}});
+        Modules::Report("Level_Success", {{"level", Modules::NowLevel()},
+                                          {"time", level ? level->LeftOverTime : 0.0f}});
     }
     return won;
 }
@@ -38,7 +41,8 @@ Engine::Routine GameManager::IfWin(GameManager* self) {
     const bool newest = now == level->UnlockedLevel();
     const int stars = level->GetStars();
     if (GameClient::GameModule* game = Modules::Game())
-        game->SetAddProgressNum(newest ? Engine::Random::Range(10, 21) : Engine::Random::Range(1, 3));
+        game->SetAddProgressNum(newest ? Engine::Random::Range(10, 21)
+                                       : Engine::Random::Range(1, 3));
 
     co_await Engine::WaitSeconds(WIN_DIALOG_DELAY_SECONDS);
 
@@ -50,7 +54,8 @@ Engine::Routine GameManager::IfWin(GameManager* self) {
         if (bottle) bottle->isPlayerFX = false;
     if (auto found = level->dicLevelInfo.find(now); found != level->dicLevelInfo.end())
         found->second.StarsCount = std::max(stars, found->second.StarsCount);
-    if (GameClient::Client* client = Modules::Client(); client && client->Inited) client->SaveData();
+    if (GameClient::Client* client = Modules::Client(); client && client->Inited)
+        client->SaveData();
 }
 
 void GameManager::ReviewPrompt(int level) {

@@ -39,7 +39,8 @@ bool ArrowHintsShown() {
     return config && Level() && NowLevel() <= config->Guide_arrow;
 }
 
-void Report(const std::string& eventName, std::initializer_list<std::pair<const char*, double>> parameters) {
+void Report(const std::string& eventName,
+            std::initializer_list<std::pair<const char*, double>> parameters) {
     GameClient::Client* client = Client();
     if (!client || !client->Analytcs) return;
     GameClient::NativeMap map;

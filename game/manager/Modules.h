@@ -29,6 +29,7 @@ int NowLevel();
 bool ArrowHintsShown();
 
 // Reports a named analytics event with number parameters: {{"level", 3}, {"time", 71.5}}.
-void Report(const std::string& eventName, std::initializer_list<std::pair<const char*, double>> parameters);
+void Report(const std::string& eventName,
+            std::initializer_list<std::pair<const char*, double>> parameters);
 
 }  // namespace Game::Modules

@@ -11,8 +11,8 @@ public:
     Engine::Node* InitBall(std::string_view name, Engine::Vector3 position, Engine::Node* parent) {
         return InitBall(Prefabs().Get(name), position, parent);
     }
-    Engine::Node* InitBall(const std::shared_ptr<const Engine::Template>& prefab, Engine::Vector3 position,
-                           Engine::Node* parent) {
+    Engine::Node* InitBall(const std::shared_ptr<const Engine::Template>& prefab,
+                           Engine::Vector3 position, Engine::Node* parent) {
         return Spawn(prefab, position, parent);
     }
 };

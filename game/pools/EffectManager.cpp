@@ -9,7 +9,8 @@ void EffectManager::OnCreated() {
     Prefabs().Get("Effect_GameWin");
 }
 
-Engine::Node* EffectManager::PlayEffect(std::string_view effectName, Engine::Vector3 position, Engine::Node* parent) {
+Engine::Node* EffectManager::PlayEffect(std::string_view effectName, Engine::Vector3 position,
+                                        Engine::Node* parent) {
     return PlayEffect(Prefabs().Get(effectName), position, parent);
 }
 

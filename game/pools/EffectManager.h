@@ -10,9 +10,10 @@ public:
     EffectManager() : PoolManager("EffectPool") {}
 
     // At the world position; with a parent, at that position in the parent's space instead.
-    Engine::Node* PlayEffect(std::string_view effectName, Engine::Vector3 position, Engine::Node* parent);
-    Engine::Node* PlayEffect(const std::shared_ptr<const Engine::Template>& prefab, Engine::Vector3 position,
+    Engine::Node* PlayEffect(std::string_view effectName, Engine::Vector3 position,
                              Engine::Node* parent);
+    Engine::Node* PlayEffect(const std::shared_ptr<const Engine::Template>& prefab,
+                             Engine::Vector3 position, Engine::Node* parent);
 
 protected:
     void OnCreated() override;

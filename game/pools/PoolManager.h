@@ -37,8 +37,8 @@ protected:
     }
 
     // An active instance at the world position; under `parent` (scale 1, no rotation) when given.
-    Engine::Node* Spawn(const std::shared_ptr<const Engine::Template>& prefab, Engine::Vector3 position,
-                        Engine::Node* parent) {
+    Engine::Node* Spawn(const std::shared_ptr<const Engine::Template>& prefab,
+                        Engine::Vector3 position, Engine::Node* parent) {
         Engine::Node* object = pool_->Spawn(prefab, position);
         if (parent) {
             object->SetParent(parent, true);

@@ -37,7 +37,9 @@ LevelData LevelData::FromRow(const JsonLiteDB::TableReader& row) {
     data.Column = TableCell(row, "Column")->AsInt();
     const std::string cell = TableCell(row, "LevelInfo")->AsString();
     const JRef<JArray> bottles = JArray::Parse(cell);
-    if (!bottles) throw std::invalid_argument("level " + std::to_string(data.ID) + ": \"LevelInfo\" is not an array");
+    if (!bottles)
+        throw std::invalid_argument("level " + std::to_string(data.ID) +
+                                    ": \"LevelInfo\" is not an array");
     for (const JRef<JToken>& bottle : *bottles) {
         ++data.count;
         data.InfoList.push_back(LevelInfo::FromText(bottle->ToString()));
@@ -53,8 +55,9 @@ LevelCheck LevelData::CheckLevel() const {
     }
     bool good = true;
     for (const auto& [code, times] : occurrences) good = good && times == 4;
-    const std::string line = "Check Level: " + std::to_string(Level) + " ColorCount: " +
-                             std::to_string(occurrences.size()) + (good ? " Good!" : " Error!!!!!!!!!!!!!!!!!!!!!");
+    const std::string line = "Check Level: " + std::to_string(Level) +
+                             " ColorCount: " + std::to_string(occurrences.size()) +
+                             (good ? " Good!" : " Error!!!!!!!!!!!!!!!!!!!!!");
     return {good, line};
 }
 

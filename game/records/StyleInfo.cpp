@@ -9,6 +9,7 @@ StyleInfo::StyleInfo(const StyleRow& row)
       Name(TableCell(row, "Name")->AsString()),
       Price(TableCell(row, "Price")->AsInt()) {}
 
-WallPaperStyleInfo::WallPaperStyleInfo(const StyleRow& row) : StyleInfo(row), IsVip(TableCell(row, "IsVip")->AsBool()) {}
+WallPaperStyleInfo::WallPaperStyleInfo(const StyleRow& row)
+    : StyleInfo(row), IsVip(TableCell(row, "IsVip")->AsBool()) {}
 
 }  // namespace Game

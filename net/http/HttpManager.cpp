@@ -2,8 +2,8 @@
 
 #include "engine/core/SafeCall.h"
 #include "engine/core/World.h"
-#include "net/AutoInstance.h"
 #include "engine/web/WebRequests.h"
+#include "net/AutoInstance.h"
 
 namespace KPlugin::Http {
 
@@ -15,22 +15,25 @@ void HttpManager::SimpleGet(std::string url, OnHttpResponse onResponse, OnProgre
     Get(std::move(url), std::move(onResponse), std::move(onProgress), DEFAUT_TIMEOUT);
 }
 
-void HttpManager::Get(std::string url, OnHttpResponse onResponse, OnProgress onProgress, float TimeOut) {
-    Start(Engine::WebRequest::Get(std::move(url)), std::move(onResponse), std::move(onProgress), TimeOut);
+void HttpManager::Get(std::string url, OnHttpResponse onResponse, OnProgress onProgress,
+                      float TimeOut) {
+    Start(Engine::WebRequest::Get(std::move(url)), std::move(onResponse), std::move(onProgress),
+          TimeOut);
 }
 
-void HttpManager::SimplePost(std::string url, const Engine::WebForm& form, OnHttpResponse onResponse,
-                             OnProgress onProgress) {
+void HttpManager::SimplePost(std::string url, const Engine::WebForm& form,
+                             OnHttpResponse onResponse, OnProgress onProgress) {
     Post(std::move(url), form, std::move(onResponse), std::move(onProgress), DEFAUT_TIMEOUT);
 }
 
-void HttpManager::Post(std::string url, const Engine::WebForm& form, OnHttpResponse onResponse, OnProgress onProgress,
-                       float timeOut) {
-    Start(Engine::WebRequest::PostForm(std::move(url), form), std::move(onResponse), std::move(onProgress), timeOut);
+void HttpManager::Post(std::string url, const Engine::WebForm& form, OnHttpResponse onResponse,
+                       OnProgress onProgress, float timeOut) {
+    Start(Engine::WebRequest::PostForm(std::move(url), form), std::move(onResponse),
+          std::move(onProgress), timeOut);
 }
 
-void HttpManager::Start(std::shared_ptr<Engine::WebRequest> www, OnHttpResponse onResponse, OnProgress onProgress,
-                        float timeOut) {
+void HttpManager::Start(std::shared_ptr<Engine::WebRequest> www, OnHttpResponse onResponse,
+                        OnProgress onProgress, float timeOut) {
     HttpManager& manager = ins();
     Engine::WebRequests::Shared().Send(www);
     manager._reqests.push_back({std::move(www), std::move(onResponse), std::move(onProgress),
@@ -59,8 +62,11 @@ void HttpManager::Update() {
         } else {
             ++i;
         }
-        if (answer) Engine::SafeCall([&] { entry.CallOnDone(*answer); }, [&] { return "[HttpManager] answer of " + entry.www->Url(); });
-        Engine::SafeCall([&] { entry.CallOnProgress(); }, [&] { return "[HttpManager] progress of " + entry.www->Url(); });
+        if (answer)
+            Engine::SafeCall([&] { entry.CallOnDone(*answer); },
+                             [&] { return "[HttpManager] answer of " + entry.www->Url(); });
+        Engine::SafeCall([&] { entry.CallOnProgress(); },
+                         [&] { return "[HttpManager] progress of " + entry.www->Url(); });
     }
 }
 

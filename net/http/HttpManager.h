@@ -25,11 +25,12 @@ public:
     static HttpManager& ins();
 
     static void SimpleGet(std::string url, OnHttpResponse onResponse, OnProgress onProgress = {});
-    static void Get(std::string url, OnHttpResponse onResponse, OnProgress onProgress, float TimeOut);
+    static void Get(std::string url, OnHttpResponse onResponse, OnProgress onProgress,
+                    float TimeOut);
     static void SimplePost(std::string url, const Engine::WebForm& form, OnHttpResponse onResponse,
                            OnProgress onProgress = {});
-    static void Post(std::string url, const Engine::WebForm& form, OnHttpResponse onResponse, OnProgress onProgress,
-                     float timeOut);
+    static void Post(std::string url, const Engine::WebForm& form, OnHttpResponse onResponse,
+                     OnProgress onProgress, float timeOut);
 
     std::size_t OpenCount() const { return _reqests.size(); }
 
@@ -38,8 +39,8 @@ protected:
     void Update() override;
 
 private:
-    static void Start(std::shared_ptr<Engine::WebRequest> www, OnHttpResponse onResponse, OnProgress onProgress,
-                      float timeOut);
+    static void Start(std::shared_ptr<Engine::WebRequest> www, OnHttpResponse onResponse,
+                      OnProgress onProgress, float timeOut);
 
     // Reads empty once the manager is destroyed, so a new world makes a new one.
     static Engine::Ref<HttpManager> instance_;

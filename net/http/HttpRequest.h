@@ -11,7 +11,8 @@
 namespace KPlugin::Http {
 
 // The error text (none on success, also when the transfer reported an empty one) and the request.
-using OnHttpResponse = std::function<void(const std::optional<std::string>& error, Engine::WebRequest& www)>;
+using OnHttpResponse =
+    std::function<void(const std::optional<std::string>& error, Engine::WebRequest& www)>;
 // From 0 to 1.
 using OnProgress = std::function<void(float progress)>;
 

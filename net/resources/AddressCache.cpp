@@ -34,15 +34,18 @@ std::string AddressCache::AddressOf(std::string_view dir, std::string_view url) 
     return IsFile(file) ? FileUrl(file) : std::string(url);
 }
 
-std::shared_ptr<Engine::WebRequest> AddressCache::LoadAsset(std::string_view dir, std::string_view url) {
+std::shared_ptr<Engine::WebRequest> AddressCache::LoadAsset(std::string_view dir,
+                                                            std::string_view url) {
     return FetchBlocking(AddressOf(dir, url));
 }
 
-void AddressCache::LoadAssetAsync(std::string_view dir, std::string_view url, FetchCallback callback) {
+void AddressCache::LoadAssetAsync(std::string_view dir, std::string_view url,
+                                  FetchCallback callback) {
     FetchAsync(AddressOf(dir, url), std::move(callback));
 }
 
-bool AddressCache::SaveAsset(std::string_view dir, std::string_view url, const Engine::WebRequest& request) {
+bool AddressCache::SaveAsset(std::string_view dir, std::string_view url,
+                             const Engine::WebRequest& request) {
     const std::filesystem::path file = CacheFile(dir, url);
     if (IsFile(file)) return true;
     try {
@@ -50,7 +53,8 @@ bool AddressCache::SaveAsset(std::string_view dir, std::string_view url, const E
         KPlugin::Files::WriteFileAtomically(file, request.Body());
         return true;
     } catch (const std::exception& e) {
-        Engine::Log::Error("[ResManager] cannot keep " + std::string(url) + " in " + file.string() + ": " + e.what());
+        Engine::Log::Error("[ResManager] cannot keep " + std::string(url) + " in " + file.string() +
+                           ": " + e.what());
         return false;
     }
 }

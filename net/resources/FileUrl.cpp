@@ -1,13 +1,13 @@
 #include "net/resources/FileUrl.h"
 
-
 namespace KPlugin::Update {
 
 std::string FileUrl(const std::filesystem::path& file) {
     static constexpr char Hex[] = "0123456789ABCDEF";
     std::string url = "file://";
     for (unsigned char c : std::filesystem::absolute(file).lexically_normal().string()) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        const bool plain =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         if (plain || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
             url += static_cast<char>(c);
         } else {

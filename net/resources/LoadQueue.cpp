@@ -11,13 +11,15 @@ void ErasedAsset::LogTypeMismatch(std::string_view path) {
 
 void LoadQueue::Answer(const ErasedAsset& asset) const {
     for (const auto& callback : callbacks_) {
-        Engine::SafeCall([&] { callback(asset); }, [] { return std::string("[ResManager] a load callback"); });
+        Engine::SafeCall([&] { callback(asset); },
+                         [] { return std::string("[ResManager] a load callback"); });
     }
 }
 
 void SceneQueue::Answer(bool loadable) const {
     for (const auto& callback : callbacks_) {
-        Engine::SafeCall([&] { callback(loadable); }, [] { return std::string("[ResManager] a scene callback"); });
+        Engine::SafeCall([&] { callback(loadable); },
+                         [] { return std::string("[ResManager] a scene callback"); });
     }
 }
 

@@ -42,9 +42,8 @@ public:
     template <typename T>
     void Add(std::string_view path, LoadCallback<T> callback) {
         if (!callback) return;
-        callbacks_.push_back([callback = std::move(callback), path = std::string(path)](const ErasedAsset& asset) {
-            callback(asset.As<T>(path));
-        });
+        callbacks_.push_back([callback = std::move(callback), path = std::string(path)](
+                                 const ErasedAsset& asset) { callback(asset.As<T>(path)); });
     }
     // Every caller in the order they asked; one that throws is logged and the rest still hear.
     void Answer(const ErasedAsset& asset) const;

@@ -12,6 +12,8 @@ std::optional<std::string> PatchedTemplateSource::Resolve(std::string_view name)
 }
 
 // The packaged source reads any resolved file, downloaded ones included.
-std::string PatchedTemplateSource::Read(const std::string& resolvedPath) const { return packaged_->Read(resolvedPath); }
+std::string PatchedTemplateSource::Read(const std::string& resolvedPath) const {
+    return packaged_->Read(resolvedPath);
+}
 
 }  // namespace KPlugin::Update

@@ -15,7 +15,8 @@ class ResManager;
 
 class PatchedTemplateSource final : public Engine::TemplateSource {
 public:
-    PatchedTemplateSource(Engine::Ref<ResManager> manager, std::shared_ptr<const Engine::TemplateSource> packaged)
+    PatchedTemplateSource(Engine::Ref<ResManager> manager,
+                          std::shared_ptr<const Engine::TemplateSource> packaged)
         : manager_(std::move(manager)), packaged_(std::move(packaged)) {}
 
     std::optional<std::string> Resolve(std::string_view name) const override;

@@ -4,11 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "net/AutoInstance.h"
 #include "engine/files/AppFolders.h"
 #include "engine/resources/TemplateAsset.h"
 #include "foundation/files/FileRead.h"
 #include "foundation/json/JToken.h"
+#include "net/AutoInstance.h"
 #include "net/resources/FileUrl.h"
 #include "net/resources/PatchedTemplateSource.h"
 
@@ -21,10 +21,12 @@ constexpr std::string_view ScenesFolder = "Scenes/";
 // packaged scene in charge.
 bool IsSceneDocument(const std::filesystem::path& file) {
     try {
-        const auto document = KPlugin::Data::Json::JToken::Parse(KPlugin::Files::ReadFileText(file));
+        const auto document =
+            KPlugin::Data::Json::JToken::Parse(KPlugin::Files::ReadFileText(file));
         return document && document->IsObject() && (*document)["roots"]->IsArray();
     } catch (const std::exception& e) {
-        Engine::Log::Warning("[ResManager] the downloaded scene " + file.string() + " cannot be read: " + e.what());
+        Engine::Log::Warning("[ResManager] the downloaded scene " + file.string() +
+                             " cannot be read: " + e.what());
         return false;
     }
 }
@@ -35,7 +37,9 @@ Engine::Ref<ResManager> ResManager::instance_;
 
 ResManager& ResManager::Ins() { return AutoInstance(instance_, OBJECT_NAME); }
 
-std::filesystem::path ResManager::FullDownloadDir() { return Engine::AppFolders::PersistentDataPath() / "Update"; }
+std::filesystem::path ResManager::FullDownloadDir() {
+    return Engine::AppFolders::PersistentDataPath() / "Update";
+}
 
 std::string ResManager::DownloadedName(std::string_view path) {
     std::string name;
@@ -53,13 +57,16 @@ void ResManager::OnCreated() {
     instance_ = this;
     Engine::World& world = Engine::World::Current();
     world.Templates().SetSource(std::make_shared<PatchedTemplateSource>(
-        Engine::Ref<ResManager>(this), std::make_shared<Engine::ResourceTemplateSource>(Engine::Resources::Shared())));
-    sceneLoaded_ = world.Scenes().AddLoadedHandler([this](const std::string&) { ForgetSceneObjects(); });
+        Engine::Ref<ResManager>(this),
+        std::make_shared<Engine::ResourceTemplateSource>(Engine::Resources::Shared())));
+    sceneLoaded_ =
+        world.Scenes().AddLoadedHandler([this](const std::string&) { ForgetSceneObjects(); });
     ReadDownloadDir();
 }
 
 void ResManager::OnDestroyed() {
-    if (Engine::World::Exists()) Engine::World::Current().Scenes().RemoveLoadedHandler(sceneLoaded_);
+    if (Engine::World::Exists())
+        Engine::World::Current().Scenes().RemoveLoadedHandler(sceneLoaded_);
 }
 
 void ResManager::ForgetSceneObjects() {
@@ -87,24 +94,29 @@ void ResManager::ReadDownloadDir() {
         return;
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.is_regular_file()) DownloadedFiles.emplace(entry.path().filename().string(), entry.path());
+        if (entry.is_regular_file())
+            DownloadedFiles.emplace(entry.path().filename().string(), entry.path());
     }
 }
 
 std::optional<std::filesystem::path> ResManager::ReqFile(std::string_view name) const {
-    if (auto found = DownloadedFiles.find(name); found != DownloadedFiles.end()) return found->second;
+    if (auto found = DownloadedFiles.find(name); found != DownloadedFiles.end())
+        return found->second;
     return std::nullopt;
 }
 
-void ResManager::FinishLoad(const std::string& path, const LoadQueue& queue, std::uint64_t generation,
-                            ErasedAsset asset) {
-    if (generation == generation_ && asset && !IsCached(path)) CachedObjects.emplace(path, std::move(asset));
-    if (auto running = AsyncLoadingQueue.find(path); running != AsyncLoadingQueue.end() && running->second.get() == &queue)
+void ResManager::FinishLoad(const std::string& path, const LoadQueue& queue,
+                            std::uint64_t generation, ErasedAsset asset) {
+    if (generation == generation_ && asset && !IsCached(path))
+        CachedObjects.emplace(path, std::move(asset));
+    if (auto running = AsyncLoadingQueue.find(path);
+        running != AsyncLoadingQueue.end() && running->second.get() == &queue)
         AsyncLoadingQueue.erase(running);
 }
 
 void ResManager::LogDownloadedFailure(std::string_view path, const std::exception& failure) {
-    Engine::Log::Error("[ResManager] the downloaded \"" + std::string(path) + "\" cannot be read: " + failure.what());
+    Engine::Log::Error("[ResManager] the downloaded \"" + std::string(path) +
+                       "\" cannot be read: " + failure.what());
 }
 
 void ResManager::OpenDownloadedScene(const std::string& name) {
@@ -125,7 +137,8 @@ bool ResManager::ReqScene(std::string_view name) {
 }
 
 void ResManager::ReqSceneAsync(std::string name, std::function<void(bool)> callback) {
-    const bool nothingToOpen = CachedSceneBundles.find(name) != CachedSceneBundles.end() || !ReqFile(name);
+    const bool nothingToOpen =
+        CachedSceneBundles.find(name) != CachedSceneBundles.end() || !ReqFile(name);
     if (nothingToOpen) {
         if (callback) callback(CanLoadScene(name));
         return;
@@ -149,7 +162,8 @@ void ResManager::ReqSceneAsync(std::string name, std::function<void(bool)> callb
 
 std::optional<std::string> ResManager::PatchedTemplatePath(std::string_view name) const {
     if (name.starts_with(ScenesFolder)) {
-        if (auto scene = CachedSceneBundles.find(name.substr(ScenesFolder.size())); scene != CachedSceneBundles.end())
+        if (auto scene = CachedSceneBundles.find(name.substr(ScenesFolder.size()));
+            scene != CachedSceneBundles.end())
             return scene->second.string();
         return std::nullopt;
     }

@@ -51,7 +51,8 @@ public:
     // another type is an error: logged, and null.
     template <typename T>
     std::shared_ptr<const T> Load(std::string_view path) {
-        if (auto cached = CachedObjects.find(path); cached != CachedObjects.end()) return cached->second.As<T>(path);
+        if (auto cached = CachedObjects.find(path); cached != CachedObjects.end())
+            return cached->second.As<T>(path);
         const std::optional<std::filesystem::path> file = ReqFile(DownloadedName(path));
         if (!file) return Engine::Resources::Shared().Load<T>(path);
         std::shared_ptr<const T> loaded;
@@ -81,9 +82,12 @@ public:
         AsyncLoadingQueue.emplace(path, queue);
         const std::optional<std::filesystem::path> file = ReqFile(DownloadedName(path));
         // Each load answers the queue it was started for, whatever happened to the map meanwhile.
-        auto finish = [manager = Engine::Ref<ResManager>(this), path, queue, generation = generation_,
+        auto finish = [manager = Engine::Ref<ResManager>(this), path, queue,
+                       generation = generation_,
                        downloaded = file.has_value()](std::shared_ptr<const T> asset) {
-            if (manager) manager->FinishLoad(path, *queue, generation, downloaded ? ErasedAsset::Of(asset) : ErasedAsset{});
+            if (manager)
+                manager->FinishLoad(path, *queue, generation,
+                                    downloaded ? ErasedAsset::Of(asset) : ErasedAsset{});
             queue->Answer(ErasedAsset::Of(asset));
         };
         if (file) {
@@ -107,15 +111,20 @@ public:
     // the world's template library.
     std::optional<std::string> PatchedTemplatePath(std::string_view name) const;
 
-    bool IsCached(std::string_view path) const { return CachedObjects.find(path) != CachedObjects.end(); }
-    bool IsLoading(std::string_view path) const { return AsyncLoadingQueue.find(path) != AsyncLoadingQueue.end(); }
+    bool IsCached(std::string_view path) const {
+        return CachedObjects.find(path) != CachedObjects.end();
+    }
+    bool IsLoading(std::string_view path) const {
+        return AsyncLoadingQueue.find(path) != AsyncLoadingQueue.end();
+    }
 
 protected:
     void OnCreated() override;
     void OnDestroyed() override;
 
 private:
-    void FinishLoad(const std::string& path, const LoadQueue& queue, std::uint64_t generation, ErasedAsset asset);
+    void FinishLoad(const std::string& path, const LoadQueue& queue, std::uint64_t generation,
+                    ErasedAsset asset);
     void OpenDownloadedScene(const std::string& name);
     bool CanLoadScene(const std::string& name) const;
     void ForgetSceneObjects();

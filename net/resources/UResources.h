@@ -20,7 +20,9 @@ class UResources {
 public:
     UResources() = delete;
 
-    static std::optional<std::filesystem::path> ReqFile(std::string_view name) { return ResManager::Ins().ReqFile(name); }
+    static std::optional<std::filesystem::path> ReqFile(std::string_view name) {
+        return ResManager::Ins().ReqFile(name);
+    }
 
     template <typename T>
     static std::shared_ptr<const T> Load(std::string_view path) {
@@ -42,16 +44,20 @@ public:
     static std::shared_ptr<Engine::WebRequest> LoadStreamingAsset(std::string_view path);
     static void LoadStreamingAssetAsync(std::string_view path, FetchCallback callback);
 
-    static std::shared_ptr<Engine::WebRequest> LoadAsset(std::string_view dir, std::string_view url) {
+    static std::shared_ptr<Engine::WebRequest> LoadAsset(std::string_view dir,
+                                                         std::string_view url) {
         return AddressCache::LoadAsset(dir, url);
     }
     static void LoadAssetAsync(std::string_view dir, std::string_view url, FetchCallback callback) {
         AddressCache::LoadAssetAsync(dir, url, std::move(callback));
     }
-    static bool SaveAsset(std::string_view dir, std::string_view url, const Engine::WebRequest& request) {
+    static bool SaveAsset(std::string_view dir, std::string_view url,
+                          const Engine::WebRequest& request) {
         return AddressCache::SaveAsset(dir, url, request);
     }
-    static bool RemoveAsset(std::string_view dir, std::string_view url) { return AddressCache::RemoveAsset(dir, url); }
+    static bool RemoveAsset(std::string_view dir, std::string_view url) {
+        return AddressCache::RemoveAsset(dir, url);
+    }
 
     // Makes the ciphers' key assets ("AESKey", "DESKey") come through this lookup, so a patched
     // key asset takes effect. The application calls it once at start-up.

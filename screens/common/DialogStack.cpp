@@ -8,7 +8,8 @@ namespace UI::DialogStack {
 KUI::UIGroupRef Overlay(std::string_view name, const KUI::UIArgs& args) {
     ModMenu* menu = ModMenu::Ins();
     if (!menu) {
-        Engine::Log::Error("[DialogStack] there is no screen stack to open " + std::string(name) + " on");
+        Engine::Log::Error("[DialogStack] there is no screen stack to open " + std::string(name) +
+                           " on");
         return nullptr;
     }
     return menu->Overlay({"UI/AlphaBGBlock", std::string(name)}, args);
@@ -30,7 +31,8 @@ bool Holds(const KUI::UIGroup& group, const Engine::Node* screen) {
 
 bool IsOnTop(const Engine::Node* screen) {
     ModMenu* menu = ModMenu::Ins();
-    if (!screen || !menu || menu->Pages().empty() || menu->Pages().back().Groups.empty()) return false;
+    if (!screen || !menu || menu->Pages().empty() || menu->Pages().back().Groups.empty())
+        return false;
     return Holds(*menu->Pages().back().Groups.back(), screen);
 }
 

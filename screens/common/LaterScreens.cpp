@@ -7,7 +7,8 @@
 namespace UI::LaterScreens {
 
 void Open(std::string_view from, std::string_view screen) {
-    Engine::Log::Info("[" + std::string(from) + "] \"" + std::string(screen) + "\" is not in the game yet; nothing opens");
+    Engine::Log::Info("[" + std::string(from) + "] \"" + std::string(screen) +
+                      "\" is not in the game yet; nothing opens");
 }
 
 }  // namespace UI::LaterScreens

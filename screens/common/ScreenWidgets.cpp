@@ -8,7 +8,8 @@ void Localize(const Engine::Ref<Engine::Text>& text, std::string_view key) {
     if (text) text->SetText(KPlugin::Localization::LocalizedUtil::T(key));
 }
 
-void ShowEither(const Engine::Ref<Engine::Node>& on, const Engine::Ref<Engine::Node>& off, bool state) {
+void ShowEither(const Engine::Ref<Engine::Node>& on, const Engine::Ref<Engine::Node>& off,
+                bool state) {
     if (on) on->SetActive(state);
     if (off) off->SetActive(!state);
 }

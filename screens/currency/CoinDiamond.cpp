@@ -9,8 +9,8 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/templates/Instantiate.h"
 #include "net/resources/UResources.h"
-#include "screens/common/ScreenWidgets.h"
 #include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenWidgets.h"
 #include "screens/home/ModMenu.h"
 
 namespace UI {
@@ -51,7 +51,9 @@ void CoinDiamond::GetCurrencyEff(Engine::Vector3 posSpawn, GameClient::CurrencyT
     const Engine::Node* target = coin ? trsCoin.Get() : trsDiamond.Get();
     ModTip* tips = ModTip::Ins();
     if (!target || !tips || !IsActiveAndEnabled()) {
-        Engine::Log::Warning("[CoinDiamond] no flight: the counter is hidden or has no target, or there is no tip layer");
+        Engine::Log::Warning(
+            "[CoinDiamond] no flight: the counter is hidden or has no target, or there is no tip "
+            "layer");
         return;
     }
     goEff = KPlugin::Update::UResources::Load<Engine::Template>(coin ? CoinEffect : DiamondEffect);
@@ -70,7 +72,8 @@ void CoinDiamond::BtnAddCoin() { LaterScreens::Open("CoinDiamond", "ShopPropDial
 
 void CoinDiamond::BtnAddDiamond() {
     GameClient::Client* client = GameClient::Client::Ins();
-    LaterScreens::Open("CoinDiamond", client && client->Config.SupportIAP ? "ShopPropDialog" : "AddDiamondDialog");
+    LaterScreens::Open("CoinDiamond",
+                       client && client->Config.SupportIAP ? "ShopPropDialog" : "AddDiamondDialog");
 }
 
 void CoinDiamond::Register() {

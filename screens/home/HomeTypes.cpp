@@ -11,7 +11,9 @@ namespace UI {
 void RegisterHomeTypes() {
     if (Engine::TypeRegistry::Find(typeid(ModMenu))) return;
     ScreenFit::Register();
-    Engine::TypeRegistry::Register<ModMenu>("ModMenu").Field("goLoading", &ModMenu::goLoading).Field("snow", &ModMenu::snow);
+    Engine::TypeRegistry::Register<ModMenu>("ModMenu")
+        .Field("goLoading", &ModMenu::goLoading)
+        .Field("snow", &ModMenu::snow);
     Engine::TypeRegistry::Register<ModTip>("ModTip");
     MenuBackBtn::Register();
     MainBoard::Register();

@@ -2,20 +2,20 @@
 
 #include "client/Client.h"
 #include "client/Utility.h"
+#include "client/localization/LocalizedUtil.h"
 #include "client/modules/DailySignModule.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/LuckyTurnModule.h"
 #include "client/modules/ScanModule.h"
 #include "client/modules/ShopModule.h"
-#include "client/localization/LocalizedUtil.h"
-#include "engine/reflection/TypeRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "foundation/time/SUtility.h"
 #include "foundation/time/WallClock.h"
 #include "game/manager/GameManager.h"
+#include "screens/common/LaterScreens.h"
 #include "screens/home/MainBGManager.h"
 #include "screens/home/ModMenu.h"
-#include "screens/common/LaterScreens.h"
 #include "screens/widgets/WidgetTypes.h"
 
 namespace UI {
@@ -79,7 +79,8 @@ void MainBoard::OnDisabled() {
 }
 
 void MainBoard::OnDestroyed() {
-    if (Game::GameManager* manager = Game::GameManager::Ins()) manager->Link.Home.ChangeBGSistyle = nullptr;
+    if (Game::GameManager* manager = Game::GameManager::Ins())
+        manager->Link.Home.ChangeBGSistyle = nullptr;
 }
 
 void MainBoard::Update() {
@@ -91,8 +92,10 @@ void MainBoard::Update() {
 
 void MainBoard::OnUIShow(const KUI::UIArgs& args) {
     KUI::SingleUiBehaviour<MainBoard>::OnUIShow(args);
-    if (txtPlay) txtPlay->SetText(KPlugin::Localization::LocalizedUtil::T("MainBoard_Main_Btn_Play_Text"));
-    if (txtLevels) txtLevels->SetText(KPlugin::Localization::LocalizedUtil::T("MainBoard_Btn_Levels_Text"));
+    if (txtPlay)
+        txtPlay->SetText(KPlugin::Localization::LocalizedUtil::T("MainBoard_Main_Btn_Play_Text"));
+    if (txtLevels)
+        txtLevels->SetText(KPlugin::Localization::LocalizedUtil::T("MainBoard_Btn_Levels_Text"));
     if (Client::Ins()->Sign->IsCanSign()) LaterScreens::Open("MainBoard", "DailySignDialog");
     GameModule::EventOnRefreshCoinDiamond.Trigger();
     CheckNewPlayerReward();

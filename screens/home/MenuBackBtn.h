@@ -8,7 +8,9 @@
 
 namespace UI {
 
-class MenuBackBtn final : public Engine::Behaviour, public Engine::IPointerClickHandler, public KUI::IBackKeyHandler {
+class MenuBackBtn final : public Engine::Behaviour,
+                          public Engine::IPointerClickHandler,
+                          public KUI::IBackKeyHandler {
 public:
     // Whether the screen that is left is destroyed rather than parked for the next open.
     bool destroy = true;

@@ -4,8 +4,8 @@
 
 #include "client/Client.h"
 #include "client/Tips.h"
-#include "client/localization/LocalizedDict.h"
 #include "client/localization/Localization.h"
+#include "client/localization/LocalizedDict.h"
 #include "engine/application/Application.h"
 #include "engine/core/Log.h"
 #include "engine/events/EventSystem.h"
@@ -20,8 +20,8 @@
 namespace UI {
 namespace {
 
-using KPlugin::Localization::LocalizedDict;
 using KPlugin::Localization::Localization;
+using KPlugin::Localization::LocalizedDict;
 
 constexpr std::int64_t kUpdateCheckInterval = 10800;
 // Service texts, script texts, screen texts: the order they load in.
@@ -32,9 +32,11 @@ void LogFailure(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& e) {
-        Engine::Log::Error(std::string("[ModMenu] start-up reported: ") + e.what() + "; opening the home screen anyway");
+        Engine::Log::Error(std::string("[ModMenu] start-up reported: ") + e.what() +
+                           "; opening the home screen anyway");
     } catch (...) {
-        Engine::Log::Error("[ModMenu] start-up reported an unknown failure; opening the home screen anyway");
+        Engine::Log::Error(
+            "[ModMenu] start-up reported an unknown failure; opening the home screen anyway");
     }
 }
 
@@ -48,7 +50,8 @@ bool ModMenu::IsSnowTime(std::chrono::local_time<std::chrono::milliseconds> loca
 }
 
 void ModMenu::Start() {
-    const auto language = ChooseLanguage(KPlugin::SecurePrefs::GetString("lang"), Localization::SystemLang());
+    const auto language =
+        ChooseLanguage(KPlugin::SecurePrefs::GetString("lang"), Localization::SystemLang());
     Localization::Init(language);
     for (const char* dictionary : kDictionaries) LocalizedDict::Ins().Load(dictionary);
 

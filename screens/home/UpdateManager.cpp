@@ -12,7 +12,9 @@ UpdateManager& UpdateManager::Ins() {
 void UpdateManager::Init(int versionCode, bool enabled) {
     versionCode_ = versionCode;
     enabled_ = false;
-    if (enabled) Engine::Log::Error("[UpdateManager] content updates are not part of this build; the check stays off");
+    if (enabled)
+        Engine::Log::Error(
+            "[UpdateManager] content updates are not part of this build; the check stays off");
 }
 
 void UpdateManager::CheckUpdate(const std::string&, const UpdateCustomData&, IUpdateListener&) {

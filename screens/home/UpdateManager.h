@@ -31,7 +31,8 @@ public:
     void Init(int versionCode, bool enabled);
     bool Enabled() const { return enabled_; }
     int VersionCode() const { return versionCode_; }
-    void CheckUpdate(const std::string& url, const UpdateCustomData& data, IUpdateListener& listener);
+    void CheckUpdate(const std::string& url, const UpdateCustomData& data,
+                     IUpdateListener& listener);
 
 private:
     int versionCode_ = 0;

@@ -23,7 +23,8 @@ void Show(const Engine::Ref<Engine::Node>& node, bool shown) {
 void LevelItem::UpdateCell(SimpleViewHolder&, const std::any& item) {
     Info = std::any_cast<Game::LevelInfoData*>(item);
     level = Info->LevelIndex;
-    for (std::size_t i = 0; i < goStars.size(); ++i) Show(goStars[i], static_cast<int>(i) < Info->StarsCount);
+    for (std::size_t i = 0; i < goStars.size(); ++i)
+        Show(goStars[i], static_cast<int>(i) < Info->StarsCount);
     Refresh();
 }
 
@@ -47,7 +48,8 @@ void LevelItem::OnPointerClick(const Engine::PointerEventData&) {
     if (!Info || level > levels.UnlockedLevel()) return;
     auto* stack = GetNode()->GetComponentInParent<KUI::UIMod>(true);
     if (!stack) {
-        Engine::Log::Error("[LevelItem] level " + std::to_string(level) + " tapped outside a screen stack");
+        Engine::Log::Error("[LevelItem] level " + std::to_string(level) +
+                           " tapped outside a screen stack");
         return;
     }
     stack->Back(false);

@@ -41,9 +41,7 @@ bool BackOneStep() {
 
 }  // namespace
 
-KUI::UIGroupRef SettingDialog::Show() {
-    return DialogStack::Overlay(PrefabName);
-}
+KUI::UIGroupRef SettingDialog::Show() { return DialogStack::Overlay(PrefabName); }
 
 void SettingDialog::OnCreated() {
     if (GetNode()->ChildCount() > 0) SUtility::UI_DialogAnimation_1(*GetNode()->Child(0));
@@ -87,7 +85,9 @@ void SettingDialog::ShowMusicState() {
     ShowEither(imgMusicClose, imgMusicOn, on);
 }
 
-void SettingDialog::ShowVibrationState() { ShowEither(imgAudioClose, imgAudioOn, Game::GameManager::IsVibrate()); }
+void SettingDialog::ShowVibrationState() {
+    ShowEither(imgAudioClose, imgAudioOn, Game::GameManager::IsVibrate());
+}
 
 void SettingDialog::OnMusicClick() {
     if (AudioManager* audio = AudioManager::Ins()) {
@@ -120,7 +120,8 @@ void SettingDialog::OnShareClick() {
         Engine::Log::Warning("[SettingDialog] nothing to share through: the client is not running");
         return;
     }
-    const std::string text = LocalizedUtil::T(client->Config.SupportCash ? "Share_Text" : "Push_Text");
+    const std::string text =
+        LocalizedUtil::T(client->Config.SupportCash ? "Share_Text" : "Push_Text");
     client->Native->Share(text, "", client->Config.ShareURL);
 }
 

@@ -9,7 +9,8 @@ namespace UI {
 void SettingToggle::OnCreated() {
     _toggle = GetNode()->GetComponent<Engine::Toggle>();
     if (!_toggle) {
-        Engine::Log::Warning("[SettingToggle] \"" + GetNode()->Name() + "\" has no toggle to follow");
+        Engine::Log::Warning("[SettingToggle] \"" + GetNode()->Name() +
+                             "\" has no toggle to follow");
         return;
     }
     Engine::Ref<SettingToggle> self(this);
@@ -20,9 +21,7 @@ void SettingToggle::OnCreated() {
     Show(_toggle->IsOn());
 }
 
-void SettingToggle::Show(bool on) {
-    ScreenWidgets::ShowEither(onNode, offNode, on);
-}
+void SettingToggle::Show(bool on) { ScreenWidgets::ShowEither(onNode, offNode, on); }
 
 void SettingToggle::Register() {
     static const bool registered = [] {

@@ -14,7 +14,8 @@ void CommonTip::Show(const std::string& text) {
         }
         Engine::Node* spawned = tips->Spawn(PrefabName);
         if (!spawned || !spawned->GetComponent<CommonTip>()) {
-            Engine::Log::Error("[CommonTip] \"UI/CommonTip\" has no CommonTip; \"" + text + "\" not shown");
+            Engine::Log::Error("[CommonTip] \"UI/CommonTip\" has no CommonTip; \"" + text +
+                               "\" not shown");
             return;
         }
     }

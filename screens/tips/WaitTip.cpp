@@ -12,7 +12,9 @@ void WaitTip::Start() {
 Engine::Routine WaitTip::AppearLater(WaitTip* tip) {
     co_await Engine::WaitUnscaled(DELAY);
     tip->GetNode()->SetActive(true);
-    if (tip->CanvasGroup) Engine::Tweens::Fade(tip->CanvasGroup.Get(), 1, FADE_IN).SetTimeMode(Engine::TimeMode::Unscaled);
+    if (tip->CanvasGroup)
+        Engine::Tweens::Fade(tip->CanvasGroup.Get(), 1, FADE_IN)
+            .SetTimeMode(Engine::TimeMode::Unscaled);
 }
 
 void WaitTip::Show() {

@@ -19,8 +19,10 @@ void CommonRedPoint::SetRedPoint(bool shown) {
 }
 
 void CommonRedPoint::OnEnabled() {
-    if (!mark) SetRedPoint(false);
-    else if (!hasAdd) Listen();
+    if (!mark)
+        SetRedPoint(false);
+    else if (!hasAdd)
+        Listen();
 }
 
 void CommonRedPoint::OnDisabled() {
@@ -39,7 +41,8 @@ void CommonRedPoint::StopListening() {
 }
 
 void CommonRedPoint::Register() {
-    Engine::TypeRegistry::Register<CommonRedPoint>("CommonRedPoint").Field("goRedPoint", &CommonRedPoint::goRedPoint);
+    Engine::TypeRegistry::Register<CommonRedPoint>("CommonRedPoint")
+        .Field("goRedPoint", &CommonRedPoint::goRedPoint);
 }
 
 }  // namespace UI

@@ -13,7 +13,8 @@ public:
     GameClient::NotifyMark* mark = nullptr;
     bool hasAdd = false;
 
-    // Follows `mark` from now on (showing its state at once); none hides the dot and keeps the rest.
+    // Follows `mark` from now on (showing its state at once); none hides the dot and keeps the
+    // rest.
     void SetData(GameClient::NotifyMark* mark);
     void SetRedPoint(bool shown);
 

@@ -14,11 +14,15 @@ void LocalImg::OnCreated() {
 }
 
 void ShineItem::Start() {
-    if (image) Engine::Tweens::Fade(image.Get(), 1, kPassSeconds).SetLoops(kPasses, Engine::LoopType::Yoyo);
+    if (image)
+        Engine::Tweens::Fade(image.Get(), 1, kPassSeconds)
+            .SetLoops(kPasses, Engine::LoopType::Yoyo);
 }
 
 void RegisterLanguagePictures() {
-    Engine::TypeRegistry::Register<LocalImg>("LocalImg").Field("imgZH", &LocalImg::imgZH).Field("imgEN", &LocalImg::imgEN);
+    Engine::TypeRegistry::Register<LocalImg>("LocalImg")
+        .Field("imgZH", &LocalImg::imgZH)
+        .Field("imgEN", &LocalImg::imgEN);
     Engine::TypeRegistry::Register<ShineItem>("ShineItem").Field("image", &ShineItem::image);
 }
 

@@ -26,7 +26,8 @@ void UIFadeIn::OnUIResume(bool fromCover) {
 
 void RegisterScreenShowEffects() {
     Engine::TypeRegistry::Register<TweenOnUIShow>("TweenOnUIShow");
-    Engine::TypeRegistry::Register<UIFadeIn>("UIFadeIn").Field("onlyOnResume", &UIFadeIn::onlyOnResume);
+    Engine::TypeRegistry::Register<UIFadeIn>("UIFadeIn")
+        .Field("onlyOnResume", &UIFadeIn::onlyOnResume);
 }
 
 }  // namespace UI

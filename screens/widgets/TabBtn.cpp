@@ -32,7 +32,8 @@ void TabBtn::HandleData(bool active) {
     }
     for (const Engine::Ref<Engine::Node>& content : contents)
         if (content) content->SetActive(active);
-    onActiveChange.Invoke([this] { return "tab \"" + GetNode()->Name() + "\""; }, active, customArg);
+    onActiveChange.Invoke([this] { return "tab \"" + GetNode()->Name() + "\""; }, active,
+                          customArg);
 }
 
 void TabBtn::Register() {

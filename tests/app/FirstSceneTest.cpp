@@ -37,14 +37,17 @@ TEST(FirstScene, TheLauncherStartsTheClientAndOpensTheHomeScreen) {
     };
     std::string dumps;
     for (const auto& service : services)
-        dumps += R"({"do": "dump", "what": "node", "node": ")" + std::string(service.node) + R"(", "file": ")" +
-                 (data / (std::string(service.node) + ".json")).string() + R"("},)";
+        dumps += R"({"do": "dump", "what": "node", "node": ")" + std::string(service.node) +
+                 R"(", "file": ")" + (data / (std::string(service.node) + ".json")).string() +
+                 R"("},)";
     data.Write("script.json", R"([{"do": "wait", "seconds": 1},
-        {"do": "dump", "what": "screens", "file": ")" + screens.string() + R"("},
-        {"do": "dump", "what": "node", "node": "ModMenu", "file": ")" + menu.string() + R"("},)" +
-                                dumps + R"({"do": "quit"}])");
-    const TestSupport::GameResult result = TestSupport::RunGame(
-        {"--headless", "--data-dir", (data / "data").string(), "--lang", "en", "--script", (data / "script.json").string()});
+        {"do": "dump", "what": "screens", "file": ")" +
+                                  screens.string() + R"("},
+        {"do": "dump", "what": "node", "node": "ModMenu", "file": ")" +
+                                  menu.string() + R"("},)" + dumps + R"({"do": "quit"}])");
+    const TestSupport::GameResult result =
+        TestSupport::RunGame({"--headless", "--data-dir", (data / "data").string(), "--lang", "en",
+                              "--script", (data / "script.json").string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::string log = result.out + result.err;
     const std::string roots = ReadFile(screens);
@@ -55,7 +58,8 @@ TEST(FirstScene, TheLauncherStartsTheClientAndOpensTheHomeScreen) {
     EXPECT_EQ(dumped->Get("stacks.0.stack")->AsString(), "ModMenu") << roots;
     EXPECT_EQ(dumped->Get("stacks.0.pages")->Count(), 1) << roots;
     EXPECT_EQ(dumped->Get("stacks.0.pages.0.groups.0.state")->AsString(), "active") << roots;
-    EXPECT_EQ(dumped->Get("stacks.0.pages.0.groups.0.screens.0.name")->AsString(), "MainBoard") << roots;
+    EXPECT_EQ(dumped->Get("stacks.0.pages.0.groups.0.screens.0.name")->AsString(), "MainBoard")
+        << roots;
     EXPECT_EQ(dumped->Get("stacks.1.stack")->AsString(), "ModTip") << roots;
     EXPECT_EQ(dumped->Get("stacks.1.pages")->Count(), 0) << roots;
     const std::string stack = ReadFile(menu);
@@ -66,7 +70,8 @@ TEST(FirstScene, TheLauncherStartsTheClientAndOpensTheHomeScreen) {
         const std::string tree = ReadFile(data / (std::string(service.node) + ".json"));
         for (const char* part : service.components)
             EXPECT_NE(tree.find(std::string("\"") + part + "\""), std::string::npos)
-                << part << " missing from " << service.node << "\n" << tree;
+                << part << " missing from " << service.node << "\n"
+                << tree;
     }
     EXPECT_EQ(log.find("start-up reported"), std::string::npos) << log;
 }

@@ -50,17 +50,23 @@ TEST_F(GameExecutableTest, HelpVersionAndMistakesOnTheCommandLine) {
 }
 
 TEST_F(GameExecutableTest, AFailingStepSaysWhichAndWhyAndExitsWithOne) {
-    const std::string script = Script(R"([{"do": "wait", "frames": 2}, {"do": "dump", "what": "node", "node": "No/Such"}])");
+    const std::string script = Script(
+        R"([{"do": "wait", "frames": 2}, {"do": "dump", "what": "node", "node": "No/Such"}])");
     const GameResult result = RunGame(Headless({"--script", script}));
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find("script.json: step 2 (dump): no node at \"No/Such\""), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("script.json: step 2 (dump): no node at \"No/Such\""),
+              std::string::npos)
+        << result.err;
 }
 
 TEST_F(GameExecutableTest, AMalformedStepIsRefusedBeforeTheGameStarts) {
     const std::string script = Script(R"([{"do": "quit"}, {"do": "wait", "frames": -1}])");
-    const GameResult result = RunGame(Headless({"--script", script, "--screenshot", (data / "shot.png").string()}));
+    const GameResult result =
+        RunGame(Headless({"--script", script, "--screenshot", (data / "shot.png").string()}));
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find("step 2 (wait): \"frames\" must be a whole number"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("step 2 (wait): \"frames\" must be a whole number"),
+              std::string::npos)
+        << result.err;
     EXPECT_FALSE(std::filesystem::exists(data / "shot.png"));
 }
 
@@ -69,18 +75,23 @@ TEST_F(GameExecutableTest, SignalsEndTheGameCleanly) {
         const std::filesystem::path shot = data / ("after-" + std::to_string(signal) + ".png");
         // The game says it is running by writing a dump after its first frame; a signal sent
         // before that could land before the handlers exist, which is not what this test is about.
-        const std::filesystem::path running = data / ("running-" + std::to_string(signal) + ".json");
-        const std::string script = Script(R"([{"do": "wait", "frames": 1}, {"do": "dump", "what": "screens", "file": ")" +
-                                          running.string() + R"("}])");
-        TestSupport::GameProcess game(Headless({"--script", script, "--screenshot", shot.string()}));
+        const std::filesystem::path running =
+            data / ("running-" + std::to_string(signal) + ".json");
+        const std::string script =
+            Script(R"([{"do": "wait", "frames": 1}, {"do": "dump", "what": "screens", "file": ")" +
+                   running.string() + R"("}])");
+        TestSupport::GameProcess game(
+            Headless({"--script", script, "--screenshot", shot.string()}));
         for (int waited = 0; waited < 600 && !std::filesystem::exists(running); ++waited) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        ASSERT_TRUE(std::filesystem::exists(running)) << "the game did not reach its first frame in 30 s";
+        ASSERT_TRUE(std::filesystem::exists(running))
+            << "the game did not reach its first frame in 30 s";
         game.SendSignal(signal);
         const GameResult result = game.Wait();
         EXPECT_EQ(result.exitCode, 0) << "signal " << signal << ": " << result.err;
-        EXPECT_TRUE(std::filesystem::exists(shot)) << "the game ended through its own quit, screenshot and all";
+        EXPECT_TRUE(std::filesystem::exists(shot))
+            << "the game ended through its own quit, screenshot and all";
     }
 }
 

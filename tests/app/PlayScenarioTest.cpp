@@ -19,23 +19,29 @@ const std::string ROW = "ModMenu/Group/GameBoard/Board/transMain/Row1/";
 const std::string WIN = "ModMenu/Group/GameWinDialog/Panel/";
 
 std::string Tap(const std::string& node) { return R"({"do": "tap", "node": ")" + node + R"("},)"; }
-std::string Wait(double seconds) { return R"({"do": "wait", "seconds": )" + std::to_string(seconds) + "},"; }
-std::string Dump(const char* what, const std::filesystem::path& file, const std::string& node = "") {
+std::string Wait(double seconds) {
+    return R"({"do": "wait", "seconds": )" + std::to_string(seconds) + "},";
+}
+std::string Dump(const char* what, const std::filesystem::path& file,
+                 const std::string& node = "") {
     return R"({"do": "dump", "what": ")" + std::string(what) + R"(", )" +
-           (node.empty() ? "" : R"("node": ")" + node + R"(", )") + R"("file": ")" + file.string() + R"("},)";
+           (node.empty() ? "" : R"("node": ")" + node + R"(", )") + R"("file": ")" + file.string() +
+           R"("},)";
 }
 std::string Screenshot(const std::filesystem::path& file) {
     return R"({"do": "screenshot", "file": ")" + file.string() + R"("},)";
 }
 // One move: the top ball of bottle `from` onto bottle `to`, and time for it to land.
 std::string Move(int from, int to) {
-    return Tap(ROW + "Bottle_" + std::to_string(from)) + Wait(0.5) + Tap(ROW + "Bottle_" + std::to_string(to)) + Wait(1);
+    return Tap(ROW + "Bottle_" + std::to_string(from)) + Wait(0.5) +
+           Tap(ROW + "Bottle_" + std::to_string(to)) + Wait(1);
 }
 
-TestSupport::GameResult RunScript(const TestSupport::TempFolder& folder, const std::string& name, const std::string& steps) {
+TestSupport::GameResult RunScript(const TestSupport::TempFolder& folder, const std::string& name,
+                                  const std::string& steps) {
     folder.Write(name, "[" + steps + R"({"do": "quit"}])");
-    return TestSupport::RunGame({"--headless", "--data-dir", (folder / "data").string(), "--lang", "en", "--seed", "5",
-                                 "--script", (folder / name).string()});
+    return TestSupport::RunGame({"--headless", "--data-dir", (folder / "data").string(), "--lang",
+                                 "en", "--seed", "5", "--script", (folder / name).string()});
 }
 
 // The text of a dumped text node.
@@ -46,7 +52,8 @@ std::string TitleIn(const std::string& tree) {
 
 TEST(PlayScenario, TwoLevelsByTapsThenTheNextRunFindsProgressCoinsAndStars) {
     TestSupport::TempFolder folder;
-    const std::filesystem::path artifacts = std::filesystem::path(BALLSORT_BINARY_DIR) / "artifacts";
+    const std::filesystem::path artifacts =
+        std::filesystem::path(BALLSORT_BINARY_DIR) / "artifacts";
     std::filesystem::create_directories(artifacts);
     const std::filesystem::path inProgress = artifacts / "level-in-progress.png";
     const std::filesystem::path winDialog = artifacts / "win-dialog.png";
@@ -57,31 +64,38 @@ TEST(PlayScenario, TwoLevelsByTapsThenTheNextRunFindsProgressCoinsAndStars) {
 
     // Level 1: [1] and [1,1,1]; level 2: [1], [1,1,1,2] and [2,2,2]. The coins of the win
     // dialog's video reward are taken on the way.
-    const std::string first = Wait(1) + Screenshot(home) + Tap("ModMenu/Group/MainBoard/Main/BtnPlay") + Wait(1) + Move(1, 2) + Wait(2) +
-                              Dump("screens", folder / "won1.json") + Tap(WIN + "BtnADS") + Wait(1.5) +
-                              Tap(WIN + "BtnNext") + Wait(1.5) + Move(2, 3) + Screenshot(inProgress) + Move(1, 2) +
-                              Wait(2) + Screenshot(winDialog) + Tap(WIN + "BtnNext") + Wait(1.5) +
-                              Dump("node", folder / "title1.json", "ModMenu/Group/GameBoard/Top/Title/TxtTitle") +
-                              Dump("screens", folder / "level3.json");
+    const std::string first =
+        Wait(1) + Screenshot(home) + Tap("ModMenu/Group/MainBoard/Main/BtnPlay") + Wait(1) +
+        Move(1, 2) + Wait(2) + Dump("screens", folder / "won1.json") + Tap(WIN + "BtnADS") +
+        Wait(1.5) + Tap(WIN + "BtnNext") + Wait(1.5) + Move(2, 3) + Screenshot(inProgress) +
+        Move(1, 2) + Wait(2) + Screenshot(winDialog) + Tap(WIN + "BtnNext") + Wait(1.5) +
+        Dump("node", folder / "title1.json", "ModMenu/Group/GameBoard/Top/Title/TxtTitle") +
+        Dump("screens", folder / "level3.json");
     const TestSupport::GameResult played = RunScript(folder, "first.json", first);
     ASSERT_EQ(played.exitCode, 0) << played.err;
     const JRef<JObject> won = JObject::Parse(folder.Read("won1.json"));
-    EXPECT_EQ(won->Get("stacks.0.pages.1.groups")->Count(), 3) << "level screen, tutorial, win dialog";
+    EXPECT_EQ(won->Get("stacks.0.pages.1.groups")->Count(), 3)
+        << "level screen, tutorial, win dialog";
     EXPECT_NE(folder.Read("won1.json").find("\"GameWinDialog\""), std::string::npos);
     EXPECT_EQ(TitleIn(folder.Read("title1.json")), "Level 3");
-    EXPECT_EQ(folder.Read("level3.json").find("\"GuideBoard\""), std::string::npos) << "the tutorial ends with level 2";
-    for (const auto& picture : {home, inProgress, winDialog}) EXPECT_GT(std::filesystem::file_size(picture), 0u) << picture;
+    EXPECT_EQ(folder.Read("level3.json").find("\"GuideBoard\""), std::string::npos)
+        << "the tutorial ends with level 2";
+    for (const auto& picture : {home, inProgress, winDialog})
+        EXPECT_GT(std::filesystem::file_size(picture), 0u) << picture;
 
     // A new run of the game on the same data folder.
-    const std::string second = Wait(1) + Dump("save", folder / "save.json") + Tap("ModMenu/Group/MainBoard/Main/BtnPlay") +
-                               Wait(1) + Dump("node", folder / "title2.json", "ModMenu/Group/GameBoard/Top/Title/TxtTitle");
+    const std::string second =
+        Wait(1) + Dump("save", folder / "save.json") + Tap("ModMenu/Group/MainBoard/Main/BtnPlay") +
+        Wait(1) +
+        Dump("node", folder / "title2.json", "ModMenu/Group/GameBoard/Top/Title/TxtTitle");
     const TestSupport::GameResult again = RunScript(folder, "second.json", second);
     ASSERT_EQ(again.exitCode, 0) << again.err;
     const JRef<JObject> save = JObject::Parse(folder.Read("save.json"));
     EXPECT_EQ(save->Get("ModLevel.UnlockMaxLevel")->AsInt(), 3);
     EXPECT_EQ(save->Get("ModLevel.LevelInfo.1.Stars")->AsInt(), 3);
     EXPECT_EQ(save->Get("ModLevel.LevelInfo.2.Stars")->AsInt(), 3);
-    EXPECT_EQ(TitleIn(folder.Read("title2.json")), "Level 3") << "play goes on where the last run stopped";
+    EXPECT_EQ(TitleIn(folder.Read("title2.json")), "Level 3")
+        << "play goes on where the last run stopped";
     // 300 to start with and 100 from the video; coins are kept in the plain settings.
     EXPECT_NE(folder.Read("data/settings.txt").find("GoldNum\t400"), std::string::npos);
 }

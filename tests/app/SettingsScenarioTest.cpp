@@ -32,16 +32,20 @@ class SettingsScenarioTest : public ::testing::Test {
 protected:
     TestSupport::GameResult Play(const std::string& steps) {
         data.Write("script.json", "[" + steps + R"({"do": "quit"}])");
-        return TestSupport::RunGame({"--headless", "--data-dir", (data / "data").string(), "--lang", "en", "--script",
-                                     (data / "script.json").string()});
+        return TestSupport::RunGame({"--headless", "--data-dir", (data / "data").string(), "--lang",
+                                     "en", "--script", (data / "script.json").string()});
     }
     std::string Dump(const char* what, const std::string& file, const std::string& node = "") {
         return R"({"do": "dump", "what": ")" + std::string(what) + R"(", )" +
-               (node.empty() ? "" : R"("node": ")" + node + R"(", )") + R"("file": ")" + (data / file).string() +
-               R"("},)";
+               (node.empty() ? "" : R"("node": ")" + node + R"(", )") + R"("file": ")" +
+               (data / file).string() + R"("},)";
     }
-    static std::string Tap(const std::string& node) { return R"({"do": "tap", "node": ")" + node + R"("},)"; }
-    static std::string Wait(double seconds) { return R"({"do": "wait", "seconds": )" + std::to_string(seconds) + "},"; }
+    static std::string Tap(const std::string& node) {
+        return R"({"do": "tap", "node": ")" + node + R"("},)";
+    }
+    static std::string Wait(double seconds) {
+        return R"({"do": "wait", "seconds": )" + std::to_string(seconds) + "},";
+    }
     // The active group of the launcher's stack, by its screens' names.
     std::string TopGroup(const std::string& file) {
         const JRef<JObject> dump = JObject::Parse(ReadFile(data / file));
@@ -61,7 +65,8 @@ protected:
             const JRef<JToken> children = node->Get("children");
             JRef<JToken> found;
             for (int i = 0; children && i < children->Count() && !found; ++i)
-                if (children->Get(std::to_string(i) + ".name")->AsString() == name) found = children->Get(std::to_string(i));
+                if (children->Get(std::to_string(i) + ".name")->AsString() == name)
+                    found = children->Get(std::to_string(i));
             if (!found) throw std::runtime_error("no \"" + path + "\" in " + file);
             node = found;
         }
@@ -72,16 +77,17 @@ protected:
 };
 
 TEST_F(SettingsScenarioTest, ClosedByTapOrBackKeyAndTheSoundStaysOffForTheNextRun) {
-    const std::filesystem::path artifacts = std::filesystem::path(BALLSORT_BINARY_DIR) / "artifacts";
+    const std::filesystem::path artifacts =
+        std::filesystem::path(BALLSORT_BINARY_DIR) / "artifacts";
     std::filesystem::create_directories(artifacts);
     const std::filesystem::path shot = artifacts / "settings-dialog.png";
     std::filesystem::remove(shot);
 
-    const TestSupport::GameResult first =
-        Play(Wait(1.5) + Tap(OPEN_DRAWER) + Wait(0.6) + Tap(OPEN_SETTINGS) + Wait(0.6) + Dump("screens", "open.json") +
-             R"({"do": "screenshot", "file": ")" + shot.string() + R"("},)" + Tap(std::string(DIALOG) + "/BtnMusic") +
-             Dump("node", "switched.json", DIALOG) + Tap(std::string(DIALOG) + "/BtnClose") + Wait(0.2) +
-             Dump("screens", "closed.json"));
+    const TestSupport::GameResult first = Play(
+        Wait(1.5) + Tap(OPEN_DRAWER) + Wait(0.6) + Tap(OPEN_SETTINGS) + Wait(0.6) +
+        Dump("screens", "open.json") + R"({"do": "screenshot", "file": ")" + shot.string() +
+        R"("},)" + Tap(std::string(DIALOG) + "/BtnMusic") + Dump("node", "switched.json", DIALOG) +
+        Tap(std::string(DIALOG) + "/BtnClose") + Wait(0.2) + Dump("screens", "closed.json"));
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(TopGroup("open.json"), "active: AlphaBGBlock SettingDialog");
     const JRef<JObject> open = JObject::Parse(ReadFile(data / "open.json"));
@@ -97,8 +103,9 @@ TEST_F(SettingsScenarioTest, ClosedByTapOrBackKeyAndTheSoundStaysOffForTheNextRu
     const std::string back = R"({"do": "press", "key": "Back"}, {"do": "wait", "frames": 1},
         {"do": "release", "key": "Back"}, {"do": "wait", "frames": 2},)";
     const TestSupport::GameResult second =
-        Play(Wait(1.5) + Tap(OPEN_DRAWER) + Wait(0.6) + Tap(OPEN_SETTINGS) + Wait(0.6) + Dump("node", "again.json", DIALOG) +
-             back + Dump("screens", "back.json") + back + Dump("screens", "home.json"));
+        Play(Wait(1.5) + Tap(OPEN_DRAWER) + Wait(0.6) + Tap(OPEN_SETTINGS) + Wait(0.6) +
+             Dump("node", "again.json", DIALOG) + back + Dump("screens", "back.json") + back +
+             Dump("screens", "home.json"));
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_FALSE(ShownIn("again.json", "BtnMusic/On")) << "the stored volumes came back";
     EXPECT_TRUE(ShownIn("again.json", "BtnMusic/Off"));

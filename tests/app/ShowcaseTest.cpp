@@ -23,7 +23,8 @@ class ShowcaseTest : public ::testing::Test {
 protected:
     GameResult Play(const std::string& script) {
         folder.Write("script.json", script);
-        return TestSupport::RunGame({"--headless", "--showcase", "--data-dir", (folder / "data").string(), "--seed", "1", "--script",
+        return TestSupport::RunGame({"--headless", "--showcase", "--data-dir",
+                                     (folder / "data").string(), "--seed", "1", "--script",
                                      (folder / "script.json").string()});
     }
     std::string At(const std::string& name) const { return (folder / name).string(); }
@@ -35,7 +36,8 @@ protected:
 std::string TextOf(const JRef<JObject>& node) {
     const JRef<JArray> components = node->Get("components")->OptArray();
     for (int i = 0; i < components->Count(); ++i) {
-        if ((*components)[i]->Get("type")->OptString() == "Text") return (*components)[i]->Get("fields.text")->OptString();
+        if ((*components)[i]->Get("type")->OptString() == "Text")
+            return (*components)[i]->Get("fields.text")->OptString();
     }
     const JRef<JArray> children = node->Get("children")->OptArray();
     for (int i = 0; i < children->Count(); ++i) {
@@ -48,7 +50,8 @@ std::string TextOf(const JRef<JObject>& node) {
 JRef<JToken> FieldOf(const JRef<JObject>& node, const std::string& type, const std::string& field) {
     const JRef<JArray> components = node->Get("components")->OptArray();
     for (int i = 0; i < components->Count(); ++i) {
-        if ((*components)[i]->Get("type")->OptString() == type) return (*components)[i]->Get("fields." + field);
+        if ((*components)[i]->Get("type")->OptString() == type)
+            return (*components)[i]->Get("fields." + field);
     }
     return JNone::New(type + "." + field);
 }
@@ -56,10 +59,13 @@ JRef<JToken> FieldOf(const JRef<JObject>& node, const std::string& type, const s
 TEST_F(ShowcaseTest, TappingTheButtonChangesItsLabel) {
     const GameResult result = Play(std::string(R"([
         {"do": "wait", "frames": 2},
-        {"do": "dump", "what": "node", "node": ")") + kButton + R"(", "file": ")" + At("before.json") + R"("},
-        {"do": "tap", "node": ")" + kButton + R"("},
+        {"do": "dump", "what": "node", "node": ")") +
+                                   kButton + R"(", "file": ")" + At("before.json") + R"("},
+        {"do": "tap", "node": ")" + kButton +
+                                   R"("},
         {"do": "wait", "frames": 1},
-        {"do": "dump", "what": "node", "node": ")" + kButton + R"(", "file": ")" + At("after.json") + R"("},
+        {"do": "dump", "what": "node", "node": ")" +
+                                   kButton + R"(", "file": ")" + At("after.json") + R"("},
         {"do": "quit"}])");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(TextOf(JObject::Parse(folder.Read("before.json"))), "Tap me");
@@ -70,22 +76,33 @@ TEST_F(ShowcaseTest, TapsFlipTheMusicToggleAndSetTheVolume) {
     // The volume track spans x 217-423 at 540 x 960 (inside its 2-pixel rim), at y 641: a quarter
     // of the way along is 25.
     const auto dump = [&](const char* node, const std::string& file) {
-        return std::string(R"({"do": "dump", "what": "node", "node": ")") + node + R"(", "file": ")" + At(file) + R"("})";
+        return std::string(R"({"do": "dump", "what": "node", "node": ")") + node +
+               R"(", "file": ")" + At(file) + R"("})";
     };
-    const GameResult result = Play(R"([
+    const GameResult result =
+        Play(R"([
         {"do": "wait", "frames": 2},
-        )" + dump(kMusic, "music0.json") + "," + dump(kVolume, "volume0.json") + "," + dump(kVolumeValue, "value0.json") + R"(,
-        {"do": "tap", "node": ")" + kMusic + R"("},
+        )" + dump(kMusic, "music0.json") +
+             "," + dump(kVolume, "volume0.json") + "," + dump(kVolumeValue, "value0.json") + R"(,
+        {"do": "tap", "node": ")" +
+             kMusic + R"("},
         {"do": "tap", "point": [268, 641]},
         {"do": "wait", "frames": 1},
-        )" + dump(kMusic, "music1.json") + "," + dump(kVolume, "volume1.json") + "," + dump(kVolumeValue, "value1.json") + R"(,
-        {"do": "tap", "node": ")" + kMusic + R"("},
+        )" + dump(kMusic, "music1.json") +
+             "," + dump(kVolume, "volume1.json") + "," + dump(kVolumeValue, "value1.json") + R"(,
+        {"do": "tap", "node": ")" +
+             kMusic + R"("},
         {"do": "wait", "frames": 1},
-        )" + dump(kMusic, "music2.json") + R"(,
+        )" + dump(kMusic, "music2.json") +
+             R"(,
         {"do": "quit"}])");
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const auto musicOn = [&](const std::string& file) { return FieldOf(JObject::Parse(folder.Read(file)), "Toggle", "isOn")->OptBool(false); };
-    const auto volume = [&](const std::string& file) { return FieldOf(JObject::Parse(folder.Read(file)), "Slider", "value")->OptDouble(-1); };
+    const auto musicOn = [&](const std::string& file) {
+        return FieldOf(JObject::Parse(folder.Read(file)), "Toggle", "isOn")->OptBool(false);
+    };
+    const auto volume = [&](const std::string& file) {
+        return FieldOf(JObject::Parse(folder.Read(file)), "Slider", "value")->OptDouble(-1);
+    };
     EXPECT_TRUE(musicOn("music0.json"));
     EXPECT_FALSE(musicOn("music1.json"));
     EXPECT_TRUE(musicOn("music2.json"));
@@ -107,7 +124,8 @@ std::size_t DistinctColours(const Engine::Image& image) {
 }
 
 // Pixels that differ between the pictures inside a rectangle.
-int ChangedPixels(const Engine::Image& a, const Engine::Image& b, int left, int top, int width, int height) {
+int ChangedPixels(const Engine::Image& a, const Engine::Image& b, int left, int top, int width,
+                  int height) {
     int changed = 0;
     for (int y = top; y < top + height; ++y) {
         for (int x = left; x < left + width; ++x) changed += a.At(x, y) == b.At(x, y) ? 0 : 1;
@@ -119,19 +137,24 @@ TEST_F(ShowcaseTest, ScreenshotsShowTheSceneAndTheTappedButton) {
     // A tap on the button's pixels (at 540 x 960 it spans x 130-410, y 520-595).
     const GameResult result = Play(R"([
         {"do": "wait", "frames": 2},
-        {"do": "screenshot", "file": ")" + At("before.png") + R"("},
+        {"do": "screenshot", "file": ")" +
+                                   At("before.png") + R"("},
         {"do": "tap", "point": [270, 557]},
         {"do": "wait", "frames": 1},
-        {"do": "screenshot", "file": ")" + At("after.png") + R"("},
+        {"do": "screenshot", "file": ")" +
+                                   At("after.png") + R"("},
         {"do": "quit"}])");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const Engine::Image before = Engine::LoadPng(folder / "before.png");
     const Engine::Image after = Engine::LoadPng(folder / "after.png");
     ASSERT_EQ(before.Width(), 540);
     ASSERT_EQ(before.Height(), 960);
-    EXPECT_GT(DistinctColours(before), 500u) << "wallpaper, panel, text and sprites, not a blank frame";
-    EXPECT_GT(ChangedPixels(before, after, 135, 525, 270, 65), 270 * 65 / 2) << "the button's face and label changed";
-    EXPECT_LT(ChangedPixels(before, after, 0, 0, 540, 200), 540 * 200 / 50) << "the title stayed as it was";
+    EXPECT_GT(DistinctColours(before), 500u)
+        << "wallpaper, panel, text and sprites, not a blank frame";
+    EXPECT_GT(ChangedPixels(before, after, 135, 525, 270, 65), 270 * 65 / 2)
+        << "the button's face and label changed";
+    EXPECT_LT(ChangedPixels(before, after, 0, 0, 540, 200), 540 * 200 / 50)
+        << "the title stayed as it was";
 }
 
 }  // namespace

@@ -45,8 +45,9 @@ TEST_F(ClientConfigTest, PackagedDocumentSetsTheSevenPackagedFieldsOnly) {
     EXPECT_TRUE(config.SupportIAP);
     EXPECT_EQ(config.is_time, 120) << "remote fields come from the remote layers only";
     EXPECT_TRUE(config.SupportFeedback);
-    EXPECT_EQ(config.ToJson()->ToString(),
-              R"({"TVMode":true,"Log":true,"ShowFPS":true,"KGameAppID":"app-7","SupportIAP":true})");
+    EXPECT_EQ(
+        config.ToJson()->ToString(),
+        R"({"TVMode":true,"Log":true,"ShowFPS":true,"KGameAppID":"app-7","SupportIAP":true})");
 }
 
 TEST_F(ClientConfigTest, MissingOrUndecipherableDocumentLeavesTheDefaults) {
@@ -88,7 +89,8 @@ TEST_F(ClientConfigTest, KeysAreIndependentAndBadValuesKeepTheCurrentOne) {
     EXPECT_EQ(config.Reward_IS_Switch, 1);
     EXPECT_EQ(config.is_time, 45);
 
-    config.UpdateServerConfig(Layer(R"({"is_time": {"not": "a number"}, "TypeName": 7, "SupportShare": "false"})"));
+    config.UpdateServerConfig(
+        Layer(R"({"is_time": {"not": "a number"}, "TypeName": 7, "SupportShare": "false"})"));
     EXPECT_EQ(config.is_time, 45);
     EXPECT_EQ(config.TypeName, "7") << "a number reads as its text";
     EXPECT_FALSE(config.SupportShare) << "a text reads as the boolean it spells";
@@ -113,9 +115,10 @@ TEST_F(ClientConfigTest, SupportCashFollowsTheLanguage) {
         bool paypal;
         bool cash;
     };
-    for (const Case& c : {Case{LanguageEnum::en, false, true, true}, Case{LanguageEnum::zh, false, true, false},
-                          Case{LanguageEnum::en, true, false, false}, Case{LanguageEnum::zh, true, false, true},
-                          Case{LanguageEnum::zht, true, false, false}}) {
+    for (const Case& c :
+         {Case{LanguageEnum::en, false, true, true}, Case{LanguageEnum::zh, false, true, false},
+          Case{LanguageEnum::en, true, false, false}, Case{LanguageEnum::zh, true, false, true},
+          Case{LanguageEnum::zht, true, false, false}}) {
         Localization::SetLanguage(c.language);
         ClientConfig config;
         JRef<JObject> layer = JObject::New();

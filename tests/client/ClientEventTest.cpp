@@ -18,7 +18,8 @@ TEST_F(EventHandleTest, HandlesReachTheRunningClientsBusAndNothingBeforeIt) {
     EXPECT_EQ(calls, 0);
 
     Client* client = CreateClient();
-    const ListenerToken token = coins.Register([&](const ClientEvent&, const EventArgs&) { ++calls; });
+    const ListenerToken token =
+        coins.Register([&](const ClientEvent&, const EventArgs&) { ++calls; });
     coins.Trigger();
     EXPECT_EQ(calls, 1) << "the bus works as soon as the modules are registered";
 

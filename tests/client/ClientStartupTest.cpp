@@ -85,7 +85,8 @@ TEST_F(ClientStartupTest, SaveAndReloadThroughTheClient) {
 
     counter->count = 41;
     client->Save();
-    EXPECT_EQ((*JObject::Parse(data.Folder().Read("SaveData")))["ModCounter"]->ToString(), R"({"count":41})");
+    EXPECT_EQ((*JObject::Parse(data.Folder().Read("SaveData")))["ModCounter"]->ToString(),
+              R"({"count":41})");
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "[Save Data]"));
 
     Relaunch();
@@ -156,7 +157,8 @@ TEST_F(ClientStartupTest, DamagedSaveFileIsSetAsideAndTheGameStartsFresh) {
         EXPECT_TRUE(client->Inited);
         EXPECT_EQ(counter->count, 0);
         EXPECT_EQ(startupFailure, nullptr);
-        const std::string aside = i == 0 ? "SaveData.damaged" : "SaveData.damaged." + std::to_string(i);
+        const std::string aside =
+            i == 0 ? "SaveData.damaged" : "SaveData.damaged." + std::to_string(i);
         EXPECT_EQ(data.Folder().Read(aside), damaged[i]);
         EXPECT_FALSE(CacheFile::IsFileExist("SaveData"));
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "set it aside as"));
@@ -166,7 +168,8 @@ TEST_F(ClientStartupTest, DamagedSaveFileIsSetAsideAndTheGameStartsFresh) {
 
 TEST_F(ClientStartupTest, FailedWriteIsKeptAndNotReportedAsSaved) {
     Client* client = StartClient();
-    std::filesystem::create_directories(data.Folder() / "SaveData");  // a folder where the file goes
+    std::filesystem::create_directories(data.Folder() /
+                                        "SaveData");  // a folder where the file goes
     log.Clear();
     client->SaveData();
     EXPECT_NE(client->exception, nullptr);
@@ -216,8 +219,10 @@ TEST_F(ClientStartupTest, DestroyingTheClientClearsItAndDestroysItsModules) {
 }
 
 TEST_F(ClientStartupTest, RestartLeavesOneFreshClient) {
-    if (!Engine::TypeRegistry::Find(typeid(TestLauncher))) Engine::TypeRegistry::Register<TestLauncher>("TestLauncher");
-    content.Write("Scenes/Menu.json", R"({"roots": [{"name": "Launcher", "components": [{"type": "TestLauncher"}]}]})");
+    if (!Engine::TypeRegistry::Find(typeid(TestLauncher)))
+        Engine::TypeRegistry::Register<TestLauncher>("TestLauncher");
+    content.Write("Scenes/Menu.json",
+                  R"({"roots": [{"name": "Launcher", "components": [{"type": "TestLauncher"}]}]})");
     world->Templates().SetSource(std::make_shared<Engine::FolderTemplateSource>(content.Path()));
     Engine::Node::Create("Board");
     Client* first = StartClient();

@@ -14,7 +14,8 @@ class EventModuleTest : public ::testing::Test {
 protected:
     // Registers a listener that appends `name` to the call record.
     ListenerToken Record(const ClientEvent& evt, std::string name) {
-        return bus.Register(evt, [this, name](const ClientEvent&, const EventArgs&) { calls += name; });
+        return bus.Register(evt,
+                            [this, name](const ClientEvent&, const EventArgs&) { calls += name; });
     }
 
     EventModule bus;
@@ -65,7 +66,7 @@ TEST_F(EventModuleTest, TriggersWithoutListenersDoNothing) {
     bus.Trigger(other, {});  // never registered
     const ListenerToken only = Record(evt, "a");
     bus.Remove(evt, only);
-    bus.Trigger(evt, {});  // entry left empty
+    bus.Trigger(evt, {});     // entry left empty
     bus.Remove(other, only);  // removing from an event without entry
     EXPECT_EQ(calls, "");
 }

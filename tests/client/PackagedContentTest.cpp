@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "client/localization/LString.h"
+#include "client/localization/Localization.h"
 #include "client/localization/LocalizedDict.h"
 #include "client/localization/LocalizedUtil.h"
-#include "client/localization/Localization.h"
 #include "foundation/files/FileRead.h"
 #include "foundation/security/KeyAssetResolver.h"
 #include "tests/client/support/ClientFixture.h"
@@ -17,9 +17,9 @@ namespace GameClient {
 namespace {
 
 using KPlugin::Localization::LanguageEnum;
+using KPlugin::Localization::Localization;
 using KPlugin::Localization::LocalizedDict;
 using KPlugin::Localization::LocalizedUtil;
-using KPlugin::Localization::Localization;
 namespace LString = KPlugin::Localization::LString;
 
 const std::filesystem::path Packaged = std::filesystem::path(BALLSORT_BINARY_DIR) / "content";
@@ -40,8 +40,8 @@ protected:
 };
 
 TEST_F(PackagedContentTest, ConfigurationAndTablesReachTheClient) {
-    const JRef<JObject> source = JObject::Parse(
-        KPlugin::Files::ReadFileText(std::filesystem::path(BALLSORT_SOURCE_DIR) / "content/config/ClientConfig.json"));
+    const JRef<JObject> source = JObject::Parse(KPlugin::Files::ReadFileText(
+        std::filesystem::path(BALLSORT_SOURCE_DIR) / "content/config/ClientConfig.json"));
     ASSERT_TRUE(source);
     Client* client = CreateClient();
     TestSupport::CounterModule* tables = nullptr;
@@ -62,11 +62,14 @@ TEST_F(PackagedContentTest, ShippedLanguagesHaveTheirDictionaries) {
         log.Clear();
         LocalizedDict::Ins().UnLoad();
         Localization::SetLanguage(language);
-        for (std::string_view dictionary : {LString::Load_ZuvoText, LString::Load_ScriptText, LString::Load_UIPrefabText}) {
+        for (std::string_view dictionary :
+             {LString::Load_ZuvoText, LString::Load_ScriptText, LString::Load_UIPrefabText}) {
             LocalizedDict::Ins().Load(dictionary);
         }
-        EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "")) << "no dictionary missing, no key repeated";
-        EXPECT_NE(LocalizedUtil::T(LString::UTILITY_CHECKUPDATETIMER_1), LString::UTILITY_CHECKUPDATETIMER_1);
+        EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, ""))
+            << "no dictionary missing, no key repeated";
+        EXPECT_NE(LocalizedUtil::T(LString::UTILITY_CHECKUPDATETIMER_1),
+                  LString::UTILITY_CHECKUPDATETIMER_1);
     }
 }
 

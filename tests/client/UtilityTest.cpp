@@ -66,7 +66,8 @@ TEST_F(UtilityTest, IntervalTimersOfOneIntervalRunTogetherEveryInterval) {
     utility->AddUpdateTimer(1, [&] { calls.push_back("1s"); });
     Step(595, 0.1f);  // 59.5 seconds
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "a"), 0);
-    EXPECT_GE(std::count(calls.begin(), calls.end(), "1s"), 28) << "below the check period, about every second";
+    EXPECT_GE(std::count(calls.begin(), calls.end(), "1s"), 28)
+        << "below the check period, about every second";
     Step(10, 0.1f);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "a"), 1);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "b"), 1);
@@ -139,7 +140,8 @@ TEST_F(UtilityTest, BannerAndInterstitialRespectRemovedAdverts) {
 
     Utility::Ads_ShowBanner();
     EXPECT_TRUE(host->BannerShown());
-    Utility::ShowInter("", [&] { calls.push_back("start"); }, [&] { calls.push_back("finish"); });
+    Utility::ShowInter(
+        "", [&] { calls.push_back("start"); }, [&] { calls.push_back("finish"); });
     EXPECT_EQ(interstitials, (std::vector<std::int64_t>{Now()}));
     Step();
     EXPECT_EQ(calls, (std::vector<std::string>{"start", "finish"}));
@@ -147,7 +149,8 @@ TEST_F(UtilityTest, BannerAndInterstitialRespectRemovedAdverts) {
     Utility::Ads_HideBanner();
     removed = true;
     Utility::Ads_ShowBanner();
-    Utility::ShowInter("", [&] { calls.push_back("start"); }, [&] { calls.push_back("finish"); });
+    Utility::ShowInter(
+        "", [&] { calls.push_back("start"); }, [&] { calls.push_back("finish"); });
     Step();
     EXPECT_FALSE(host->BannerShown());
     EXPECT_EQ(host->CountOf("showInterAds"), 1);

@@ -7,15 +7,14 @@ namespace {
 
 using namespace KPlugin::Data::Json;
 
-TEST(ClientConfigSource, HoldsThePackagedFieldsWithTheirKinds)
-{
+TEST(ClientConfigSource, HoldsThePackagedFieldsWithTheirKinds) {
     const auto config = ReadObject(ContentPath("config/ClientConfig.json"));
     const struct {
         std::string_view key;
         JType kind;
     } packaged[] = {
-        {"Version", JType::String}, {"VersionCode", JType::Number}, {"TVMode", JType::Bool},
-        {"Log", JType::Bool},       {"ShowFPS", JType::Bool},       {"KGameAppID", JType::String},
+        {"Version", JType::String},  {"VersionCode", JType::Number}, {"TVMode", JType::Bool},
+        {"Log", JType::Bool},        {"ShowFPS", JType::Bool},       {"KGameAppID", JType::String},
         {"SupportIAP", JType::Bool},
     };
     for (const auto& field : packaged) {
@@ -23,8 +22,7 @@ TEST(ClientConfigSource, HoldsThePackagedFieldsWithTheirKinds)
     }
 }
 
-TEST(ClientConfigSource, LeavesEveryServiceAddressEmptySoTheGameStartsOffline)
-{
+TEST(ClientConfigSource, LeavesEveryServiceAddressEmptySoTheGameStartsOffline) {
     const auto config = ReadObject(ContentPath("config/ClientConfig.json"));
     for (const auto key : {"KGameBaseURL", "ZuvoBaseURL", "ZuvoWebURL"}) {
         const auto address = (*config)[key];

@@ -9,18 +9,11 @@ namespace ContentCheck {
 namespace fs = std::filesystem;
 using namespace KPlugin::Data::Json;
 
-fs::path SourceRoot()
-{
-    return fs::path(BALLSORT_SOURCE_DIR);
-}
+fs::path SourceRoot() { return fs::path(BALLSORT_SOURCE_DIR); }
 
-fs::path ContentPath(std::string_view relative)
-{
-    return SourceRoot() / "content" / relative;
-}
+fs::path ContentPath(std::string_view relative) { return SourceRoot() / "content" / relative; }
 
-std::string ReadText(const fs::path& path)
-{
+std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw std::runtime_error("cannot read " + path.string());
@@ -30,8 +23,7 @@ std::string ReadText(const fs::path& path)
     return text.str();
 }
 
-JRef<JObject> ReadObject(const fs::path& path)
-{
+JRef<JObject> ReadObject(const fs::path& path) {
     JRef<JToken> document;
     try {
         document = JToken::Parse(ReadText(path));
@@ -44,14 +36,14 @@ JRef<JObject> ReadObject(const fs::path& path)
     return document->AsObject();
 }
 
-Dictionary ReadDictionary(std::string_view folder, std::string_view dictionary)
-{
+Dictionary ReadDictionary(std::string_view folder, std::string_view dictionary) {
     const fs::path path = ContentPath(folder) / (std::string(dictionary) + ".json");
     const auto document = ReadObject(path);
     Dictionary texts;
     for (const auto& entry : *document) {
         if (!entry->IsString()) {
-            throw std::runtime_error(path.string() + ": the text of " + entry->Name() + " is not a string");
+            throw std::runtime_error(path.string() + ": the text of " + entry->Name() +
+                                     " is not a string");
         }
         texts.emplace(entry->Name(), entry->AsString());
     }

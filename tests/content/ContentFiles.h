@@ -22,9 +22,11 @@ std::filesystem::path ContentPath(std::string_view relative);
 std::string ReadText(const std::filesystem::path& path);
 
 // The object a JSON file holds; throws, naming the file, when it cannot be read or is no object.
-KPlugin::Data::Json::JRef<KPlugin::Data::Json::JObject> ReadObject(const std::filesystem::path& path);
+KPlugin::Data::Json::JRef<KPlugin::Data::Json::JObject> ReadObject(
+    const std::filesystem::path& path);
 
-// One dictionary of one language folder; throws, naming file and key, on a text that is not a string.
+// One dictionary of one language folder; throws, naming file and key, on a text that is not a
+// string.
 Dictionary ReadDictionary(std::string_view folder, std::string_view dictionary);
 
 }  // namespace ContentCheck

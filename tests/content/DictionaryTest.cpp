@@ -14,8 +14,7 @@ using Placeholders = std::set<int>;
 
 // The argument positions a format text uses ("{0}", "{1:F2}", "{0,5}"), or nothing when a brace is
 // not part of a placeholder or of an escaped "{{" / "}}": formatting such a text fails at run time.
-std::optional<Placeholders> PlaceholdersOf(std::string_view text)
-{
+std::optional<Placeholders> PlaceholdersOf(std::string_view text) {
     Placeholders positions;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '}') {
@@ -47,8 +46,7 @@ std::optional<Placeholders> PlaceholdersOf(std::string_view text)
     return positions;
 }
 
-TEST(PlaceholdersOf, ReadsArgumentPositionsAndRejectsStrayBraces)
-{
+TEST(PlaceholdersOf, ReadsArgumentPositionsAndRejectsStrayBraces) {
     const struct {
         std::string_view text;
         std::optional<Placeholders> expected;
@@ -72,54 +70,53 @@ protected:
     // texts[folder][dictionary]
     static std::map<std::string, std::map<std::string, Dictionary>> texts;
 
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         for (const auto folder : kLanguageFolders) {
             for (const auto dictionary : kDictionaries) {
-                texts[std::string(folder)][std::string(dictionary)] = ReadDictionary(folder, dictionary);
+                texts[std::string(folder)][std::string(dictionary)] =
+                    ReadDictionary(folder, dictionary);
             }
         }
     }
 
-    static const Dictionary& Of(std::string_view folder, std::string_view dictionary)
-    {
+    static const Dictionary& Of(std::string_view folder, std::string_view dictionary) {
         return texts.at(std::string(folder)).at(std::string(dictionary));
     }
 };
 
 std::map<std::string, std::map<std::string, Dictionary>> Dictionaries::texts;
 
-TEST_F(Dictionaries, EveryLanguageHasTheSameKeys)
-{
+TEST_F(Dictionaries, EveryLanguageHasTheSameKeys) {
     const auto reference = kLanguageFolders[0];
     for (const auto dictionary : kDictionaries) {
         for (const auto folder : kLanguageFolders) {
             for (const auto& [key, text] : Of(reference, dictionary)) {
-                EXPECT_TRUE(Of(folder, dictionary).contains(key)) << folder << "/" << dictionary << " lacks " << key;
+                EXPECT_TRUE(Of(folder, dictionary).contains(key))
+                    << folder << "/" << dictionary << " lacks " << key;
             }
             for (const auto& [key, text] : Of(folder, dictionary)) {
                 EXPECT_TRUE(Of(reference, dictionary).contains(key))
-                    << folder << "/" << dictionary << " has " << key << ", which " << reference << " lacks";
+                    << folder << "/" << dictionary << " has " << key << ", which " << reference
+                    << " lacks";
             }
         }
     }
 }
 
-TEST_F(Dictionaries, TextsAreNotEmptyAndTheirBracesArePlaceholders)
-{
+TEST_F(Dictionaries, TextsAreNotEmptyAndTheirBracesArePlaceholders) {
     for (const auto folder : kLanguageFolders) {
         for (const auto dictionary : kDictionaries) {
             for (const auto& [key, text] : Of(folder, dictionary)) {
                 // An empty text is shown as its key.
                 EXPECT_FALSE(text.empty()) << folder << "/" << dictionary << ": " << key;
-                EXPECT_TRUE(PlaceholdersOf(text)) << folder << "/" << dictionary << ": " << key << " = " << text;
+                EXPECT_TRUE(PlaceholdersOf(text))
+                    << folder << "/" << dictionary << ": " << key << " = " << text;
             }
         }
     }
 }
 
-TEST_F(Dictionaries, EveryLanguageUsesTheSameArguments)
-{
+TEST_F(Dictionaries, EveryLanguageUsesTheSameArguments) {
     const auto reference = kLanguageFolders[0];
     for (const auto dictionary : kDictionaries) {
         for (const auto& [key, text] : Of(reference, dictionary)) {
@@ -129,22 +126,23 @@ TEST_F(Dictionaries, EveryLanguageUsesTheSameArguments)
                 const auto found = other.find(key);
                 if (found != other.end()) {
                     EXPECT_EQ(PlaceholdersOf(found->second), expected)
-                        << key << ": " << reference << " \"" << text << "\", " << folder << " \"" << found->second << "\"";
+                        << key << ": " << reference << " \"" << text << "\", " << folder << " \""
+                        << found->second << "\"";
                 }
             }
         }
     }
 }
 
-TEST_F(Dictionaries, NoKeyIsInTwoDictionaries)
-{
+TEST_F(Dictionaries, NoKeyIsInTwoDictionaries) {
     // All dictionaries load into one map, where a second text for a key replaces the first.
     for (const auto folder : kLanguageFolders) {
         std::map<std::string, std::string_view> owner;
         for (const auto dictionary : kDictionaries) {
             for (const auto& [key, text] : Of(folder, dictionary)) {
                 const auto [where, added] = owner.emplace(key, dictionary);
-                EXPECT_TRUE(added) << folder << ": " << key << " is in " << where->second << " and " << dictionary;
+                EXPECT_TRUE(added)
+                    << folder << ": " << key << " is in " << where->second << " and " << dictionary;
             }
         }
     }

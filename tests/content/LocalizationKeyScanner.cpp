@@ -17,8 +17,7 @@ namespace {
 // Content folders whose documents are data, not templates.
 constexpr std::string_view kDataFolders[] = {"data", "config"};
 
-bool IsSkippedFolder(const fs::path& relative)
-{
+bool IsSkippedFolder(const fs::path& relative) {
     const std::string name = relative.filename().string();
     if (name.starts_with(".") || name.starts_with("build")) {
         return true;
@@ -31,8 +30,7 @@ bool IsSkippedFolder(const fs::path& relative)
            std::ranges::find(kDataFolders, std::string_view(name)) != std::end(kDataFolders);
 }
 
-bool IsTemplate(const fs::path& relative)
-{
+bool IsTemplate(const fs::path& relative) {
     if (relative.extension() != ".json" || *relative.begin() != "content") {
         return false;
     }
@@ -40,14 +38,12 @@ bool IsTemplate(const fs::path& relative)
     return std::ranges::find(kDictionaries, std::string_view(stem)) == std::end(kDictionaries);
 }
 
-bool IsSource(const fs::path& relative)
-{
+bool IsSource(const fs::path& relative) {
     const auto extension = relative.extension();
     return extension == ".cpp" || extension == ".h";
 }
 
-bool IsTaggedTextHelper(const JObject& object)
-{
+bool IsTaggedTextHelper(const JObject& object) {
     for (const auto& member : object) {
         if (member->IsString() && member->AsString() == "TextHelper") {
             return true;
@@ -57,8 +53,7 @@ bool IsTaggedTextHelper(const JObject& object)
 }
 
 // The "Key" of a TextHelper may sit on the component itself or in a nested field object.
-void CollectHelperKeys(const JToken& component, std::vector<std::string>& keys)
-{
+void CollectHelperKeys(const JToken& component, std::vector<std::string>& keys) {
     if (component.IsObject()) {
         const auto key = component["Key"];
         if (key->IsString() && !key->AsString().empty()) {
@@ -74,8 +69,7 @@ void CollectHelperKeys(const JToken& component, std::vector<std::string>& keys)
     }
 }
 
-void CollectTemplateKeys(const JToken& token, std::vector<std::string>& keys)
-{
+void CollectTemplateKeys(const JToken& token, std::vector<std::string>& keys) {
     if (token.IsObject()) {
         const auto& object = *token.AsObject();
         if (IsTaggedTextHelper(object)) {
@@ -94,8 +88,7 @@ void CollectTemplateKeys(const JToken& token, std::vector<std::string>& keys)
     }
 }
 
-std::vector<std::string> KeysInTemplateFile(const fs::path& path, const fs::path& relative)
-{
+std::vector<std::string> KeysInTemplateFile(const fs::path& path, const fs::path& relative) {
     JRef<JToken> document;
     try {
         document = JToken::Parse(ReadText(path));
@@ -107,9 +100,9 @@ std::vector<std::string> KeysInTemplateFile(const fs::path& path, const fs::path
 
 }  // namespace
 
-std::vector<std::string> KeysInSource(std::string_view source)
-{
-    static const std::regex lookup(R"re((?:\bToLocalized|\bLocalized|\bLocalizedUtil::T)\s*\(\s*"([^"\\\n]*)")re");
+std::vector<std::string> KeysInSource(std::string_view source) {
+    static const std::regex lookup(
+        R"re((?:\bToLocalized|\bLocalized|\bLocalizedUtil::T)\s*\(\s*"([^"\\\n]*)")re");
     static const std::regex constant(R"re(\bLString::([A-Za-z_]\w*))re");
     std::vector<std::string> keys;
     const std::string text(source);
@@ -125,17 +118,16 @@ std::vector<std::string> KeysInSource(std::string_view source)
     return keys;
 }
 
-std::vector<std::string> KeysInTemplate(const JToken& document)
-{
+std::vector<std::string> KeysInTemplate(const JToken& document) {
     std::vector<std::string> keys;
     CollectTemplateKeys(document, keys);
     return keys;
 }
 
-std::vector<KeyUse> ScanRepository(const fs::path& root)
-{
+std::vector<KeyUse> ScanRepository(const fs::path& root) {
     std::vector<KeyUse> uses;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+         ++it) {
         const fs::path relative = fs::relative(it->path(), root);
         if (it->is_directory()) {
             if (IsSkippedFolder(relative)) {

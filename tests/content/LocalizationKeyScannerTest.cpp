@@ -12,14 +12,14 @@ namespace {
 using namespace KPlugin::Data::Json;
 using Keys = std::vector<std::string>;
 
-TEST(KeysInSource, FindsLiteralLookupsAndConstantsOnly)
-{
+TEST(KeysInSource, FindsLiteralLookupsAndConstantsOnly) {
     const struct {
         std::string_view source;
         Keys expected;
     } cases[] = {
         {R"(tip = LocalizedUtil::ToLocalized("UI_COIN_NOT_ENOUGH");)", {"UI_COIN_NOT_ENOUGH"}},
-        {R"(LocalizedUtil::T( "GamePauseDialog_LevelInfo", {level});)", {"GamePauseDialog_LevelInfo"}},
+        {R"(LocalizedUtil::T( "GamePauseDialog_LevelInfo", {level});)",
+         {"GamePauseDialog_LevelInfo"}},
         {R"(LocalizedDict::Ins().Localized("Push_Text"))", {"Push_Text"}},
         {R"(CommonTip::Show(LocalizedUtil::T(LString::ShopDiaLog_Tips));)", {"ShopDiaLog_Tips"}},
         {R"(dict.Load(LString::Load_ScriptText);)", {}},
@@ -31,8 +31,7 @@ TEST(KeysInSource, FindsLiteralLookupsAndConstantsOnly)
     }
 }
 
-TEST(KeysInTemplate, TakesTheKeyOfEveryTextHelperWhereverTheTemplateKeepsIt)
-{
+TEST(KeysInTemplate, TakesTheKeyOfEveryTextHelperWhereverTheTemplateKeepsIt) {
     const struct {
         std::string_view document;
         Keys expected;
@@ -50,8 +49,7 @@ TEST(KeysInTemplate, TakesTheKeyOfEveryTextHelperWhereverTheTemplateKeepsIt)
     }
 }
 
-TEST(LocalizationKeys, EveryKeyTheGameUsesHasATextInEveryLanguage)
-{
+TEST(LocalizationKeys, EveryKeyTheGameUsesHasATextInEveryLanguage) {
     std::map<std::string, std::set<std::string, std::less<>>> keysByFolder;
     for (const auto folder : kLanguageFolders) {
         for (const auto dictionary : kDictionaries) {
@@ -62,7 +60,8 @@ TEST(LocalizationKeys, EveryKeyTheGameUsesHasATextInEveryLanguage)
     }
     for (const auto& use : ScanRepository(SourceRoot())) {
         for (const auto& [folder, keys] : keysByFolder) {
-            EXPECT_TRUE(keys.contains(use.key)) << use.file.string() << " uses " << use.key << ", missing in " << folder;
+            EXPECT_TRUE(keys.contains(use.key))
+                << use.file.string() << " uses " << use.key << ", missing in " << folder;
         }
     }
 }

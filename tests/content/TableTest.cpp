@@ -23,16 +23,22 @@ struct TableShape {
 
 const TableShape kTables[] = {
     {"Sign_ID", {{"ID", JType::Number}, {"Day", JType::Number}, {"Coin", JType::Number}}},
-    {"Wheel_ID", {{"ID", JType::Number}, {"Type", JType::Number}, {"Count", JType::Number}, {"Power", JType::Number}}},
+    {"Wheel_ID",
+     {{"ID", JType::Number},
+      {"Type", JType::Number},
+      {"Count", JType::Number},
+      {"Power", JType::Number}}},
     {"BallStyle_ID", {{"ID", JType::Number}, {"Name", JType::String}, {"Price", JType::Number}}},
     {"BuretStyle_ID", {{"ID", JType::Number}, {"Name", JType::String}, {"Price", JType::Number}}},
     {"WallPaperStyle_ID",
-     {{"ID", JType::Number}, {"Name", JType::String}, {"Price", JType::Number}, {"IsVip", JType::Bool}}},
+     {{"ID", JType::Number},
+      {"Name", JType::String},
+      {"Price", JType::Number},
+      {"IsVip", JType::Bool}}},
 };
 
 // The rows of a table file, each checked against the shape's columns.
-std::vector<JRef<JArray>> ReadRows(const TableShape& shape)
-{
+std::vector<JRef<JArray>> ReadRows(const TableShape& shape) {
     const auto table = ReadObject(ContentPath("data") / (std::string(shape.name) + ".json"));
     const auto columns = (*table)["Columes"]->AsArray();
     std::vector<std::string> names;
@@ -52,21 +58,18 @@ std::vector<JRef<JArray>> ReadRows(const TableShape& shape)
     return rows;
 }
 
-int Cell(const JRef<JArray>& row, int position)
-{
-    return (*row)[position]->AsInt();
-}
+int Cell(const JRef<JArray>& row, int position) { return (*row)[position]->AsInt(); }
 
 class Tables : public testing::TestWithParam<TableShape> {};
 
-TEST_P(Tables, RowsFillEveryColumnWithItsKindAndIdsCountFromOne)
-{
+TEST_P(Tables, RowsFillEveryColumnWithItsKindAndIdsCountFromOne) {
     const TableShape& shape = GetParam();
     const auto rows = ReadRows(shape);
     ASSERT_FALSE(rows.empty()) << shape.name;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const auto& row = rows[r];
-        ASSERT_EQ(row->Count(), static_cast<int>(shape.columns.size())) << shape.name << " row " << r;
+        ASSERT_EQ(row->Count(), static_cast<int>(shape.columns.size()))
+            << shape.name << " row " << r;
         for (std::size_t c = 0; c < shape.columns.size(); ++c) {
             EXPECT_EQ((*row)[static_cast<int>(c)]->Type(), shape.columns[c].kind)
                 << shape.name << " row " << r << " column " << shape.columns[c].name;
@@ -79,8 +82,7 @@ TEST_P(Tables, RowsFillEveryColumnWithItsKindAndIdsCountFromOne)
 INSTANTIATE_TEST_SUITE_P(Content, Tables, testing::ValuesIn(kTables),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SignInTable, HasOneRowForEachDayOfTheWeek)
-{
+TEST(SignInTable, HasOneRowForEachDayOfTheWeek) {
     const auto rows = ReadRows(kTables[0]);
     ASSERT_EQ(rows.size(), 7u);
     for (int day = 1; day <= 7; ++day) {
@@ -89,8 +91,7 @@ TEST(SignInTable, HasOneRowForEachDayOfTheWeek)
     }
 }
 
-TEST(WheelTable, SlotsCarryThePrizeTheirIconShowsAndCanBeDrawn)
-{
+TEST(WheelTable, SlotsCarryThePrizeTheirIconShowsAndCanBeDrawn) {
     // The wheel pairs fixed icons with its first six slots: coins, undo, coins, shuffle, coins,
     // magic wand (prize types 0, 1, 0, 2, 0, 3).
     constexpr int kTypeBySlot[] = {0, 1, 0, 2, 0, 3};
@@ -109,8 +110,7 @@ TEST(WheelTable, SlotsCarryThePrizeTheirIconShowsAndCanBeDrawn)
     EXPECT_GT(totalPower, 0);
 }
 
-TEST(SkinTables, TheSkinEveryPlayerStartsWithIsFreeAndPricesAreNotNegative)
-{
+TEST(SkinTables, TheSkinEveryPlayerStartsWithIsFreeAndPricesAreNotNegative) {
     for (const auto& shape : {kTables[2], kTables[3], kTables[4]}) {
         const auto rows = ReadRows(shape);
         ASSERT_FALSE(rows.empty());
@@ -121,8 +121,7 @@ TEST(SkinTables, TheSkinEveryPlayerStartsWithIsFreeAndPricesAreNotNegative)
     }
 }
 
-TEST(SkinTables, TheStartingWallpaperIsNotReservedForVip)
-{
+TEST(SkinTables, TheStartingWallpaperIsNotReservedForVip) {
     // Without purchases the VIP wallpapers are left out of the shop's list, and the wallpaper every
     // player starts with must stay in it.
     const auto rows = ReadRows(kTables[4]);

@@ -43,17 +43,22 @@ TEST_F(DesktopHostTest, PurchasesLoginsAndScansFollowTheOutcomeAndFailuresCarryN
     };
     JRef<JObject> order = JObject::Parse(R"({"id": 3, "count": 1})");
     const std::vector<Call> calls{
-        {"order", &HostSettings::order, [&](NativeModule& n, NativeHandler h) { n.Order(*order, std::move(h)); },
+        {"order", &HostSettings::order,
+         [&](NativeModule& n, NativeHandler h) { n.Order(*order, std::move(h)); },
          R"({"Status":true})"},
-        {"restore", &HostSettings::restore, [&](NativeModule& n, NativeHandler h) { n.Restore(*order, std::move(h)); },
+        {"restore", &HostSettings::restore,
+         [&](NativeModule& n, NativeHandler h) { n.Restore(*order, std::move(h)); },
          R"({"Status":true})"},
-        {"scan", &HostSettings::scan, [](NativeModule& n, NativeHandler h) { n.CameraScan(std::move(h)); },
+        {"scan", &HostSettings::scan,
+         [](NativeModule& n, NativeHandler h) { n.CameraScan(std::move(h)); },
          R"({"Code":"BALLSORT-DESKTOP"})"},
-        {"login", &HostSettings::login, [](NativeModule& n, NativeHandler h) { n.Login({}, std::move(h)); },
+        {"login", &HostSettings::login,
+         [](NativeModule& n, NativeHandler h) { n.Login({}, std::move(h)); },
          R"({"type":"desktop","openid":")" + MachineDeviceId() + R"("})"},
     };
     for (const Call& call : calls) {
-        for (const auto& [outcome, expected] : std::vector<std::pair<Outcome, std::vector<std::string>>>{
+        for (const auto& [outcome, expected] :
+             std::vector<std::pair<Outcome, std::vector<std::string>>>{
                  {Outcome::Succeed, {std::string(call.name) + ":" + call.success}},
                  {Outcome::Fail, {std::string(call.name) + ":nothing"}},
                  {Outcome::Cancel, {std::string(call.name) + ":nothing"}},
@@ -65,7 +70,8 @@ TEST_F(DesktopHostTest, PurchasesLoginsAndScansFollowTheOutcomeAndFailuresCarryN
             call.make(Native(), Recorder(call.name));
             Step();
             EXPECT_EQ(received, expected);
-            EXPECT_EQ(Native().Delegate()->PendingCallbacks(), pendingBefore + (outcome == Outcome::Never ? 1 : 0));
+            EXPECT_EQ(Native().Delegate()->PendingCallbacks(),
+                      pendingBefore + (outcome == Outcome::Never ? 1 : 0));
         }
     }
     EXPECT_EQ(host->Orders().size(), 4u);
@@ -74,12 +80,14 @@ TEST_F(DesktopHostTest, PurchasesLoginsAndScansFollowTheOutcomeAndFailuresCarryN
 
 TEST_F(DesktopHostTest, AdvertsStartThenFinishWithTheirStatus) {
     for (bool video : {true, false}) {
-        for (const auto& [outcome, expected] : std::vector<std::pair<Outcome, std::vector<std::string>>>{
+        for (const auto& [outcome, expected] :
+             std::vector<std::pair<Outcome, std::vector<std::string>>>{
                  {Outcome::Succeed, {"start:{}", R"(finish:{"Status":true})"}},
                  {Outcome::Cancel, {"start:{}", R"(finish:{"Status":false})"}},
                  {Outcome::Fail, {"finish:nothing"}},
                  {Outcome::Never, {}}}) {
-            SCOPED_TRACE(std::string(video ? "video " : "interstitial ") + std::string(OutcomeName(outcome)));
+            SCOPED_TRACE(std::string(video ? "video " : "interstitial ") +
+                         std::string(OutcomeName(outcome)));
             (video ? host->Settings().video : host->Settings().interstitial) = outcome;
             received.clear();
             if (video) {
@@ -138,7 +146,8 @@ TEST_F(DesktopHostTest, PushedEventsReachTheGameAtOnce) {
     host->PushLogout();
     host->PushIAPUpdate(*JObject::Parse(R"({"coins_100": "$0.99"})"));
     host->PushIAPResult();
-    EXPECT_EQ(received, (std::vector<std::string>{"logout:{}", R"(prices:{"coins_100":"$0.99"})", "results:{}"}));
+    EXPECT_EQ(received, (std::vector<std::string>{"logout:{}", R"(prices:{"coins_100":"$0.99"})",
+                                                  "results:{}"}));
 }
 
 TEST_F(DesktopHostTest, WebPagesOpenInTheBrowserAndQuitEndsTheGame) {
@@ -180,8 +189,9 @@ TEST(HostSettingsTest, ReadFromJsonAndRefuseWhatTheyDoNotKnow) {
     EXPECT_EQ(settings.config->ToString(), R"({"SupportIAP":true})");
     EXPECT_EQ(settings.loginData->ToString(), R"({"openid":"p1"})");
 
-    for (const char* bad : {R"({"order": "maybe"})", R"({"ordr": "fail"})", R"({"videoReady": "yes"})",
-                            R"({"Config": [1]})", R"({"packageType": 5})"}) {
+    for (const char* bad :
+         {R"({"order": "maybe"})", R"({"ordr": "fail"})", R"({"videoReady": "yes"})",
+          R"({"Config": [1]})", R"({"packageType": 5})"}) {
         EXPECT_THROW(HostSettings::FromJson(*JObject::Parse(bad)), std::invalid_argument) << bad;
     }
 }

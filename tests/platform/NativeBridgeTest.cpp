@@ -21,14 +21,17 @@ class RecordingHost final : public INativeHost {
 public:
     std::string GetFunc(std::int32_t number) override {
         for (const NativeFunc& func : NativeFuncs()) {
-            if (func.number == number && func.name != unnamed) return "host_" + std::string(func.name);
+            if (func.number == number && func.name != unnamed)
+                return "host_" + std::string(func.name);
         }
         return {};
     }
     NativeValue Call(const std::string& method, const NativeArgs& args) override {
         calls.push_back({method, args});
-        if (method == "host_setCallback") listener = std::get<std::shared_ptr<INativeListener>>(args.at(0));
-        if (method == "host_init" && initAnswer) listener->onCallback(std::get<std::int32_t>(args.at(0)), *initAnswer);
+        if (method == "host_setCallback")
+            listener = std::get<std::shared_ptr<INativeListener>>(args.at(0));
+        if (method == "host_init" && initAnswer)
+            listener->onCallback(std::get<std::int32_t>(args.at(0)), *initAnswer);
         if (method == "host_getDeviceID") {
             if (deviceIdFails) throw std::runtime_error("the host cannot tell");
             return deviceId;
@@ -45,7 +48,8 @@ public:
 
     std::vector<std::pair<std::string, NativeArgs>> calls;
     std::shared_ptr<INativeListener> listener;
-    std::optional<std::string> initAnswer = R"({"Config": {"is_level": 7}, "LoginData": {"openid": "x"}})";
+    std::optional<std::string> initAnswer =
+        R"({"Config": {"is_level": 7}, "LoginData": {"openid": "x"}})";
     std::string deviceId = "host-device";
     bool deviceIdFails = false;
     std::string unnamed;  // a call this host has no method for
@@ -75,7 +79,8 @@ TEST_F(NativeBridgeTest, StartUpWaitsForTheHostsInitAnswer) {
     EXPECT_EQ(recording->calls.at(0).first, "host_setCallback");
     EXPECT_EQ(recording->calls.at(1).first, "host_init");
 
-    recording->listener->onCallback(recording->NumberOf("host_init"), R"({"Config": {"is_level": 7}})");
+    recording->listener->onCallback(recording->NumberOf("host_init"),
+                                    R"({"Config": {"is_level": 7}})");
     EXPECT_FALSE(client->Inited) << "answers are handed on one frame later";
     Step();
     EXPECT_TRUE(client->Inited);
@@ -109,7 +114,11 @@ TEST_F(NativeBridgeTest, CallbackNumbersStartAtOneAndNoHandlerIsMinusOne) {
 TEST_F(NativeBridgeTest, AnswersArriveOneFrameLaterOnceAndAsObjectsOrNothing) {
     StartClient();
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"", "nothing"}, {"null", "nothing"}, {"[1]", "nothing"}, {"{}", "{}"}, {R"({"Code":"x"})", R"({"Code":"x"})"}};
+        {"", "nothing"},
+        {"null", "nothing"},
+        {"[1]", "nothing"},
+        {"{}", "{}"},
+        {R"({"Code":"x"})", R"({"Code":"x"})"}};
     for (const auto& [content, expected] : cases) {
         received.clear();
         Native().CameraScan(Recorder("scan"));
@@ -128,7 +137,8 @@ TEST_F(NativeBridgeTest, AnswersArriveOneFrameLaterOnceAndAsObjectsOrNothing) {
 TEST_F(NativeBridgeTest, EventsRunAtOnceInRegistrationOrder) {
     StartClient();
     const NativeEventToken first = Native().RegisterEvent("IAP.Result", Recorder("first"));
-    Native().RegisterEvent("IAP.Result", [](const JRef<JObject>&) { throw std::runtime_error("grant failed"); });
+    Native().RegisterEvent("IAP.Result",
+                           [](const JRef<JObject>&) { throw std::runtime_error("grant failed"); });
     Native().RegisterEvent("IAP.Result", Recorder("third"));
     recording->listener->onEvent("IAP.Result", R"({"n":1})");
     EXPECT_EQ(received, (std::vector<std::string>{R"(first:{"n":1})", R"(third:{"n":1})"}));
@@ -169,8 +179,9 @@ TEST_F(NativeBridgeTest, DeviceIdRules) {
         std::string expected;
     };
     const std::string engineId = Engine::Application::DeviceUniqueIdentifier();
-    for (const Case& c : {Case{"  ab 12-cd  ", "ab12-cd"}, Case{"", engineId},
-                          Case{"00000000-0000-0000-0000-000000000000", engineId}, Case{" ", engineId}}) {
+    for (const Case& c :
+         {Case{"  ab 12-cd  ", "ab12-cd"}, Case{"", engineId},
+          Case{"00000000-0000-0000-0000-000000000000", engineId}, Case{" ", engineId}}) {
         KPlugin::SecurePrefs::SetString("UDID", "");
         NativeModule::SetHost(recording);  // a new binding asks again
         recording->deviceId = c.fromHost;
@@ -208,7 +219,8 @@ TEST_F(NativeBridgeTest, ArgumentsTravelInTheirOrderAndKinds) {
     Native().Login({}, Recorder("login"));
     const auto& report = recording->calls.at(recording->calls.size() - 4).second;
     EXPECT_EQ(std::get<std::string>(report.at(0)), "Level_Start");
-    EXPECT_EQ(std::get<NativeMap>(report.at(1)), (NativeMap{{"level", 3.0}, {"name", std::string("3")}}));
+    EXPECT_EQ(std::get<NativeMap>(report.at(1)),
+              (NativeMap{{"level", 3.0}, {"name", std::string("3")}}));
     const auto& notification = recording->calls.at(recording->calls.size() - 3).second;
     EXPECT_EQ(std::get<std::int64_t>(notification.at(2)), 1'773'500'000'000);
     EXPECT_TRUE(std::get<bool>(notification.at(3)));

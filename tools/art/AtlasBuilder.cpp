@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
-#include <stdexcept>
 
 #include "tools/art/SkylinePacker.h"
 
@@ -21,8 +21,8 @@ void CheckSprite(const SpriteSource& s) {
     const bool negative = b.left < 0 || b.bottom < 0 || b.right < 0 || b.top < 0;
     if (negative || b.left + b.right > s.pixels.Width() || b.top + b.bottom > s.pixels.Height()) {
         throw std::runtime_error("sprite " + s.name + ": its borders do not fit inside its " +
-                                 std::to_string(s.pixels.Width()) + " x " + std::to_string(s.pixels.Height()) +
-                                 " pixels");
+                                 std::to_string(s.pixels.Width()) + " x " +
+                                 std::to_string(s.pixels.Height()) + " pixels");
     }
 }
 
@@ -35,7 +35,8 @@ Engine::Image BleedColour(const Engine::Image& sprite, int passes) {
     const int h = out.Height();
     std::vector<char> coloured(static_cast<std::size_t>(w) * h);
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) coloured[static_cast<std::size_t>(y) * w + x] = out.At(x, y).a > 0;
+        for (int x = 0; x < w; ++x)
+            coloured[static_cast<std::size_t>(y) * w + x] = out.At(x, y).a > 0;
     }
     for (int pass = 0; pass < passes; ++pass) {
         std::vector<char> next = coloured;
@@ -54,8 +55,9 @@ Engine::Image BleedColour(const Engine::Image& sprite, int passes) {
                     }
                 }
                 if (n == 0) continue;
-                out.Set(x, y, {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
-                               static_cast<std::uint8_t>(b / n), 0});
+                out.Set(x, y,
+                        {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
+                         static_cast<std::uint8_t>(b / n), 0});
                 next[static_cast<std::size_t>(y) * w + x] = 1;
             }
         }
@@ -85,7 +87,8 @@ std::string StripeName(const std::string& image, int number) {
 }
 
 // Stripes of equal height, the last one lower when the page does not divide evenly.
-std::vector<PageStripe> CutIntoStripes(const Engine::Image& page, const std::string& image, int count) {
+std::vector<PageStripe> CutIntoStripes(const Engine::Image& page, const std::string& image,
+                                       int count) {
     const int rows = (page.Height() + count - 1) / count;
     std::vector<PageStripe> stripes;
     for (int top = 0; top < page.Height(); top += rows) {
@@ -109,18 +112,21 @@ BuiltAtlas BuildAtlas(const std::vector<SpriteSource>& sprites, const AtlasOptio
     std::vector<PackSize> sizes;
     for (const SpriteSource& s : sprites) {
         CheckSprite(s);
-        if (!names.insert(s.name).second) throw std::runtime_error("sprite " + s.name + " is listed twice");
+        if (!names.insert(s.name).second)
+            throw std::runtime_error("sprite " + s.name + " is listed twice");
         sizes.push_back({s.pixels.Width(), s.pixels.Height()});
     }
     const PackedPage packed = PackOnSmallestPage(sizes, options.padding, options.maxSize);
 
-    BuiltAtlas built{Engine::Image(packed.width, packed.height), {},
+    BuiltAtlas built{Engine::Image(packed.width, packed.height),
+                     {},
                      AtlasIndex{options.atlas, {}, packed.width, packed.height, {}}};
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const SpriteSource& s = sprites[i];
         const PackPlace at = packed.places[i];
         Blit(built.page, BleedColour(s.pixels, kBleedPasses), at.x, at.y, options.extrude);
-        built.index.sprites.push_back({s.name, at.x, at.y, s.pixels.Width(), s.pixels.Height(), s.border, s.pivot});
+        built.index.sprites.push_back(
+            {s.name, at.x, at.y, s.pixels.Width(), s.pixels.Height(), s.border, s.pivot});
     }
     std::sort(built.index.sprites.begin(), built.index.sprites.end(),
               [](const AtlasSprite& a, const AtlasSprite& b) { return a.name < b.name; });

@@ -18,9 +18,10 @@ struct SpriteSource {
 
 struct AtlasOptions {
     std::string atlas;  // the atlas's name
-    std::string image;  // the page's file name; its stripes are named after it (UI.png: UI.0.png, ...)
-    int padding = 4;    // free pixels between sprites and along the page's edges
-    int extrude = 1;    // edge pixels repeated outwards into the padding; at most padding / 2
+    std::string
+        image;  // the page's file name; its stripes are named after it (UI.png: UI.0.png, ...)
+    int padding = 4;  // free pixels between sprites and along the page's edges
+    int extrude = 1;  // edge pixels repeated outwards into the padding; at most padding / 2
     int maxSize = 4096;
     // The page is stored in at most this many stripes, which the game decodes side by side.
     int stripes = 1;

@@ -17,18 +17,17 @@ std::string WriteAtlasIndex(const AtlasIndex& index) {
             {"y", s.y},
             {"w", s.w},
             {"h", s.h},
-            {"border", {{"left", s.border.left}, {"bottom", s.border.bottom}, {"right", s.border.right},
-                        {"top", s.border.top}}},
+            {"border",
+             {{"left", s.border.left},
+              {"bottom", s.border.bottom},
+              {"right", s.border.right},
+              {"top", s.border.top}}},
             {"pivot", {{"x", s.pivot.x}, {"y", s.pivot.y}}},
         });
     }
     const ordered_json document = {
-        {"format", AtlasIndex::kFormat},
-        {"atlas", index.atlas},
-        {"stripes", index.stripes},
-        {"width", index.width},
-        {"height", index.height},
-        {"sprites", sprites},
+        {"format", AtlasIndex::kFormat}, {"atlas", index.atlas},   {"stripes", index.stripes},
+        {"width", index.width},          {"height", index.height}, {"sprites", sprites},
     };
     return document.dump(1) + "\n";
 }
@@ -53,9 +52,11 @@ AtlasIndex ReadAtlasIndex(std::string_view json) {
             sprite.h = s.at("h").get<int>();
             if (s.contains("border")) {
                 const ordered_json& b = s["border"];
-                sprite.border = {b.value("left", 0), b.value("bottom", 0), b.value("right", 0), b.value("top", 0)};
+                sprite.border = {b.value("left", 0), b.value("bottom", 0), b.value("right", 0),
+                                 b.value("top", 0)};
             }
-            if (s.contains("pivot")) sprite.pivot = {s["pivot"].value("x", 0.5), s["pivot"].value("y", 0.5)};
+            if (s.contains("pivot"))
+                sprite.pivot = {s["pivot"].value("x", 0.5), s["pivot"].value("y", 0.5)};
             index.sprites.push_back(std::move(sprite));
         }
         return index;

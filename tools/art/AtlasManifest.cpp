@@ -58,7 +58,8 @@ SpriteLayout ReadSidecar(std::string_view json) {
         if (document.contains("border")) {
             const nlohmann::json& b = document["border"];
             RefuseUnknownKeys(b, {"left", "bottom", "right", "top"}, "\"border\"");
-            layout.border = {b.value("left", 0), b.value("bottom", 0), b.value("right", 0), b.value("top", 0)};
+            layout.border = {b.value("left", 0), b.value("bottom", 0), b.value("right", 0),
+                             b.value("top", 0)};
         }
         if (document.contains("pivot")) {
             const nlohmann::json& p = document["pivot"];

@@ -12,7 +12,9 @@ constexpr Engine::Color32 kPivot{255, 60, 0, 255};
 
 Engine::Color32 Over(Engine::Color32 top, Engine::Color32 bottom) {
     const int a = top.a;
-    auto mix = [a](int t, int b) { return static_cast<std::uint8_t>((t * a + b * (255 - a)) / 255); };
+    auto mix = [a](int t, int b) {
+        return static_cast<std::uint8_t>((t * a + b * (255 - a)) / 255);
+    };
     return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 255};
 }
 
@@ -35,7 +37,8 @@ Engine::Image DrawContactSheet(const Engine::Image& page, const AtlasIndex& inde
     for (int y = 0; y < page.Height(); ++y) {
         for (int x = 0; x < page.Width(); ++x) {
             const bool light = ((x / 16) + (y / 16)) % 2 == 0;
-            const Engine::Color32 check = light ? Engine::Color32{236, 236, 240, 255} : Engine::Color32{200, 200, 208, 255};
+            const Engine::Color32 check =
+                light ? Engine::Color32{236, 236, 240, 255} : Engine::Color32{200, 200, 208, 255};
             sheet.Set(x, y, Over(page.At(x, y), check));
         }
     }
@@ -45,7 +48,8 @@ Engine::Image DrawContactSheet(const Engine::Image& page, const AtlasIndex& inde
         if (s.border.left > 0) VerticalLine(sheet, s.x + s.border.left, s.y, bottom, kSlice);
         if (s.border.right > 0) VerticalLine(sheet, right - s.border.right, s.y, bottom, kSlice);
         if (s.border.top > 0) HorizontalLine(sheet, s.x, right, s.y + s.border.top, kSlice);
-        if (s.border.bottom > 0) HorizontalLine(sheet, s.x, right, bottom - s.border.bottom, kSlice);
+        if (s.border.bottom > 0)
+            HorizontalLine(sheet, s.x, right, bottom - s.border.bottom, kSlice);
         HorizontalLine(sheet, s.x - 1, right + 1, s.y - 1, kFrame);
         HorizontalLine(sheet, s.x - 1, right + 1, bottom + 1, kFrame);
         VerticalLine(sheet, s.x - 1, s.y - 1, bottom + 1, kFrame);

@@ -37,7 +37,8 @@ public:
 
     void Place(std::size_t at, PackPlace place, int w, int h) {
         const int right = place.x + w;
-        segments_.insert(segments_.begin() + static_cast<std::ptrdiff_t>(at), {place.x, place.y + h, w});
+        segments_.insert(segments_.begin() + static_cast<std::ptrdiff_t>(at),
+                         {place.x, place.y + h, w});
         // The segments the new one covers shrink from the left or vanish.
         for (std::size_t i = at + 1; i < segments_.size();) {
             Segment& s = segments_[i];
@@ -55,7 +56,8 @@ public:
     }
 
 private:
-    // The height a rectangle of width w starting at segment i rests on: the highest segment under it.
+    // The height a rectangle of width w starting at segment i rests on: the highest segment under
+    // it.
     int RestingHeight(std::size_t i, int w) const {
         int y = 0;
         for (int covered = 0; covered < w && i < segments_.size(); ++i) {
@@ -83,14 +85,15 @@ private:
 
 }  // namespace
 
-std::optional<std::vector<PackPlace>> PackSkyline(std::span<const PackSize> sizes, int pageWidth, int pageHeight,
-                                                  int padding) {
-    // Every rectangle carries the gap on its right and bottom; the page loses it on those sides too,
-    // and everything moves by it, so gaps run between neighbours and along all four edges.
+std::optional<std::vector<PackPlace>> PackSkyline(std::span<const PackSize> sizes, int pageWidth,
+                                                  int pageHeight, int padding) {
+    // Every rectangle carries the gap on its right and bottom; the page loses it on those sides
+    // too, and everything moves by it, so gaps run between neighbours and along all four edges.
     Skyline skyline(pageWidth - padding, pageHeight - padding);
     std::vector<PackPlace> places(sizes.size());
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-        if (sizes[i].width <= 0 || sizes[i].height <= 0) throw std::invalid_argument("a sprite has no pixels");
+        if (sizes[i].width <= 0 || sizes[i].height <= 0)
+            throw std::invalid_argument("a sprite has no pixels");
         const int w = sizes[i].width + padding;
         const int h = sizes[i].height + padding;
         const auto found = skyline.Find(w, h);
@@ -104,8 +107,8 @@ std::optional<std::vector<PackPlace>> PackSkyline(std::span<const PackSize> size
 PackedPage PackOnSmallestPage(std::span<const PackSize> sizes, int padding, int maxSize) {
     std::vector<std::size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
-    // Tallest first keeps the skyline flat; the stable sort keeps equal sizes in the caller's order,
-    // so the same input always gives the same page.
+    // Tallest first keeps the skyline flat; the stable sort keeps equal sizes in the caller's
+    // order, so the same input always gives the same page.
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         if (sizes[a].height != sizes[b].height) return sizes[a].height > sizes[b].height;
         return sizes[a].width > sizes[b].width;
@@ -115,7 +118,8 @@ PackedPage PackOnSmallestPage(std::span<const PackSize> sizes, int padding, int 
     for (std::size_t i : order) sorted.push_back(sizes[i]);
 
     long long area = 0;
-    for (const PackSize& s : sizes) area += static_cast<long long>(s.width + padding) * (s.height + padding);
+    for (const PackSize& s : sizes)
+        area += static_cast<long long>(s.width + padding) * (s.height + padding);
 
     // Candidate pages from the smallest area up; at equal area the wider page first, since the
     // atlas is mostly short icons.

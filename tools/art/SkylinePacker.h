@@ -26,8 +26,8 @@ struct PackedPage {
 
 // Places the sizes in the order given on a page of the given size, `padding` pixels apart and
 // from the page's edges; nothing when they do not all fit.
-std::optional<std::vector<PackPlace>> PackSkyline(std::span<const PackSize> sizes, int pageWidth, int pageHeight,
-                                                  int padding);
+std::optional<std::vector<PackPlace>> PackSkyline(std::span<const PackSize> sizes, int pageWidth,
+                                                  int pageHeight, int padding);
 
 // The smallest page, in powers of two up to maxSize on each side, that holds every size, tallest
 // first. Throws std::runtime_error when even maxSize x maxSize is too small.

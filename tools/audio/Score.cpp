@@ -20,7 +20,8 @@ Wave WaveNamed(const std::string& name) {
 
 double Positive(const nlohmann::json& object, const char* key, double fallback) {
     const double value = object.value(key, fallback);
-    if (!(value >= 0)) throw std::runtime_error(std::string("\"") + key + "\" must not be negative");
+    if (!(value >= 0))
+        throw std::runtime_error(std::string("\"") + key + "\" must not be negative");
     return value;
 }
 
@@ -43,21 +44,25 @@ double ReadBeats(std::string_view text, std::string_view item) {
         std::size_t used = 0;
         const double beats = std::stod(std::string(text), &used);
         if (used == text.size() && beats > 0) return beats;
-    } catch (const std::logic_error&) {
-    }
-    throw std::invalid_argument("note \"" + std::string(item) + "\" needs a positive length in beats after \"/\"");
+    } catch (const std::logic_error&) {}
+    throw std::invalid_argument("note \"" + std::string(item) +
+                                "\" needs a positive length in beats after \"/\"");
 }
 
 }  // namespace
 
 double NoteFrequency(std::string_view name) {
     static constexpr int kSemitone[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
-    const auto fail = [&] { return std::invalid_argument("not a note name: \"" + std::string(name) + "\""); };
+    const auto fail = [&] {
+        return std::invalid_argument("not a note name: \"" + std::string(name) + "\"");
+    };
     if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') throw fail();
     int semitone = kSemitone[name[0] - 'A'];
     std::size_t at = 1;
-    if (name[at] == '#') ++semitone, ++at;
-    else if (name[at] == 'b') --semitone, ++at;
+    if (name[at] == '#')
+        ++semitone, ++at;
+    else if (name[at] == 'b')
+        --semitone, ++at;
     if (at >= name.size()) throw fail();
     int octave = 0;
     for (; at < name.size(); ++at) {
@@ -74,7 +79,8 @@ std::vector<Note> ParseNotes(std::string_view text) {
     for (std::string item; items >> item;) {
         if (item == "|") continue;
         const std::size_t slash = item.find('/');
-        if (slash == std::string::npos) throw std::invalid_argument("note \"" + item + "\" has no \"/BEATS\"");
+        if (slash == std::string::npos)
+            throw std::invalid_argument("note \"" + item + "\" has no \"/BEATS\"");
         Note note;
         note.beats = ReadBeats(std::string_view(item).substr(slash + 1), item);
         const std::string pitches = item.substr(0, slash);
@@ -83,7 +89,8 @@ std::vector<Note> ParseNotes(std::string_view text) {
             for (std::size_t plus; start <= pitches.size(); start = plus + 1) {
                 plus = pitches.find('+', start);
                 if (plus == std::string::npos) plus = pitches.size();
-                note.frequencies.push_back(NoteFrequency(std::string_view(pitches).substr(start, plus - start)));
+                note.frequencies.push_back(
+                    NoteFrequency(std::string_view(pitches).substr(start, plus - start)));
             }
         }
         notes.push_back(std::move(note));
@@ -99,21 +106,26 @@ Score ParseScore(std::string_view json) {
         score.tempo = j.value("tempo", score.tempo);
         score.loop = j.value("loop", false);
         score.gain = Positive(j, "gain", score.gain);
-        if (score.sampleRate < 8000 || score.sampleRate > 96000) throw std::runtime_error("\"sampleRate\" out of range");
+        if (score.sampleRate < 8000 || score.sampleRate > 96000)
+            throw std::runtime_error("\"sampleRate\" out of range");
         if (!(score.tempo > 0)) throw std::runtime_error("\"tempo\" must be positive");
         if (j.contains("seconds")) {
             score.seconds = j["seconds"].get<double>();
         } else {
-            score.seconds = j.at("bars").get<double>() * j.at("beatsPerBar").get<double>() * 60.0 / score.tempo;
+            score.seconds =
+                j.at("bars").get<double>() * j.at("beatsPerBar").get<double>() * 60.0 / score.tempo;
         }
-        if (!(score.seconds > 0) || score.seconds > 600) throw std::runtime_error("the clip's length must lie in (0, 600] seconds");
+        if (!(score.seconds > 0) || score.seconds > 600)
+            throw std::runtime_error("the clip's length must lie in (0, 600] seconds");
         for (const auto& [name, instrument] : j.at("instruments").items()) {
             score.instruments[name] = ReadInstrument(instrument);
         }
         for (const nlohmann::json& t : j.at("tracks")) {
-            Track track{t.at("instrument").get<std::string>(), ParseNotes(t.at("notes").get<std::string>())};
+            Track track{t.at("instrument").get<std::string>(),
+                        ParseNotes(t.at("notes").get<std::string>())};
             if (!score.instruments.count(track.instrument)) {
-                throw std::runtime_error("a track plays the unknown instrument \"" + track.instrument + "\"");
+                throw std::runtime_error("a track plays the unknown instrument \"" +
+                                         track.instrument + "\"");
             }
             score.tracks.push_back(std::move(track));
         }

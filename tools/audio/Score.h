@@ -17,9 +17,9 @@ struct Instrument {
     double sustain = 0.7;   // level held while the note lasts, 0..1
     double release = 0.05;  // seconds from the note's end to silence
     double gain = 0.5;
-    double glide = 0;       // semitones the pitch slides over the note (negative: down)
-    double vibrato = 0;     // semitones of vibrato depth, at 5.5 Hz
-    double lowpass = 0;     // cut-off of a one-pole low-pass filter in Hz; 0: none
+    double glide = 0;    // semitones the pitch slides over the note (negative: down)
+    double vibrato = 0;  // semitones of vibrato depth, at 5.5 Hz
+    double lowpass = 0;  // cut-off of a one-pole low-pass filter in Hz; 0: none
 };
 
 struct Note {
@@ -34,9 +34,9 @@ struct Track {
 
 struct Score {
     int sampleRate = 44100;
-    double tempo = 60;    // beats a minute: at 60 a beat lasts a second
-    double seconds = 0;   // the clip's exact length
-    bool loop = false;    // tails past the end wrap round to the start, so the clip loops seamlessly
+    double tempo = 60;   // beats a minute: at 60 a beat lasts a second
+    double seconds = 0;  // the clip's exact length
+    bool loop = false;   // tails past the end wrap round to the start, so the clip loops seamlessly
     double gain = 1;
     std::map<std::string, Instrument> instruments;
     std::vector<Track> tracks;

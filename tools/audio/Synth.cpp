@@ -36,18 +36,23 @@ private:
 
 double Oscillator(Wave wave, double phase, Noise& noise) {
     switch (wave) {
-        case Wave::Sine: return std::sin(2 * std::numbers::pi * phase);
-        case Wave::Triangle: return 4 * std::abs(phase - 0.5) - 1;
-        case Wave::Square: return phase < 0.5 ? 1 : -1;
-        case Wave::Saw: return 2 * phase - 1;
-        case Wave::Noise: return noise.Next();
+        case Wave::Sine:
+            return std::sin(2 * std::numbers::pi * phase);
+        case Wave::Triangle:
+            return 4 * std::abs(phase - 0.5) - 1;
+        case Wave::Square:
+            return phase < 0.5 ? 1 : -1;
+        case Wave::Saw:
+            return 2 * phase - 1;
+        case Wave::Noise:
+            return noise.Next();
     }
     return 0;
 }
 
 // Adds one voice (a note at one frequency) starting at `start` samples into the clip.
-void AddVoice(std::vector<float>& out, const Score& score, const Instrument& i, double frequency, double held,
-              long start, Noise& noise) {
+void AddVoice(std::vector<float>& out, const Score& score, const Instrument& i, double frequency,
+              double held, long start, Noise& noise) {
     const double rate = score.sampleRate;
     const double endLevel = Level(i, held);
     const long length = static_cast<long>(std::ceil((held + i.release) * rate));
@@ -57,7 +62,8 @@ void AddVoice(std::vector<float>& out, const Score& score, const Instrument& i, 
     double filtered = 0;
     for (long n = 0; n < length; ++n) {
         const double t = n / rate;
-        const double envelope = t < held ? Level(i, t) : endLevel * std::max(0.0, 1 - (t - held) / i.release);
+        const double envelope =
+            t < held ? Level(i, t) : endLevel * std::max(0.0, 1 - (t - held) / i.release);
         const double bend = i.glide * std::min(t / held, 1.0) +
                             i.vibrato * std::sin(2 * std::numbers::pi * kVibratoHz * t);
         phase += frequency * std::pow(2.0, bend / 12) / rate;
@@ -86,15 +92,18 @@ std::vector<float> Render(const Score& score) {
             const double held = note.beats * secondsPerBeat;
             const long start = std::lround(time * score.sampleRate);
             for (double frequency : note.frequencies) {
-                if (start < static_cast<long>(out.size())) AddVoice(out, score, instrument, frequency, held, start, noise);
+                if (start < static_cast<long>(out.size()))
+                    AddVoice(out, score, instrument, frequency, held, start, noise);
             }
             time += held;
         }
     }
     if (!score.loop) {
         // A clip cut off mid-tone would click; let it die away over its last few milliseconds.
-        const std::size_t fade = std::min(out.size(), static_cast<std::size_t>(kEndFadeSeconds * score.sampleRate));
-        for (std::size_t k = 0; k < fade; ++k) out[out.size() - 1 - k] *= static_cast<float>(k) / fade;
+        const std::size_t fade =
+            std::min(out.size(), static_cast<std::size_t>(kEndFadeSeconds * score.sampleRate));
+        for (std::size_t k = 0; k < fade; ++k)
+            out[out.size() - 1 - k] *= static_cast<float>(k) / fade;
     }
     return out;
 }

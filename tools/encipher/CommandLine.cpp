@@ -90,7 +90,8 @@ void CheckInputs(const Request& request) {
 
 }  // namespace
 
-Request ParseArguments(std::span<const char* const> arguments, const std::filesystem::path& defaultKeys) {
+Request ParseArguments(std::span<const char* const> arguments,
+                       const std::filesystem::path& defaultKeys) {
     Request request;
     request.keys = defaultKeys;
     ArgumentReader reader(arguments);

@@ -12,8 +12,8 @@ enum class Command { Help, DesEncrypt, DesDecrypt, AesEncrypt, AesDecrypt, Md5 }
 
 struct Request {
     Command command = Command::Help;
-    std::optional<std::string> text;            // --text
-    std::optional<std::filesystem::path> input;  // --in, or md5's file
+    std::optional<std::string> text;              // --text
+    std::optional<std::filesystem::path> input;   // --in, or md5's file
     std::optional<std::filesystem::path> output;  // --out
     std::filesystem::path keys;                   // --keys
 };
@@ -26,6 +26,7 @@ public:
 
 extern const char* const USAGE;
 
-Request ParseArguments(std::span<const char* const> arguments, const std::filesystem::path& defaultKeys);
+Request ParseArguments(std::span<const char* const> arguments,
+                       const std::filesystem::path& defaultKeys);
 
 }  // namespace Encipher

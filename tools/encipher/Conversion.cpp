@@ -23,11 +23,16 @@ bool Enciphers(Command command) {
 std::string Transform(const Request& request) {
     std::string input = Input(request);
     switch (request.command) {
-    case Command::DesEncrypt: return DESUtil::DefaultEncrypt(input);
-    case Command::DesDecrypt: return DESUtil::DefaultDecrypt(input);
-    case Command::AesEncrypt: return AESUtil::DefaultEncrypt(input);
-    case Command::AesDecrypt: return AESUtil::DefaultDecrypt(input);
-    default: throw std::logic_error("not a cipher command");
+        case Command::DesEncrypt:
+            return DESUtil::DefaultEncrypt(input);
+        case Command::DesDecrypt:
+            return DESUtil::DefaultDecrypt(input);
+        case Command::AesEncrypt:
+            return AESUtil::DefaultEncrypt(input);
+        case Command::AesDecrypt:
+            return AESUtil::DefaultDecrypt(input);
+        default:
+            throw std::logic_error("not a cipher command");
     }
 }
 

@@ -8,7 +8,8 @@
 int main(int argc, char** argv) {
     Encipher::Request request;
     try {
-        request = Encipher::ParseArguments(std::span<const char* const>(argv + 1, argv + argc), BALLSORT_KEYS_DIR);
+        request = Encipher::ParseArguments(std::span<const char* const>(argv + 1, argv + argc),
+                                           BALLSORT_KEYS_DIR);
     } catch (const Encipher::UsageError& error) {
         std::cerr << "encipher: " << error.what() << "\nTry 'encipher --help'.\n";
         return 2;

@@ -16,67 +16,67 @@ inline constexpr int kMaxBoardBottles = 18;
 // ball. Balls always sit contiguously from the bottom, so the highest used nibble is the top ball;
 // packing keeps the solver's states small and makes comparing bottles a single integer compare.
 class Bottle {
- public:
-  constexpr Bottle() = default;
-  constexpr explicit Bottle(std::uint16_t code) : code_(code) {}
+public:
+    constexpr Bottle() = default;
+    constexpr explicit Bottle(std::uint16_t code) : code_(code) {}
 
-  // Balls from the bottom up; throws std::invalid_argument for more than four balls or a colour
-  // code outside 1..8.
-  static Bottle FromBalls(std::span<const int> codes);
+    // Balls from the bottom up; throws std::invalid_argument for more than four balls or a colour
+    // code outside 1..8.
+    static Bottle FromBalls(std::span<const int> codes);
 
-  std::uint16_t Code() const { return code_; }
-  int Count() const;
-  bool IsEmpty() const { return code_ == 0; }
-  // The colour code of the top ball, 0 for an empty bottle.
-  int Top() const;
-  int At(int slot) const { return (code_ >> (4 * slot)) & 0xF; }
+    std::uint16_t Code() const { return code_; }
+    int Count() const;
+    bool IsEmpty() const { return code_ == 0; }
+    // The colour code of the top ball, 0 for an empty bottle.
+    int Top() const;
+    int At(int slot) const { return (code_ >> (4 * slot)) & 0xF; }
 
-  // Four balls of one colour: the finished state, which takes no taps and so gives no ball.
-  bool IsFinished() const;
-  bool CanGive() const { return !IsEmpty() && !IsFinished(); }
-  // The game's acceptance rule: an empty bottle takes any ball, a bottle with room takes a ball of
-  // its top colour, a bottle of four takes nothing.
-  bool Accepts(int colour) const;
+    // Four balls of one colour: the finished state, which takes no taps and so gives no ball.
+    bool IsFinished() const;
+    bool CanGive() const { return !IsEmpty() && !IsFinished(); }
+    // The game's acceptance rule: an empty bottle takes any ball, a bottle with room takes a ball
+    // of its top colour, a bottle of four takes nothing.
+    bool Accepts(int colour) const;
 
-  Bottle Pushed(int colour) const;
-  Bottle Popped() const;
+    Bottle Pushed(int colour) const;
+    Bottle Popped() const;
 
-  bool operator==(const Bottle&) const = default;
+    bool operator==(const Bottle&) const = default;
 
- private:
-  std::uint16_t code_ = 0;
+private:
+    std::uint16_t code_ = 0;
 };
 
 struct Move {
-  int from = 0;  // positions in the board's bottle order, from 0
-  int to = 0;
-  bool operator==(const Move&) const = default;
+    int from = 0;  // positions in the board's bottle order, from 0
+    int to = 0;
+    bool operator==(const Move&) const = default;
 };
 
 // Bottles in the order the game numbers them: the filled ones of the level row first, then the
 // empty ones.
 class Board {
- public:
-  Board() = default;
-  explicit Board(std::vector<Bottle> bottles);
+public:
+    Board() = default;
+    explicit Board(std::vector<Bottle> bottles);
 
-  const std::vector<Bottle>& Bottles() const { return bottles_; }
-  int Size() const { return static_cast<int>(bottles_.size()); }
+    const std::vector<Bottle>& Bottles() const { return bottles_; }
+    int Size() const { return static_cast<int>(bottles_.size()); }
 
-  bool CanMove(Move move) const;
-  // Applies a legal move; throws std::logic_error for an illegal one.
-  void Apply(Move move);
-  // The game's win test: every bottle is finished or empty.
-  bool IsWon() const;
+    bool CanMove(Move move) const;
+    // Applies a legal move; throws std::logic_error for an illegal one.
+    void Apply(Move move);
+    // The game's win test: every bottle is finished or empty.
+    bool IsWon() const;
 
-  // Ball counts per colour code (index 0 unused).
-  std::vector<int> ColourCounts() const;
+    // Ball counts per colour code (index 0 unused).
+    std::vector<int> ColourCounts() const;
 
-  // One bottle per line, bottom ball first, for tool output: "1: [1,2,3,4]".
-  std::string Describe() const;
+    // One bottle per line, bottom ball first, for tool output: "1: [1,2,3,4]".
+    std::string Describe() const;
 
- private:
-  std::vector<Bottle> bottles_;
+private:
+    std::vector<Bottle> bottles_;
 };
 
 }  // namespace LevelTools

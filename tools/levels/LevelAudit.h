@@ -14,12 +14,12 @@ inline constexpr int kMaxLevelBottles = kMaxBoardBottles - 1;
 
 // What the tools prove about one packaged level.
 struct LevelAudit {
-  int id = 0;
-  LevelCheck check;
-  int bottles = 0;
-  int colours = 0;
-  SolveResult solve;
-  std::vector<std::string> problems;  // empty when the level may ship
+    int id = 0;
+    LevelCheck check;
+    int bottles = 0;
+    int colours = 0;
+    SolveResult solve;
+    std::vector<std::string> problems;  // empty when the level may ship
 };
 
 // Rebuilds the level as the game does, runs the game's consistency check, and solves it without
@@ -31,12 +31,12 @@ std::vector<std::string> TableProblems(const std::vector<LevelRecord>& records);
 
 // Difficulty figures of consecutive levels, for watching the curve rise.
 struct BandFigures {
-  int firstLevel = 0;
-  int lastLevel = 0;
-  double meanColours = 0;
-  int minMoves = 0;
-  double meanMoves = 0;
-  int maxMoves = 0;
+    int firstLevel = 0;
+    int lastLevel = 0;
+    double meanColours = 0;
+    int minMoves = 0;
+    double meanMoves = 0;
+    int maxMoves = 0;
 };
 
 // Bands of bandSize audits in table order (the last may be shorter); only solved levels count

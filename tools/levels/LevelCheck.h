@@ -6,8 +6,8 @@
 namespace LevelTools {
 
 struct LevelCheck {
-  bool good = false;
-  std::string message;  // the line the game logs for the level, at information level when good
+    bool good = false;
+    std::string message;  // the line the game logs for the level, at information level when good
 };
 
 // The game's consistency check of a level's starting position: every colour code present, 0

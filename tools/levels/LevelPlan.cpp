@@ -7,18 +7,18 @@ namespace LevelTools {
 namespace {
 
 struct Stage {
-  int firstLevel;
-  LevelPlan plan;
+    int firstLevel;
+    LevelPlan plan;
 };
 
 // Each colour count starts near the middle of its spread of shortest solutions and ends near the
 // top, so the next colour count picks up about where the last one left off. The move windows
 // follow measured spreads: two spare bottles give about 2.5 to 3.5 moves per colour.
 constexpr std::array kColourStages{
-    Stage{3, {3, 2, 6, 9}},       Stage{11, {3, 2, 9, 12}},     Stage{21, {4, 2, 11, 14}},
-    Stage{36, {4, 2, 13, 16}},    Stage{51, {5, 2, 15, 18}},    Stage{71, {5, 2, 17, 20}},
-    Stage{91, {6, 2, 19, 22}},    Stage{116, {6, 2, 21, 24}},   Stage{141, {7, 2, 23, 26}},
-    Stage{171, {7, 2, 25, 29}},   Stage{201, {8, 2, 26, 29}},   Stage{301, {8, 2, 28, 31}},
+    Stage{3, {3, 2, 6, 9}},     Stage{11, {3, 2, 9, 12}},   Stage{21, {4, 2, 11, 14}},
+    Stage{36, {4, 2, 13, 16}},  Stage{51, {5, 2, 15, 18}},  Stage{71, {5, 2, 17, 20}},
+    Stage{91, {6, 2, 19, 22}},  Stage{116, {6, 2, 21, 24}}, Stage{141, {7, 2, 23, 26}},
+    Stage{171, {7, 2, 25, 29}}, Stage{201, {8, 2, 26, 29}}, Stage{301, {8, 2, 28, 31}},
     Stage{401, {8, 2, 30, 34}},
 };
 
@@ -33,22 +33,22 @@ constexpr std::array kTightPlans{
 };
 
 LevelPlan ColourStagePlan(int level) {
-  LevelPlan plan = kColourStages.front().plan;
-  for (const Stage& stage : kColourStages) {
-    if (level >= stage.firstLevel) plan = stage.plan;
-  }
-  return plan;
+    LevelPlan plan = kColourStages.front().plan;
+    for (const Stage& stage : kColourStages) {
+        if (level >= stage.firstLevel) plan = stage.plan;
+    }
+    return plan;
 }
 
 }  // namespace
 
 LevelPlan PlanFor(int level) {
-  if (level < kTightFrom) return ColourStagePlan(level);
-  const int hundred = std::min<int>((level - kTightFrom) / 100, kTightPerTen.size() - 1);
-  const int perTen = kTightPerTen[hundred];
-  // Bresenham's spacing: level L is tight when floor(L * perTen / 10) steps up at L.
-  const bool tight = level * perTen / 10 != (level - 1) * perTen / 10;
-  return tight ? kTightPlans[hundred] : ColourStagePlan(level);
+    if (level < kTightFrom) return ColourStagePlan(level);
+    const int hundred = std::min<int>((level - kTightFrom) / 100, kTightPerTen.size() - 1);
+    const int perTen = kTightPerTen[hundred];
+    // Bresenham's spacing: level L is tight when floor(L * perTen / 10) steps up at L.
+    const bool tight = level * perTen / 10 != (level - 1) * perTen / 10;
+    return tight ? kTightPlans[hundred] : ColourStagePlan(level);
 }
 
 }  // namespace LevelTools

@@ -9,14 +9,14 @@ namespace LevelTools {
 // One row of the "Level" table as the game reads it. infoLists holds the colour codes of each
 // bottle that starts with balls, bottom ball first; 0 stands for no ball.
 struct LevelRecord {
-  int id = 0;
-  int level = 0;
-  int bottleCount = 0;
-  int row = 0;
-  int column = 0;
-  std::vector<std::vector<int>> infoLists;
+    int id = 0;
+    int level = 0;
+    int bottleCount = 0;
+    int row = 0;
+    int column = 0;
+    std::vector<std::vector<int>> infoLists;
 
-  bool operator==(const LevelRecord&) const = default;
+    bool operator==(const LevelRecord&) const = default;
 };
 
 // The starting board the game builds from a record: one bottle per list with its zeros skipped,

@@ -10,11 +10,13 @@
 namespace LevelTools {
 
 // The "Level" table's columns, in the packaged order.
-inline const std::vector<std::string> kLevelColumns{"ID", "Level", "BottleCount", "Row", "Column", "LevelInfo"};
+inline const std::vector<std::string> kLevelColumns{"ID",  "Level",  "BottleCount",
+                                                    "Row", "Column", "LevelInfo"};
 
 // Reads a "LevelInfo" cell the way the game does: a JSON array with one inner array per filled
 // bottle; each inner array's text loses its brackets and is split at commas, and a piece that is
-// not a base-10 integer counts as 0. Throws std::invalid_argument when the text is not a JSON array.
+// not a base-10 integer counts as 0. Throws std::invalid_argument when the text is not a JSON
+// array.
 std::vector<std::vector<int>> ReadLevelInfo(std::string_view text);
 std::string LevelInfoText(const std::vector<std::vector<int>>& infoLists);
 
@@ -31,6 +33,7 @@ std::string LevelTableText(const std::vector<LevelRecord>& records);
 
 std::vector<LevelRecord> ReadLevelTableFile(const std::filesystem::path& path);
 // Writes through a temporary file and a rename, so an interrupted run leaves the old table whole.
-void WriteLevelTableFile(const std::filesystem::path& path, const std::vector<LevelRecord>& records);
+void WriteLevelTableFile(const std::filesystem::path& path,
+                         const std::vector<LevelRecord>& records);
 
 }  // namespace LevelTools

@@ -8,7 +8,8 @@ float TweenCanvasGroupAlpha::GetValue() const { return Group().GetAlpha(); }
 
 void TweenCanvasGroupAlpha::SetValue(float alpha) { Group().SetAlpha(alpha); }
 
-TweenCanvasGroupAlpha* TweenCanvasGroupAlpha::Begin(Engine::Node* node, float seconds, float alpha) {
+TweenCanvasGroupAlpha* TweenCanvasGroupAlpha::Begin(Engine::Node* node, float seconds,
+                                                    float alpha) {
     return BeginTo<TweenCanvasGroupAlpha>(node, seconds, alpha);
 }
 

@@ -30,8 +30,12 @@ public:
     Value mRest{};
     bool mStarted = false;
 
-    void OnPointerEnter(const Engine::PointerEventData&) override { TweenTo(&UIButtonTween::hover); }
-    void OnPointerDown(const Engine::PointerEventData&) override { TweenTo(&UIButtonTween::pressed); }
+    void OnPointerEnter(const Engine::PointerEventData&) override {
+        TweenTo(&UIButtonTween::hover);
+    }
+    void OnPointerDown(const Engine::PointerEventData&) override {
+        TweenTo(&UIButtonTween::pressed);
+    }
     void OnPointerExit(const Engine::PointerEventData&) override { TweenTo(nullptr); }
     void OnPointerUp(const Engine::PointerEventData&) override { TweenTo(nullptr); }
 

@@ -16,8 +16,10 @@ void UITweener::ResetToBeginning() {
 }
 
 void UITweener::PlayForward() {
-    if (!Enabled()) SetEnabled(true);  // OnEnabled resumes it
-    else Resume();
+    if (!Enabled())
+        SetEnabled(true);  // OnEnabled resumes it
+    else
+        Resume();
 }
 
 void UITweener::Launch() {
@@ -28,8 +30,10 @@ void UITweener::Launch() {
         return;
     }
     factor_ = 0;
-    if (!Enabled()) SetEnabled(true);
-    else PlayFromStart();
+    if (!Enabled())
+        SetEnabled(true);
+    else
+        PlayFromStart();
 }
 
 // A tweener placed by code gets its settings after it is attached, so the first play waits for
@@ -47,8 +51,10 @@ void UITweener::OnDisabled() { tween_.Pause(); }
 
 void UITweener::Resume() {
     if (!IsActiveAndEnabled()) return;
-    if (tween_.IsActive() && !tween_.IsComplete()) tween_.Play();
-    else PlayFromStart();
+    if (tween_.IsActive() && !tween_.IsComplete())
+        tween_.Play();
+    else
+        PlayFromStart();
 }
 
 void UITweener::PlayFromStart() {

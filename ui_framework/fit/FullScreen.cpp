@@ -36,12 +36,15 @@ void FullScreen::Refit() {
         r = {left, bottom, right - left, top - bottom};
     }
     const Engine::Vector2 size = VectorBetween(area, *GetNode(), {r.width, r.height});
-    const Engine::Vector3 centre = parent->InverseTransformPoint(area.TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
+    const Engine::Vector3 centre = parent->InverseTransformPoint(
+        area.TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
     // The size first: the node's place is its pivot's, which sits off the centre unless centred.
     self->SetSizeDelta(self->SizeDelta() + size - self->Size());
-    const Engine::Vector2 pivotOffset{(self->Pivot().x - 0.5f) * size.x, (self->Pivot().y - 0.5f) * size.y};
+    const Engine::Vector2 pivotOffset{(self->Pivot().x - 0.5f) * size.x,
+                                      (self->Pivot().y - 0.5f) * size.y};
     const Engine::Vector2 offsetInParent = VectorBetween(*GetNode(), *parent, pivotOffset);
-    GetNode()->SetLocalPosition({centre.x + offsetInParent.x, centre.y + offsetInParent.y, GetNode()->LocalPosition().z});
+    GetNode()->SetLocalPosition(
+        {centre.x + offsetInParent.x, centre.y + offsetInParent.y, GetNode()->LocalPosition().z});
     lastSize = self->Size();
 }
 

@@ -27,7 +27,8 @@ void ShowBar(Engine::RectTransform& edge, Engine::Vector2 size) {
 }  // namespace
 
 Engine::Vector2 ScreenFit::GetMainGameViewSize() {
-    return {static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height())};
+    return {static_cast<float>(Engine::Screen::Width()),
+            static_cast<float>(Engine::Screen::Height())};
 }
 
 bool ScreenFit::Check() const {
@@ -111,18 +112,21 @@ void ScreenFit::FitSafeArea(float scale) {
     }
 }
 
-std::optional<Engine::Rect> ScreenFit::GetSafeAreaRect(float scale, const Engine::Rect& game) const {
+std::optional<Engine::Rect> ScreenFit::GetSafeAreaRect(float scale,
+                                                       const Engine::Rect& game) const {
     const Engine::ScreenRect device = Engine::Screen::SafeArea();
     float xMin = static_cast<float>(device.x), yMin = static_cast<float>(device.y);
-    const float xMax = xMin + static_cast<float>(device.width), yMax = yMin + static_cast<float>(device.height);
-    Engine::Log::Info("SafeArea: (x:" + Number(xMin) + ", y:" + Number(yMin) + ", width:" + Number(xMax - xMin) +
-                      ", height:" + Number(yMax - yMin) + ")");
+    const float xMax = xMin + static_cast<float>(device.width),
+                yMax = yMin + static_cast<float>(device.height);
+    Engine::Log::Info("SafeArea: (x:" + Number(xMin) + ", y:" + Number(yMin) +
+                      ", width:" + Number(xMax - xMin) + ", height:" + Number(yMax - yMin) + ")");
     if (!BottomMargin && yMin > 0) yMin = 0;
     const Engine::Vector2 screen = GetMainGameViewSize();
     const float left = (xMin - screen.x / 2) * scale, right = (xMax - screen.x / 2) * scale;
     const float bottom = (yMin - screen.y / 2) * scale, top = (yMax - screen.y / 2) * scale;
     const float clipLeft = std::max(left, game.x), clipRight = std::min(right, game.x + game.width);
-    const float clipBottom = std::max(bottom, game.y), clipTop = std::min(top, game.y + game.height);
+    const float clipBottom = std::max(bottom, game.y),
+                clipTop = std::min(top, game.y + game.height);
     if (clipLeft >= clipRight || clipBottom >= clipTop) return std::nullopt;
     return Engine::Rect{clipLeft, clipBottom, clipRight - clipLeft, clipTop - clipBottom};
 }

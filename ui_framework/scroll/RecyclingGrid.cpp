@@ -19,7 +19,8 @@ const Engine::Template* RecyclingGrid::LoadCellTemplate() {
     try {
         prototype_ = KPlugin::Update::UResources::Load<Engine::Template>(cellTemplate);
     } catch (const std::exception& e) {
-        Engine::Log::Error("[RecyclingGrid] cell template \"" + cellTemplate + "\" cannot be read: " + e.what());
+        Engine::Log::Error("[RecyclingGrid] cell template \"" + cellTemplate +
+                           "\" cannot be read: " + e.what());
     }
     if (!prototype_) {
         Engine::Log::Error("[RecyclingGrid] no cell template \"" + cellTemplate + "\"");
@@ -65,7 +66,8 @@ float RecyclingGrid::MaxScrollOffset() const {
 }
 
 void RecyclingGrid::SetScrollOffset(float offset) {
-    content->SetAnchoredPosition({content->AnchoredPosition().x, std::clamp(offset, 0.0f, MaxScrollOffset())});
+    content->SetAnchoredPosition(
+        {content->AnchoredPosition().x, std::clamp(offset, 0.0f, MaxScrollOffset())});
     Refresh();
 }
 
@@ -89,8 +91,8 @@ void RecyclingGrid::ScrollTo(int index, float duration) {
         SetScrollOffset(target);
         return;
     }
-    glide_ = Engine::Tweens::To<float>([this] { return ScrollOffset(); }, [this](float y) { SetScrollOffset(y); },
-                                       target, duration)
+    glide_ = Engine::Tweens::To<float>([this] { return ScrollOffset(); },
+                                       [this](float y) { SetScrollOffset(y); }, target, duration)
                  .SetEase(Engine::Ease::OutCubic)
                  .SetTimeMode(Engine::TimeMode::Unscaled)
                  .SetTarget(this);
@@ -100,7 +102,8 @@ std::vector<CellViewsHolder*> RecyclingGrid::VisibleCells() const {
     std::vector<CellViewsHolder*> shown;
     for (const auto& cell : cells_)
         if (cell->itemIndex_ >= 0) shown.push_back(cell.get());
-    std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->itemIndex_ < b->itemIndex_; });
+    std::sort(shown.begin(), shown.end(),
+              [](auto* a, auto* b) { return a->itemIndex_ < b->itemIndex_; });
     return shown;
 }
 
@@ -109,7 +112,8 @@ void RecyclingGrid::Refresh() {
     // A row is in view when any part of it lies between the view's top and bottom edges.
     const float top = ScrollOffset() - padding;
     const float bottom = top + viewport->GetRect().height;
-    const int first = std::max(0, static_cast<int>(std::floor((top - cellSize_.y) / RowPitch())) + 1);
+    const int first =
+        std::max(0, static_cast<int>(std::floor((top - cellSize_.y) / RowPitch())) + 1);
     const int last = std::min(RowCount() - 1, static_cast<int>(std::ceil(bottom / RowPitch())) - 1);
     const int firstItem = first * columns;
     const int endItem = last < first ? firstItem : std::min(itemCount_, (last + 1) * columns);
@@ -151,8 +155,9 @@ void RecyclingGrid::Place(CellViewsHolder& cell) const {
     const float gridWidth = columns * cellSize_.x + (columns - 1) * spacing.x;
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
     rect->SetPivot({0.5f, 0.5f});
-    rect->SetAnchoredPosition({-gridWidth / 2 + column * (cellSize_.x + spacing.x) + cellSize_.x / 2,
-                               -(padding + row * RowPitch() + cellSize_.y / 2)});
+    rect->SetAnchoredPosition(
+        {-gridWidth / 2 + column * (cellSize_.x + spacing.x) + cellSize_.x / 2,
+         -(padding + row * RowPitch() + cellSize_.y / 2)});
 }
 
 void RecyclingGrid::Register() {

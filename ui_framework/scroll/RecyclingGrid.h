@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/templates/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollRect.h"
@@ -52,7 +52,9 @@ public:
 
 protected:
     // Makes the holder of a new cell; the grid sets its root before CollectViews.
-    virtual std::unique_ptr<CellViewsHolder> CreateViewsHolder() { return std::make_unique<CellViewsHolder>(); }
+    virtual std::unique_ptr<CellViewsHolder> CreateViewsHolder() {
+        return std::make_unique<CellViewsHolder>();
+    }
     // Fills a cell with the item at holder.ItemIndex().
     virtual void UpdateCellViewsHolder(CellViewsHolder& holder) {}
 

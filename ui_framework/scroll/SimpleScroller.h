@@ -20,7 +20,8 @@ class SimpleScroller : public RecyclingGrid {
 public:
     // Setting it alone does not refresh the cells: SetDatas does.
     ScrollerData Data = std::make_shared<std::vector<std::any>>();
-    // Cells take the template's size times its scale; otherwise its layout element's preferred size.
+    // Cells take the template's size times its scale; otherwise its layout element's preferred
+    // size.
     bool AUTO_ITEM_SIZE = true;
 
     // Shows `list` from the top; a null list shows nothing.
@@ -31,7 +32,9 @@ public:
 
 protected:
     void OnCreated() override;
-    std::unique_ptr<CellViewsHolder> CreateViewsHolder() override { return std::make_unique<SimpleViewHolder>(); }
+    std::unique_ptr<CellViewsHolder> CreateViewsHolder() override {
+        return std::make_unique<SimpleViewHolder>();
+    }
     void UpdateCellViewsHolder(CellViewsHolder& holder) override;
 
 private:

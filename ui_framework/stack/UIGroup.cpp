@@ -4,8 +4,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "ui_framework/stack/UIStack.h"
 #include "ui_framework/stack/UIShowArgs.h"
+#include "ui_framework/stack/UIStack.h"
 
 namespace KUI {
 
@@ -38,8 +38,8 @@ void UIItem::SendEnterStack(const UIArgs& args) const {
         const UIShowArgsBinder* binder = type ? type->Extension<UIShowArgsBinder>() : nullptr;
         if (!binder || !component.GetNode()) return;
         if (auto mismatch = binder->call(component, args)) {
-            Engine::Log::Error("[UIStack] OnUIShowArgs of " + type->Name() + " on \"" + component.GetNode()->Path() +
-                               "\" skipped: " + *mismatch);
+            Engine::Log::Error("[UIStack] OnUIShowArgs of " + type->Name() + " on \"" +
+                               component.GetNode()->Path() + "\" skipped: " + *mismatch);
         }
     });
 }
@@ -83,7 +83,8 @@ UIItem UIGroup::PrefabToUIItem(const UIPrefab& prefab) {
     if (stack.CreateCanvasPerObject) {
         canvas = instance->GetComponent<Engine::Canvas>();
         if (!canvas) canvas = instance->AddComponent<Engine::Canvas>();
-        if (!instance->GetComponent<Engine::GraphicRaycaster>()) instance->AddComponent<Engine::GraphicRaycaster>();
+        if (!instance->GetComponent<Engine::GraphicRaycaster>())
+            instance->AddComponent<Engine::GraphicRaycaster>();
     }
     return UIItem(prefab, instance, canvas);
 }

@@ -26,9 +26,11 @@ UIPrefab LoadTemplate(const std::string& path) {
 UIPrefab UIMod::GetPrefab(std::string_view name) {
     using KPlugin::Localization::Localization;
     const std::string plain(name);
-    for (const std::string& path :
-         {Localization::ConvertAssetPath(name),
-          std::string(KPlugin::Localization::LanguagePath(KPlugin::Localization::LanguageEnum::en)) + plain, plain}) {
+    for (const std::string& path : {Localization::ConvertAssetPath(name),
+                                    std::string(KPlugin::Localization::LanguagePath(
+                                        KPlugin::Localization::LanguageEnum::en)) +
+                                        plain,
+                                    plain}) {
         if (UIPrefab prefab = LoadTemplate(path)) return prefab;
     }
     Engine::Log::Error("[UIMod] no screen template \"" + plain + "\"");
@@ -49,7 +51,8 @@ bool UIMod::LoadAll(const std::vector<std::string>& names, std::vector<UIPrefab>
     return true;
 }
 
-UIGroupRef UIMod::Cover(const std::vector<std::string>& names, bool destroyBefore, const UIArgs& args) {
+UIGroupRef UIMod::Cover(const std::vector<std::string>& names, bool destroyBefore,
+                        const UIArgs& args) {
     std::vector<UIPrefab> prefabs;
     if (!LoadAll(names, prefabs)) return nullptr;
     return UIStack::Cover(prefabs, destroyBefore, args);

@@ -21,7 +21,8 @@ public:
     // One instance from this stack's pool without touching the pages (tips), or null.
     Engine::Node* Spawn(std::string_view name);
     // Null when a name has no resource; nothing changes then.
-    UIGroupRef Cover(const std::vector<std::string>& names, bool destroyBefore = false, const UIArgs& args = {});
+    UIGroupRef Cover(const std::vector<std::string>& names, bool destroyBefore = false,
+                     const UIArgs& args = {});
     UIGroupRef Overlay(const std::vector<std::string>& names, const UIArgs& args = {});
 
 private:

@@ -16,7 +16,8 @@ Engine::Node* UIPoolObjList::Spawn(const Engine::Template& prefab, Engine::Node*
         _despawned.erase(_despawned.begin());
         instance = candidate.Get();
         if (!instance) {
-            Engine::Log::Error("生成物体:" + prefab.Name() + "时出错，回收池中的一个实例为空，你是否手动的销毁了该物体");
+            Engine::Log::Error("生成物体:" + prefab.Name() +
+                               "时出错，回收池中的一个实例为空，你是否手动的销毁了该物体");
         }
     }
     if (!instance) instance = Engine::Instantiate(prefab, parent);
@@ -25,7 +26,9 @@ Engine::Node* UIPoolObjList::Spawn(const Engine::Template& prefab, Engine::Node*
 }
 
 void UIPoolObjList::Despawn(Engine::Node* instance, bool destroy) {
-    std::erase_if(_spawned, [instance](const Engine::Ref<Engine::Node>& ref) { return ref.Get() == instance; });
+    std::erase_if(_spawned, [instance](const Engine::Ref<Engine::Node>& ref) {
+        return ref.Get() == instance;
+    });
     if (!destroy) _despawned.emplace_back(instance);
 }
 
@@ -45,7 +48,8 @@ Engine::Node* UIPool::Spawn(const UIPrefab& prefab) {
     Engine::Node* instance = entry->second.list.Spawn(*prefab, GetNode());
     _insToList[Engine::Ref<Engine::Node>(instance).Id()] = &entry->second.list;
     instance->SetActive(true);
-    for (IUIPoolBehaviour* behaviour : instance->GetComponents<IUIPoolBehaviour>()) behaviour->OnUISpawned();
+    for (IUIPoolBehaviour* behaviour : instance->GetComponents<IUIPoolBehaviour>())
+        behaviour->OnUISpawned();
     return instance;
 }
 
@@ -55,7 +59,8 @@ void UIPool::Despawn(Engine::Node* instance, bool destroy) {
     if (found == _insToList.end()) return;
     found->second->Despawn(instance, destroy);
     _insToList.erase(found);
-    for (IUIPoolBehaviour* behaviour : instance->GetComponents<IUIPoolBehaviour>()) behaviour->OnUIDespawn();
+    for (IUIPoolBehaviour* behaviour : instance->GetComponents<IUIPoolBehaviour>())
+        behaviour->OnUIDespawn();
     if (destroy) {
         Engine::Destroy(instance);
     } else {

@@ -39,7 +39,8 @@ const P* ArgAs(const std::any& value, P& converted) {
         if (const auto* i = std::any_cast<int>(&value)) return &(converted = static_cast<P>(*i));
     } else if constexpr (std::is_integral_v<P> && !std::is_same_v<P, bool>) {
         if (const auto* i = std::any_cast<int>(&value)) return &(converted = static_cast<P>(*i));
-        if (const auto* l = std::any_cast<long long>(&value)) return &(converted = static_cast<P>(*l));
+        if (const auto* l = std::any_cast<long long>(&value))
+            return &(converted = static_cast<P>(*l));
     } else if constexpr (std::is_same_v<P, std::string>) {
         if (const auto* c = std::any_cast<const char*>(&value)) return &(converted = *c);
     }
@@ -50,12 +51,14 @@ template <typename T, typename... P, std::size_t... I>
 std::optional<std::string> CallUnpacked(void (T::*method)(P...), T& target, const UIArgs& args,
                                         std::index_sequence<I...>) {
     std::tuple<std::decay_t<P>...> storage;
-    std::tuple<const std::decay_t<P>*...> values{ArgAs<std::decay_t<P>>(args[I], std::get<I>(storage))...};
+    std::tuple<const std::decay_t<P>*...> values{
+        ArgAs<std::decay_t<P>>(args[I], std::get<I>(storage))...};
     std::optional<std::string> mismatch;
     auto check = [&](std::size_t index, const void* value, const std::type_info& wanted) {
         if (!value && !mismatch) {
             mismatch = "argument " + std::to_string(index) + " is " +
-                       (args[index].has_value() ? Engine::TypeName(args[index].type()) : std::string("empty")) +
+                       (args[index].has_value() ? Engine::TypeName(args[index].type())
+                                                : std::string("empty")) +
                        ", expected " + Engine::TypeName(wanted);
         }
     };
@@ -69,14 +72,16 @@ std::optional<std::string> CallUnpacked(void (T::*method)(P...), T& target, cons
 
 template <typename T, typename... P>
 UIShowArgsBinder BindShowArgs(void (T::*method)(P...)) {
-    return {[method](Engine::Component& component, const UIArgs& args) -> std::optional<std::string> {
-        auto* target = dynamic_cast<T*>(&component);
-        if (!target) return std::string("the behaviour is not of the registered class");
-        if (args.size() != sizeof...(P)) {
-            return std::to_string(args.size()) + " arguments given, " + std::to_string(sizeof...(P)) + " expected";
-        }
-        return Detail::CallUnpacked(method, *target, args, std::index_sequence_for<P...>{});
-    }};
+    return {
+        [method](Engine::Component& component, const UIArgs& args) -> std::optional<std::string> {
+            auto* target = dynamic_cast<T*>(&component);
+            if (!target) return std::string("the behaviour is not of the registered class");
+            if (args.size() != sizeof...(P)) {
+                return std::to_string(args.size()) + " arguments given, " +
+                       std::to_string(sizeof...(P)) + " expected";
+            }
+            return Detail::CallUnpacked(method, *target, args, std::index_sequence_for<P...>{});
+        }};
 }
 
 }  // namespace KUI

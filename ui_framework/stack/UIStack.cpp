@@ -20,7 +20,8 @@ UIGroupRef UIStack::Overlay(const std::vector<UIPrefab>& prefabs, const UIArgs& 
     return group;
 }
 
-UIGroupRef UIStack::Cover(const std::vector<UIPrefab>& prefabs, bool destroyBefore, const UIArgs& args) {
+UIGroupRef UIStack::Cover(const std::vector<UIPrefab>& prefabs, bool destroyBefore,
+                          const UIArgs& args) {
     if (!pages_.empty()) {
         pages_.back().SendBeenCover();
         for (const UIGroupRef& group : pages_.back().Groups) group->SetInstancesActive(false);
@@ -76,7 +77,8 @@ void UIStack::BackTo(const UIGroupRef& group, bool destroy) {
     }
     bool crossedPage = false;
     bool lastWasOverlay = false;
-    while (!pages_.empty() && (pages_.back().Groups.empty() || pages_.back().Groups.back() != group)) {
+    while (!pages_.empty() &&
+           (pages_.back().Groups.empty() || pages_.back().Groups.back() != group)) {
         if (!pages_.back().Groups.empty()) RemoveTopGroup(pages_.back(), destroy);
         if (pages_.empty()) return;
         if (pages_.back().Groups.empty()) {

@@ -21,7 +21,8 @@ public:
     const std::vector<UIPage>& Pages() const { return pages_; }
 
     UIGroupRef Overlay(const std::vector<UIPrefab>& prefabs, const UIArgs& args = {});
-    UIGroupRef Cover(const std::vector<UIPrefab>& prefabs, bool destroyBefore = false, const UIArgs& args = {});
+    UIGroupRef Cover(const std::vector<UIPrefab>& prefabs, bool destroyBefore = false,
+                     const UIArgs& args = {});
     virtual void Back(bool destroy);
     // Closes groups from the top until `group` is the top group. A group that is not on the
     // stack is refused with an error and changes nothing.

@@ -32,7 +32,8 @@ std::optional<std::string> PathUtil::GetResourcePath(std::string_view path, bool
         // Only the file's own name has the extension: a dotted folder keeps its dot.
         const std::size_t dot = name.rfind('.');
         const std::size_t slash = name.rfind('/');
-        if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) name.erase(dot);
+        if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+            name.erase(dot);
     }
     return name;
 }

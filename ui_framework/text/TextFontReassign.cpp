@@ -9,7 +9,8 @@ namespace KPlugin::UI {
 void TextFontReassign::ReAssign() {
     if (!text) text = GetComponent<Engine::Text>();
     if (!text) return;
-    const std::string font = onFontReq ? onFontReq(fontPath) : FindLocalized<Engine::FontAsset>(fontPath);
+    const std::string font =
+        onFontReq ? onFontReq(fontPath) : FindLocalized<Engine::FontAsset>(fontPath);
     if (!font.empty()) text->SetFont(font);
 }
 

@@ -5,8 +5,9 @@
 namespace RHVUtility {
 
 void AutoDestroy::Start() {
-    CallAfter(delay, [this] { Engine::Destroy(GetNode()); },
-              ignoreTimeScale ? Engine::TimeMode::Unscaled : Engine::TimeMode::Scaled);
+    CallAfter(
+        delay, [this] { Engine::Destroy(GetNode()); },
+        ignoreTimeScale ? Engine::TimeMode::Unscaled : Engine::TimeMode::Scaled);
 }
 
 }  // namespace RHVUtility

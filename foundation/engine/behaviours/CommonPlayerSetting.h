@@ -2,7 +2,8 @@
 // Applies the player settings of the first scene when it comes into being.
 //
 // The desktop window keeps the display awake while the game runs (the SDL backend never enables
-// the screen saver), which is what `neverSleep` asks for; the field stays for the scenes that set it.
+// the screen saver), which is what `neverSleep` asks for; the field stays for the scenes that set
+// it.
 #include "engine/core/Behaviour.h"
 
 namespace RHVUtility {

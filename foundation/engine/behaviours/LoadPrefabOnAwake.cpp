@@ -12,13 +12,15 @@ void LoadPrefabOnAwake::OnCreated() {
         if (prefab)
             Engine::Instantiate(*prefab, parent);
         else
-            Engine::Log::Error("LoadPrefabOnAwake on " + GetNode()->Describe() + " has an empty template entry");
+            Engine::Log::Error("LoadPrefabOnAwake on " + GetNode()->Describe() +
+                               " has an empty template entry");
     }
     for (const std::string& name : PrefabsInRes) {
         if (const auto prefab = GetNode()->GetWorld().Templates().Load(name))
             Engine::Instantiate(*prefab, parent);
         else
-            Engine::Log::Error("LoadPrefabOnAwake on " + GetNode()->Describe() + " found no template \"" + name + "\"");
+            Engine::Log::Error("LoadPrefabOnAwake on " + GetNode()->Describe() +
+                               " found no template \"" + name + "\"");
     }
 }
 

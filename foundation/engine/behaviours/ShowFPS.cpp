@@ -12,7 +12,8 @@ namespace {
 // Always with a point: a debug label is not localized.
 std::string TwoDecimals(float value) {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
+    const auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
     return std::string(text, end);
 }
 
@@ -36,7 +37,8 @@ void ShowFPS::Update() {
 ShowFPS::Label ShowFPS::Overlay() const {
     const float height = static_cast<float>(Engine::Screen::Height());
     const float a = height / 640.0f;
-    return {"fps " + TwoDecimals(fps), static_cast<int>(a * fontSize),
+    return {"fps " + TwoDecimals(fps),
+            static_cast<int>(a * fontSize),
             fps < 30 ? Engine::Color(1, 0, 0) : Engine::Color(0, 1, 0),
             {a * 100, height - 100, a * 100, a * 20}};
 }

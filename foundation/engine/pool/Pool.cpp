@@ -40,7 +40,8 @@ Node* Pool::TakeParked(PoolObjList& list) {
         Node* parked = list.Despawned.front().Get();
         list.Despawned.pop_front();
         if (parked) return parked;
-        Engine::Log::Error("生成物体:" + list.prefab->Name() + "时出错，回收池中的一个实例为空，你是否手动的销毁了该物体");
+        Engine::Log::Error("生成物体:" + list.prefab->Name() +
+                           "时出错，回收池中的一个实例为空，你是否手动的销毁了该物体");
     }
     return nullptr;
 }
@@ -67,11 +68,13 @@ void Pool::Despawn(Node* ins) {
 void Pool::DespawnAll(const std::shared_ptr<const Engine::Template>& prefab) {
     const auto found = prefab ? _prefabToList.find(prefab.get()) : _prefabToList.end();
     if (found == _prefabToList.end())
-        throw std::invalid_argument("没有找到prefab对应的实例池" + (prefab ? prefab->Name() : std::string("null")));
+        throw std::invalid_argument("没有找到prefab对应的实例池" +
+                                    (prefab ? prefab->Name() : std::string("null")));
 
     PoolObjList& list = found->second;
     // Despawn changes the set being walked, and the callbacks it runs may spawn more.
-    std::vector<std::pair<Engine::InstanceId, Engine::Ref<Node>>> handedOut(list.Spawned.begin(), list.Spawned.end());
+    std::vector<std::pair<Engine::InstanceId, Engine::Ref<Node>>> handedOut(list.Spawned.begin(),
+                                                                            list.Spawned.end());
     for (const auto& [id, ins] : handedOut) {
         if (Node* alive = ins.Get()) {
             Despawn(alive);

@@ -24,9 +24,11 @@ public:
     // Error-correction level L, black modules on white.
     static Engine::Image EncodeString(std::string_view text);
     // Level L with the given colours for dark and light modules.
-    static Engine::Image EncodeString(std::string_view text, Engine::Color dark, Engine::Color light);
+    static Engine::Image EncodeString(std::string_view text, Engine::Color dark,
+                                      Engine::Color light);
     // `level`: 0 = L (7 %), 1 = M (15 %), 2 = Q (25 %), 3 = H (30 %) of the symbol recoverable.
-    static Engine::Image EncodeString(std::string_view text, Engine::Color dark, Engine::Color light, int level);
+    static Engine::Image EncodeString(std::string_view text, Engine::Color dark,
+                                      Engine::Color light, int level);
 };
 
 }  // namespace KPlugin::QR

@@ -15,7 +15,8 @@ int GetLayerIndex(int mask) {
 }
 
 int GetLayerMaskFromIndex(int index) {
-    // Negative indices wrap like positive ones (-1 is bit 31), without shifting by a negative count.
+    // Negative indices wrap like positive ones (-1 is bit 31), without shifting by a negative
+    // count.
     return static_cast<int>(std::uint32_t{1} << (static_cast<unsigned>(index) & 31u));
 }
 

@@ -83,7 +83,9 @@ Node* FindInAllChild(Node& node, std::string_view name) {
 }
 
 Node* FindInAllChildFuzzy(Node& node, std::string_view name) {
-    return FindActive(node, [name](const std::string& candidate) { return candidate.find(name) != std::string::npos; });
+    return FindActive(node, [name](const std::string& candidate) {
+        return candidate.find(name) != std::string::npos;
+    });
 }
 
 void DestroyAllChildren(Node& node) {

@@ -16,7 +16,8 @@ using Engine::Tween;
 // exactly where the first ended, in the same frame. That needs the first made first (tweens of a
 // frame run in the order they were made), hence the makers rather than the tweens.
 template <typename MakeFirst, typename MakeSecond>
-void PlayTwoSteps(MakeFirst makeFirst, float firstSeconds, MakeSecond makeSecond, std::function<void()> callback) {
+void PlayTwoSteps(MakeFirst makeFirst, float firstSeconds, MakeSecond makeSecond,
+                  std::function<void()> callback) {
     makeFirst().SetTimeMode(Engine::TimeMode::Unscaled);
     Tween second = makeSecond();
     second.SetTimeMode(Engine::TimeMode::Unscaled).SetDelay(firstSeconds);
@@ -27,8 +28,15 @@ void PlayTwoSteps(MakeFirst makeFirst, float firstSeconds, MakeSecond makeSecond
 
 void UI_DialogAnimation_1(Engine::Node& panel, std::function<void()> callback) {
     panel.SetLocalPosition({0, static_cast<float>(Engine::Screen::Height()), 0});
-    PlayTwoSteps([&] { return Engine::Tweens::LocalMove(&panel, {0, -100, 0}, 0.3f); }, 0.3f,
-                 [&] { return Engine::Tweens::LocalMove(&panel, {0, 0, 0}, 0.1f); }, std::move(callback));
+    PlayTwoSteps(
+        [&] {
+            return Engine::Tweens::LocalMove(&panel, {0, -100, 0}, 0.3f);
+        },
+        0.3f,
+        [&] {
+            return Engine::Tweens::LocalMove(&panel, {0, 0, 0}, 0.1f);
+        },
+        std::move(callback));
 }
 
 void UI_DialogAnimation_Scale(Engine::Node& panel, std::function<void()> callback) {

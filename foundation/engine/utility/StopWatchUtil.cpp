@@ -34,7 +34,8 @@ void Stop(std::string_view name) {
     const auto found = watches.started.find(name);
     if (found == watches.started.end())
         throw std::invalid_argument("stopwatch \"" + std::string(name) + "\" is not running");
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(watches.clock() - found->second);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(watches.clock() - found->second);
     watches.started.erase(found);
     Engine::Log::Info(std::string(name) + " : " + std::to_string(elapsed.count()));
 }

@@ -46,8 +46,10 @@ void RegisterAudioManagerTypes() {
             .Field("BallFly", &AudioManager::BallFly)
             .Field("GameWin", &AudioManager::GameWin)
             .Field("WinDialog", &AudioManager::WinDialog);
-        Engine::TypeRegistry::Register<AutoAudioBtn>("AutoAudioBtn").Field("AudioClipPath", &AutoAudioBtn::AudioClipPath);
-        Engine::TypeRegistry::Register<PlaySfxOnEnable>("PlaySfxOnEnable").Field("clip", &PlaySfxOnEnable::clip);
+        Engine::TypeRegistry::Register<AutoAudioBtn>("AutoAudioBtn")
+            .Field("AudioClipPath", &AutoAudioBtn::AudioClipPath);
+        Engine::TypeRegistry::Register<PlaySfxOnEnable>("PlaySfxOnEnable")
+            .Field("clip", &PlaySfxOnEnable::clip);
     });
 }
 

@@ -11,11 +11,14 @@ void MainBoard::StartBallTween() {
     Engine::Ref<MainBoard> self(this);
     BallTween = Engine::Sequence::Create();
     BallTween.Append(Engine::Tweens::Move(ball, ballMovePos->WorldPosition(), BALL_MOVE_SECONDS))
-        .Insert(0, Engine::Tweens::Scale(ball, Engine::Vector3{1, 1, 1}, BALL_SQUASH_SECONDS).SetLoops(1))
+        .Insert(
+            0,
+            Engine::Tweens::Scale(ball, Engine::Vector3{1, 1, 1}, BALL_SQUASH_SECONDS).SetLoops(1))
         .SetLoops(-1, Engine::LoopType::Yoyo)
         .OnKill([self] {
             if (!self || !self->iconBall) return;
-            if (self->rowBallTrans) self->iconBall->SetWorldPosition(self->rowBallTrans->WorldPosition());
+            if (self->rowBallTrans)
+                self->iconBall->SetWorldPosition(self->rowBallTrans->WorldPosition());
             self->iconBall->SetLocalScale(Engine::Vector3{1, 0.6f, 1});
         });
 }

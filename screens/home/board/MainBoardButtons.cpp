@@ -2,20 +2,20 @@
 #include <string>
 
 #include "client/Client.h"
+#include "client/localization/LocalizedUtil.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/LevelModule.h"
 #include "client/modules/ScanModule.h"
 #include "engine/core/Log.h"
 #include "platform/NativeModule.h"
-#include "screens/home/MainBoard.h"
-#include "screens/home/ModMenu.h"
 #include "screens/common/LaterScreens.h"
 #include "screens/common/ScreenWidgets.h"
+#include "screens/home/MainBoard.h"
+#include "screens/home/ModMenu.h"
 #include "screens/level/LevelBoard.h"
-#include "screens/settings/SettingDialog.h"
 #include "screens/level/board/GameBoard.h"
+#include "screens/settings/SettingDialog.h"
 #include "screens/tips/CommonTip.h"
-#include "client/localization/LocalizedUtil.h"
 
 namespace UI {
 namespace {
@@ -58,7 +58,8 @@ void MainBoard::BindButtons() {
         Engine::Node* node = GetNode()->Find(route.path);
         Engine::Button* button = node ? node->GetComponent<Engine::Button>() : nullptr;
         if (!button) {
-            Engine::Log::Warning(std::string("[MainBoard] the template has no button \"") + route.path + "\"");
+            Engine::Log::Warning(std::string("[MainBoard] the template has no button \"") +
+                                 route.path + "\"");
             continue;
         }
         ScreenWidgets::Bind(Engine::Ref<Engine::Button>(button), this, route.handler);
@@ -123,7 +124,9 @@ void MainBoard::BtnShopClick() { LaterScreens::Open("MainBoard", "ShopPropDialog
 
 void MainBoard::OnMarketBtnClick() { LaterScreens::Open("MainBoard", "ShopDialog"); }
 
-void MainBoard::OnNewPlayRewardBtnClick() { LaterScreens::Open("MainBoard", "NewPlayerRewardDialog"); }
+void MainBoard::OnNewPlayRewardBtnClick() {
+    LaterScreens::Open("MainBoard", "NewPlayerRewardDialog");
+}
 
 void MainBoard::OnVIPBtnClick() { LaterScreens::Open("MainBoard", "VIPDialog"); }
 

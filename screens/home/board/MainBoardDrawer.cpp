@@ -63,11 +63,13 @@ void MainBoard::BtnOthers() {
     ReFreshOthersState();
     if (rectOthers) {
         Engine::Node* drawer = rectOthers->GetNode();
-        const Engine::Vector3 target = isOthersOpen ? ClosedDrawerPosition(*rectOthers) : Engine::Vector3{0, 0, 0};
+        const Engine::Vector3 target =
+            isOthersOpen ? ClosedDrawerPosition(*rectOthers) : Engine::Vector3{0, 0, 0};
         Engine::Tweens::LocalMove(drawer, target, DRAWER_SECONDS);
     }
     if (trsOthersIcon) {
-        const Engine::Vector3 angles = isOthersOpen ? Engine::Vector3{0, 0, 0} : Engine::Vector3{0, 0, -90};
+        const Engine::Vector3 angles =
+            isOthersOpen ? Engine::Vector3{0, 0, 0} : Engine::Vector3{0, 0, -90};
         Engine::Tweens::LocalRotate(trsOthersIcon.Get(), angles, DRAWER_SECONDS);
     }
     isOthersOpen = !isOthersOpen;

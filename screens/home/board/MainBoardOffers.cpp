@@ -19,21 +19,23 @@ void ShowIf(const Engine::Ref<Engine::Node>& node, bool shown) {
 
 void MainBoard::CheckNewPlayerReward() {
     const Client& client = *Client::Ins();
-    ShowIf(goBuyNewPlayerReward,
-           client.Config.SupportIAP && !client.Game->IsBuyNewPlayReward() && client.Game->isNewPlayerShowMain());
+    ShowIf(goBuyNewPlayerReward, client.Config.SupportIAP && !client.Game->IsBuyNewPlayReward() &&
+                                     client.Game->isNewPlayerShowMain());
 }
 
 void MainBoard::CheckTimeLimitReward() {
     Client& client = *Client::Ins();
     GameClient::GameModule& game = *client.Game;
-    const bool offered = client.Config.SupportIAP && !game.IsTimeLimitRewardShow() && !game.isFirstLimitShow();
+    const bool offered =
+        client.Config.SupportIAP && !game.IsTimeLimitRewardShow() && !game.isFirstLimitShow();
     if (offered) game.SetTimeLimitGiftTime();
     ShowIf(goNewPlayLimitGift, offered);
 }
 
 void MainBoard::RefreshLimitGiftTime() {
     Client& client = *Client::Ins();
-    if (!client.Config.SupportIAP || !goNewPlayLimitGift || !goNewPlayLimitGift->ActiveSelf()) return;
+    if (!client.Config.SupportIAP || !goNewPlayLimitGift || !goNewPlayLimitGift->ActiveSelf())
+        return;
     const std::int64_t secondsLeft = client.Game->GetRealTime();
     if (secondsLeft <= 0) goNewPlayLimitGift->SetActive(false);
     if (txtTime) txtTime->SetText(SUtility::Kit_NumToTime(static_cast<float>(secondsLeft)));
@@ -42,7 +44,8 @@ void MainBoard::RefreshLimitGiftTime() {
 void MainBoard::RefreshConfig() {
     const Client& client = *Client::Ins();
     const GameClient::ClientConfig& config = client.Config;
-    ShowIf(goRemoveAds, client.Inited && config.SupportIAP && !client.Game->IsNoADS && !client.Player->IsVip());
+    ShowIf(goRemoveAds,
+           client.Inited && config.SupportIAP && !client.Game->IsNoADS && !client.Player->IsVip());
     ShowIf(GoVip, config.SupportIAP);
     ShowIf(GoShop, config.SupportIAP);
     ShowIf(goRedeem, config.SupportCDKey);
@@ -50,6 +53,8 @@ void MainBoard::RefreshConfig() {
     if (redScan) redScan->GetNode()->SetActive(config.SupportScan);
 }
 
-void MainBoard::RefreshInfo(const GameClient::ClientEvent&, const GameClient::EventArgs&) { RefreshConfig(); }
+void MainBoard::RefreshInfo(const GameClient::ClientEvent&, const GameClient::EventArgs&) {
+    RefreshConfig();
+}
 
 }  // namespace UI

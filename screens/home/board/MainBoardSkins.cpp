@@ -18,14 +18,17 @@ namespace {
 
 using GameClient::Client;
 
-std::string WallpaperPath(int id) { return "Style_WallPaper/Style" + std::to_string(id) + "_WallPaper"; }
+std::string WallpaperPath(int id) {
+    return "Style_WallPaper/Style" + std::to_string(id) + "_WallPaper";
+}
 
 // Unlocks entry `id` of a catalogue list, counted from 1, and makes it the current skin of its
 // kind; null (logged, nothing changed) when the list has no such entry.
 template <typename Info>
 Info* Unlock(std::vector<Info>& list, Info*& current, int id, const char* kind) {
     if (id < 1 || id > static_cast<int>(list.size())) {
-        Engine::Log::Error(std::string("[MainBoard] there is no ") + kind + " skin " + std::to_string(id) + " to unlock");
+        Engine::Log::Error(std::string("[MainBoard] there is no ") + kind + " skin " +
+                           std::to_string(id) + " to unlock");
         return nullptr;
     }
     Info& info = list[static_cast<std::size_t>(id - 1)];
@@ -50,9 +53,11 @@ void MainBoard::ChangeBGSistyle() {
         return;
     }
     if (Game::WallPaper* wallPaper = Game::WallPaper::Ins()) {
-        Engine::Node* picture = wallPaper->GetNode()->ChildCount() > 0 ? wallPaper->GetNode()->Child(0) : nullptr;
+        Engine::Node* picture =
+            wallPaper->GetNode()->ChildCount() > 0 ? wallPaper->GetNode()->Child(0) : nullptr;
         if (picture) picture->SetActive(true);
-        if (wallPaper->rawWallPaper) wallPaper->rawWallPaper->SetTexture(texture->id, texture->size);
+        if (wallPaper->rawWallPaper)
+            wallPaper->rawWallPaper->SetTexture(texture->id, texture->size);
     }
     Client::Ins()->Game->CurrentPaperIndex = id;
 }
@@ -79,13 +84,16 @@ void MainBoard::ListLockedSkins() {
 
 UnLokcItem MainBoard::UnLockWallPaperStyle(SimpleScroller* sc, bool isUseSC, int id) {
     GameClient::ShopModule& shop = *Client::Ins()->Shop;
-    const auto* info = Unlock(shop.listWallPaperStyleInfos, shop.currentWallPaperStyleInfo, id, "wallpaper");
+    const auto* info =
+        Unlock(shop.listWallPaperStyleInfos, shop.currentWallPaperStyleInfo, id, "wallpaper");
     if (!info) return {UnlockType::WallPaper, id};
     ChangeBGSistyle();
     if (isUseSC && sc) {
         RefreshList(sc);
-        if (auto* scroll = sc->GetNode()->GetComponent<Engine::ScrollRect>(); scroll && sc->ItemCount() > 0)
-            scroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(id - 1) / static_cast<float>(sc->ItemCount()));
+        if (auto* scroll = sc->GetNode()->GetComponent<Engine::ScrollRect>();
+            scroll && sc->ItemCount() > 0)
+            scroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(id - 1) /
+                                                             static_cast<float>(sc->ItemCount()));
     }
     return {UnlockType::WallPaper, info->ID};
 }

@@ -11,12 +11,12 @@
 #include "client/modules/LevelModule.h"
 #include "client/modules/PlayerModule.h"
 #include "engine/core/Log.h"
+#include "engine/resources/TemplateAsset.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/time/WallClock.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/Modules.h"
-#include "engine/resources/TemplateAsset.h"
 #include "net/resources/UResources.h"
 #include "screens/common/LaterScreens.h"
 #include "screens/common/ScreenWidgets.h"
@@ -36,7 +36,6 @@ using GameClient::GameModule;
 using KPlugin::Localization::LocalizedUtil;
 
 using ScreenWidgets::SetShown;
-
 
 }  // namespace
 
@@ -77,7 +76,8 @@ void GameBoard::OnCreated() {
 }
 
 void GameBoard::BindButtons() {
-    const auto bind = [this](const Engine::Ref<Engine::Button>& button, void (GameBoard::*handler)()) {
+    const auto bind = [this](const Engine::Ref<Engine::Button>& button,
+                             void (GameBoard::*handler)()) {
         ScreenWidgets::Bind(button, this, handler);
     };
     bind(btnBottle, &GameBoard::OnAddBottleClick);
@@ -96,7 +96,8 @@ void GameBoard::BindButtons() {
 void GameBoard::InstallLinks() {
     Game::GameManager* manager = Game::GameManager::Ins();
     if (!manager) {
-        Engine::Log::Warning("[GameBoard] no board manager in the scene; the board's hints stay unhooked");
+        Engine::Log::Warning(
+            "[GameBoard] no board manager in the scene; the board's hints stay unhooked");
         return;
     }
     // Each hook finds this screen through a handle, so a hook that outlives it does nothing.
@@ -140,7 +141,8 @@ void GameBoard::Start() {
 }
 
 void GameBoard::OnEnabled() {
-    propHandler = GameModule::EventRefreshProp.Register([this](auto&, auto&) { ReFreshPropCount(); });
+    propHandler =
+        GameModule::EventRefreshProp.Register([this](auto&, auto&) { ReFreshPropCount(); });
     if (auto* level = Game::Modules::Level()) level->IsLevelStart = true;
     intervalTime = 0;
 }
@@ -153,7 +155,8 @@ void GameBoard::OnDisabled() {
 
 void GameBoard::RegisterShownHandlers() {
     const auto listen = [this](const GameClient::ClientEvent& event, void (GameBoard::*handler)()) {
-        shownHandlers.push_back({&event, event.Register([this, handler](auto&, auto&) { (this->*handler)(); })});
+        shownHandlers.push_back(
+            {&event, event.Register([this, handler](auto&, auto&) { (this->*handler)(); })});
     };
     listen(GameModule::ReFreshGetMoney, &GameBoard::ReFreshMoneyCount);
     listen(GameModule::EventOnWin, &GameBoard::RefreshAddBottleBtn);
@@ -161,7 +164,8 @@ void GameBoard::RegisterShownHandlers() {
 }
 
 void GameBoard::RemoveShownHandlers() {
-    for (const Registration& registration : shownHandlers) registration.event->Remove(registration.token);
+    for (const Registration& registration : shownHandlers)
+        registration.event->Remove(registration.token);
     shownHandlers.clear();
 }
 
@@ -217,16 +221,19 @@ void GameBoard::OnUIResume(bool fromCover) {
         Game::GameManager* manager = Game::GameManager::Ins();
         if (!manager) return;
         const Game::BoardLink::Tutorial& guide = manager->Link.Guide;
-        if (guide.IsGuideBoardOpen && guide.IsGuideBoardOpen()) Game::Notify(guide.ResumeGuide, Game::Modules::NowLevel());
+        if (guide.IsGuideBoardOpen && guide.IsGuideBoardOpen())
+            Game::Notify(guide.ResumeGuide, Game::Modules::NowLevel());
     });
 }
 
 void GameBoard::OnUIClose() {
     RemoveShownHandlers();
-    if (GameModule* game = Game::Modules::Game(); game && game->LevelScene() == this) game->SetLevelScene(nullptr);
+    if (GameModule* game = Game::Modules::Game(); game && game->LevelScene() == this)
+        game->SetLevelScene(nullptr);
     StopHints();
     if (Game::GameManager* manager = Game::GameManager::Ins())
-        SetShown(manager->snowFX, ModMenu::IsSnowTime(KPlugin::Time::WallClock::Current().LocalNow()));
+        SetShown(manager->snowFX,
+                 ModMenu::IsSnowTime(KPlugin::Time::WallClock::Current().LocalNow()));
     KUI::SingleUiBehaviour<GameBoard>::OnUIClose();
 }
 
@@ -242,7 +249,8 @@ void GameBoard::StopHints() {
 
 void GameBoard::OnDestroyed() {
     RemoveShownHandlers();
-    if (GameModule* game = Game::Modules::Game(); game && game->LevelScene() == this) game->SetLevelScene(nullptr);
+    if (GameModule* game = Game::Modules::Game(); game && game->LevelScene() == this)
+        game->SetLevelScene(nullptr);
     if (Game::GameManager* manager = Game::GameManager::Ins()) {
         manager->res = 0;
         manager->bottlesList.clear();
@@ -289,7 +297,9 @@ void GameBoard::ChangeGameStyle() {
 }
 
 void GameBoard::RefreshLevelTitle() {
-    if (TxtTitle) TxtTitle->SetText(LocalizedUtil::T("GameBoard_Level") + " " + std::to_string(Game::Modules::NowLevel()));
+    if (TxtTitle)
+        TxtTitle->SetText(LocalizedUtil::T("GameBoard_Level") + " " +
+                          std::to_string(Game::Modules::NowLevel()));
     RefreshAddBottleBtn();
     SetShown(imgAd, false);
 }
@@ -311,7 +321,8 @@ void GameBoard::ChangeScale() {
         if (transMain->Child(row)->ActiveSelf()) rows.push_back(transMain->Child(row));
     // The rows in use sit one above the other, centred on the board root.
     for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i]->SetLocalPosition({0, (static_cast<float>(rows.size()) - 1) / 2 * ROW_SPACING - ROW_SPACING * i, 0});
+        rows[i]->SetLocalPosition(
+            {0, (static_cast<float>(rows.size()) - 1) / 2 * ROW_SPACING - ROW_SPACING * i, 0});
     static constexpr float SCALES[] = {1.5f, 1.3f, 1.05f};
     if (!rows.empty()) transMain->SetLocalScale(Engine::Vector3::One() * SCALES[rows.size() - 1]);
 }

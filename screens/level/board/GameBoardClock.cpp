@@ -18,7 +18,8 @@ void GameBoard::PlaceStarMarkers() {
     for (std::size_t i = 0; i < goStars.size() && i < std::size(ALONG); ++i) {
         if (!goStars[i] || !goStars[i]->Parent()) continue;
         Engine::Node* marker = goStars[i]->Parent();
-        marker->SetLocalPosition({rect.x + rect.width * ALONG[i], height, marker->LocalPosition().z});
+        marker->SetLocalPosition(
+            {rect.x + rect.width * ALONG[i], height, marker->LocalPosition().z});
     }
 }
 

@@ -5,9 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/resources/TemplateAsset.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/tween/Tweens.h"
-#include "engine/resources/TemplateAsset.h"
 #include "net/resources/UResources.h"
 #include "screens/home/ModMenu.h"
 #include "screens/level/board/GameBoard.h"
@@ -18,7 +18,9 @@ namespace {
 
 std::shared_ptr<const Engine::Template> LoadEffect(const char* name) {
     auto effect = KPlugin::Update::UResources::Load<Engine::Template>(name);
-    if (!effect) Engine::Log::Warning(std::string("[GameBoard] no effect \"") + name + "\"; it is not played");
+    if (!effect)
+        Engine::Log::Warning(std::string("[GameBoard] no effect \"") + name +
+                             "\"; it is not played");
     return effect;
 }
 

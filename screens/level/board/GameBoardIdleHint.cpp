@@ -50,7 +50,8 @@ void GameBoard::StartAddBottleGuide() {
     finger->SetActive(true);
     finger->SetWorldPosition(guidefingerPOS->WorldPosition());
     if (dot) dot->SetEnabled(false);
-    const auto showDot = [dot = Engine::Ref<Engine::UiImage>(dot), self = Engine::Ref<GameBoard>(this)] {
+    const auto showDot = [dot = Engine::Ref<Engine::UiImage>(dot),
+                          self = Engine::Ref<GameBoard>(this)] {
         if (!dot || !self) return;
         dot->SetEnabled(true);
         self->CallAfter(0.1, [dot] {
@@ -58,14 +59,18 @@ void GameBoard::StartAddBottleGuide() {
         });
     };
     guideTweenSeq = Engine::Sequence::Create();
-    guideTweenSeq.AppendCallback([finger = guideFingerRedDot, home = guidefingerPOS] {
-                     if (finger && home) {
-                         finger->SetActive(true);
-                         finger->SetWorldPosition(home->WorldPosition());
-                     }
-                 })
-        .Append(Engine::Tweens::Move(finger, btnBottle->GetNode()->WorldPosition(), 2).SetEase(Engine::Ease::Linear))
-        .Append(Engine::Tweens::Scale(finger, 0.8f, 0.5f).SetEase(Engine::Ease::Linear).OnComplete(showDot))
+    guideTweenSeq
+        .AppendCallback([finger = guideFingerRedDot, home = guidefingerPOS] {
+            if (finger && home) {
+                finger->SetActive(true);
+                finger->SetWorldPosition(home->WorldPosition());
+            }
+        })
+        .Append(Engine::Tweens::Move(finger, btnBottle->GetNode()->WorldPosition(), 2)
+                    .SetEase(Engine::Ease::Linear))
+        .Append(Engine::Tweens::Scale(finger, 0.8f, 0.5f)
+                    .SetEase(Engine::Ease::Linear)
+                    .OnComplete(showDot))
         .Append(Engine::Tweens::Scale(finger, 1.0f, 0.5f).SetEase(Engine::Ease::Linear))
         .SetLoops(2, Engine::LoopType::Restart)
         .OnKill([finger = guideFingerRedDot] {

@@ -22,7 +22,8 @@ void GameBoard::PlayPronGuide(int PronType) {
     const GameClient::ClientConfig* config = Game::Modules::Config();
     if (!config) return;
     const int level = Game::Modules::NowLevel();
-    if (level != config->back_rune_unlock && level != config->transform_rune_unlock && level != config->seek_rune_unlock)
+    if (level != config->back_rune_unlock && level != config->transform_rune_unlock &&
+        level != config->seek_rune_unlock)
         return;
     seq.Kill();
     isBottleAddGuideing = true;

@@ -46,25 +46,38 @@ void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
 }  // namespace
 
 void GameBoard::OnRevokeClick() {
-    static const Prop undo{&ClientConfig::back_rune_unlock, &GameModule::PropRevokeNum, &GameModule::SetPropRevokeNum,
-                           &Game::GameManager::Undo, GameClient::PropItemType::Prop_Revoke,
-                           "UI_GAMEBOARD_CONTENT_PROP_REVOKE", "UseBackRune", "UI_GAMEBOARD_ONREVOKECLICK"};
+    static const Prop undo{&ClientConfig::back_rune_unlock,
+                           &GameModule::PropRevokeNum,
+                           &GameModule::SetPropRevokeNum,
+                           &Game::GameManager::Undo,
+                           GameClient::PropItemType::Prop_Revoke,
+                           "UI_GAMEBOARD_CONTENT_PROP_REVOKE",
+                           "UseBackRune",
+                           "UI_GAMEBOARD_ONREVOKECLICK"};
     UseProp(undo);
 }
 
 void GameBoard::OnTransformClick() {
-    static const Prop shuffle{&ClientConfig::transform_rune_unlock, &GameModule::PropTransNum,
-                              &GameModule::SetPropTransNum, &Game::GameManager::transformBall,
-                              GameClient::PropItemType::Prop_Trans, "UI_GAMEBOARD_CONTENT_PROP_TRANS",
-                              "UseTransformRune", nullptr};
+    static const Prop shuffle{&ClientConfig::transform_rune_unlock,
+                              &GameModule::PropTransNum,
+                              &GameModule::SetPropTransNum,
+                              &Game::GameManager::transformBall,
+                              GameClient::PropItemType::Prop_Trans,
+                              "UI_GAMEBOARD_CONTENT_PROP_TRANS",
+                              "UseTransformRune",
+                              nullptr};
     UseProp(shuffle);
 }
 
 void GameBoard::OnAutoFinishClick() {
-    static const Prop autoFinish{&ClientConfig::seek_rune_unlock, &GameModule::PropMagicNum,
-                                 &GameModule::SetPropMagicNum, &Game::GameManager::AutoFinish,
-                                 GameClient::PropItemType::Prop_Magic, "UI_GAMEBOARD_CONTENT_PROP_AUTO",
-                                 "UseSeekRune", nullptr};
+    static const Prop autoFinish{&ClientConfig::seek_rune_unlock,
+                                 &GameModule::PropMagicNum,
+                                 &GameModule::SetPropMagicNum,
+                                 &Game::GameManager::AutoFinish,
+                                 GameClient::PropItemType::Prop_Magic,
+                                 "UI_GAMEBOARD_CONTENT_PROP_AUTO",
+                                 "UseSeekRune",
+                                 nullptr};
     UseProp(autoFinish);
 }
 

@@ -10,9 +10,9 @@
 #include "foundation/time/SUtility.h"
 #include "game/manager/GameManager.h"
 #include "screens/common/Analytics.h"
-#include "screens/home/audio/AudioManager.h"
 #include "screens/common/DialogStack.h"
 #include "screens/common/ScreenWidgets.h"
+#include "screens/home/audio/AudioManager.h"
 #include "screens/level/dialogs/LevelFlow.h"
 
 namespace UI {
@@ -31,9 +31,11 @@ void GamePauseDialog::OnCreated() {
     if (btnDailyDraw) btnDailyDraw->GetNode()->SetActive(false);
     ScreenWidgets::Localize(titleText, "GamePauseDialog_Content_BG_PauseText");
     ScreenWidgets::Localize(continueLabel, "GamePauseDialog_Content_BtnContinue_Text");
-    ScreenWidgets::Localize(trySkinLabel, "GamePauseDialog_Content_MiddleBtn_TrySkinFrame_TrySkin_Text");
+    ScreenWidgets::Localize(trySkinLabel,
+                            "GamePauseDialog_Content_MiddleBtn_TrySkinFrame_TrySkin_Text");
     ScreenWidgets::Localize(adsLabel, "GamePauseDialog_Content_MiddleBtn_Ads_Text");
-    ScreenWidgets::Localize(allUnlockedLabel, "GamePauseDialog_Content_BG_MiddleBtn_AllWallpaperUnlock_Text");
+    ScreenWidgets::Localize(allUnlockedLabel,
+                            "GamePauseDialog_Content_BG_MiddleBtn_AllWallpaperUnlock_Text");
 }
 
 void GamePauseDialog::OnUIShow(const KUI::UIArgs& args) {
@@ -58,7 +60,8 @@ void GamePauseDialog::OnUIShow(const KUI::UIArgs& args) {
     togOpenSound(vibrate);
 
     if (GameClient::Client* client = GameClient::Client::Ins(); client && LevelText)
-        LevelText->SetText(LocalizedUtil::T("GamePauseDialog_LevelInfo", {client->Level->NowLevel()}));
+        LevelText->SetText(
+            LocalizedUtil::T("GamePauseDialog_LevelInfo", {client->Level->NowLevel()}));
     if (trySkin) trySkin->OnRefreshPaper();
 }
 
@@ -101,16 +104,20 @@ void GamePauseDialog::BtnTrySkin() {
     // The try lands a moment after the video; by then the player may have closed the dialog or
     // opened another over it, and going back then would close the wrong screen.
     Engine::Ref<Engine::Node> self(GetNode());
-    trySkin->BtnTrySkin([self] {
-        if (DialogStack::IsOnTop(self.Get())) DialogStack::Back();
-    }, false);
+    trySkin->BtnTrySkin(
+        [self] {
+            if (DialogStack::IsOnTop(self.Get())) DialogStack::Back();
+        },
+        false);
 }
 
 void GamePauseDialog::BtnADs() {
-    Analytics::Report("Ad_Reward_Any_Click", {{"scenes", std::string("GetCoin")}, {"local", std::string("GamePauseDialog")}});
+    Analytics::Report("Ad_Reward_Any_Click", {{"scenes", std::string("GetCoin")},
+                                              {"local", std::string("GamePauseDialog")}});
     Analytics::Report("Ad_Reward_GetCoin_Click", {{"local", std::string("GamePauseDialog")}});
     LevelFlow::WatchCoinVideo([] {
-        Analytics::Report("Ad_Reward_Any_Finish", {{"scenes", std::string("GetCoin")}, {"local", std::string("ItemTipDialog")}});
+        Analytics::Report("Ad_Reward_Any_Finish", {{"scenes", std::string("GetCoin")},
+                                                   {"local", std::string("ItemTipDialog")}});
         Analytics::Report("Ad_Reward_GetCoin_Finish", {{"local", std::string("ItemTipDialog")}});
     });
 }

@@ -42,7 +42,8 @@ void GameRewardDialog::OnUIShow(const KUI::UIArgs& args) {
     GameClient::Utility::Ads_ShowBanner();
     callBack = nullptr;
     if (args.size() > 1)
-        if (const auto* callback = std::any_cast<std::function<void()>>(&args[1])) callBack = *callback;
+        if (const auto* callback = std::any_cast<std::function<void()>>(&args[1]))
+            callBack = *callback;
     for (const auto& view : {itemBG1, itemBG2, coinItem, ballItem, burstItem, wallPaperItem})
         if (view) view->SetActive(false);
     if (args.empty()) return;
@@ -54,7 +55,8 @@ void GameRewardDialog::OnUIShow(const KUI::UIArgs& args) {
 
 void GameRewardDialog::ShowItem(const UnLokcItem& item) {
     const std::string style = "Style" + std::to_string(item.number);
-    auto show = [](const Engine::Ref<Engine::Node>& background, const Engine::Ref<Engine::Node>& view) {
+    auto show = [](const Engine::Ref<Engine::Node>& background,
+                   const Engine::Ref<Engine::Node>& view) {
         if (background) background->SetActive(true);
         if (view) view->SetActive(true);
         return view.Get();
@@ -62,14 +64,17 @@ void GameRewardDialog::ShowItem(const UnLokcItem& item) {
     switch (item.type) {
         case UnlockType::Ball:
             if (Engine::Node* balls = show(itemBG1, ballItem))
-                for (int k = 0; k < balls->ChildCount(); ++k) Paint(balls->Child(k), style + "_Ball" + std::to_string(k + 1));
+                for (int k = 0; k < balls->ChildCount(); ++k)
+                    Paint(balls->Child(k), style + "_Ball" + std::to_string(k + 1));
             break;
         case UnlockType::Burst:
             if (Engine::Node* bottles = show(itemBG2, burstItem))
-                for (int k = 0; k < bottles->ChildCount(); ++k) Paint(bottles->Child(k), style + "_buret");
+                for (int k = 0; k < bottles->ChildCount(); ++k)
+                    Paint(bottles->Child(k), style + "_buret");
             break;
         case UnlockType::WallPaper:
-            if (Engine::Node* wallpaper = show(itemBG2, wallPaperItem); wallpaper && wallpaper->ChildCount() > 0)
+            if (Engine::Node* wallpaper = show(itemBG2, wallPaperItem);
+                wallpaper && wallpaper->ChildCount() > 0)
                 Paint(wallpaper->Child(0), style + "_WallPaper_shop");
             break;
         case UnlockType::Coin:

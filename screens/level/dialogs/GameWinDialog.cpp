@@ -17,9 +17,9 @@
 #include "platform/AdsModule.h"
 #include "platform/NativeModule.h"
 #include "screens/common/Analytics.h"
-#include "screens/home/audio/AudioManager.h"
 #include "screens/common/DialogStack.h"
 #include "screens/common/ScreenWidgets.h"
+#include "screens/home/audio/AudioManager.h"
 #include "screens/level/dialogs/GameRewardDialog.h"
 #include "screens/level/dialogs/LevelFlow.h"
 
@@ -36,7 +36,8 @@ constexpr float PULSE_SCALE = 1.12f;
 constexpr float PULSE_SECONDS = 0.5f;
 
 void ReportChest(const char* anyEvent, const char* coinEvent) {
-    Analytics::Report(anyEvent, {{"scenes", std::string("addDiamond")}, {"local", std::string("ItemTipDialog")}});
+    Analytics::Report(
+        anyEvent, {{"scenes", std::string("addDiamond")}, {"local", std::string("ItemTipDialog")}});
     Analytics::Report(coinEvent, {{"local", std::string("ItemTipDialog")}});
 }
 
@@ -44,7 +45,9 @@ void ReportChest(const char* anyEvent, const char* coinEvent) {
 
 void GameWinDialog::Show() { DialogStack::Overlay(PrefabName); }
 
-void GameWinDialog::LinkTo(Game::GameManager& manager) { manager.Link.Win.Show = [] { Show(); }; }
+void GameWinDialog::LinkTo(Game::GameManager& manager) {
+    manager.Link.Win.Show = [] { Show(); };
+}
 
 void GameWinDialog::OnCreated() {
     if (panel) SUtility::UI_DialogAnimation_1(*panel);
@@ -79,9 +82,10 @@ void GameWinDialog::OnUIShow(const KUI::UIArgs& args) {
     if (trySkin) trySkin->OnRefreshPaper();
 
     GameClient::GameModule& game = *client->Game;
-    if (client->Level->UnlockedLevel() == client->Config.New_Pack_Open && !game.IsBuyNewPlayReward() &&
-        !game.isNewPlayerShowMain() && client->Config.SupportIAP)
-        Engine::Log::Info("[GameWinDialog] the new-player pack comes with a later screen; it is not offered yet");
+    if (client->Level->UnlockedLevel() == client->Config.New_Pack_Open &&
+        !game.IsBuyNewPlayReward() && !game.isNewPlayerShowMain() && client->Config.SupportIAP)
+        Engine::Log::Info(
+            "[GameWinDialog] the new-player pack comes with a later screen; it is not offered yet");
 }
 
 void GameWinDialog::CheckProgress() {
@@ -99,8 +103,9 @@ void GameWinDialog::CheckProgress() {
 
     numSequence.Kill();
     numSequence = Engine::Sequence::Create();
-    numSequence.Append(Engine::Tweens::Value(static_cast<float>(start), static_cast<float>(end), FILL_SECONDS,
-                                             [this](float value) { ShowProgress(static_cast<int>(std::floor(value))); }));
+    numSequence.Append(Engine::Tweens::Value(
+        static_cast<float>(start), static_cast<float>(end), FILL_SECONDS,
+        [this](float value) { ShowProgress(static_cast<int>(std::floor(value))); }));
     numSequence.SetTarget(GetNode());
     ShowFull(end >= FULL_PROGRESS);
 }
@@ -117,7 +122,8 @@ void GameWinDialog::ShowFull(bool full) {
     tipsPulse.Kill();
     if (!full) return;
     tips->SetLocalScale({1, 1, 1});
-    tipsPulse = Engine::Tweens::Scale(tips.Get(), PULSE_SCALE, PULSE_SECONDS).SetLoops(-1, Engine::LoopType::Yoyo);
+    tipsPulse = Engine::Tweens::Scale(tips.Get(), PULSE_SCALE, PULSE_SECONDS)
+                    .SetLoops(-1, Engine::LoopType::Yoyo);
 }
 
 void GameWinDialog::ResetProgress() {
@@ -127,7 +133,8 @@ void GameWinDialog::ResetProgress() {
     ShowFull(false);
 }
 
-Engine::Routine GameWinDialog::StarAnimation(Engine::Ref<GameWinDialog> self, float secondsPerStar) {
+Engine::Routine GameWinDialog::StarAnimation(Engine::Ref<GameWinDialog> self,
+                                             float secondsPerStar) {
     for (int i = 0;; ++i) {
         GameClient::Client* client = GameClient::Client::Ins();
         if (!client || i >= client->Level->GetStars()) co_return;
@@ -165,7 +172,8 @@ void GameWinDialog::OnNextClick() {
     // goes while it is the top screen, and the tutorial sits under this dialog.
     DialogStack::Back();
     LevelFlow::NextLevel();
-    if (GameClient::Client* client = GameClient::Client::Ins()) LevelFlow::AfterBoardChange(client->Level->NowLevel());
+    if (GameClient::Client* client = GameClient::Client::Ins())
+        LevelFlow::AfterBoardChange(client->Level->NowLevel());
 }
 
 void GameWinDialog::BtnRePlay() { LevelFlow::Replay(); }
@@ -212,8 +220,10 @@ void GameWinDialog::OnADClick() {
             }
             if (watched) client->Save();
             // Watched or not, the chest is spent.
-            if (self) self->ResetProgress();
-            else client->Game->SetProGressBarNum(0);
+            if (self)
+                self->ResetProgress();
+            else
+                client->Game->SetProGressBarNum(0);
         });
 }
 

@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/manager/GameManager.h"
-#include "screens/level/dialogs/SkinTryOffer.h"
 #include "screens/home/board/UnLokcItem.h"
+#include "screens/level/dialogs/SkinTryOffer.h"
 #include "ui_framework/stack/UIBehaviour.h"
 
 namespace UI {

@@ -8,9 +8,9 @@
 #include "client/modules/LevelModule.h"
 #include "game/manager/GameManager.h"
 #include "screens/common/Analytics.h"
+#include "screens/common/DialogStack.h"
 #include "screens/home/MainBoard.h"
 #include "screens/home/ModMenu.h"
-#include "screens/common/DialogStack.h"
 #include "screens/level/offers/AddBottleDialog.h"
 
 namespace UI::LevelFlow {
@@ -56,8 +56,9 @@ void AfterBoardChange(int level) {
 void QuitToHome() {
     GameClient::Client* client = GameClient::Client::Ins();
     if (client) {
-        Analytics::Report("Level_Quit", {{"level", static_cast<double>(client->Level->NowLevel())},
-                              {"time", static_cast<double>(client->Level->LeftOverTime)}});
+        Analytics::Report("Level_Quit",
+                          {{"level", static_cast<double>(client->Level->NowLevel())},
+                           {"time", static_cast<double>(client->Level->LeftOverTime)}});
     }
     if (ModMenu* menu = ModMenu::Ins()) menu->BackTo(MainBoard::MainBoardUIGroup, false);
 }

@@ -29,10 +29,14 @@ constexpr const char* REPORTED_SCREEN = "GamePauseDialog";
 
 const std::vector<int>* StylesLeft(const GameClient::GameModule& game, int kind) {
     switch (kind) {
-        case SkinTryOffer::WallPaper: return &game.listwallpaperdonthaveInfos;
-        case SkinTryOffer::Buret: return &game.listBuretDontHaveInfos;
-        case SkinTryOffer::Ball: return &game.listBallDontHaveInfos;
-        default: return nullptr;
+        case SkinTryOffer::WallPaper:
+            return &game.listwallpaperdonthaveInfos;
+        case SkinTryOffer::Buret:
+            return &game.listBuretDontHaveInfos;
+        case SkinTryOffer::Ball:
+            return &game.listBallDontHaveInfos;
+        default:
+            return nullptr;
     }
 }
 
@@ -44,15 +48,20 @@ struct KindLook {
 
 KindLook LookOf(int kind) {
     switch (kind) {
-        case SkinTryOffer::Buret: return {"UI_TRY_BURET", "Style", "_Try_buret"};
-        case SkinTryOffer::Ball: return {"UI_TRY_BALL", "Style", "_Try_Ball"};
-        default: return {"UI_TRY_WALLPAPER", "WallPaper_Try_", ""};
+        case SkinTryOffer::Buret:
+            return {"UI_TRY_BURET", "Style", "_Try_buret"};
+        case SkinTryOffer::Ball:
+            return {"UI_TRY_BALL", "Style", "_Try_Ball"};
+        default:
+            return {"UI_TRY_WALLPAPER", "WallPaper_Try_", ""};
     }
 }
 
 void ReportTry(const char* anyEvent, const char* tryEvent, int id) {
-    Analytics::Report(anyEvent, {{"scenes", std::string("TrySkin")}, {"local", std::string(REPORTED_SCREEN)}});
-    Analytics::Report(tryEvent, {{"tryid", static_cast<double>(id)}, {"local", std::string(REPORTED_SCREEN)}});
+    Analytics::Report(
+        anyEvent, {{"scenes", std::string("TrySkin")}, {"local", std::string(REPORTED_SCREEN)}});
+    Analytics::Report(
+        tryEvent, {{"tryid", static_cast<double>(id)}, {"local", std::string(REPORTED_SCREEN)}});
 }
 
 }  // namespace
@@ -70,12 +79,14 @@ void SkinTryOffer::OnRefreshPaper() {
     do seed = Engine::Random::Range(0, 3);
     while (StylesLeft(game, seed)->empty());
     const std::vector<int>& styles = *StylesLeft(game, seed);
-    trySkinRandomNum = styles[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(styles.size())))];
+    trySkinRandomNum =
+        styles[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(styles.size())))];
 
     const KindLook look = LookOf(seed);
     if (InfoText) InfoText->SetText(LocalizedUtil::T(look.textKey));
     if (trySkinIMG) {
-        trySkinIMG->SetSpriteName(look.spritePrefix + std::to_string(trySkinRandomNum) + look.spriteSuffix);
+        trySkinIMG->SetSpriteName(look.spritePrefix + std::to_string(trySkinRandomNum) +
+                                  look.spriteSuffix);
         trySkinIMG->SetNativeSize();
     }
 }
@@ -92,14 +103,19 @@ void SkinTryOffer::BtnTrySkin(std::function<void()> onApplied, bool reportDelaye
             if (manager) manager->currentWallpaperID = id;
             ModMenu* menu = ModMenu::Ins();
             if (!menu) return;
-            menu->CallAfter(WALLPAPER_DELAY_SECONDS, [id, onApplied, reportDelayed] {
-                if (reportDelayed)
-                    Analytics::Report("Ad_Reward_Any_Finish",
-                                      {{"scene", std::string("TrySkin")}, {"local", std::string(REPORTED_SCREEN)}});
-                GameClient::ShowTip(LocalizedUtil::T("GamePauseDialog_GetSuccess"));
-                if (GameClient::Client* client = GameClient::Client::Ins()) client->Game->ChangeWallPaperInGame(id);
-                if (onApplied) onApplied();
-            }, Engine::TimeMode::Unscaled);
+            menu->CallAfter(
+                WALLPAPER_DELAY_SECONDS,
+                [id, onApplied, reportDelayed] {
+                    if (reportDelayed)
+                        Analytics::Report("Ad_Reward_Any_Finish",
+                                          {{"scene", std::string("TrySkin")},
+                                           {"local", std::string(REPORTED_SCREEN)}});
+                    GameClient::ShowTip(LocalizedUtil::T("GamePauseDialog_GetSuccess"));
+                    if (GameClient::Client* client = GameClient::Client::Ins())
+                        client->Game->ChangeWallPaperInGame(id);
+                    if (onApplied) onApplied();
+                },
+                Engine::TimeMode::Unscaled);
             return;
         }
         // Bottles and balls are tried on the board in play; without a level screen there is none.

@@ -33,11 +33,13 @@ void CardTurnOver::StartBack() {
     StartRoutine(Turn(Engine::Ref<CardTurnOver>(this), mFront, mBack));
 }
 
-Engine::Routine CardTurnOver::Turn(Engine::Ref<CardTurnOver> self, Engine::Ref<Engine::Node> away, Engine::Ref<Engine::Node> in) {
+Engine::Routine CardTurnOver::Turn(Engine::Ref<CardTurnOver> self, Engine::Ref<Engine::Node> away,
+                                   Engine::Ref<Engine::Node> in) {
     self->isActive = true;
     const float half = self->mTime;
     if (away) Engine::Tweens::LocalRotate(away.Get(), EDGE_ON, half);
-    for (float left = half; left >= 0; left -= Engine::Time().DeltaTime()) co_await Engine::NextFrame();
+    for (float left = half; left >= 0; left -= Engine::Time().DeltaTime())
+        co_await Engine::NextFrame();
     if (!self) co_return;
     if (in) Engine::Tweens::LocalRotate(in.Get(), FACING, half);
     self->isActive = false;
@@ -47,8 +49,10 @@ void CardTurnOver::Register() {
     Engine::TypeRegistry::Register<CardTurnOver>("CardTurnOver")
         .Field("mFront", &CardTurnOver::mFront)
         .Field("mBack", &CardTurnOver::mBack)
-        .Property("mCardState", [](const CardTurnOver& card) { return static_cast<int>(card.mCardState); },
-                  [](CardTurnOver& card, int state) { card.mCardState = static_cast<CardState>(state); })
+        .Property(
+            "mCardState",
+            [](const CardTurnOver& card) { return static_cast<int>(card.mCardState); },
+            [](CardTurnOver& card, int state) { card.mCardState = static_cast<CardState>(state); })
         .Field("mTime", &CardTurnOver::mTime)
         .Field("isActive", &CardTurnOver::isActive);
 }

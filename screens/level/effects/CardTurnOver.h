@@ -29,7 +29,8 @@ protected:
     void Start() override;
 
 private:
-    static Engine::Routine Turn(Engine::Ref<CardTurnOver> self, Engine::Ref<Engine::Node> away, Engine::Ref<Engine::Node> in);
+    static Engine::Routine Turn(Engine::Ref<CardTurnOver> self, Engine::Ref<Engine::Node> away,
+                                Engine::Ref<Engine::Node> in);
 };
 
 }  // namespace UI

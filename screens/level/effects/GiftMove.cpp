@@ -8,7 +8,8 @@ namespace UI {
 void GiftMove::OnEnabled() {
     if (!endPos) return;
     move.Kill();
-    move = Engine::Tweens::Move(GetNode(), endPos->WorldPosition(), MOVE_SECONDS).SetTimeMode(Engine::TimeMode::Unscaled);
+    move = Engine::Tweens::Move(GetNode(), endPos->WorldPosition(), MOVE_SECONDS)
+               .SetTimeMode(Engine::TimeMode::Unscaled);
 }
 
 void GiftMove::Register() {

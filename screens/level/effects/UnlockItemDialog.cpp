@@ -30,9 +30,12 @@ int IntOf(const std::any& value) {
 
 const char* QuestionOf(UnlockType type) {
     switch (type) {
-        case UnlockType::Burst: return "UnLockItemDialog_IsUnlockItem2";
-        case UnlockType::WallPaper: return "UnLockItemDialog_IsUnlockItem3";
-        default: return "UnLockItemDialog_IsUnlockItem1";
+        case UnlockType::Burst:
+            return "UnLockItemDialog_IsUnlockItem2";
+        case UnlockType::WallPaper:
+            return "UnLockItemDialog_IsUnlockItem3";
+        default:
+            return "UnLockItemDialog_IsUnlockItem1";
     }
 }
 
@@ -64,7 +67,8 @@ void UnlockItemDialog::OnUIShow(const KUI::UIArgs& args) {
         if (const auto* given = std::any_cast<UnlockType>(&args[2])) type = *given;
     if (info) info->SetText(LocalizedUtil::T(QuestionOf(type)));
     if (price > 0 && coinNum)
-        coinNum->SetText(Gold() < price ? "<color=red>" + std::to_string(price) + "</color>" : std::to_string(price));
+        coinNum->SetText(Gold() < price ? "<color=red>" + std::to_string(price) + "</color>"
+                                        : std::to_string(price));
 }
 
 void UnlockItemDialog::OnBuyClick() {
@@ -74,8 +78,9 @@ void UnlockItemDialog::OnBuyClick() {
     }
     DialogStack::Back();
     GameClient::Client* client = GameClient::Client::Ins();
-    Analytics::Report("Unlock_Wallpaper", {{"level", static_cast<double>(client ? client->Level->NowLevel() : 0)},
-                                           {"id", static_cast<double>(id)}});
+    Analytics::Report("Unlock_Wallpaper",
+                      {{"level", static_cast<double>(client ? client->Level->NowLevel() : 0)},
+                       {"id", static_cast<double>(id)}});
     // Each shop page listens for its own kind and ignores the others' styles.
     const GameClient::EventArgs bought{price, id};
     GameClient::GameModule::EventOnRefreshShopWallpaperItem.Trigger(bought);

@@ -31,8 +31,9 @@ void GuideBoard::Close() {
     // Going back closes whatever is on top; when a dialog sits over the tutorial, that dialog
     // is the player's and stays.
     const auto& pages = menu->Pages();
-    const bool onTop = !pages.empty() && !pages.back().Groups.empty() &&
-                       pages.back().Groups.back()->Items().back().Instance.Get() == board->GetNode();
+    const bool onTop =
+        !pages.empty() && !pages.back().Groups.empty() &&
+        pages.back().Groups.back()->Items().back().Instance.Get() == board->GetNode();
     if (!onTop) {
         Engine::Log::Warning("[GuideBoard] the tutorial is not the top screen; it is left open");
         return;
@@ -69,14 +70,16 @@ void GuideBoard::StartGuideBall() {
 
 void GuideBoard::StartGuideBottle() {
     const Game::GameManager* manager = Game::GameManager::Ins();
-    const Engine::Node* target = step < targetStep && manager ? manager->GetGuideBattleTarget() : nullptr;
+    const Engine::Node* target =
+        step < targetStep && manager ? manager->GetGuideBattleTarget() : nullptr;
     SetFingerShown(target != nullptr);
     if (target) RefreshGuide(*target);
 }
 
 void GuideBoard::RefreshGuide(const Engine::Node& target) {
     if (!fingerParent) return;
-    fingerParent->SetWorldPosition(target.WorldPosition() + Engine::Vector3{FINGER_OFFSET_X, FINGER_OFFSET_Y, 0});
+    fingerParent->SetWorldPosition(target.WorldPosition() +
+                                   Engine::Vector3{FINGER_OFFSET_X, FINGER_OFFSET_Y, 0});
 }
 
 void GuideBoard::OnUIResume(bool fromCover) {

@@ -20,9 +20,12 @@ namespace {
 
 std::string_view TitleKey(GuideType type) {
     switch (type) {
-        case GuideType::Revoke: return LString::GuideDialog_Title_1;
-        case GuideType::Transform: return LString::GuideDialog_Title_2;
-        case GuideType::Magic: return LString::GuideDialog_Title_3;
+        case GuideType::Revoke:
+            return LString::GuideDialog_Title_1;
+        case GuideType::Transform:
+            return LString::GuideDialog_Title_2;
+        case GuideType::Magic:
+            return LString::GuideDialog_Title_3;
     }
     return {};
 }
@@ -35,8 +38,10 @@ bool GuideDialog::Show(GuideType type) {
 
 void GuideDialog::OnCreated() {
     KUI::SingleUiBehaviour<GuideDialog>::OnCreated();
-    for (const auto& ball : balls) ballStarts_.push_back(ball ? ball->LocalPosition() : Engine::Vector3{});
-    if (GetNode()->ChildCount() > 0) SUtility::UI_DialogAnimation_Scale(*GetNode()->Children().front());
+    for (const auto& ball : balls)
+        ballStarts_.push_back(ball ? ball->LocalPosition() : Engine::Vector3{});
+    if (GetNode()->ChildCount() > 0)
+        SUtility::UI_DialogAnimation_Scale(*GetNode()->Children().front());
 }
 
 void GuideDialog::OnUIShow(const KUI::UIArgs& args) {
@@ -89,17 +94,19 @@ void GuideDialog::StartDemonstration(GuideType type) {
             demonstration = &transformGuide;
             break;
         case GuideType::Magic:
-            if (HasModelBoard()) magicGuide = CelebrateFirstBottle(BuildShuffle(FINISHED, magicBtn.Get()));
+            if (HasModelBoard())
+                magicGuide = CelebrateFirstBottle(BuildShuffle(FINISHED, magicBtn.Get()));
             demonstration = &magicGuide;
             break;
     }
     if (!demonstration) {
-        Engine::Log::Error("Error on GuideType:the GuideType:" + std::to_string(static_cast<int>(type)) +
-                           " can not be found.");
+        Engine::Log::Error("Error on GuideType:the GuideType:" +
+                           std::to_string(static_cast<int>(type)) + " can not be found.");
         return;
     }
     if (!demonstration->IsActive()) {
-        Engine::Log::Error("[GuideDialog] the template's model board is incomplete; nothing is demonstrated");
+        Engine::Log::Error(
+            "[GuideDialog] the template's model board is incomplete; nothing is demonstrated");
         return;
     }
     demonstration->AppendInterval(PASS_PAUSE)
@@ -125,7 +132,8 @@ Engine::Sequence GuideDialog::BuildRevoke() {
 Engine::Sequence GuideDialog::BuildShuffle(const int (&toSlot)[BALL_COUNT], Engine::Node* button) {
     Engine::Sequence pass = Engine::Sequence::Create();
     pass.Append(TapOn(button));
-    for (int ball = 0; ball < BALL_COUNT; ++ball) pass.Insert(DEAL_AT, MoveBall(ball, ballPosList, toSlot[ball], DEAL));
+    for (int ball = 0; ball < BALL_COUNT; ++ball)
+        pass.Insert(DEAL_AT, MoveBall(ball, ballPosList, toSlot[ball], DEAL));
     return pass;
 }
 
@@ -134,7 +142,8 @@ Engine::Sequence GuideDialog::CelebrateFirstBottle(Engine::Sequence pass) {
     const Engine::Vector3 above = ballPosList[0]->LocalPosition() + Engine::Vector3{0, 20, 0};
     // As the last of its balls lands.
     pass.InsertCallback(DEAL_AT + DEAL, [board, above] {
-        if (Game::EffectManager* effects = Game::EffectManager::Ins()) effects->PlayEffect("Effect_GameWin", above, board);
+        if (Game::EffectManager* effects = Game::EffectManager::Ins())
+            effects->PlayEffect("Effect_GameWin", above, board);
     });
     return pass;
 }
@@ -144,10 +153,13 @@ Engine::Sequence GuideDialog::TapOn(Engine::Node* button) {
     Engine::Node* dot = redDot.Get();
     Engine::Node* start = fingerPos.Get();
     Engine::Sequence press = Engine::Sequence::Create();
-    press.AppendCallback([dot] {
-             if (dot) dot->SetActive(true);
-         })
-        .Append(Engine::Tweens::Scale(button, 0.85f, 0.3f).SetEase(Engine::Ease::Linear).SetLoops(2, Engine::LoopType::Yoyo))
+    press
+        .AppendCallback([dot] {
+            if (dot) dot->SetActive(true);
+        })
+        .Append(Engine::Tweens::Scale(button, 0.85f, 0.3f)
+                    .SetEase(Engine::Ease::Linear)
+                    .SetLoops(2, Engine::LoopType::Yoyo))
         .AppendInterval(0.1f)
         .AppendCallback([dot] {
             if (dot) dot->SetActive(false);
@@ -167,8 +179,8 @@ Engine::Sequence GuideDialog::TapOn(Engine::Node* button) {
     return tap;
 }
 
-Engine::Tween GuideDialog::MoveBall(int ball, const std::vector<Engine::Ref<Engine::Node>>& anchors, int anchor,
-                                    float duration) {
+Engine::Tween GuideDialog::MoveBall(int ball, const std::vector<Engine::Ref<Engine::Node>>& anchors,
+                                    int anchor, float duration) {
     return Engine::Tweens::LocalMove(balls[ball].Get(), anchors[anchor]->LocalPosition(), duration);
 }
 
@@ -180,8 +192,8 @@ bool GuideDialog::HasModelBoard() const {
         return true;
     };
     return complete(balls, BALL_COUNT) && complete(ballPosList, SLOT_COUNT) &&
-           complete(ballToPosList, WAYPOINT_COUNT) && fingerRedDot && fingerPos && revokeBtn && transformBtn &&
-           magicBtn;
+           complete(ballToPosList, WAYPOINT_COUNT) && fingerRedDot && fingerPos && revokeBtn &&
+           transformBtn && magicBtn;
 }
 
 void GuideDialog::StopDemonstrations() {

@@ -79,8 +79,8 @@ private:
     Engine::Sequence CelebrateFirstBottle(Engine::Sequence pass);
     // The finger flies from its start to the button and presses it.
     Engine::Sequence TapOn(Engine::Node* button);
-    Engine::Tween MoveBall(int ball, const std::vector<Engine::Ref<Engine::Node>>& anchors, int anchor,
-                           float duration);
+    Engine::Tween MoveBall(int ball, const std::vector<Engine::Ref<Engine::Node>>& anchors,
+                           int anchor, float duration);
     void StopDemonstrations();
     // Balls, finger and buttons back where the template placed them; the skip text clear, the
     // back control hidden.

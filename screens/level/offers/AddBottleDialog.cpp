@@ -24,7 +24,8 @@ namespace {
 
 using KPlugin::Localization::LocalizedUtil;
 
-const GameClient::NativeMap BOTTLE_SCENE{{"scenes", std::string("GetBottle")}, {"local", std::string("AddBottleDialog")}};
+const GameClient::NativeMap BOTTLE_SCENE{{"scenes", std::string("GetBottle")},
+                                         {"local", std::string("AddBottleDialog")}};
 
 void ShowGuide() {
     if (Game::GameManager* manager = Game::GameManager::Ins()) manager->ShowGuide();
@@ -65,14 +66,18 @@ void AddBottleDialog::OnUIShow(const KUI::UIArgs& args) {
     KUI::UIBehaviour::OnUIShow(args);
     if (GetNode()->ChildCount() > 0) SUtility::UI_DialogAnimation_1(*GetNode()->Child(0));
     GameClient::Utility::Ads_ShowBanner();
-    if (Title) Title->SetText(LocalizedUtil::T(LString::GamePauseDialog_LevelInfo, {Game::Modules::NowLevel()}));
+    if (Title)
+        Title->SetText(
+            LocalizedUtil::T(LString::GamePauseDialog_LevelInfo, {Game::Modules::NowLevel()}));
     // Chosen at each showing: the pooled dialog may have been made for an earlier level.
     const GameClient::GameModule* purse = Offers::Purse();
     const bool free = VideoReady() && purse && purse->FreeCellNums() > 0;
     if (BtnAddBottle) BtnAddBottle->GetNode()->SetActive(free);
     if (BtnBuyBottle) BtnBuyBottle->GetNode()->SetActive(!free);
     if (!free && BottlePrice) BottlePrice->SetText(std::to_string(Offers::BOTTLE_PRICE));
-    if (TimesInfo) TimesInfo->SetText(LocalizedUtil::T(LString::UI_ADDBOTTLEDIALOG_CONTENT_TIMESINFO, {purse ? purse->FreeCellNums() : 0}));
+    if (TimesInfo)
+        TimesInfo->SetText(LocalizedUtil::T(LString::UI_ADDBOTTLEDIALOG_CONTENT_TIMESINFO,
+                                            {purse ? purse->FreeCellNums() : 0}));
     ScreenWidgets::Localize(txtAddBottle, LString::AddBottleDialog_Content_BG_BtnAddBottle_Text);
     ScreenWidgets::Localize(txtPlay, LString::AddBottleDialog_Content_BG_BtnPlay_Text);
 }
@@ -119,7 +124,8 @@ void AddBottleDialog::OnBuyBtnClick() {
             return;
         }
         // A board that cannot take another bottle keeps the player's coins.
-        if (Offers::AddExtraBottle()) purse->SetPlayerGold(purse->PlayerGold() - Offers::BOTTLE_PRICE);
+        if (Offers::AddExtraBottle())
+            purse->SetPlayerGold(purse->PlayerGold() - Offers::BOTTLE_PRICE);
     }
     Offers::GoBack(*this);
     ShowLevelScreenIfAsked();

@@ -29,7 +29,8 @@ void BuyBottleDialog::OnCreated() {
 void BuyBottleDialog::OnUIShow(const KUI::UIArgs& args) {
     KUI::UIBehaviour::OnUIShow(args);
     GameClient::Client* client = Game::Modules::Client();
-    if (adsBtn) adsBtn->GetNode()->SetActive(client && client->Ads && client->Ads->IsVideoReady(""));
+    if (adsBtn)
+        adsBtn->GetNode()->SetActive(client && client->Ads && client->Ads->IsVideoReady(""));
     GameClient::Utility::Ads_ShowBanner();
     ScreenWidgets::Localize(txtTitle, LString::BuyBottleDialog_Content_BG_Title);
     ScreenWidgets::Localize(txtInfo, LString::BuyBottleDialog_Content_BG_TimesInfos);
@@ -58,7 +59,8 @@ void BuyBottleDialog::WatchAds() {
     GameClient::Utility::Ads_ShowVideo([dialog = Engine::Ref<Engine::Component>(this)] {
         // A second video asked for before the first one's answer adds no second bottle.
         if (!Offers::AddExtraBottle()) return;
-        if (GameClient::GameModule* purse = Offers::Purse()) purse->SetFreeCellNums(purse->FreeCellNums() - 1);
+        if (GameClient::GameModule* purse = Offers::Purse())
+            purse->SetFreeCellNums(purse->FreeCellNums() - 1);
         Analytics::Report("Ad_Reward_GameGrid_Finish", Offers::FreeBottleParameters());
         Offers::GoBackIfShown(dialog);
     });

@@ -11,8 +11,8 @@
 #include "foundation/engine/ui/SUtilityUI.h"
 #include "game/manager/Modules.h"
 #include "screens/common/Analytics.h"
-#include "screens/common/ScreenWidgets.h"
 #include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenWidgets.h"
 #include "screens/level/offers/OfferSupport.h"
 #include "ui_framework/effects/UGUIGrey.h"
 #include "ui_framework/stack/UIShowArgs.h"
@@ -27,41 +27,57 @@ using GameClient::PropItemType;
 
 const char* IconOf(PropItemType type) {
     switch (type) {
-        case PropItemType::Prop_Trans: return "Icon_Trans";
-        case PropItemType::Prop_Magic: return "Icon_Magic";
-        default: return "Icon_Revoke";
+        case PropItemType::Prop_Trans:
+            return "Icon_Trans";
+        case PropItemType::Prop_Magic:
+            return "Icon_Magic";
+        default:
+            return "Icon_Revoke";
     }
 }
 
 const char* BuyEventOf(PropItemType type) {
     switch (type) {
-        case PropItemType::Prop_Trans: return "Buy_Transform_Rune";
-        case PropItemType::Prop_Magic: return "Buy_Seek_Rune";
-        default: return "Buy_Back_Rune";
+        case PropItemType::Prop_Trans:
+            return "Buy_Transform_Rune";
+        case PropItemType::Prop_Magic:
+            return "Buy_Seek_Rune";
+        default:
+            return "Buy_Back_Rune";
     }
 }
 
 void AddProps(GameClient::GameModule& purse, PropItemType type, int count) {
     switch (type) {
-        case PropItemType::Prop_Revoke: purse.SetPropRevokeNum(purse.PropRevokeNum() + count); break;
-        case PropItemType::Prop_Trans: purse.SetPropTransNum(purse.PropTransNum() + count); break;
-        case PropItemType::Prop_Magic: purse.SetPropMagicNum(purse.PropMagicNum() + count); break;
-        case PropItemType::Prop_Bottle: break;
+        case PropItemType::Prop_Revoke:
+            purse.SetPropRevokeNum(purse.PropRevokeNum() + count);
+            break;
+        case PropItemType::Prop_Trans:
+            purse.SetPropTransNum(purse.PropTransNum() + count);
+            break;
+        case PropItemType::Prop_Magic:
+            purse.SetPropMagicNum(purse.PropMagicNum() + count);
+            break;
+        case PropItemType::Prop_Bottle:
+            break;
     }
 }
 
-const GameClient::NativeMap PROP_SCENE{{"scene", std::string("GetPron")}, {"local", std::string("BuyPronDialog")}};
+const GameClient::NativeMap PROP_SCENE{{"scene", std::string("GetPron")},
+                                       {"local", std::string("BuyPronDialog")}};
 
 }  // namespace
 
 void BuyPropDialog::Show(PropItemType type) {
     if (type == PropItemType::Prop_Bottle) {
-        Engine::Log::Error("[BuyPropDialog] the extra bottle is sold by its own offers, not as a prop");
+        Engine::Log::Error(
+            "[BuyPropDialog] the extra bottle is sold by its own offers, not as a prop");
         return;
     }
     GameClient::GameModule* purse = Offers::Purse();
     const GameClient::ClientConfig* config = Game::Modules::Config();
-    if (config && purse && config->SupportIAP && !purse->IsTimeLimitRewardShow() && purse->isFirstLimitShow()) {
+    if (config && purse && config->SupportIAP && !purse->IsTimeLimitRewardShow() &&
+        purse->isFirstLimitShow()) {
         purse->SetIsFirstLimitShow(false);
         LaterScreens::Open("BuyPropDialog", "TimeLimitGiftDialog");
         return;
@@ -111,7 +127,9 @@ void BuyPropDialog::Refresh() {
     if (PropNums) PropNums->SetText(std::to_string(num));
     const bool affordable = gold >= cost;
     if (CoinNums)
-        CoinNums->SetText(LocalizedUtil::T(affordable ? LString::BuyPronDialog_RefreshInfo2 : LString::BuyPronDialog_RefreshInfo1, {cost, gold}));
+        CoinNums->SetText(LocalizedUtil::T(
+            affordable ? LString::BuyPronDialog_RefreshInfo2 : LString::BuyPronDialog_RefreshInfo1,
+            {cost, gold}));
     // Only ever made usable here: a count grown past the purse leaves the button as it was, and
     // buying then says the coins are short.
     if (affordable && BtnBuy) {
@@ -149,7 +167,8 @@ void BuyPropDialog::OnBuyClick() {
 void BuyPropDialog::OnAdsClick() {
     Analytics::Report("Ad_Reward_Any_Click", PROP_SCENE);
     Analytics::Report("Ad_Reward_GetRune_Click", {{"Runename", Offers::PropName(type)}});
-    GameClient::Utility::Ads_ShowVideo([dialog = Engine::Ref<Engine::Component>(this), watched = type] {
+    GameClient::Utility::Ads_ShowVideo([dialog = Engine::Ref<Engine::Component>(this),
+                                        watched = type] {
         if (GameClient::GameModule* purse = Offers::Purse()) AddProps(*purse, watched, 1);
         Analytics::Report("Ad_Reward_Any_Finish", PROP_SCENE);
         Analytics::Report("Ad_Reward_GetRune_Finish", {{"Runename", Offers::PropName(watched)}});

@@ -17,20 +17,28 @@ namespace UI::Offers {
 
 int PropPrice(GameClient::PropItemType type) {
     switch (type) {
-        case GameClient::PropItemType::Prop_Revoke: return GameClient::GameModule::PROP_REVOKE_COST;
-        case GameClient::PropItemType::Prop_Trans: return GameClient::GameModule::PROP_TRANS_COST;
-        case GameClient::PropItemType::Prop_Magic: return GameClient::GameModule::PROP_MAGIC_COST;
-        case GameClient::PropItemType::Prop_Bottle: break;
+        case GameClient::PropItemType::Prop_Revoke:
+            return GameClient::GameModule::PROP_REVOKE_COST;
+        case GameClient::PropItemType::Prop_Trans:
+            return GameClient::GameModule::PROP_TRANS_COST;
+        case GameClient::PropItemType::Prop_Magic:
+            return GameClient::GameModule::PROP_MAGIC_COST;
+        case GameClient::PropItemType::Prop_Bottle:
+            break;
     }
     throw std::invalid_argument("the prop offer sells no " + PropName(type));
 }
 
 std::string PropName(GameClient::PropItemType type) {
     switch (type) {
-        case GameClient::PropItemType::Prop_Revoke: return "Prop_Revoke";
-        case GameClient::PropItemType::Prop_Trans: return "Prop_Trans";
-        case GameClient::PropItemType::Prop_Magic: return "Prop_Magic";
-        case GameClient::PropItemType::Prop_Bottle: return "Prop_Bottle";
+        case GameClient::PropItemType::Prop_Revoke:
+            return "Prop_Revoke";
+        case GameClient::PropItemType::Prop_Trans:
+            return "Prop_Trans";
+        case GameClient::PropItemType::Prop_Magic:
+            return "Prop_Magic";
+        case GameClient::PropItemType::Prop_Bottle:
+            return "Prop_Bottle";
     }
     return std::to_string(static_cast<int>(type));
 }
@@ -39,9 +47,7 @@ GameClient::GameModule* Purse() { return Game::Modules::Game(); }
 
 void Tip(std::string_view key) { CommonTip::Show(KPlugin::Localization::LocalizedUtil::T(key)); }
 
-void Open(const char* prefab, const KUI::UIArgs& args) {
-    DialogStack::Overlay(prefab, args);
-}
+void Open(const char* prefab, const KUI::UIArgs& args) { DialogStack::Overlay(prefab, args); }
 
 void GoBack(const Engine::Component& screen) {
     if (auto* stack = screen.GetNode()->GetComponentInParent<KUI::UIMod>(true)) stack->Back(false);
@@ -63,7 +69,9 @@ bool AddExtraBottle() {
     return manager->isGet;
 }
 
-GameClient::NativeMap LevelParameter() { return {{"level", static_cast<double>(Game::Modules::NowLevel())}}; }
+GameClient::NativeMap LevelParameter() {
+    return {{"level", static_cast<double>(Game::Modules::NowLevel())}};
+}
 
 GameClient::NativeMap FreeBottleParameters() {
     GameClient::NativeMap parameters = LevelParameter();

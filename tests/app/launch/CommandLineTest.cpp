@@ -17,14 +17,16 @@ TEST(CommandLineTest, DefaultsWithoutArguments) {
     EXPECT_FALSE(line.options.headless);
     EXPECT_EQ(line.options.windowWidth, 540);
     EXPECT_EQ(line.options.windowHeight, 960);
-    EXPECT_FALSE(line.options.dataDir || line.options.contentDir || line.options.seed || line.options.language ||
-                 line.options.frames || line.options.screenshot || line.options.script);
+    EXPECT_FALSE(line.options.dataDir || line.options.contentDir || line.options.seed ||
+                 line.options.language || line.options.frames || line.options.screenshot ||
+                 line.options.script);
 }
 
 TEST(CommandLineTest, EveryFlagTakesItsValueSeparateOrAfterEquals) {
-    const CommandLine line = Parse({"--headless", "--window", "1080x1920", "--data-dir", "d", "--content-dir=c",
-                                    "--seed", "18446744073709551615", "--lang", "ZHT", "--frames=30",
-                                    "--screenshot", "s.png", "--script", "steps.json"});
+    const CommandLine line =
+        Parse({"--headless", "--window", "1080x1920", "--data-dir", "d", "--content-dir=c",
+               "--seed", "18446744073709551615", "--lang", "ZHT", "--frames=30", "--screenshot",
+               "s.png", "--script", "steps.json"});
     ASSERT_EQ(line.action, CommandLine::Action::Run) << line.mistake;
     const Options& o = line.options;
     EXPECT_TRUE(o.headless);
@@ -40,8 +42,10 @@ TEST(CommandLineTest, EveryFlagTakesItsValueSeparateOrAfterEquals) {
 }
 
 TEST(CommandLineTest, LanguagesByNameOrNumber) {
-    const std::vector<std::pair<std::string_view, LanguageEnum>> cases{
-        {"zh", LanguageEnum::zh}, {"1001", LanguageEnum::zht}, {"En", LanguageEnum::en}, {"2000", LanguageEnum::en}};
+    const std::vector<std::pair<std::string_view, LanguageEnum>> cases{{"zh", LanguageEnum::zh},
+                                                                       {"1001", LanguageEnum::zht},
+                                                                       {"En", LanguageEnum::en},
+                                                                       {"2000", LanguageEnum::en}};
     for (const auto& [text, language] : cases) {
         const CommandLine line = Parse({"--lang", text});
         ASSERT_EQ(line.action, CommandLine::Action::Run) << text;

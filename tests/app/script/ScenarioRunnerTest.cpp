@@ -127,10 +127,12 @@ TEST_F(ScenarioRunnerTest, SetClockRunsOnWithTheGameFromTheGivenTime) {
              {"do": "wait", "seconds": 2}, {"do": "quit"}])");
     const KPlugin::Time::WallClock& clock = KPlugin::Time::WallClock::Current();
     EXPECT_EQ(clock.UnixSeconds(), 1773451800 + 2);
-    EXPECT_EQ(KPlugin::Time::FormatDateTime(clock.LocalNow(), "yyyy-MM-dd HH:mm:ss"), "2026-03-14 09:30:02");
+    EXPECT_EQ(KPlugin::Time::FormatDateTime(clock.LocalNow(), "yyyy-MM-dd HH:mm:ss"),
+              "2026-03-14 09:30:02");
 
     runner.reset();
-    EXPECT_GE(KPlugin::Time::WallClock::Current().UnixSeconds(), systemNow) << "the system clock is back";
+    EXPECT_GE(KPlugin::Time::WallClock::Current().UnixSeconds(), systemNow)
+        << "the system clock is back";
 }
 
 TEST_F(ScenarioRunnerTest, AFailingStepEndsTheRunAndSaysWhichAndWhy) {

@@ -61,7 +61,8 @@ TEST(ScenarioStepsTest, RefusesTheWholeScriptNamingTheFirstBadStep) {
             ParseScenario(script);
             ADD_FAILURE() << script << " was accepted";
         } catch (const ScenarioError& e) {
-            EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << script << "\n" << e.what();
+            EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << script << "\n"
+                                                                           << e.what();
         }
     }
 }
@@ -83,9 +84,10 @@ TEST(ScenarioStepsTest, ClockTimesWithTheirOffsets) {
         EXPECT_EQ(clock->time.time_since_epoch().count(), milliseconds) << text;
         EXPECT_EQ(clock->utcOffset, seconds(offset)) << text;
     }
-    for (std::string_view wrong : {"2026-03-14T09:30:00", "2026-03-14T09:30+08:00", "2025-02-29T00:00:00Z",
-                                   "2026-03-14T24:00:00Z", "2026-03-14T09:30:00+8:00", "2026-03-14T09:30:00Zulu",
-                                   "2026-3-14T09:30:00Z", ""}) {
+    for (std::string_view wrong :
+         {"2026-03-14T09:30:00", "2026-03-14T09:30+08:00", "2025-02-29T00:00:00Z",
+          "2026-03-14T24:00:00Z", "2026-03-14T09:30:00+8:00", "2026-03-14T09:30:00Zulu",
+          "2026-3-14T09:30:00Z", ""}) {
         EXPECT_FALSE(ParseClockTime(wrong)) << wrong;
     }
 }

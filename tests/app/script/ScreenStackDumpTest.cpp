@@ -52,7 +52,8 @@ TEST_F(ScreenStackDumpTest, ListsPagesGroupsAndScreensWithWhatIsSeenOfThem) {
     const JRef<JObject> after = App::Script::DumpScreenStack(*menu);
     ASSERT_EQ(after->Get("pages")->Count(), 1);
     EXPECT_EQ(after->Get("pages.0.groups.1.state")->AsString(), "active");
-    EXPECT_TRUE(after->Get("pages.0.groups.0.screens.0.active")->AsBool()) << "back from the cover shows the page again";
+    EXPECT_TRUE(after->Get("pages.0.groups.0.screens.0.active")->AsBool())
+        << "back from the cover shows the page again";
 }
 
 TEST_F(ScreenStackDumpTest, FindsEveryStackOnTheRootsAndAnEmptyOneHasNoPages) {

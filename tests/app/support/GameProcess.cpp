@@ -33,18 +33,22 @@ void Drain(int& fd, std::string& into) {
 
 }  // namespace
 
-std::filesystem::path GameBinary() { return std::filesystem::path(BALLSORT_BINARY_DIR) / "app" / "ballsort"; }
+std::filesystem::path GameBinary() {
+    return std::filesystem::path(BALLSORT_BINARY_DIR) / "app" / "ballsort";
+}
 
 GameProcess::GameProcess(const std::vector<std::string>& arguments) {
     int outPipe[2], errPipe[2];
-    if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
     const std::string binary = GameBinary().string();
     std::vector<char*> argv{const_cast<char*>(binary.c_str())};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     const int spawned = posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -97,6 +101,8 @@ GameResult GameProcess::Wait(std::chrono::milliseconds limit) {
     return result;
 }
 
-GameResult RunGame(const std::vector<std::string>& arguments) { return GameProcess(arguments).Wait(); }
+GameResult RunGame(const std::vector<std::string>& arguments) {
+    return GameProcess(arguments).Wait();
+}
 
 }  // namespace TestSupport

@@ -32,7 +32,9 @@ protected:
 TEST_F(LocalizationTest, SettingTheLanguageSetsCultureAndTellsTheListener) {
     Localization::SetLanguage(LanguageEnum::en);
     std::vector<std::pair<LanguageEnum, LanguageEnum>> changes;
-    Localization::OnLanguageChanged = [&](LanguageEnum from, LanguageEnum to) { changes.emplace_back(from, to); };
+    Localization::OnLanguageChanged = [&](LanguageEnum from, LanguageEnum to) {
+        changes.emplace_back(from, to);
+    };
 
     Localization::Init(LanguageEnum::de);
     EXPECT_EQ(Localization::Language(), LanguageEnum::de);
@@ -43,23 +45,28 @@ TEST_F(LocalizationTest, SettingTheLanguageSetsCultureAndTellsTheListener) {
     Localization::SetLanguage(LanguageEnum::unkonwn);
     EXPECT_EQ(Culture::CurrentCulture().name, "en-US");
     EXPECT_EQ(Localization::ConvertAssetPath("ScriptText"), "ScriptText");
-    const std::vector<std::pair<LanguageEnum, LanguageEnum>> expected{{LanguageEnum::en, LanguageEnum::de},
-                                                                       {LanguageEnum::de, LanguageEnum::unkonwn}};
+    const std::vector<std::pair<LanguageEnum, LanguageEnum>> expected{
+        {LanguageEnum::en, LanguageEnum::de}, {LanguageEnum::de, LanguageEnum::unkonwn}};
     EXPECT_EQ(changes, expected);
 }
 
 TEST_F(LocalizationTest, SystemLanguageWithoutLanguageFile) {
     const std::vector<std::pair<SystemLanguage, LanguageEnum>> cases{
-        {SystemLanguage::Chinese, LanguageEnum::zh},          {SystemLanguage::ChineseSimplified, LanguageEnum::zh},
-        {SystemLanguage::ChineseTraditional, LanguageEnum::zht}, {SystemLanguage::English, LanguageEnum::en},
-        {SystemLanguage::Japanese, LanguageEnum::jp},         {SystemLanguage::Korean, LanguageEnum::kr},
-        {SystemLanguage::Vietnamese, LanguageEnum::vi},       {SystemLanguage::Unknown, LanguageEnum::unkonwn},
+        {SystemLanguage::Chinese, LanguageEnum::zh},
+        {SystemLanguage::ChineseSimplified, LanguageEnum::zh},
+        {SystemLanguage::ChineseTraditional, LanguageEnum::zht},
+        {SystemLanguage::English, LanguageEnum::en},
+        {SystemLanguage::Japanese, LanguageEnum::jp},
+        {SystemLanguage::Korean, LanguageEnum::kr},
+        {SystemLanguage::Vietnamese, LanguageEnum::vi},
+        {SystemLanguage::Unknown, LanguageEnum::unkonwn},
     };
     for (const auto& [system, expected] : cases) {
         Engine::Application::SetLanguageOverride(system);
         EXPECT_EQ(Localization::SystemLang(), expected) << Engine::SystemLanguageName(system);
     }
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "没有找到StreamingAsset中的语言,使用系统语言:"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Info, "没有找到StreamingAsset中的语言,使用系统语言:"));
 }
 
 TEST_F(LocalizationTest, LanguageFileNamesTheLanguageByNameOrNumber) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "client/localization/LString.h"
-#include "client/localization/LocalizedUtil.h"
 #include "client/localization/Localization.h"
+#include "client/localization/LocalizedUtil.h"
 #include "client/localization/TextFormat.h"
 #include "engine/core/Log.h"
 #include "foundation/json/JsonException.h"
@@ -28,7 +28,8 @@ protected:
 };
 
 TEST_F(LocalizedDictTest, TextsAreLookedUpFilledAndBrokenIntoLines) {
-    content.Write("zh/ScriptText.json", R"({"GameBoard_Level": "第{0}关", "Two": "A$$$B", "Plain": "no places",
+    content.Write("zh/ScriptText.json",
+                  R"({"GameBoard_Level": "第{0}关", "Two": "A$$$B", "Plain": "no places",
                                             "Empty": "", "Coins": "{0} coins, {1}"})");
     LocalizedDict::Ins().Load(LString::Load_ScriptText);
     EXPECT_EQ(LocalizedUtil::T(LString::GameBoard_Level, {12}), "第12关");
@@ -36,14 +37,16 @@ TEST_F(LocalizedDictTest, TextsAreLookedUpFilledAndBrokenIntoLines) {
     EXPECT_EQ(LocalizedUtil::T("Plain", {"ignored"}), "no places");
     {
         TestSupport::ScopedCulture german("de-DE");
-        EXPECT_EQ(LocalizedUtil::ToLocalized("Coins", {1.5, "ok"}), "1,5 coins, ok") << "numbers in the culture";
+        EXPECT_EQ(LocalizedUtil::ToLocalized("Coins", {1.5, "ok"}), "1,5 coins, ok")
+            << "numbers in the culture";
     }
     EXPECT_THROW(LocalizedUtil::T("Coins", {1}), TextFormatError);
 
     for (const char* missing : {"Empty", "NoSuchKey"}) {
         log.Clear();
         EXPECT_EQ(LocalizedUtil::T(missing), missing);
-        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, std::string("没有找到相应的本地化字符串:") + missing));
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                                 std::string("没有找到相应的本地化字符串:") + missing));
     }
 }
 
@@ -67,7 +70,8 @@ TEST_F(LocalizedDictTest, MissingDictionaryIsSkippedMalformedOneRaises) {
     content.Write("zh/UIPrefabText.json", R"(["not", "an object"])");
     EXPECT_THROW(LocalizedDict::Ins().Load(LString::Load_UIPrefabText), Data::Json::JsonException);
 
-    content.Write("zh/UIPrefabText.json", R"({"Before": "kept", "Number": 5, "After": "never read"})");
+    content.Write("zh/UIPrefabText.json",
+                  R"({"Before": "kept", "Number": 5, "After": "never read"})");
     EXPECT_THROW(LocalizedDict::Ins().Load(LString::Load_UIPrefabText), Data::Json::JsonException);
     EXPECT_EQ(LocalizedUtil::T("Before"), "kept");
     EXPECT_FALSE(LocalizedDict::Ins().Dict.contains("After"));

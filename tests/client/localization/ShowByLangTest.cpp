@@ -34,12 +34,14 @@ TEST_F(ShowByLangTest, TargetsAreShownWhenTheLanguageMatchesShow) {
         bool show;
         bool active;
     };
-    for (const Case& c : {Case{LanguageEnum::en, false, false}, Case{LanguageEnum::zh, false, true},
-                          Case{LanguageEnum::en, true, true}, Case{LanguageEnum::zh, true, false}}) {
+    for (const Case& c :
+         {Case{LanguageEnum::en, false, false}, Case{LanguageEnum::zh, false, true},
+          Case{LanguageEnum::en, true, true}, Case{LanguageEnum::zh, true, false}}) {
         Localization::SetLanguage(c.language);
         Engine::Node* target = Engine::Node::Create("Art");
         Place(c.show, target);
-        EXPECT_EQ(target->ActiveSelf(), c.active) << LanguageName(c.language) << (c.show ? " show" : " hide");
+        EXPECT_EQ(target->ActiveSelf(), c.active)
+            << LanguageName(c.language) << (c.show ? " show" : " hide");
     }
 }
 

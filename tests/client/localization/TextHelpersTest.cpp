@@ -41,9 +41,9 @@ TEST(TextScanTest, ScriptTests) {
              {"", false, false},
              {"123 !?", false, false},
              {"abc", false, true},
-             {"一", true, true},         // U+4E00, the first of the range
-             {"龥", true, true},         // U+9FA5, the last
-             {"龦", false, false},       // U+9FA6, just past it
+             {"一", true, true},            // U+4E00, the first of the range
+             {"龥", true, true},            // U+9FA5, the last
+             {"龦", false, false},          // U+9FA6, just past it
              {"こんにちは", false, false},  // kana are not ideographs
              {"Z金币", true, true},
          }) {

@@ -16,8 +16,9 @@ using namespace std::chrono_literals;
 class DailySignModuleTest : public TestSupport::ModulesFixture {
 protected:
     void StartWith(std::int64_t lastSignTime, int dayNum) {
-        data.Folder().Write("SaveData", R"({"ModDailySign": {"LastSignTime": )" + std::to_string(lastSignTime) +
-                                            R"(, "DayNum": )" + std::to_string(dayNum) + "}}");
+        data.Folder().Write("SaveData", R"({"ModDailySign": {"LastSignTime": )" +
+                                            std::to_string(lastSignTime) + R"(, "DayNum": )" +
+                                            std::to_string(dayNum) + "}}");
         StartGame();
     }
     DailySignModule& Sign() { return *client->Sign; }
@@ -121,8 +122,9 @@ TEST_F(DailySignModuleTest, RewardsCoverDaysOneToSeven) {
     EXPECT_EQ(Sign().GetDayReward(8), nullptr);
     std::vector<std::string> icons;
     for (int day = 1; day <= 7; ++day) icons.push_back(Sign().GetDayReward(day)->ImgPath);
-    EXPECT_EQ(icons, (std::vector<std::string>{"Icon_Coin_1", "Icon_Coin_2", "Icon_Coin_3", "Icon_Coin_3", "Icon_Coin_4",
-                                               "Icon_Coin_4", "Icon_Coin_5"}));
+    EXPECT_EQ(icons,
+              (std::vector<std::string>{"Icon_Coin_1", "Icon_Coin_2", "Icon_Coin_3", "Icon_Coin_3",
+                                        "Icon_Coin_4", "Icon_Coin_4", "Icon_Coin_5"}));
 }
 
 TEST_F(DailySignModuleTest, RedDotReturnsAtMidnight) {
@@ -142,7 +144,8 @@ TEST_F(DailySignModuleTest, MissingDayInTheTableIsReportedAtStartUp) {
     content.Write("Data.json", tables->ToString());
     StartGame();
     ASSERT_NE(startupFailure, nullptr);
-    EXPECT_NE(Engine::ExceptionText(startupFailure).find("\"Sign_ID\" has no row 7"), std::string::npos);
+    EXPECT_NE(Engine::ExceptionText(startupFailure).find("\"Sign_ID\" has no row 7"),
+              std::string::npos);
 }
 
 }  // namespace

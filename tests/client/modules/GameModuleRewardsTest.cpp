@@ -33,7 +33,8 @@ TEST_F(GameModuleRewardsTest, PiggyBankFillsByTenToTwentyNineCoinsAndStopsAtFift
         EXPECT_LE(now, GameModule::BANK_MONEY_MAX);
         previous = now;
     }
-    EXPECT_EQ(previous, GameModule::BANK_MONEY_MAX) << "75 bottles fill the bank at 20 coins on average";
+    EXPECT_EQ(previous, GameModule::BANK_MONEY_MAX)
+        << "75 bottles fill the bank at 20 coins on average";
     EXPECT_EQ(Game().AddBankForBuret, 0);
     EXPECT_EQ(std::count(scene.calls.begin(), scene.calls.end(), "gain 1"), 75);
     EXPECT_EQ(scene.calls.back(), "refresh piggy bank");

@@ -29,10 +29,14 @@ TEST_F(GameModuleTest, FreshInstallationStoresItsDefaultsOnFirstRead) {
         int value;
     };
     const std::vector<Case> cases{
-        {"GoldNum", &GameModule::PlayerGold, 300},         {"PropRevokeNum", &GameModule::PropRevokeNum, 5},
-        {"PropTransNum", &GameModule::PropTransNum, 5},    {"PropMagicNum", &GameModule::PropMagicNum, 5},
-        {"PropBottleNum", &GameModule::PropBottleNum, 0},  {"PropBottleVipNum", &GameModule::PropBottleVipNum, 5},
-        {"ProgressBarNum", &GameModule::ProGressBarNum, 0}, {"AddProgressNum", &GameModule::AddProgressNum, 0},
+        {"GoldNum", &GameModule::PlayerGold, 300},
+        {"PropRevokeNum", &GameModule::PropRevokeNum, 5},
+        {"PropTransNum", &GameModule::PropTransNum, 5},
+        {"PropMagicNum", &GameModule::PropMagicNum, 5},
+        {"PropBottleNum", &GameModule::PropBottleNum, 0},
+        {"PropBottleVipNum", &GameModule::PropBottleVipNum, 5},
+        {"ProgressBarNum", &GameModule::ProGressBarNum, 0},
+        {"AddProgressNum", &GameModule::AddProgressNum, 0},
         {"AddGoldNum", &GameModule::AddGoldNum, 0},
     };
     auto& store = Engine::StoredSettings::Shared();
@@ -40,7 +44,8 @@ TEST_F(GameModuleTest, FreshInstallationStoresItsDefaultsOnFirstRead) {
         SCOPED_TRACE(test.key);
         EXPECT_FALSE(store.HasKey(test.key));
         EXPECT_EQ((Game().*test.read)(), test.value);
-        EXPECT_EQ(store.GetString(test.key), std::to_string(test.value)) << "the default is in the store after the read";
+        EXPECT_EQ(store.GetString(test.key), std::to_string(test.value))
+            << "the default is in the store after the read";
     }
 }
 
@@ -53,8 +58,9 @@ TEST_F(GameModuleTest, SettersAnnounceOneRefreshEach) {
     EXPECT_EQ(coins.count, 1);
     EXPECT_EQ(props.count, 0);
 
-    for (void (GameModule::*set)(int) : {&GameModule::SetPropRevokeNum, &GameModule::SetPropTransNum, &GameModule::SetPropMagicNum,
-                                         &GameModule::SetPropBottleNum, &GameModule::SetPropBottleVipNum}) {
+    for (void (GameModule::*set)(int) :
+         {&GameModule::SetPropRevokeNum, &GameModule::SetPropTransNum, &GameModule::SetPropMagicNum,
+          &GameModule::SetPropBottleNum, &GameModule::SetPropBottleVipNum}) {
         (Game().*set)(9);
     }
     EXPECT_EQ(props.count, 5);
@@ -90,8 +96,10 @@ TEST_F(GameModuleTest, RatingPromptReturnsThreeDaysAfterItWasShown) {
     };
     for (const Case& test : {Case{259200, false}, Case{259201, true}}) {
         SCOPED_TRACE(test.shownAgo);
-        data.Folder().Write("SaveData", R"({"ModGame": {"IsFirstPraise": false, "IsAlreadyPraise": true, "StampFirstPraise": )" +
-                                            std::to_string(START_UNIX_SECONDS - test.shownAgo) + "}}");
+        data.Folder().Write(
+            "SaveData",
+            R"({"ModGame": {"IsFirstPraise": false, "IsAlreadyPraise": true, "StampFirstPraise": )" +
+                std::to_string(START_UNIX_SECONDS - test.shownAgo) + "}}");
         StartGame();
         EXPECT_EQ(Game().IsFirstPraise, test.offered);
         EXPECT_TRUE(Game().IsAlreadyPraise);
@@ -113,7 +121,8 @@ TEST_F(GameModuleTest, DayRollsOverOnceAtLocalMidnight) {
     EXPECT_EQ(tomorrow.count, 1);
     EXPECT_EQ(Game().PropBottleVipNum(), 5);
     EXPECT_EQ(Game().TodayTime235959, At(1, 23, 59, 59));
-    EXPECT_EQ((*SavedDocument())["ModGame"]["TodayTime235959"]->AsLong(), At(1, 23, 59, 59)) << "saved at once";
+    EXPECT_EQ((*SavedDocument())["ModGame"]["TodayTime235959"]->AsLong(), At(1, 23, 59, 59))
+        << "saved at once";
 
     SetClock(At(1, 23, 59, 59));
     Step(11, 0.1f);
@@ -121,7 +130,8 @@ TEST_F(GameModuleTest, DayRollsOverOnceAtLocalMidnight) {
 }
 
 TEST_F(GameModuleTest, StartOnALaterDayRollsOverWithinASecond) {
-    data.Folder().Write("SaveData", R"({"ModGame": {"TodayTime235959": )" + std::to_string(At(-1, 23, 59, 59)) + "}}");
+    data.Folder().Write("SaveData", R"({"ModGame": {"TodayTime235959": )" +
+                                        std::to_string(At(-1, 23, 59, 59)) + "}}");
     StartGame();
     EventCounter tomorrow(GameModule::EventOnTomorrow);
     Step(11, 0.1f);
@@ -194,7 +204,8 @@ TEST_F(GameModuleTest, WallpaperInTheLevelComesFromTheShopsCatalogue) {
     Game().ChangeWallPaperInGame(3);
     Game().CurrentPaperIndex = 0;
     Game().ChangeWallPaperInGame(3);
-    EXPECT_EQ(scene.calls, (std::vector<std::string>{"show Style_WallPaper/Style3_WallPaper", "hide wallpaper"}));
+    EXPECT_EQ(scene.calls, (std::vector<std::string>{"show Style_WallPaper/Style3_WallPaper",
+                                                     "hide wallpaper"}));
 }
 
 TEST_F(GameModuleTest, LockedSkinListsFollowTheShop) {

@@ -21,7 +21,8 @@ protected:
         JRef<JObject> tables = JObject::Parse(TestSupport::SMALL_TABLES);
         JRef<JArray> rows = JArray::New();
         for (int id : ids) {
-            rows->Add(JArray::Parse("[" + std::to_string(id) + "," + std::to_string(id) + R"(,2,1,2,"[[1,1,1,1]]"])"));
+            rows->Add(JArray::Parse("[" + std::to_string(id) + "," + std::to_string(id) +
+                                    R"(,2,1,2,"[[1,1,1,1]]"])"));
         }
         (*tables)["Level"]->AsObject()->Set("Values", rows);
         content.Write("Data.json", tables->ToString());
@@ -34,7 +35,8 @@ protected:
     LevelModule& Level() { return *client->Level; }
     std::vector<int> Stars() {
         std::vector<int> stars;
-        for (const Game::LevelInfoData* info : Level().GetLevelInfos()) stars.push_back(info->StarsCount);
+        for (const Game::LevelInfoData* info : Level().GetLevelInfos())
+            stars.push_back(info->StarsCount);
         return stars;
     }
 };
@@ -55,11 +57,13 @@ TEST_F(LevelModuleTest, WonLevelsSaveTheirStarsAndComeBack) {
     WriteLevels(5);
     StartGame();
     const std::vector<int> won{3, 1, 2, 3};
-    for (std::size_t level = 0; level < won.size(); ++level) Level().GetLevelInfos()[level]->StarsCount = won[level];
+    for (std::size_t level = 0; level < won.size(); ++level)
+        Level().GetLevelInfos()[level]->StarsCount = won[level];
     Level().SetUnlockedLevel(5);
     client->Save();
-    EXPECT_EQ((*SavedDocument())["ModLevel"]->ToString(),
-              R"({"LevelInfo":{"1":{"Stars":3},"2":{"Stars":1},"3":{"Stars":2},"4":{"Stars":3}},"UnlockMaxLevel":5})");
+    EXPECT_EQ(
+        (*SavedDocument())["ModLevel"]->ToString(),
+        R"({"LevelInfo":{"1":{"Stars":3},"2":{"Stars":1},"3":{"Stars":2},"4":{"Stars":3}},"UnlockMaxLevel":5})");
 
     RelaunchGame();
     KPlugin::SecurePrefs::SetInt("GameModule.UnlockedLevel", 2);  // the save wins over the setting
@@ -71,8 +75,9 @@ TEST_F(LevelModuleTest, WonLevelsSaveTheirStarsAndComeBack) {
 
 TEST_F(LevelModuleTest, SavedMembersThatNameNoLevelChangeNothing) {
     WriteLevels(3);
-    data.Folder().Write("SaveData",
-                        R"({"ModLevel": {"LevelInfo": {"abc": {"Stars": 3}, "999": {"Stars": 3}, "2": {}, "3": {"Stars": 1}}}})");
+    data.Folder().Write(
+        "SaveData",
+        R"({"ModLevel": {"LevelInfo": {"abc": {"Stars": 3}, "999": {"Stars": 3}, "2": {}, "3": {"Stars": 1}}}})");
     StartGame();
     EXPECT_EQ(Stars(), (std::vector<int>{0, 0, 1}));
     EXPECT_EQ(Level().UnlockedLevel(), 1) << "no UnlockMaxLevel reads as 1";
@@ -83,15 +88,18 @@ TEST_F(LevelModuleTest, LevelsStayWithinTheTableWhateverTheStoresSay) {
         std::string unlocked;
         int level;
     };
-    for (const Case& test : {Case{"999", 5}, Case{"0", 1}, Case{"-4", 1}, Case{"6", 5}, Case{"3", 3}}) {
+    for (const Case& test :
+         {Case{"999", 5}, Case{"0", 1}, Case{"-4", 1}, Case{"6", 5}, Case{"3", 3}}) {
         SCOPED_TRACE(test.unlocked);
         WriteLevels(5);
-        data.Folder().Write("SaveData", R"({"ModLevel": {"UnlockMaxLevel": )" + test.unlocked + "}}");
+        data.Folder().Write("SaveData",
+                            R"({"ModLevel": {"UnlockMaxLevel": )" + test.unlocked + "}}");
         StartGame();
         EXPECT_EQ(Level().UnlockedLevel(), test.level);
         EXPECT_EQ(Level().NowLevel(), test.level);
         client->Save();
-        EXPECT_EQ((*SavedDocument())["ModLevel"]["UnlockMaxLevel"]->AsInt(), test.level) << "written back within the table";
+        EXPECT_EQ((*SavedDocument())["ModLevel"]["UnlockMaxLevel"]->AsInt(), test.level)
+            << "written back within the table";
         RelaunchGame();
     }
     StartGame();
@@ -105,12 +113,14 @@ TEST_F(LevelModuleTest, RepeatedLevelIdIsReportedAtStartUp) {
     WriteLevels(std::vector<int>{1, 2, 2});
     StartGame();
     ASSERT_NE(startupFailure, nullptr);
-    EXPECT_NE(Engine::ExceptionText(startupFailure).find("repeats the level ID 2"), std::string::npos);
+    EXPECT_NE(Engine::ExceptionText(startupFailure).find("repeats the level ID 2"),
+              std::string::npos);
 }
 
 TEST_F(LevelModuleTest, StarsFollowTheTimeLeft) {
     StartGame();
-    const std::vector<std::pair<float, int>> cases{{90, 3}, {70.01f, 3}, {70, 2}, {50.5f, 2}, {50, 1}, {20.01f, 1}, {20, 0}, {0, 0}};
+    const std::vector<std::pair<float, int>> cases{{90, 3}, {70.01f, 3}, {70, 2}, {50.5f, 2},
+                                                   {50, 1}, {20.01f, 1}, {20, 0}, {0, 0}};
     for (const auto& [left, stars] : cases) {
         SCOPED_TRACE(left);
         Level().LeftOverTime = left;

@@ -20,7 +20,8 @@ using namespace std::chrono_literals;
 
 std::vector<LuckyTurnItemData> Slots(const std::vector<int>& weights) {
     std::vector<LuckyTurnItemData> slots;
-    for (int weight : weights) slots.push_back({static_cast<int>(slots.size()) + 1, LuckyTurnItemType::Coin, 10, weight});
+    for (int weight : weights)
+        slots.push_back({static_cast<int>(slots.size()) + 1, LuckyTurnItemType::Coin, 10, weight});
     return slots;
 }
 
@@ -75,8 +76,10 @@ protected:
 TEST_F(LuckyTurnModuleTest, SlotsShowTheirPrizes) {
     ASSERT_EQ(Wheel().arrTurnData.size(), 6u);
     std::vector<std::string> icons;
-    for (const LuckyTurnItemData& slot : Wheel().arrTurnData) icons.push_back(Wheel().dicLuckTurnItemInfo.at(slot.ID).icon);
-    EXPECT_EQ(icons, (std::vector<std::string>{"Icon_Coin2", "Icon_Revoke", "Icon_Coin2", "Icon_Trans", "Icon_Coin2", "Icon_Magic"}));
+    for (const LuckyTurnItemData& slot : Wheel().arrTurnData)
+        icons.push_back(Wheel().dicLuckTurnItemInfo.at(slot.ID).icon);
+    EXPECT_EQ(icons, (std::vector<std::string>{"Icon_Coin2", "Icon_Revoke", "Icon_Coin2",
+                                               "Icon_Trans", "Icon_Coin2", "Icon_Magic"}));
     EXPECT_EQ(Wheel().arrTurnData[3].ItemType, LuckyTurnItemType::PropShuffling);
     EXPECT_EQ(Wheel().arrTurnData[4].Probability, 5);
 }

@@ -23,7 +23,8 @@ TEST_F(ModulesSaveTest, FirstLaunchWritesTheSixModuleKeys) {
     EXPECT_EQ(startupFailure, nullptr);
     world->SendApplicationPause();
     EXPECT_EQ(SavedDocument()->Keys(),
-              (std::vector<std::string>{"ModGame", "ModDailySign", "ModLuckyTurn", "ModScan", "ModLevel", "modShop"}));
+              (std::vector<std::string>{"ModGame", "ModDailySign", "ModLuckyTurn", "ModScan",
+                                        "ModLevel", "modShop"}));
 }
 
 TEST_F(ModulesSaveTest, EveryModuleComesBackAsItWasSaved) {
@@ -49,7 +50,8 @@ TEST_F(ModulesSaveTest, EveryModuleComesBackAsItWasSaved) {
     StartGame();
     EXPECT_EQ(startupFailure, nullptr);
     EXPECT_TRUE(client->Game->IsNoADS);
-    EXPECT_EQ(client->Game->CurrentPaperIndex, 0) << "the home screen sets it from the current wallpaper";
+    EXPECT_EQ(client->Game->CurrentPaperIndex, 0)
+        << "the home screen sets it from the current wallpaper";
     EXPECT_EQ(client->Game->PlayerGold(), 1000 + 2 * 50 - 150) << "a video sign-in, an upgrade";
     EXPECT_EQ(client->Game->PropTransNum(), 8);
     EXPECT_EQ(client->Sign->DayNum, 1);

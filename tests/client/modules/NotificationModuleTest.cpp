@@ -30,7 +30,8 @@ protected:
 
 TEST_F(NotificationModuleTest, ReminderIsScheduledOnPauseAndClearedOnResume) {
     StartGame();
-    EXPECT_EQ(host->CountOf("cleanNotification"), 1) << "what an earlier run left is cleared at start";
+    EXPECT_EQ(host->CountOf("cleanNotification"), 1)
+        << "what an earlier run left is cleared at start";
     world->SendApplicationPause();
     ASSERT_EQ(host->Notifications().size(), 1u);
     const Host::NotificationRecord& reminder = host->Notifications()[0];
@@ -45,8 +46,10 @@ TEST_F(NotificationModuleTest, ReminderIsScheduledOnPauseAndClearedOnResume) {
     SetClock(At(0, 22, 0));
     world->SendApplicationPause();
     world->SendApplicationPause();
-    ASSERT_EQ(host->Notifications().size(), 2u) << "a second pause in one background period schedules again";
-    EXPECT_EQ(host->Notifications()[1].timeMilliseconds, Millis(At(0, 20, 30))) << "today's 20:30, even when past";
+    ASSERT_EQ(host->Notifications().size(), 2u)
+        << "a second pause in one background period schedules again";
+    EXPECT_EQ(host->Notifications()[1].timeMilliseconds, Millis(At(0, 20, 30)))
+        << "today's 20:30, even when past";
 }
 
 TEST_F(NotificationModuleTest, CashPlayersGetTheCashReminder) {

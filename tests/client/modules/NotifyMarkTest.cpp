@@ -9,7 +9,9 @@ namespace GameClient {
 namespace {
 
 struct Recorder {
-    explicit Recorder(NotifyMark& mark) { mark.AddOnChange([this](bool on) { seen.push_back(on); }); }
+    explicit Recorder(NotifyMark& mark) {
+        mark.AddOnChange([this](bool on) { seen.push_back(on); });
+    }
     std::vector<bool> seen;
 };
 

@@ -19,7 +19,9 @@ using KPlugin::Localization::LocalizedDict;
 
 class PackagedModulesTest : public TestSupport::ModulesFixture {
 protected:
-    PackagedModulesTest() { Engine::AppFolders::SetContentPath(std::filesystem::path(BALLSORT_BINARY_DIR) / "content"); }
+    PackagedModulesTest() {
+        Engine::AppFolders::SetContentPath(std::filesystem::path(BALLSORT_BINARY_DIR) / "content");
+    }
     ~PackagedModulesTest() override { LocalizedDict::Ins().UnLoad(); }
 };
 

@@ -23,7 +23,8 @@ protected:
         return locks;
     }
     std::vector<int> CurrentIds() {
-        return {Shop().currentBallStyleInfo->ID, Shop().currentBuretStyleInfo->ID, Shop().currentWallPaperStyleInfo->ID};
+        return {Shop().currentBallStyleInfo->ID, Shop().currentBuretStyleInfo->ID,
+                Shop().currentWallPaperStyleInfo->ID};
     }
 };
 
@@ -40,11 +41,14 @@ TEST_F(ShopModuleTest, FirstStartOwnsAndUsesTheFirstSkinOfEachKind) {
 }
 
 TEST_F(ShopModuleTest, SavedLocksAndCurrentSkinsComeBack) {
-    data.Folder().Write("SaveData", R"({"modShop": {"BallStyleInfo": [false, false, true], "BuretStyleInfo": [false],
+    data.Folder().Write(
+        "SaveData",
+        R"({"modShop": {"BallStyleInfo": [false, false, true], "BuretStyleInfo": [false],
         "WallPapaerStyleInfo": [false, true, false], "CurrentStyleInfo": [2, 1, 3]}})");
     StartGame();
     EXPECT_EQ(Locks(Shop().listBallStyleInfos), (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(Locks(Shop().listBuretStyleInfos), (std::vector<bool>{false, true})) << "a skin added since keeps its lock";
+    EXPECT_EQ(Locks(Shop().listBuretStyleInfos), (std::vector<bool>{false, true}))
+        << "a skin added since keeps its lock";
     EXPECT_EQ(Locks(Shop().listWallPaperStyleInfos), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(CurrentIds(), (std::vector<int>{2, 1, 3}));
 }

@@ -43,7 +43,8 @@ TEST(WordFilterTest, MasksBannedWordsAndWhatStandsBetweenTheirLetters) {
     for (const FilterCase& test : cases) {
         SCOPED_TRACE(test.what);
         std::string result;
-        EXPECT_EQ(FilterText(test.words, test.text, result, test.deep, false, false, test.mask), test.found);
+        EXPECT_EQ(FilterText(test.words, test.text, result, test.deep, false, false, test.mask),
+                  test.found);
         EXPECT_EQ(result, test.masked);
     }
 }

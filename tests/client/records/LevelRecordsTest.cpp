@@ -20,7 +20,8 @@ using KPlugin::Data::Json::JObject;
 JsonLiteDB OneLevel(int bottles, const std::string& cell) {
     JsonLiteDB db;
     db.Load(R"({"Level": {"Columes": ["ID", "Level", "BottleCount", "Row", "Column", "LevelInfo"],
-                          "Values": [[7, 70, )" + std::to_string(bottles) + R"(, 2, 3, ")" + cell + R"("]]}})");
+                          "Values": [[7, 70, )" +
+            std::to_string(bottles) + R"(, 2, 3, ")" + cell + R"("]]}})");
     return db;
 }
 
@@ -49,8 +50,8 @@ TEST(LevelDataTest, StartingBottlesFromTheLevelInfoCell) {
     const std::vector<Case> cases{
         {4, "[[1,1,2],[2,2,1]]", {{1, 1, 2}, {2, 2, 1}}, 2},
         {5, "[[1, 2 ,3,4],[4,3,2,1],[1,2,3,4]]", {{1, 2, 3, 4}, {4, 3, 2, 1}, {1, 2, 3, 4}}, 2},
-        {3, "[[1,\\\"x\\\",2]]", {{1, 0, 2}}, 2},  // a letter places no ball and still counts
-        {1, "[[1],[1],[1]]", {{1}, {1}, {1}}, -2},    // fewer bottles than filled ones
+        {3, "[[1,\\\"x\\\",2]]", {{1, 0, 2}}, 2},   // a letter places no ball and still counts
+        {1, "[[1],[1],[1]]", {{1}, {1}, {1}}, -2},  // fewer bottles than filled ones
         {2, "[]", {}, 2},
     };
     for (const Case& test : cases) {
@@ -71,7 +72,8 @@ TEST(LevelDataTest, BrokenRowsRaise) {
     EXPECT_ANY_THROW(ReadLevel(OneLevel(2, "{}"))) << "not an array";
 
     JsonLiteDB db;
-    db.Load(R"({"Level": {"Columes": ["ID", "Level", "Row", "Column", "LevelInfo"], "Values": [[1, 1, 1, 1, "[]"]]}})");
+    db.Load(
+        R"({"Level": {"Columes": ["ID", "Level", "Row", "Column", "LevelInfo"], "Values": [[1, 1, 1, 1, "[]"]]}})");
     try {
         ReadLevel(db);
         FAIL() << "a row without BottleCount was read";
@@ -87,8 +89,10 @@ TEST(LevelDataTest, CheckLevelWantsEveryCodeFourTimes) {
     };
     const std::vector<Case> cases{
         {"[[1,2,3,4],[4,3,2,1],[1,2,3,4],[4,3,2,1]]", "Check Level: 70 ColorCount: 4 Good!"},
-        {"[[1,1,2,2],[2,2,1,3],[1,3,3]]", "Check Level: 70 ColorCount: 3 Error!!!!!!!!!!!!!!!!!!!!!"},
-        {"[[1,1,1,1],[0,0,0]]", "Check Level: 70 ColorCount: 2 Error!!!!!!!!!!!!!!!!!!!!!"},  // zeros are counted too
+        {"[[1,1,2,2],[2,2,1,3],[1,3,3]]",
+         "Check Level: 70 ColorCount: 3 Error!!!!!!!!!!!!!!!!!!!!!"},
+        {"[[1,1,1,1],[0,0,0]]",
+         "Check Level: 70 ColorCount: 2 Error!!!!!!!!!!!!!!!!!!!!!"},  // zeros are counted too
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.cell);
@@ -109,8 +113,11 @@ TEST(LevelInfoDataTest, LevelOneStartsOpenAndTheRestLocked) {
 
 TEST(LevelInfoDataTest, SavedFormReadsLeniently) {
     LevelInfoData level(3, nullptr);
-    for (const auto& [saved, stars] : std::vector<std::pair<std::string, int>>{
-             {R"({"Stars": 3})", 3}, {"{}", 0}, {R"({"Stars": "many"})", 0}, {R"({"Stars": 2})", 2}}) {
+    for (const auto& [saved, stars] :
+         std::vector<std::pair<std::string, int>>{{R"({"Stars": 3})", 3},
+                                                  {"{}", 0},
+                                                  {R"({"Stars": "many"})", 0},
+                                                  {R"({"Stars": 2})", 2}}) {
         SCOPED_TRACE(saved);
         level.InitInfo(*JObject::Parse(saved));
         EXPECT_EQ(level.StarsCount, stars);

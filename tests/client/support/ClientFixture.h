@@ -90,9 +90,10 @@ protected:
 
     ScopedDataFolder data;
     ScopedContentFolder content;
-    std::shared_ptr<KPlugin::Time::ManualWallClock> clock = std::make_shared<KPlugin::Time::ManualWallClock>(
-        KPlugin::Time::UtcMilliseconds(std::chrono::seconds(START_UNIX_SECONDS)),
-        std::make_shared<KPlugin::Time::FixedOffsetZone>(std::chrono::hours(8)));
+    std::shared_ptr<KPlugin::Time::ManualWallClock> clock =
+        std::make_shared<KPlugin::Time::ManualWallClock>(
+            KPlugin::Time::UtcMilliseconds(std::chrono::seconds(START_UNIX_SECONDS)),
+            std::make_shared<KPlugin::Time::FixedOffsetZone>(std::chrono::hours(8)));
     KPlugin::Time::ScopedWallClock clockInstalled{clock};
     std::shared_ptr<Host::DesktopHost> host = std::make_shared<Host::DesktopHost>();
     Engine::LogRecorder log;

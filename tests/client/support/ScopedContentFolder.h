@@ -16,7 +16,9 @@ public:
 
     // `relative` with its extension: "Data.json", "zh/ScriptText.json".
     const std::filesystem::path& Path() const { return folder_.Path(); }
-    void Write(const std::string& relative, const std::string& content) const { folder_.Write(relative, content); }
+    void Write(const std::string& relative, const std::string& content) const {
+        folder_.Write(relative, content);
+    }
     void WriteStreamingAsset(const std::string& relative, const std::string& content) const {
         folder_.Write("streaming-assets/" + relative, content);
     }

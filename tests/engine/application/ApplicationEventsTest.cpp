@@ -67,13 +67,16 @@ TEST(ApplicationEvents, ListenersMayChangeTheListWhileBeingCalled) {
 TEST(ApplicationEvents, PersistingListenersHearLast) {
     ApplicationEvents events;
     std::vector<std::string> calls;
-    events.AddListener([&](ApplicationEvent) { calls.push_back("store flush"); }, ApplicationEvents::Order::Persist);
+    events.AddListener([&](ApplicationEvent) { calls.push_back("store flush"); },
+                       ApplicationEvents::Order::Persist);
     events.AddListener([&](ApplicationEvent) { calls.push_back("behaviour"); });
-    events.AddListener([&](ApplicationEvent) { calls.push_back("save file flush"); }, ApplicationEvents::Order::Persist);
+    events.AddListener([&](ApplicationEvent) { calls.push_back("save file flush"); },
+                       ApplicationEvents::Order::Persist);
     events.AddListener([&](ApplicationEvent) { calls.push_back("module"); });
 
     events.NotifyPause();
-    EXPECT_EQ(calls, (std::vector<std::string>{"behaviour", "module", "store flush", "save file flush"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"behaviour", "module", "store flush", "save file flush"}));
 }
 
 TEST(ApplicationEvents, AFailingListenerIsLoggedAndTheOthersStillHear) {

@@ -23,7 +23,8 @@ TEST(DeviceId, IsAVersionFourUuidWhateverTheRandomBits) {
     EXPECT_EQ(NewDeviceId(Fixed(~0ull)), "ffffffff-ffff-4fff-bfff-ffffffffffff");
     std::uint64_t sequence[] = {0x0123456789abcdefull, 0xfedcba9876543210ull};
     int next = 0;
-    EXPECT_EQ(NewDeviceId([&] { return sequence[next++]; }), "01234567-89ab-4def-bedc-ba9876543210");
+    EXPECT_EQ(NewDeviceId([&] { return sequence[next++]; }),
+              "01234567-89ab-4def-bedc-ba9876543210");
 }
 
 TEST(DeviceId, IsMadeOnceAndSavedAtOnce) {
@@ -61,7 +62,9 @@ protected:
 
 TEST_F(ApplicationDeviceId, StaysTheSameAcrossRestarts) {
     std::string id = Application::DeviceUniqueIdentifier();
-    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"))) << id;
+    EXPECT_TRUE(std::regex_match(
+        id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+        << id;
 
     Restart();
     Application::SetDeviceIdRandom(Fixed(0));

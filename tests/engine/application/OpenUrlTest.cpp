@@ -51,8 +51,11 @@ protected:
 };
 
 TEST_F(OpenUrlTest, HandsAcceptedAddressesToTheOpenerUnchanged) {
-    EXPECT_TRUE(Application::OpenURL("https://example.com/ucenter/user/privacy.html?lang=en&x=%20"));
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/ucenter/user/privacy.html?lang=en&x=%20"}));
+    EXPECT_TRUE(
+        Application::OpenURL("https://example.com/ucenter/user/privacy.html?lang=en&x=%20"));
+    EXPECT_EQ(
+        opened,
+        (std::vector<std::string>{"https://example.com/ucenter/user/privacy.html?lang=en&x=%20"}));
 }
 
 TEST_F(OpenUrlTest, RefusesOtherAddressesWithAWarning) {
@@ -78,8 +81,9 @@ class XdgOpenLaunch : public testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directory(scratch / "bin");
-        Testing::WriteFileForTest(scratch / "bin" / "xdg-open",
-                                  "#!/bin/sh\nprintf '%s\\n%s' \"$#\" \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"\n");
+        Testing::WriteFileForTest(
+            scratch / "bin" / "xdg-open",
+            "#!/bin/sh\nprintf '%s\\n%s' \"$#\" \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"\n");
         chmod((scratch / "bin" / "xdg-open").c_str(), 0755);
     }
     Environment PathTo(const std::filesystem::path& folder) const {
@@ -97,7 +101,8 @@ protected:
 };
 
 TEST_F(XdgOpenLaunch, PassesTheAddressAsOneArgumentWithNoShellInBetween) {
-    const std::string url = "https://example.com/?q=$(touch " + (scratch / "pwned").string() + ")&a=1;b='2'`id`";
+    const std::string url =
+        "https://example.com/?q=$(touch " + (scratch / "pwned").string() + ")&a=1;b='2'`id`";
 
     ASSERT_TRUE(LaunchXdgOpen(url, PathTo(scratch / "bin")));
 

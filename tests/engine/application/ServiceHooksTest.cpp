@@ -31,7 +31,8 @@ protected:
     Testing::ScratchFolder scratch;
     EngineTest::Journal journal;  // outlives the world, which still writes to it as it ends
     World world;
-    EngineTest::Recorder* behaviour = Node::Create("Root")->AddComponent<EngineTest::Recorder>(journal, "A");
+    EngineTest::Recorder* behaviour =
+        Node::Create("Root")->AddComponent<EngineTest::Recorder>(journal, "A");
 };
 
 TEST_F(ServiceHooksTest, ApplicationNoticesReachTheBehavioursWhileHooked) {
@@ -41,7 +42,8 @@ TEST_F(ServiceHooksTest, ApplicationNoticesReachTheBehavioursWhileHooked) {
         Application::Events().NotifyPause();
         Application::Events().NotifyResume();
         Application::Events().NotifyQuit();
-        EXPECT_EQ(journal.Take(), (Lines{"A.OnApplicationPause", "A.OnApplicationResume", "A.OnApplicationQuit"}));
+        EXPECT_EQ(journal.Take(),
+                  (Lines{"A.OnApplicationPause", "A.OnApplicationResume", "A.OnApplicationQuit"}));
     }
     ApplicationEvents::Shared().ResetState();
     Application::Events().NotifyPause();
@@ -52,7 +54,8 @@ TEST_F(ServiceHooksTest, WhatABehaviourStoresOnPauseIsSaved) {
     StoredSettings::Shared();  // opened, and listening, before the hooks
     ServiceHooks hooks(world);
     behaviour->inside = [](const std::string& callback) {
-        if (callback == "OnApplicationPause") StoredSettings::Shared().SetString("K_ALIVE", "1767225600");
+        if (callback == "OnApplicationPause")
+            StoredSettings::Shared().SetString("K_ALIVE", "1767225600");
     };
 
     Application::Events().NotifyPause();

@@ -29,7 +29,8 @@ TEST(SystemLanguage, LocaleNamesGiveTheirLanguage) {
         {"", SystemLanguage::Unknown},
     };
     for (const auto& [locale, language] : cases)
-        EXPECT_EQ(SystemLanguageName(LanguageOfLocale(locale)), SystemLanguageName(language)) << locale;
+        EXPECT_EQ(SystemLanguageName(LanguageOfLocale(locale)), SystemLanguageName(language))
+            << locale;
 }
 
 TEST(SystemLanguage, LcAllThenLcMessagesThenLang) {
@@ -40,9 +41,10 @@ TEST(SystemLanguage, LcAllThenLcMessagesThenLang) {
     const Case cases[] = {
         {{{"LANG", "fr_FR"}}, SystemLanguage::French},
         {{{"LANG", "fr_FR"}, {"LC_MESSAGES", "ru_RU"}}, SystemLanguage::Russian},
-        {{{"LANG", "fr_FR"}, {"LC_MESSAGES", "ru_RU"}, {"LC_ALL", "ko_KR"}}, SystemLanguage::Korean},
+        {{{"LANG", "fr_FR"}, {"LC_MESSAGES", "ru_RU"}, {"LC_ALL", "ko_KR"}},
+         SystemLanguage::Korean},
         {{{"LANG", "fr_FR"}, {"LC_ALL", ""}}, SystemLanguage::French},  // empty counts as unset
-        {{{"LC_CTYPE", "th_TH"}}, SystemLanguage::Unknown},              // not a language setting
+        {{{"LC_CTYPE", "th_TH"}}, SystemLanguage::Unknown},             // not a language setting
         {{}, SystemLanguage::Unknown},
     };
     for (const auto& c : cases)

@@ -40,7 +40,9 @@ struct Sound {
         Resources::Shared().SetContext(previousContext);
         AppFolders::SetContentPath(previousContent);
     }
-    std::string Playing() const { return audio.Music() ? audio.PathOf(audio.Music()).filename().string() : ""; }
+    std::string Playing() const {
+        return audio.Music() ? audio.PathOf(audio.Music()).filename().string() : "";
+    }
 };
 
 TEST(AudioSource, PlayPutsItsClipOnTheMusicStreamAtItsVolume) {

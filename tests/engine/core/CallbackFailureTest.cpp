@@ -44,21 +44,35 @@ TEST_P(CallbackFailure, IsLoggedWithItsCallbackAndOwnerAndTheOthersRunOn) {
     Engine::Destroy(good);
     world.Step(0.5f);
 
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "[Engine] " + failing +
-                                                          " of EngineTest::Recorder on \"Bad\" failed: boom in " + failing));
-    const std::vector<std::string> expected = {
-        "good.OnCreated", "good.OnEnabled", "good.Start", "good.FixedUpdate", "good.Update", "good.LateUpdate",
-        "good.OnEndOfFrame", "good.OnApplicationPause", "good.OnApplicationResume", "good.OnApplicationQuit",
-        "good.FixedUpdate", "good.Update", "good.LateUpdate", "good.OnEndOfFrame", "good.OnDisabled", "good.OnDestroyed"};
+    EXPECT_TRUE(log.Contains(
+        Engine::LogLevel::Error,
+        "[Engine] " + failing + " of EngineTest::Recorder on \"Bad\" failed: boom in " + failing));
+    const std::vector<std::string> expected = {"good.OnCreated",
+                                               "good.OnEnabled",
+                                               "good.Start",
+                                               "good.FixedUpdate",
+                                               "good.Update",
+                                               "good.LateUpdate",
+                                               "good.OnEndOfFrame",
+                                               "good.OnApplicationPause",
+                                               "good.OnApplicationResume",
+                                               "good.OnApplicationQuit",
+                                               "good.FixedUpdate",
+                                               "good.Update",
+                                               "good.LateUpdate",
+                                               "good.OnEndOfFrame",
+                                               "good.OnDisabled",
+                                               "good.OnDestroyed"};
     EXPECT_EQ(healthy.lines, expected);
     // The failing behaviour keeps receiving its later callbacks.
     EXPECT_EQ(faulty.lines.back(), "bad.OnDestroyed");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCallback, CallbackFailure,
-                         testing::Values("OnCreated", "OnEnabled", "Start", "FixedUpdate", "Update", "LateUpdate",
-                                         "OnEndOfFrame", "OnDisabled", "OnDestroyed", "OnApplicationPause",
-                                         "OnApplicationResume", "OnApplicationQuit"));
+                         testing::Values("OnCreated", "OnEnabled", "Start", "FixedUpdate", "Update",
+                                         "LateUpdate", "OnEndOfFrame", "OnDisabled", "OnDestroyed",
+                                         "OnApplicationPause", "OnApplicationResume",
+                                         "OnApplicationQuit"));
 
 TEST(CallbackFailureKinds, AThrowThatIsNoStdExceptionIsCaughtToo) {
     Engine::LogRecorder log;
@@ -70,7 +84,8 @@ TEST(CallbackFailureKinds, AThrowThatIsNoStdExceptionIsCaughtToo) {
     };
     world.Step(0.1f);
     world.Step(0.1f);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Update of EngineTest::Recorder on \"Node\" failed: an exception"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "Update of EngineTest::Recorder on \"Node\" failed: an exception"));
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ TEST_F(ComponentLookup, InParentAndChildrenSkipInactiveNodesUnlessAsked) {
 
     child->SetActive(false);
     EXPECT_EQ(root->GetComponentsInChildren<Button>(), (std::vector<Button*>{top}));
-    EXPECT_EQ(root->GetComponentsInChildren<Button>(true), (std::vector<Button*>{top, middle, bottom}));
+    EXPECT_EQ(root->GetComponentsInChildren<Button>(true),
+              (std::vector<Button*>{top, middle, bottom}));
     EXPECT_EQ(grandchild->GetComponentInParent<Button>(), top);
     EXPECT_EQ(grandchild->GetComponentInParent<Button>(true), bottom);
     EXPECT_EQ(child->GetComponentInChildren<Button>(), nullptr);

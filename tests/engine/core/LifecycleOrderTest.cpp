@@ -19,7 +19,9 @@ struct Stage {
     // Fixed steps only show up in the case that asks for them.
     Stage() { world->Time().SetFixedDeltaTime(1.0f); }
 
-    Recorder* Add(Node* node, const std::string& name) { return node->AddComponent<Recorder>(journal, name); }
+    Recorder* Add(Node* node, const std::string& name) {
+        return node->AddComponent<Recorder>(journal, name);
+    }
 };
 
 struct OrderCase {
@@ -42,14 +44,16 @@ const OrderCase kOrderCases[] = {
          s.world->Step(0.01f);
          s.world->Step(0.01f);
      },
-     {"A.Start", "A.Update", "A.LateUpdate", "A.OnEndOfFrame", "A.Update", "A.LateUpdate", "A.OnEndOfFrame"}},
+     {"A.Start", "A.Update", "A.LateUpdate", "A.OnEndOfFrame", "A.Update", "A.LateUpdate",
+      "A.OnEndOfFrame"}},
     {"each phase runs across all behaviours before the next, in creation order",
      [](Stage& s) {
          s.Add(s.root, "A");
          s.Add(Node::Create("Child", s.root), "B");
      },
      [](Stage& s) { s.world->Step(0.01f); },
-     {"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate", "A.OnEndOfFrame", "B.OnEndOfFrame"}},
+     {"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate",
+      "A.OnEndOfFrame", "B.OnEndOfFrame"}},
     {"fixed steps run after start and before update, one per fixed delta",
      [](Stage& s) {
          s.world->Time().SetFixedDeltaTime(0.02f);
@@ -147,13 +151,14 @@ const OrderCase kOrderCases[] = {
      },
      [](Stage& s) {
          s.root->GetComponent<Recorder>()->inside = [&s](const std::string& callback) {
-             if (callback == "Update" && !s.root->FindChild("Late")) s.Add(Node::Create("Late", s.root), "L");
+             if (callback == "Update" && !s.root->FindChild("Late"))
+                 s.Add(Node::Create("Late", s.root), "L");
          };
          s.world->Step(0.01f);
          s.world->Step(0.01f);
      },
-     {"A.Update", "L.OnCreated", "L.OnEnabled", "A.LateUpdate", "A.OnEndOfFrame", "L.Start", "A.Update",
-      "L.Update", "A.LateUpdate", "L.LateUpdate", "A.OnEndOfFrame", "L.OnEndOfFrame"}},
+     {"A.Update", "L.OnCreated", "L.OnEnabled", "A.LateUpdate", "A.OnEndOfFrame", "L.Start",
+      "A.Update", "L.Update", "A.LateUpdate", "L.LateUpdate", "A.OnEndOfFrame", "L.OnEndOfFrame"}},
     {"application messages reach created behaviours, active or not",
      [](Stage& s) {
          s.Add(s.root, "A");
@@ -169,8 +174,8 @@ const OrderCase kOrderCases[] = {
          s.world->SendApplicationResume();
          s.world->SendApplicationQuit();
      },
-     {"A.OnApplicationPause", "B.OnApplicationPause", "A.OnApplicationResume", "B.OnApplicationResume",
-      "A.OnApplicationQuit", "B.OnApplicationQuit"}},
+     {"A.OnApplicationPause", "B.OnApplicationPause", "A.OnApplicationResume",
+      "B.OnApplicationResume", "A.OnApplicationQuit", "B.OnApplicationQuit"}},
     {"moving under an inactive parent disables, moving back enables",
      [](Stage& s) {
          Node::Create("Shelf")->SetActive(false);
@@ -199,10 +204,12 @@ TEST_P(LifecycleOrder, CallbacksComeInTheirFixedOrder) {
     EXPECT_EQ(stage.journal.Take(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LifecycleOrder, testing::ValuesIn(kOrderCases), [](const auto& info) {
-    std::string name;
-    for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, LifecycleOrder, testing::ValuesIn(kOrderCases),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
 
 }  // namespace

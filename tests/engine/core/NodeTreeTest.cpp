@@ -90,7 +90,8 @@ TEST(NodeFind, ByPathAndByNameFollowTheActiveRule) {
     };
     for (const auto& c : cases) {
         Node* found = world.FindNode(c.path, c.includeInactive);
-        EXPECT_EQ(found ? found->Path() : "none", c.expectedPath ? c.expectedPath : "none") << c.path;
+        EXPECT_EQ(found ? found->Path() : "none", c.expectedPath ? c.expectedPath : "none")
+            << c.path;
     }
 
     EXPECT_EQ(world.FindNodeByName("Button")->Parent(), panel);
@@ -124,7 +125,8 @@ TEST(SceneRoots, UnloadingDestroysSceneRootsAndKeepsPersistentTrees) {
     world.UnloadScene();
     world.Step(0.01f);
     EXPECT_TRUE(world.Roots().empty());
-    EXPECT_EQ(Names(world.PersistentRoots()), (std::vector<std::string>{"Client", "Deep", "Loose"}));
+    EXPECT_EQ(Names(world.PersistentRoots()),
+              (std::vector<std::string>{"Client", "Deep", "Loose"}));
 }
 
 TEST(NodeBasics, NewNodesAndLayersAreSimpleState) {

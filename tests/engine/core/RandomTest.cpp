@@ -12,7 +12,8 @@ using Engine::Random;
 TEST(Random, TheSameSeedGivesTheSameDraws) {
     Random::Seed(2024);
     std::vector<float> first;
-    for (int i = 0; i < 8; ++i) first.push_back(Random::Range(0.0f, 10.0f) + static_cast<float>(Random::Range(0, 100)));
+    for (int i = 0; i < 8; ++i)
+        first.push_back(Random::Range(0.0f, 10.0f) + static_cast<float>(Random::Range(0, 100)));
     Random::Seed(2024);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(first[i], Random::Range(0.0f, 10.0f) + static_cast<float>(Random::Range(0, 100)));

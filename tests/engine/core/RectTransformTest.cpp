@@ -34,12 +34,33 @@ struct LayoutCase {
 };
 
 const LayoutCase kLayouts[] = {
-    {"centred by default", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {0, 0}, {100, 100}},
+    {"centred by default",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0, 0},
+     {100, 100},
+     {0, 0},
+     {100, 100}},
     {"lower-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 5}, {20, 20}, {-90, -45}, {20, 20}},
     {"upper-right corner", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {20, 20}, {95, 45}, {20, 20}},
     {"stretched over the parent", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0}, {200, 100}},
-    {"stretched with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {0, 0}, {180, 90}},
-    {"stretched across, left pivot", {0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {3, 4}, {0, 30}, {-97, 4}, {200, 30}},
+    {"stretched with a margin",
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {0, 0},
+     {-20, -10},
+     {0, 0},
+     {180, 90}},
+    {"stretched across, left pivot",
+     {0, 0.5f},
+     {1, 0.5f},
+     {0, 0.5f},
+     {3, 4},
+     {0, 30},
+     {-97, 4},
+     {200, 30}},
 };
 
 TEST_F(RectLayout, AnchorsPivotAndSizePlaceTheRectangle) {

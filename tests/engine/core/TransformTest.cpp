@@ -55,8 +55,9 @@ TEST_P(TransformChain, WorldPositionComposesAndSettingItRoundTrips) {
     ExpectNear(node->InverseTransformPoint(node->TransformPoint({3, 4, 0})), {3, 4, 0});
 
     // Singular parents (a quarter turn about x or y) cannot give a position back exactly.
-    const bool invertible = std::none_of(GetParam().chain.begin(), GetParam().chain.end(),
-                                         [](const Pose& p) { return p.euler.x != 0 || p.euler.y != 0; });
+    const bool invertible =
+        std::none_of(GetParam().chain.begin(), GetParam().chain.end(),
+                     [](const Pose& p) { return p.euler.x != 0 || p.euler.y != 0; });
     if (invertible) {
         node->SetWorldPosition({7, -3, 1});
         ExpectNear(node->WorldPosition(), {7, -3, 1});

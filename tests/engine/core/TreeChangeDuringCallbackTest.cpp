@@ -18,7 +18,9 @@ protected:
     Engine::World world;
     Node* root = Node::Create("Root");
 
-    Recorder* Add(Node* node, const std::string& name) { return node->AddComponent<Recorder>(journal, name); }
+    Recorder* Add(Node* node, const std::string& name) {
+        return node->AddComponent<Recorder>(journal, name);
+    }
 };
 
 TEST_F(TreeChange, DisablingASubtreeWhileItsCallbacksRestructureIt) {
@@ -27,9 +29,9 @@ TEST_F(TreeChange, DisablingASubtreeWhileItsCallbacksRestructureIt) {
     Node* outsider = Node::Create("Outsider");
     Add(first, "first")->inside = [&](const std::string& callback) {
         if (callback != "OnDisabled") return;
-        Engine::Destroy(second);        // a node the walk has yet to reach
-        outsider->SetParent(root);      // a node the walk never saw
-        Node::Create("Fresh", root);    // and one made mid-walk
+        Engine::Destroy(second);      // a node the walk has yet to reach
+        outsider->SetParent(root);    // a node the walk never saw
+        Node::Create("Fresh", root);  // and one made mid-walk
     };
     Add(second, "second");
     Add(outsider, "outsider");
@@ -38,7 +40,8 @@ TEST_F(TreeChange, DisablingASubtreeWhileItsCallbacksRestructureIt) {
     root->SetActive(false);
 
     // The outsider is disabled as it moves under the already inactive root, inside first's call.
-    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"first.OnDisabled", "outsider.OnDisabled", "second.OnDisabled"}));
+    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"first.OnDisabled", "outsider.OnDisabled",
+                                                        "second.OnDisabled"}));
     std::vector<std::string> children;
     for (Node* child : root->Children()) children.push_back(child->Name());
     EXPECT_EQ(children, (std::vector<std::string>{"First", "Outsider", "Fresh"}));
@@ -47,7 +50,8 @@ TEST_F(TreeChange, DisablingASubtreeWhileItsCallbacksRestructureIt) {
 }
 
 TEST_F(TreeChange, AnUpdateThatDestroysEverythingAndBuildsAnew) {
-    for (int i = 0; i < 5; ++i) Add(Node::Create("Old" + std::to_string(i), root), "old" + std::to_string(i));
+    for (int i = 0; i < 5; ++i)
+        Add(Node::Create("Old" + std::to_string(i), root), "old" + std::to_string(i));
     Add(root, "wrecker")->inside = [&](const std::string& callback) {
         if (callback != "Update" || world.Time().FrameCount() != 2) return;
         Engine::Destroy(root);
@@ -63,7 +67,11 @@ TEST_F(TreeChange, AnUpdateThatDestroysEverythingAndBuildsAnew) {
     // Old behaviours updated before the wrecker ran this frame; none of them after it.
     const auto wreck = std::find(lines.begin(), lines.end(), "wrecker.Update");
     ASSERT_NE(wreck, lines.end());
-    EXPECT_EQ(std::count_if(wreck, lines.end(), [](const std::string& l) { return l.starts_with("old") && l.ends_with("Update"); }), 0);
+    EXPECT_EQ(std::count_if(wreck, lines.end(),
+                            [](const std::string& l) {
+                                return l.starts_with("old") && l.ends_with("Update");
+                            }),
+              0);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "old3.OnDestroyed"), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "next.Update"), 1);
     EXPECT_EQ(world.Roots().size(), 1u);
@@ -78,7 +86,8 @@ TEST_F(TreeChange, OnEnabledThatDeactivatesItsOwnNodeIsStillPaired) {
     Add(root, "b");
     root->SetActive(true);
     // b is created with the tree; it never becomes enabled because the node is off again.
-    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"a.OnCreated", "b.OnCreated", "a.OnEnabled", "a.OnDisabled"}));
+    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"a.OnCreated", "b.OnCreated", "a.OnEnabled",
+                                                        "a.OnDisabled"}));
     EXPECT_FALSE(root->ActiveInHierarchy());
 }
 
@@ -117,8 +126,8 @@ TEST_F(TreeChange, ComponentsAddedOrDestroyedDuringActivationOfTheirOwnNode) {
         Add(root, "added");
     };
     root->SetActive(true);
-    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"first.OnCreated", "added.OnCreated", "added.OnEnabled",
-                                                        "first.OnEnabled"}));
+    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"first.OnCreated", "added.OnCreated",
+                                                        "added.OnEnabled", "first.OnEnabled"}));
     world.Step(0.01f);
     const auto lines = journal.Take();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "doomed.OnDestroyed"), 0);

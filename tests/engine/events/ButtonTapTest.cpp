@@ -49,9 +49,12 @@ TEST(ButtonTap, NoClickWhenTheButtonCannotBeUsed) {
         {"a group above is not interactable",
          [](ButtonStage& s) { s.canvas->AddComponent<CanvasGroup>()->SetInteractable(false); }},
         {"the button is disabled", [](ButtonStage& s) { s.button->SetEnabled(false); }},
-        {"the listener was removed", [](ButtonStage& s) { s.button->onClick.RemoveListener(s.token); }},
+        {"the listener was removed",
+         [](ButtonStage& s) { s.button->onClick.RemoveListener(s.token); }},
         {"a backdrop covers it",
-         [](ButtonStage& s) { UiStage::Picture(s.RootCanvas("Modal", 5)->GetNode(), "Backdrop", {0, 0, 540, 960}); }},
+         [](ButtonStage& s) {
+             UiStage::Picture(s.RootCanvas("Modal", 5)->GetNode(), "Backdrop", {0, 0, 540, 960});
+         }},
     };
     for (const Blocker& blocker : blockers) {
         SCOPED_TRACE(blocker.name);
@@ -65,7 +68,9 @@ TEST(ButtonTap, NoClickWhenTheButtonCannotBeUsed) {
 
 TEST(ButtonTap, ATapSentToTheNodeClicksEvenUnderABackdrop) {
     ButtonStage s;
-    Node* backdrop = UiStage::Picture(s.RootCanvas("Modal", 5)->GetNode(), "Backdrop", {0, 0, 540, 960})->GetNode();
+    Node* backdrop =
+        UiStage::Picture(s.RootCanvas("Modal", 5)->GetNode(), "Backdrop", {0, 0, 540, 960})
+            ->GetNode();
     EXPECT_TRUE(s.events.Tap(*s.picture->GetNode()));
     EXPECT_EQ(s.clicks, 1);
     // Nothing handles a click on the backdrop or above it.

@@ -70,45 +70,67 @@ const Gesture kGestures[] = {
      {{PointerPhase::Down, {100, 100}}, {PointerPhase::Up, {100, 100}}},
      {"Button.enter", "Button.down", "Button.up", "Button.click", "Button.exit"}},
     {"a wobble under the drag threshold is still a tap",
-     {{PointerPhase::Down, {100, 100}}, {PointerPhase::Move, {105, 100}}, {PointerPhase::Up, {105, 100}}},
+     {{PointerPhase::Down, {100, 100}},
+      {PointerPhase::Move, {105, 100}},
+      {PointerPhase::Up, {105, 100}}},
      {"Button.enter", "Button.down", "Button.up", "Button.click", "Button.exit"}},
     {"releasing off the button is no click",
-     {{PointerPhase::Down, {100, 100}}, {PointerPhase::Move, {400, 100}}, {PointerPhase::Up, {400, 100}}},
+     {{PointerPhase::Down, {100, 100}},
+      {PointerPhase::Move, {400, 100}},
+      {PointerPhase::Up, {400, 100}}},
      {"Button.enter", "Button.down", "Button.exit", "Button.up"}},
     {"sliding back onto the button before releasing clicks",
-     {{PointerPhase::Down, {100, 100}}, {PointerPhase::Move, {400, 100}}, {PointerPhase::Move, {120, 120}},
+     {{PointerPhase::Down, {100, 100}},
+      {PointerPhase::Move, {400, 100}},
+      {PointerPhase::Move, {120, 120}},
       {PointerPhase::Up, {120, 120}}},
-     {"Button.enter", "Button.down", "Button.exit", "Button.enter", "Button.up", "Button.click", "Button.exit"}},
+     {"Button.enter", "Button.down", "Button.exit", "Button.enter", "Button.up", "Button.click",
+      "Button.exit"}},
     {"dragging a list from an item takes the press from the item",
-     {{PointerPhase::Down, {100, 400}}, {PointerPhase::Move, {100, 430}}, {PointerPhase::Move, {100, 440}},
+     {{PointerPhase::Down, {100, 400}},
+      {PointerPhase::Move, {100, 430}},
+      {PointerPhase::Move, {100, 440}},
       {PointerPhase::Up, {100, 440}}},
-     {"Item.enter", "Item.down", "Item.up", "List.beginDrag", "List.drag", "List.drag", "List.endDrag", "Item.exit"}},
+     {"Item.enter", "Item.down", "Item.up", "List.beginDrag", "List.drag", "List.drag",
+      "List.endDrag", "Item.exit"}},
     {"a list dragged below the threshold lets the item click",
-     {{PointerPhase::Down, {100, 400}}, {PointerPhase::Move, {100, 404}}, {PointerPhase::Up, {100, 404}}},
+     {{PointerPhase::Down, {100, 400}},
+      {PointerPhase::Move, {100, 404}},
+      {PointerPhase::Up, {100, 404}}},
      {"Item.enter", "Item.down", "Item.up", "Item.click", "Item.exit"}},
     {"the mouse hovers without pressing",
-     {{PointerPhase::Move, {100, 100}}, {PointerPhase::Move, {110, 100}}, {PointerPhase::Move, {400, 100}}},
+     {{PointerPhase::Move, {100, 100}},
+      {PointerPhase::Move, {110, 100}},
+      {PointerPhase::Move, {400, 100}}},
      {"Button.enter", "Button.exit"},
      PointerSource::Mouse},
     {"a second down without an up ends the first press without a click",
-     {{PointerPhase::Down, {100, 100}}, {PointerPhase::Down, {100, 100}}, {PointerPhase::Up, {100, 100}}},
-     {"Button.enter", "Button.down", "Button.up", "Button.down", "Button.up", "Button.click", "Button.exit"}},
+     {{PointerPhase::Down, {100, 100}},
+      {PointerPhase::Down, {100, 100}},
+      {PointerPhase::Up, {100, 100}}},
+     {"Button.enter", "Button.down", "Button.up", "Button.down", "Button.up", "Button.click",
+      "Button.exit"}},
 };
 
 class PointerGestures : public ::testing::TestWithParam<Gesture> {};
 
 TEST_P(PointerGestures, ReachTheRightHandlersInOrder) {
     Routing r;
-    UiStage::Picture(r.canvas, "Button", {50, 50, 100, 100})->GetNode()->AddComponent<PressLog>(r.journal, "Button");
+    UiStage::Picture(r.canvas, "Button", {50, 50, 100, 100})
+        ->GetNode()
+        ->AddComponent<PressLog>(r.journal, "Button");
     Node* list = UiStage::Picture(r.canvas, "List", {0, 300, 540, 300})->GetNode();
     list->AddComponent<DragLog>(r.journal, "List");
-    UiStage::Picture(list, "Item", {50, 50, 100, 100})->GetNode()->AddComponent<PressLog>(r.journal, "Item");
+    UiStage::Picture(list, "Item", {50, 50, 100, 100})
+        ->GetNode()
+        ->AddComponent<PressLog>(r.journal, "Item");
 
     for (const auto& [phase, at] : GetParam().steps) r.Send(phase, at, GetParam().source);
     EXPECT_EQ(r.journal.Take(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PointerGestures, ::testing::ValuesIn(kGestures), EngineTest::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, PointerGestures, ::testing::ValuesIn(kGestures),
+                         EngineTest::CaseName());
 
 TEST(PointerRouting, AHandlerDestroyingItsNodeMidPressEndsQuietly) {
     Routing r;

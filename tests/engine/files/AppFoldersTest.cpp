@@ -17,16 +17,22 @@ class DefaultDataFolder : public testing::TestWithParam<DataFolderCase> {};
 
 TEST_P(DefaultDataFolder, FollowsTheXdgRules) {
     const DataFolderCase& c = GetParam();
-    EXPECT_EQ(DefaultPersistentDataPath(Environment::FromMap(c.variables)), std::filesystem::path(c.expected)) << c.what;
+    EXPECT_EQ(DefaultPersistentDataPath(Environment::FromMap(c.variables)),
+              std::filesystem::path(c.expected))
+        << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DefaultDataFolder,
     testing::Values(
-        DataFolderCase{"data home set", {{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/p"}}, "/data/ballsort"},
+        DataFolderCase{
+            "data home set", {{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/p"}}, "/data/ballsort"},
         DataFolderCase{"no data home", {{"HOME", "/home/p"}}, "/home/p/.local/share/ballsort"},
-        DataFolderCase{"empty data home", {{"XDG_DATA_HOME", ""}, {"HOME", "/home/p"}}, "/home/p/.local/share/ballsort"},
-        DataFolderCase{"relative data home is invalid", {{"XDG_DATA_HOME", "data"}, {"HOME", "/home/p"}},
+        DataFolderCase{"empty data home",
+                       {{"XDG_DATA_HOME", ""}, {"HOME", "/home/p"}},
+                       "/home/p/.local/share/ballsort"},
+        DataFolderCase{"relative data home is invalid",
+                       {{"XDG_DATA_HOME", "data"}, {"HOME", "/home/p"}},
                        "/home/p/.local/share/ballsort"}));
 
 TEST(DefaultDataFolderWithoutHome, FallsBackToTheAccountsHomeFolder) {
@@ -54,7 +60,8 @@ TEST_F(AppFoldersTest, ChosenDataFolderIsCreatedWhenMissing) {
 
     std::filesystem::remove_all(scratch / "a");
     AppFolders::PersistentDataPath();
-    EXPECT_TRUE(std::filesystem::is_directory(chosen)) << "a folder removed while running comes back";
+    EXPECT_TRUE(std::filesystem::is_directory(chosen))
+        << "a folder removed while running comes back";
 }
 
 TEST_F(AppFoldersTest, StreamingAssetsLiveInTheContentFolder) {

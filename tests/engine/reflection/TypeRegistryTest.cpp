@@ -68,7 +68,9 @@ void RegisterOnce() {
             .Field("targets", &Widget::targets)
             .Handler("Reset", &Widget::Reset)
             .Extend(ShowBinder{3});
-        TypeRegistry::Register<FancyWidget>("FancyWidget").Base<Widget>().Field("glow", &FancyWidget::glow);
+        TypeRegistry::Register<FancyWidget>("FancyWidget")
+            .Base<Widget>()
+            .Field("glow", &FancyWidget::glow);
         TypeRegistry::Register<NeedsArgument>("ArgumentOnly");
         Engine::RegisterEngineTypes();
         return true;
@@ -89,10 +91,12 @@ TEST_F(TypeRegistryTest, FieldsKeepTheirKindsInRegistrationOrder) {
     std::vector<std::pair<std::string, FieldKind>> fields;
     for (const auto* field : info->Fields()) fields.emplace_back(field->name, field->type.kind);
     const std::vector<std::pair<std::string, FieldKind>> expected = {
-        {"count", FieldKind::Int},      {"speed", FieldKind::Float},       {"visible", FieldKind::Bool},
-        {"label", FieldKind::String},   {"tint", FieldKind::Color},        {"size", FieldKind::Vector2},
-        {"offset", FieldKind::Vector3}, {"mood", FieldKind::Enum},         {"anchor", FieldKind::NodeRef},
-        {"target", FieldKind::ComponentRef}, {"steps", FieldKind::List}, {"targets", FieldKind::List}};
+        {"count", FieldKind::Int},      {"speed", FieldKind::Float},
+        {"visible", FieldKind::Bool},   {"label", FieldKind::String},
+        {"tint", FieldKind::Color},     {"size", FieldKind::Vector2},
+        {"offset", FieldKind::Vector3}, {"mood", FieldKind::Enum},
+        {"anchor", FieldKind::NodeRef}, {"target", FieldKind::ComponentRef},
+        {"steps", FieldKind::List},     {"targets", FieldKind::List}};
     EXPECT_EQ(fields, expected);
     const auto* targets = info->FindField("targets");
     EXPECT_EQ(targets->type.element, FieldKind::ComponentRef);
@@ -108,7 +112,8 @@ TEST_F(TypeRegistryTest, ValuesGoInAndComeOutThroughTheFields) {
     info->FindField("anchor")->set(*widget, Ref<Node>(node));
     info->FindField("target")->set(*widget, Ref<Engine::Component>(target));
     info->FindField("steps")->set(*widget, FieldValue::List{1, 2, 3});
-    info->FindField("targets")->set(*widget, FieldValue::List{Ref<Engine::Component>(target), Ref<Engine::Component>()});
+    info->FindField("targets")->set(
+        *widget, FieldValue::List{Ref<Engine::Component>(target), Ref<Engine::Component>()});
 
     EXPECT_EQ(widget->count, 7);
     EXPECT_EQ(widget->mood, Mood::Angry);
@@ -126,8 +131,10 @@ TEST_F(TypeRegistryTest, WrongKindsAndWrongComponentTypesAreRefused) {
     const auto* info = TypeRegistry::Find(*widget);
     EXPECT_THROW(info->FindField("count")->set(*widget, 1.5f), std::invalid_argument);
     EXPECT_THROW(info->FindField("label")->set(*widget, 3), std::invalid_argument);
-    EXPECT_THROW(info->FindField("target")->set(*widget, Ref<Engine::Component>(widget)), std::invalid_argument);
-    EXPECT_THROW(info->FindField("steps")->set(*widget, FieldValue::List{1, "two"}), std::invalid_argument);
+    EXPECT_THROW(info->FindField("target")->set(*widget, Ref<Engine::Component>(widget)),
+                 std::invalid_argument);
+    EXPECT_THROW(info->FindField("steps")->set(*widget, FieldValue::List{1, "two"}),
+                 std::invalid_argument);
     auto* other = node->AddComponent<Target>();
     EXPECT_THROW(info->FindField("count")->get(*other), std::invalid_argument);
     EXPECT_EQ(widget->count, 1);
@@ -168,7 +175,8 @@ TEST_F(TypeRegistryTest, TheRectTransformIsRegisteredThroughItsProperties) {
     const auto* info = TypeRegistry::Find("RectTransform");
     info->FindField("sizeDelta")->set(*rect, Engine::Vector2{30, 40});
     EXPECT_EQ(rect->SizeDelta(), (Engine::Vector2{30, 40}));
-    EXPECT_EQ(info->FindField("pivot")->get(*rect).As<Engine::Vector2>(), (Engine::Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(info->FindField("pivot")->get(*rect).As<Engine::Vector2>(),
+              (Engine::Vector2{0.5f, 0.5f}));
 }
 
 }  // namespace

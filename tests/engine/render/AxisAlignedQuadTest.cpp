@@ -16,7 +16,8 @@ constexpr Color32 kTint{200, 100, 50, 160};
 // The first two triangles of the list's only command.
 std::optional<AxisAlignedQuad> FirstPair(const DrawList& list) {
     const DrawCommand& c = list.Commands().at(0);
-    return MatchAxisAlignedQuad(list.Vertices().data() + c.vertexOffset, list.Indices().data() + c.indexOffset);
+    return MatchAxisAlignedQuad(list.Vertices().data() + c.vertexOffset,
+                                list.Indices().data() + c.indexOffset);
 }
 
 void AddRaw(DrawList& list, std::array<Point, 4> corners, std::array<std::uint32_t, 6> indices,
@@ -37,30 +38,65 @@ TEST(AxisAlignedQuad, RecognisesOnlyUprightUnmirroredRectanglesOfOneColour) {
     };
     const Case cases[] = {
         {"moved and scaled sprite",
-         [](DrawList& l) { AddImage(l, kSprite, {-8, -8, 16, 16}, Affine2D::TranslateRotateScale({50, 60}, 0, {2, 3}), kTint); },
+         [](DrawList& l) {
+             AddImage(l, kSprite, {-8, -8, 16, 16},
+                      Affine2D::TranslateRotateScale({50, 60}, 0, {2, 3}), kTint);
+         },
          true},
         {"quarter turn: an upright outline, but the texture runs sideways",
-         [](DrawList& l) { AddImage(l, kSprite, {-8, -8, 16, 16}, Affine2D::TranslateRotateScale({50, 60}, 90, {1, 1}), kTint); },
+         [](DrawList& l) {
+             AddImage(l, kSprite, {-8, -8, 16, 16},
+                      Affine2D::TranslateRotateScale({50, 60}, 90, {1, 1}), kTint);
+         },
          false},
         {"half turn: upside down",
-         [](DrawList& l) { AddImage(l, kSprite, {-8, -8, 16, 16}, Affine2D::TranslateRotateScale({50, 60}, 180, {1, 1}), kTint); },
+         [](DrawList& l) {
+             AddImage(l, kSprite, {-8, -8, 16, 16},
+                      Affine2D::TranslateRotateScale({50, 60}, 180, {1, 1}), kTint);
+         },
          false},
         {"thirty degrees",
-         [](DrawList& l) { AddImage(l, kSprite, {-8, -8, 16, 16}, Affine2D::TranslateRotateScale({50, 60}, 30, {1, 1}), kTint); },
+         [](DrawList& l) {
+             AddImage(l, kSprite, {-8, -8, 16, 16},
+                      Affine2D::TranslateRotateScale({50, 60}, 30, {1, 1}), kTint);
+         },
          false},
         {"mirrored by a negative scale",
-         [](DrawList& l) { AddImage(l, kSprite, {-8, -8, 16, 16}, Affine2D::Scaling(-1, 1), kTint); },
+         [](DrawList& l) {
+             AddImage(l, kSprite, {-8, -8, 16, 16}, Affine2D::Scaling(-1, 1), kTint);
+         },
          false},
-        {"the other diagonal", [](DrawList& l) { AddRaw(l, kSquare, {0, 1, 3, 1, 2, 3}); }, true},
+        {"the other diagonal",
+         [](DrawList& l) {
+             AddRaw(l, kSquare, {0, 1, 3, 1, 2, 3});
+         },
+         true},
         {"two triangles on one side leave the rectangle half bare",
-         [](DrawList& l) { AddRaw(l, kSquare, {0, 1, 2, 0, 1, 3}); }, false},
-        {"one corner of another colour", [](DrawList& l) { AddRaw(l, kSquare, {0, 1, 2, 0, 2, 3}, Color32::White()); },
+         [](DrawList& l) {
+             AddRaw(l, kSquare, {0, 1, 2, 0, 1, 3});
+         },
          false},
-        {"a degenerate triangle", [](DrawList& l) { AddRaw(l, kSquare, {0, 1, 1, 0, 2, 3}); }, false},
+        {"one corner of another colour",
+         [](DrawList& l) {
+             AddRaw(l, kSquare, {0, 1, 2, 0, 2, 3}, Color32::White());
+         },
+         false},
+        {"a degenerate triangle",
+         [](DrawList& l) {
+             AddRaw(l, kSquare, {0, 1, 1, 0, 2, 3});
+         },
+         false},
         {"a kite, not a rectangle",
-         [](DrawList& l) { AddRaw(l, {Point{20, 10}, Point{30, 20}, Point{20, 30}, Point{10, 20}}, {0, 1, 2, 0, 2, 3}); },
+         [](DrawList& l) {
+             AddRaw(l, {Point{20, 10}, Point{30, 20}, Point{20, 30}, Point{10, 20}},
+                    {0, 1, 2, 0, 2, 3});
+         },
          false},
-        {"zero width", [](DrawList& l) { AddImage(l, kSprite, {5, 5, 0, 10}, Affine2D::Identity(), kTint); }, false},
+        {"zero width",
+         [](DrawList& l) {
+             AddImage(l, kSprite, {5, 5, 0, 10}, Affine2D::Identity(), kTint);
+         },
+         false},
     };
     for (const Case& c : cases) {
         DrawList list;
@@ -71,7 +107,8 @@ TEST(AxisAlignedQuad, RecognisesOnlyUprightUnmirroredRectanglesOfOneColour) {
 
 TEST(AxisAlignedQuad, GivesTheRectangleTheTextureRegionAndTheColour) {
     DrawList list;
-    AddImage(list, kSprite, {-8, -8, 16, 16}, Affine2D::TranslateRotateScale({50, 60}, 0, {2, 3}), kTint);
+    AddImage(list, kSprite, {-8, -8, 16, 16}, Affine2D::TranslateRotateScale({50, 60}, 0, {2, 3}),
+             kTint);
     std::optional<AxisAlignedQuad> quad = FirstPair(list);
     ASSERT_TRUE(quad);
     EXPECT_EQ(quad->rect, (FloatRect{34, 36, 32, 48}));
@@ -86,7 +123,8 @@ TEST(AxisAlignedQuad, EveryPartOfAnUprightPanelIsAQuad) {
     ASSERT_EQ(c.indexCount, 9u * 6);
     float area = 0;
     for (std::uint32_t i = 0; i < c.indexCount; i += 6) {
-        std::optional<AxisAlignedQuad> quad = MatchAxisAlignedQuad(list.Vertices().data(), list.Indices().data() + i);
+        std::optional<AxisAlignedQuad> quad =
+            MatchAxisAlignedQuad(list.Vertices().data(), list.Indices().data() + i);
         ASSERT_TRUE(quad) << "part " << i / 6;
         area += quad->rect.width * quad->rect.height;
     }

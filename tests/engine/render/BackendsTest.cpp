@@ -37,7 +37,8 @@ class TempDir : public testing::Test {
 protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("engine_render_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("engine_render_" +
+                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }

@@ -76,7 +76,7 @@ TEST(ImageGeometry, SlicedBordersShrinkToFitAndTheCentreCanStayEmpty) {
     for (const Vertex& v : list.Vertices()) {
         if (v.uv.x == 0.625f) maxLeftColumn = v.position.x;
     }
-    EXPECT_EQ(maxLeftColumn, 4);  // 8 + 8 border pixels shared by 8 units
+    EXPECT_EQ(maxLeftColumn, 4);           // 8 + 8 border pixels shared by 8 units
     EXPECT_EQ(list.TriangleCount(), 12u);  // no centre, and the middle column has no width
     EXPECT_NEAR(CoveredArea(list), 400, 1e-2);
 }
@@ -96,7 +96,8 @@ TEST(ImageGeometry, StraightFillsCoverTheirShareFromTheirOrigin) {
         {{FillMethod::Horizontal, FillOrigin::Left, 3.0f}, rect},
     };
     for (const FillCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(c.fill.method) << " amount " << c.fill.amount);
+        SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(c.fill.method)
+                                        << " amount " << c.fill.amount);
         DrawList list;
         AddFilledImage(list, kSprite, rect, Affine2D::Identity(), Color32::White(), c.fill);
         ASSERT_EQ(list.Vertices().size(), 4u);
@@ -110,11 +111,13 @@ TEST(ImageGeometry, StraightFillsCoverTheirShareFromTheirOrigin) {
 // the square) that is also exactly the share of the area.
 TEST(ImageGeometry, RadialFillCoversItsShareOfTheImage) {
     const FloatRect rect{0, 0, 120, 60};
-    for (FillOrigin origin : {FillOrigin::Top, FillOrigin::Right, FillOrigin::Bottom, FillOrigin::Left}) {
+    for (FillOrigin origin :
+         {FillOrigin::Top, FillOrigin::Right, FillOrigin::Bottom, FillOrigin::Left}) {
         for (bool clockwise : {true, false}) {
             for (float amount : {0.125f, 0.25f, 0.375f, 0.5f, 0.875f}) {
-                SCOPED_TRACE(testing::Message() << "origin " << static_cast<int>(origin) << " clockwise " << clockwise
-                                                << " amount " << amount);
+                SCOPED_TRACE(testing::Message()
+                             << "origin " << static_cast<int>(origin) << " clockwise " << clockwise
+                             << " amount " << amount);
                 DrawList list;
                 AddFilledImage(list, kSprite, rect, Affine2D::Identity(), Color32::White(),
                                {FillMethod::Radial360, origin, amount, clockwise});
@@ -148,7 +151,8 @@ TEST(ImageGeometry, MeshIsPlacedAndTinted) {
                             {{0, 10}, {0, 0, 255, 100}, {0, 1}}};
     const std::uint32_t indices[] = {0, 1, 2};
     DrawList list;
-    AddMesh(list, TextureId{3}, local, indices, Affine2D::Translation(5, 6), Color32{255, 255, 255, 128});
+    AddMesh(list, TextureId{3}, local, indices, Affine2D::Translation(5, 6),
+            Color32{255, 255, 255, 128});
     ASSERT_EQ(list.Vertices().size(), 3u);
     EXPECT_EQ(list.Vertices()[1].position, (Point{15, 6}));
     EXPECT_EQ(list.Vertices()[1].color, (Color32{255, 0, 0, 128}));

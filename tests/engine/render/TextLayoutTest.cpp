@@ -10,8 +10,12 @@ namespace {
 // A font whose glyphs are `size` wide (CJK twice that), with kerning between "A" and "V".
 class FixedFont final : public GlyphSource {
 public:
-    float Advance(char32_t c, int size) override { return c >= 0x2E80 ? 2.0f * size : static_cast<float>(size); }
-    float Kerning(char32_t l, char32_t r, int) override { return l == U'A' && r == U'V' ? -3.0f : 0.0f; }
+    float Advance(char32_t c, int size) override {
+        return c >= 0x2E80 ? 2.0f * size : static_cast<float>(size);
+    }
+    float Kerning(char32_t l, char32_t r, int) override {
+        return l == U'A' && r == U'V' ? -3.0f : 0.0f;
+    }
     LineMetrics Line(int size) override { return {size * 0.8f, size * 0.2f}; }
 };
 

@@ -17,9 +17,11 @@ TEST(TextMarkup, SplitsTextIntoStyledRuns) {
     const MarkupCase cases[] = {
         {"plain", {{U"plain", kBase, 20}}},
         {"<color=red>12</color>", {{U"12", kRed, 20}}},
-        {"a<color=#00ff0080>b</color>c", {{U"a", kBase, 20}, {U"b", {0, 255, 0, 128}, 20}, {U"c", kBase, 20}}},
+        {"a<color=#00ff0080>b</color>c",
+         {{U"a", kBase, 20}, {U"b", {0, 255, 0, 128}, 20}, {U"c", kBase, 20}}},
         {"<size=40>大<color=RED>字</color></size>", {{U"大", kBase, 40}, {U"字", kRed, 40}}},
-        {"<color=red><color=blue>x</color>y</color>", {{U"x", {0, 0, 255, 255}, 20}, {U"y", kRed, 20}}},
+        {"<color=red><color=blue>x</color>y</color>",
+         {{U"x", {0, 0, 255, 255}, 20}, {U"y", kRed, 20}}},
         {"<color=red></color>", {}},
         // Broken markup stays visible as typed.
         {"<color=red>open", {{U"<color=red>open", kBase, 20}}},
@@ -27,7 +29,8 @@ TEST(TextMarkup, SplitsTextIntoStyledRuns) {
         {"<color=nosuch>x</color>", {{U"<color=nosuch>x</color>", kBase, 20}}},
         {"<size=0>x</size>", {{U"<size=0>x</size>", kBase, 20}}},
         {"<size=12px>x</size>", {{U"<size=12px>x</size>", kBase, 20}}},
-        {"<color=red><size=9>x</color></size>", {{U"<color=red>", kBase, 20}, {U"x</color>", kBase, 9}}},
+        {"<color=red><size=9>x</color></size>",
+         {{U"<color=red>", kBase, 20}, {U"x</color>", kBase, 9}}},
         {"1 < 2 > 0", {{U"1 < 2 > 0", kBase, 20}}},
         {"<b>x</b>", {{U"<b>x</b>", kBase, 20}}},
     };

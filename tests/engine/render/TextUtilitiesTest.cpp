@@ -16,9 +16,9 @@ TEST(Utf8, DecodesAndReplacesMalformedBytes) {
         {"a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80", U"aé中😀"},
         {"\xE2\x9C\x9A\xE2\x88\x9E\xEF\xBF\xA5", U"✚∞￥"},
         {"a\xFFz", U"a\uFFFDz"},
-        {"\xE4\xB8", U"\uFFFD\uFFFD"},                  // cut short
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},                  // overlong '/'
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},        // a surrogate
+        {"\xE4\xB8", U"\uFFFD\uFFFD"},            // cut short
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong '/'
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
         {"\xE4x", U"\uFFFDx"},
     };
     for (const Case& c : cases) {

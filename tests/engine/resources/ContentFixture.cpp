@@ -10,15 +10,17 @@ namespace Engine::Testing {
 namespace {
 
 void AppendBigEndian(std::string& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((value >> shift) & 0xff));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<char>((value >> shift) & 0xff));
 }
 
 void AppendChunk(std::string& out, const char* type, const std::string& data) {
     AppendBigEndian(out, static_cast<std::uint32_t>(data.size()));
     const std::string typed = std::string(type, 4) + data;
     out += typed;
-    AppendBigEndian(out, static_cast<std::uint32_t>(
-                             crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
+    AppendBigEndian(
+        out, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()),
+                                              static_cast<uInt>(typed.size()))));
 }
 
 }  // namespace
@@ -37,7 +39,8 @@ std::string PngBytes(int width, int height) {
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::string packed(packedSize, '\0');
-    if (compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, raw.data(), static_cast<uLong>(raw.size())) != Z_OK)
+    if (compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, raw.data(),
+                 static_cast<uLong>(raw.size())) != Z_OK)
         throw std::runtime_error("cannot deflate the test picture");
     packed.resize(packedSize);
 
@@ -48,7 +51,8 @@ std::string PngBytes(int width, int height) {
     return png;
 }
 
-std::filesystem::path ContentFixture::Put(const std::string& relative, const std::string& bytes) const {
+std::filesystem::path ContentFixture::Put(const std::string& relative,
+                                          const std::string& bytes) const {
     const std::filesystem::path file = folder_.Path() / relative;
     std::filesystem::create_directories(file.parent_path());
     WriteFileForTest(file, bytes);

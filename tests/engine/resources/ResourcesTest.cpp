@@ -50,14 +50,16 @@ TEST_F(ResourcesTest, EachTypeFindsItsFileByTheGamesName) {
         {resources.Find<KeyPair>("AESKey"), "keys/AESKey.keypair"},
         {resources.Find<AudioClip>("Audio/click"), "Audio/click.wav"},
         {resources.Find<FontAsset>("Fonts/Arial"), "Fonts/Arial.ttf"},
-        {resources.Find<Texture2D>("Style_WallPaper/Style3_WallPaper"), "Style_WallPaper/Style3_WallPaper.png"},
+        {resources.Find<Texture2D>("Style_WallPaper/Style3_WallPaper"),
+         "Style_WallPaper/Style3_WallPaper.png"},
         {resources.Find<SpriteAtlas>("UI"), "Atlas/UI.json"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.found) << c.expected;
         EXPECT_EQ(*c.found, content.Root() / c.expected);
     }
-    EXPECT_FALSE(resources.Find<JsonAsset>("ClientConfig")) << "a JSON document is only ever a .json file";
+    EXPECT_FALSE(resources.Find<JsonAsset>("ClientConfig"))
+        << "a JSON document is only ever a .json file";
     EXPECT_FALSE(resources.Find<TextAsset>("AESKey")) << "key assets live in keys/ only";
 }
 
@@ -66,10 +68,12 @@ TEST_F(ResourcesTest, NamesThatLeaveTheFolderFindNothing) {
     const ContentFixture outside;
     outside.Put("secret.txt", "x");
     const std::string escape = "../" + outside.Root().filename().string() + "/secret";
-    for (const std::string& name : {std::string(), escape, outside.Root().string() + "/secret", std::string("a/../../inside")}) {
+    for (const std::string& name : {std::string(), escape, outside.Root().string() + "/secret",
+                                    std::string("a/../../inside")}) {
         EXPECT_FALSE(resources.Find<TextAsset>(name)) << name;
     }
-    EXPECT_TRUE(resources.Find<TextAsset>("a/../inside")) << "a step back that stays inside is fine";
+    EXPECT_TRUE(resources.Find<TextAsset>("a/../inside"))
+        << "a step back that stays inside is fine";
 }
 
 TEST_F(ResourcesTest, LoadsByNameAreCachedPerFileAndLoadsOfAFileAreNot) {
@@ -77,7 +81,8 @@ TEST_F(ResourcesTest, LoadsByNameAreCachedPerFileAndLoadsOfAFileAreNot) {
     const auto first = resources.Load<Template>("Prefabs/Ball");
     ASSERT_TRUE(first);
     EXPECT_EQ(first, resources.Load<Template>("Prefabs/Ball"));
-    EXPECT_EQ(first, resources.Load<Template>("Prefabs/../Prefabs/Ball")) << "one file, one template";
+    EXPECT_EQ(first, resources.Load<Template>("Prefabs/../Prefabs/Ball"))
+        << "one file, one template";
     EXPECT_NE(first, resources.LoadFile<Template>(file));
 
     EXPECT_EQ(resources.Load<Template>("Prefabs/Missing"), nullptr);
@@ -101,7 +106,9 @@ TEST_F(ResourcesTest, AsynchronousLoadsAnswerInALaterPumpInTheOrderAsked) {
     content.Put("a.txt", "A");
     content.Put("broken.json", "[");
     std::vector<std::string> answers;
-    auto note = [&answers](std::shared_ptr<const TextAsset> text) { answers.push_back(text ? text->text : "none"); };
+    auto note = [&answers](std::shared_ptr<const TextAsset> text) {
+        answers.push_back(text ? text->text : "none");
+    };
 
     LogRecorder log;
     resources.LoadAsync<TextAsset>("a", note);
@@ -109,10 +116,12 @@ TEST_F(ResourcesTest, AsynchronousLoadsAnswerInALaterPumpInTheOrderAsked) {
     resources.LoadAsync<JsonAsset>("broken", [&answers](std::shared_ptr<const JsonAsset> json) {
         answers.push_back(json ? "json" : "no json");
     });
-    resources.LoadFileAsync<TextAsset>(content.Root() / "a.txt", [&](std::shared_ptr<const TextAsset> text) {
-        note(text);
-        resources.LoadAsync<TextAsset>("a", note);  // asked during a pump: answered by the next one
-    });
+    resources.LoadFileAsync<TextAsset>(
+        content.Root() / "a.txt", [&](std::shared_ptr<const TextAsset> text) {
+            note(text);
+            resources.LoadAsync<TextAsset>("a",
+                                           note);  // asked during a pump: answered by the next one
+        });
     EXPECT_TRUE(answers.empty()) << "never inside the call";
 
     resources.Pump();
@@ -158,19 +167,22 @@ TEST_F(ResourcesTest, ClipsGoToTheAudioBackendWhichRefusesWhatItCannotOpen) {
 TEST_F(ResourcesTest, KeyAssetsResolveThroughTheResources) {
     content.Put("keys/AESKey.keypair", "# default\nkey=0123456789abcdef\niv=fedcba9876543210\n");
     content.Put("keys/DESKey.keypair", "key=only a key\n");
-    const ResourceKeyAssetResolver resolver([this](std::string_view name) { return resources.Load<KeyPair>(name); });
+    const ResourceKeyAssetResolver resolver(
+        [this](std::string_view name) { return resources.Load<KeyPair>(name); });
 
     const KeyPair pair = resolver.Resolve("AESKey");
     EXPECT_EQ(pair.key, "0123456789abcdef");
     EXPECT_EQ(pair.iv, "fedcba9876543210");
     EXPECT_THROW(resolver.Resolve("NoKey"), KPlugin::Security::KeyAssetNotFound);
-    EXPECT_THROW(resolver.Resolve("DESKey"), KPlugin::Security::FormatError) << "the foundation's own failure";
+    EXPECT_THROW(resolver.Resolve("DESKey"), KPlugin::Security::FormatError)
+        << "the foundation's own failure";
 }
 
 // The game, the tests and the tools run from the build tree and must find what the build packaged.
 TEST(PackagedContentTest, TheBuildsContentFolderHoldsTheGamesDocuments) {
     Resources& shared = Resources::Shared();
-    for (const char* name : {"Data", "ClientConfig", "zh/ZuvoText", "en/ScriptText", "WordFilter"}) {
+    for (const char* name :
+         {"Data", "ClientConfig", "zh/ZuvoText", "en/ScriptText", "WordFilter"}) {
         EXPECT_TRUE(shared.Load<TextAsset>(name)) << name << " under " << shared.Root();
     }
     const auto data = shared.Load<JsonAsset>("Data");

@@ -17,9 +17,11 @@ protected:
         content.PutPng("Atlas/UI.1.png", 200, 40);
         resources.SetContext({&renderer, nullptr});
     }
-    static constexpr const char* kPage = R"("stripes": ["UI.0.png", "UI.1.png"], "width": 200, "height": 100)";
+    static constexpr const char* kPage =
+        R"("stripes": ["UI.0.png", "UI.1.png"], "width": 200, "height": 100)";
     void PutIndex(const std::string& sprites, const std::string& page = kPage) {
-        content.Put("Atlas/UI.json", R"({"format": 2, "atlas": "UI", )" + page + R"(, "sprites": [)" + sprites + "]}");
+        content.Put("Atlas/UI.json", R"({"format": 2, "atlas": "UI", )" + page +
+                                         R"(, "sprites": [)" + sprites + "]}");
     }
 
     Testing::ContentFixture content;
@@ -35,8 +37,9 @@ TEST_F(SpriteAtlasTest, SpritesKeepTheirRectangleBordersAndPivotOnThePage) {
     ASSERT_TRUE(atlas);
     EXPECT_EQ(atlas->name, "UI");
     EXPECT_EQ(atlas->page->size, (TextureSize{200, 100})) << "the stripes stack into one page";
-    EXPECT_EQ(atlas->page->stripes, (std::vector<std::filesystem::path>{content.Root() / "Atlas/UI.0.png",
-                                                                         content.Root() / "Atlas/UI.1.png"}));
+    EXPECT_EQ(atlas->page->stripes,
+              (std::vector<std::filesystem::path>{content.Root() / "Atlas/UI.0.png",
+                                                  content.Root() / "Atlas/UI.1.png"}));
     EXPECT_EQ(atlas->names, (std::vector<std::string>{"Frame_btn", "Icon_Coin2"}));
     ASSERT_EQ(atlas->sprites.size(), 2u);
 
@@ -77,13 +80,17 @@ TEST_F(SpriteAtlasTest, IndexesThatCannotDescribeThisPageAreRefused) {
     };
     const std::string ok = R"({"name": "a", "x": 0, "y": 0, "w": 1, "h": 1})";
     const Case cases[] = {
-        {"declared size differs from the page", ok, R"("stripes": ["UI.0.png"], "width": 200, "height": 100)"},
+        {"declared size differs from the page", ok,
+         R"("stripes": ["UI.0.png"], "width": 200, "height": 100)"},
         {"a stripe outside the atlas folder", ok,
          R"("stripes": ["UI.0.png", "../Secret.png"], "width": 200, "height": 100)"},
-        {"missing stripe", ok, R"("stripes": ["UI.0.png", "None.png"], "width": 200, "height": 100)"},
-        {"stripes of different widths", ok, R"("stripes": ["UI.0.png", "Narrow.png"], "width": 200, "height": 100)"},
+        {"missing stripe", ok,
+         R"("stripes": ["UI.0.png", "None.png"], "width": 200, "height": 100)"},
+        {"stripes of different widths", ok,
+         R"("stripes": ["UI.0.png", "Narrow.png"], "width": 200, "height": 100)"},
         {"no stripes", ok, R"("stripes": [], "width": 200, "height": 100)"},
-        {"a stripe name that is not text", ok, R"("stripes": ["UI.0.png", 1], "width": 200, "height": 100)"},
+        {"a stripe name that is not text", ok,
+         R"("stripes": ["UI.0.png", 1], "width": 200, "height": 100)"},
         {"a rectangle without its height", R"({"name": "a", "x": 0, "y": 0, "w": 1})", kPage},
         {"a name that is not text", R"({"name": 3, "x": 0, "y": 0, "w": 1, "h": 1})", kPage},
     };
@@ -98,12 +105,14 @@ TEST_F(SpriteAtlasTest, IndexesThatCannotDescribeThisPageAreRefused) {
 
 TEST_F(SpriteAtlasTest, AnIndexOfTheOneFileFormatIsRefusedWithAReason) {
     content.PutPng("Atlas/UI.png", 200, 100);
-    content.Put("Atlas/UI.json", R"({"format": 1, "image": "UI.png", "width": 200, "height": 100, "sprites": []})");
+    content.Put("Atlas/UI.json",
+                R"({"format": 1, "image": "UI.png", "width": 200, "height": 100, "sprites": []})");
     try {
         resources.Load<SpriteAtlas>("UI");
         FAIL() << "an index of format 1 loaded";
     } catch (const ResourceError& e) {
-        EXPECT_NE(std::string(e.what()).find("format 1 is not the format 2"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("format 1 is not the format 2"), std::string::npos)
+            << e.what();
     }
 }
 

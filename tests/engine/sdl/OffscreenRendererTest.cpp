@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/ImageGeometry.h"
 #include "engine/sdl/PngFile.h"
-#include "TempFolder.h"
 
 namespace Engine {
 namespace {
@@ -25,10 +25,10 @@ constexpr Color32 kMagenta{255, 0, 255, 255};
     auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
     if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
         off(actual.a, expected.a)) {
-        return ::testing::AssertionFailure() << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", "
-                                             << int(actual.b) << ", " << int(actual.a) << ") instead of ("
-                                             << int(expected.r) << ", " << int(expected.g) << ", " << int(expected.b)
-                                             << ", " << int(expected.a) << ")";
+        return ::testing::AssertionFailure()
+               << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
+               << ", " << int(actual.a) << ") instead of (" << int(expected.r) << ", "
+               << int(expected.g) << ", " << int(expected.b) << ", " << int(expected.a) << ")";
     }
     return ::testing::AssertionSuccess();
 }
@@ -133,7 +133,8 @@ TEST_F(OffscreenRendererTest, SkipsAndReportsADestroyedTextureOnce) {
 
 TEST_F(OffscreenRendererTest, ScreenshotsRoundTripThroughPng) {
     DrawList list;
-    AddImage(list, SpriteFrame(), {0, 0, 100, 200}, Affine2D::Identity(), Color32{200, 100, 50, 255});
+    AddImage(list, SpriteFrame(), {0, 0, 100, 200}, Affine2D::Identity(),
+             Color32{200, 100, 50, 255});
     renderer.BeginFrame(kBackground);
     renderer.Submit(list);
     Image drawn = renderer.ReadPixels();
@@ -143,7 +144,8 @@ TEST_F(OffscreenRendererTest, ScreenshotsRoundTripThroughPng) {
     Image loaded = LoadPng(dir_ / "frame.png");
     ASSERT_EQ(loaded.Width(), drawn.Width());
     ASSERT_EQ(loaded.Height(), drawn.Height());
-    EXPECT_TRUE(std::equal(drawn.Data(), drawn.Data() + drawn.Pitch() * drawn.Height(), loaded.Data()));
+    EXPECT_TRUE(
+        std::equal(drawn.Data(), drawn.Data() + drawn.Pitch() * drawn.Height(), loaded.Data()));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "frame.png.tmp"));
 
     // The file is a texture again, for this renderer and (by its header) for the headless one.

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/PngFile.h"
-#include "TempFolder.h"
 
 namespace Engine {
 namespace {
@@ -18,8 +18,9 @@ Image Numbered(int width, int height) {
     Image image(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            image.Set(x, y, {static_cast<std::uint8_t>(x * 20), static_cast<std::uint8_t>(y * 20), 90,
-                             static_cast<std::uint8_t>(255 - y)});
+            image.Set(x, y,
+                      {static_cast<std::uint8_t>(x * 20), static_cast<std::uint8_t>(y * 20), 90,
+                       static_cast<std::uint8_t>(255 - y)});
         }
     }
     return image;
@@ -28,7 +29,8 @@ Image Numbered(int width, int height) {
 class PngStripesTest : public TempFolder {
 protected:
     // The rows [top, top + height) of `whole` as the PNG file `name`.
-    std::filesystem::path SaveRows(const Image& whole, int top, int height, const std::string& name) {
+    std::filesystem::path SaveRows(const Image& whole, int top, int height,
+                                   const std::string& name) {
         Image rows = Image::ForOverwrite(whole.Width(), height);
         std::copy_n(whole.Data() + static_cast<std::size_t>(top) * whole.Pitch(),
                     static_cast<std::size_t>(height) * whole.Pitch(), rows.Data());
@@ -40,17 +42,20 @@ protected:
 };
 
 TEST_F(PngStripesTest, StripesStackIntoThePictureTheyWereCutFrom) {
-    const std::vector<std::filesystem::path> stripes{SaveRows(whole, 0, 4, "a.png"), SaveRows(whole, 4, 4, "b.png"),
+    const std::vector<std::filesystem::path> stripes{SaveRows(whole, 0, 4, "a.png"),
+                                                     SaveRows(whole, 4, 4, "b.png"),
                                                      SaveRows(whole, 8, 1, "c.png")};
     const Image loaded = LoadPngStripes(stripes);
     ASSERT_EQ(loaded.Width(), whole.Width());
     ASSERT_EQ(loaded.Height(), whole.Height());
-    EXPECT_TRUE(std::equal(whole.Data(), whole.Data() + whole.Pitch() * whole.Height(), loaded.Data()));
+    EXPECT_TRUE(
+        std::equal(whole.Data(), whole.Data() + whole.Pitch() * whole.Height(), loaded.Data()));
 
     OffscreenRenderer renderer{{8, 8}};
     EXPECT_EQ(renderer.SizeOf(renderer.LoadTexture(stripes)), (TextureSize{6, 9}));
     HeadlessRenderer headless;
-    EXPECT_EQ(headless.SizeOf(headless.LoadTexture(stripes)), (TextureSize{6, 9})) << "from the headers alone";
+    EXPECT_EQ(headless.SizeOf(headless.LoadTexture(stripes)), (TextureSize{6, 9}))
+        << "from the headers alone";
 }
 
 TEST_F(PngStripesTest, ABadStripeIsRefusedByName) {
@@ -75,7 +80,8 @@ TEST_F(PngStripesTest, ABadStripeIsRefusedByName) {
             LoadPngStripes(c.stripes);
             ADD_FAILURE() << c.why << ": loaded";
         } catch (const RenderError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << c.why << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos)
+                << c.why << ": " << e.what();
         }
     }
     HeadlessRenderer headless;

@@ -27,7 +27,8 @@ struct Textures {
     explicit Textures(Renderer& renderer) {
         Image gradient(64, 64);
         for (int y = 0; y < 64; ++y) {
-            for (int x = 0; x < 64; ++x) gradient.Set(x, y, {std::uint8_t(x * 4), std::uint8_t(y * 4), 128, 255});
+            for (int x = 0; x < 64; ++x)
+                gradient.Set(x, y, {std::uint8_t(x * 4), std::uint8_t(y * 4), 128, 255});
         }
         atlas = {renderer.CreateTexture(gradient), {0.25f, 0.5f, 0.25f, 0.25f}, 16, 16, {}};
         Image soft(32, 16);
@@ -37,7 +38,8 @@ struct Textures {
         glyphs = {renderer.CreateTexture(soft), {0, 0, 1, 1}, 32, 16, {}};
         Image framed(16, 16);
         for (int y = 0; y < 16; ++y) {
-            for (int x = 0; x < 16; ++x) framed.Set(x, y, {std::uint8_t(x * 16), 200, std::uint8_t(y * 16), 255});
+            for (int x = 0; x < 16; ++x)
+                framed.Set(x, y, {std::uint8_t(x * 16), 200, std::uint8_t(y * 16), 255});
         }
         panel = {renderer.CreateTexture(framed), {0, 0, 1, 1}, 16, 16, {4, 4, 4, 4}};
     }
@@ -67,16 +69,17 @@ std::string Difference(const Image& copied, const Image& rasterised) {
     for (int y = 0; y < copied.Height(); ++y) {
         for (int x = 0; x < copied.Width(); ++x) {
             Color32 a = copied.At(x, y), b = rasterised.At(x, y);
-            int off = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+            int off = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b),
+                                std::abs(a.a - b.a)});
             if (off > worst) worst = off, atX = x, atY = y;
         }
     }
     if (worst <= kTolerance) return {};
     Color32 a = copied.At(atX, atY), b = rasterised.At(atX, atY);
     std::ostringstream out;
-    out << "at (" << atX << ", " << atY << ") copied (" << int(a.r) << ", " << int(a.g) << ", " << int(a.b) << ", "
-        << int(a.a) << "), rasterised (" << int(b.r) << ", " << int(b.g) << ", " << int(b.b) << ", " << int(b.a)
-        << ")";
+    out << "at (" << atX << ", " << atY << ") copied (" << int(a.r) << ", " << int(a.g) << ", "
+        << int(a.b) << ", " << int(a.a) << "), rasterised (" << int(b.r) << ", " << int(b.g) << ", "
+        << int(b.b) << ", " << int(b.a) << ")";
     return out.str();
 }
 
@@ -85,11 +88,17 @@ Affine2D At(float x, float y) { return Affine2D::Translation(x, y); }
 TEST(QuadPath, CopiesShowWhatTheTrianglesShow) {
     const Case cases[] = {
         {"sprite at its own size on whole pixels",
-         [](DrawList& l, const Textures& t) { AddImage(l, t.atlas, {0, 0, 16, 16}, At(20, 20), Color32::White()); }},
+         [](DrawList& l, const Textures& t) {
+             AddImage(l, t.atlas, {0, 0, 16, 16}, At(20, 20), Color32::White());
+         }},
         {"sprite between pixels",
-         [](DrawList& l, const Textures& t) { AddImage(l, t.atlas, {0, 0, 16, 16}, At(20.5f, 33.3f), Color32::White()); }},
+         [](DrawList& l, const Textures& t) {
+             AddImage(l, t.atlas, {0, 0, 16, 16}, At(20.5f, 33.3f), Color32::White());
+         }},
         {"sprite enlarged unevenly",
-         [](DrawList& l, const Textures& t) { AddImage(l, t.atlas, {0, 0, 37, 29}, At(10.7f, 40.2f), Color32::White()); }},
+         [](DrawList& l, const Textures& t) {
+             AddImage(l, t.atlas, {0, 0, 37, 29}, At(10.7f, 40.2f), Color32::White());
+         }},
         {"whole atlas shrunk",
          [](DrawList& l, const Textures& t) {
              SpriteFrame whole = t.atlas;
@@ -111,7 +120,8 @@ TEST(QuadPath, CopiesShowWhatTheTrianglesShow) {
          }},
         {"panel without its middle",
          [](DrawList& l, const Textures& t) {
-             AddSlicedImage(l, t.panel, {0, 0, 60, 40}, At(20, 20), Color32{255, 255, 255, 200}, false);
+             AddSlicedImage(l, t.panel, {0, 0, 60, 40}, At(20, 20), Color32{255, 255, 255, 200},
+                            false);
          }},
         {"sprite cut by a mask",
          [](DrawList& l, const Textures& t) {
@@ -122,10 +132,10 @@ TEST(QuadPath, CopiesShowWhatTheTrianglesShow) {
         {"turned sprites across a mask's edge and beyond the canvas",
          [](DrawList& l, const Textures& t) {
              l.PushClip({50, 0, 70, 120});
-             AddImage(l, t.atlas, {-20, -20, 40, 40}, Affine2D::TranslateRotateScale({45, 60}, 30, {1, 1}),
-                      Color32::White());
-             AddImage(l, t.atlas, {-20, -20, 40, 40}, Affine2D::TranslateRotateScale({200, 60}, 30, {1, 1}),
-                      Color32::White());
+             AddImage(l, t.atlas, {-20, -20, 40, 40},
+                      Affine2D::TranslateRotateScale({45, 60}, 30, {1, 1}), Color32::White());
+             AddImage(l, t.atlas, {-20, -20, 40, 40},
+                      Affine2D::TranslateRotateScale({200, 60}, 30, {1, 1}), Color32::White());
              l.PopClip();
          }},
         {"plain colour, opaque and translucent",
@@ -136,7 +146,8 @@ TEST(QuadPath, CopiesShowWhatTheTrianglesShow) {
         {"upright, turned, upright overlapping in one run",
          [](DrawList& l, const Textures& t) {
              AddImage(l, t.atlas, {0, 0, 40, 40}, At(20, 20), Color32::White());
-             AddImage(l, t.atlas, {-20, -20, 40, 40}, Affine2D::TranslateRotateScale({60, 60}, 30, {1, 1}),
+             AddImage(l, t.atlas, {-20, -20, 40, 40},
+                      Affine2D::TranslateRotateScale({60, 60}, 30, {1, 1}),
                       Color32{255, 255, 255, 200});
              AddImage(l, t.atlas, {0, 0, 40, 40}, At(50, 50), Color32{255, 200, 200, 255});
          }},
@@ -152,10 +163,13 @@ TEST(QuadPath, CopiesShowWhatTheTrianglesShow) {
              AddImage(l, t.atlas, {0, 0, 40, 40}, At(30, 30), Color32{255, 255, 255, 0});
          }},
         {"sprite hanging over the canvas's corner",
-         [](DrawList& l, const Textures& t) { AddImage(l, t.atlas, {0, 0, 40, 40}, At(100, -15), Color32::White()); }},
+         [](DrawList& l, const Textures& t) {
+             AddImage(l, t.atlas, {0, 0, 40, 40}, At(100, -15), Color32::White());
+         }},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Difference(Render(QuadPath::Copy, c), Render(QuadPath::Geometry, c)), "") << c.what;
+        EXPECT_EQ(Difference(Render(QuadPath::Copy, c), Render(QuadPath::Geometry, c)), "")
+            << c.what;
     }
 }
 

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/render/NullAudio.h"
-#include "TempFolder.h"
 
 namespace Engine {
 namespace {
@@ -33,7 +33,8 @@ void WriteTone(const std::filesystem::path& file) {
     out << "data";
     u32(dataBytes);
     for (std::uint32_t i = 0; i < samples; ++i) {
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 2 * 3.14159 * 440 / rate))));
+        u16(static_cast<std::uint16_t>(
+            static_cast<std::int16_t>(8000 * std::sin(i * 2 * 3.14159 * 440 / rate))));
     }
 }
 

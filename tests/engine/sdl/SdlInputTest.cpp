@@ -50,7 +50,8 @@ SDL_Event Window(Uint8 what, int w = 0, int h = 0) {
     return e;
 }
 
-void ExpectPointer(const std::optional<InputEvent>& event, PointerPhase phase, int id, Point at, PointerSource source) {
+void ExpectPointer(const std::optional<InputEvent>& event, PointerPhase phase, int id, Point at,
+                   PointerSource source) {
     ASSERT_TRUE(event);
     const auto* pointer = std::get_if<PointerEvent>(&*event);
     ASSERT_NE(pointer, nullptr);
@@ -64,25 +65,36 @@ void ExpectPointer(const std::optional<InputEvent>& event, PointerPhase phase, i
 TEST(SdlInput, MapsTheMouseIntoTheLetterboxedCanvas) {
     // A 1080 x 960 window shows the 540 x 960 canvas at scale 1 with 270-point bars on each side.
     SdlInput input({540, 960}, {1080, 960});
-    ExpectPointer(input.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 270, 0)), PointerPhase::Down, 0, {0, 0}, PointerSource::Mouse);
-    ExpectPointer(input.Translate(Mouse(SDL_MOUSEMOTION, 540, 480)), PointerPhase::Move, 0, {270, 480}, PointerSource::Mouse);
-    ExpectPointer(input.Translate(Mouse(SDL_MOUSEBUTTONUP, 100, 10)), PointerPhase::Up, 0, {-170, 10}, PointerSource::Mouse);
+    ExpectPointer(input.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 270, 0)), PointerPhase::Down, 0,
+                  {0, 0}, PointerSource::Mouse);
+    ExpectPointer(input.Translate(Mouse(SDL_MOUSEMOTION, 540, 480)), PointerPhase::Move, 0,
+                  {270, 480}, PointerSource::Mouse);
+    ExpectPointer(input.Translate(Mouse(SDL_MOUSEBUTTONUP, 100, 10)), PointerPhase::Up, 0,
+                  {-170, 10}, PointerSource::Mouse);
     EXPECT_FALSE(input.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT)));
     // Mouse events SDL makes up from touches are taken as touches only.
-    EXPECT_FALSE(input.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)));
+    EXPECT_FALSE(
+        input.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)));
 
-    EXPECT_TRUE(std::holds_alternative<WindowResized>(*input.Translate(Window(SDL_WINDOWEVENT_SIZE_CHANGED, 270, 480))));
-    ExpectPointer(input.Translate(Mouse(SDL_MOUSEMOTION, 135, 240)), PointerPhase::Move, 0, {270, 480}, PointerSource::Mouse);
+    EXPECT_TRUE(std::holds_alternative<WindowResized>(
+        *input.Translate(Window(SDL_WINDOWEVENT_SIZE_CHANGED, 270, 480))));
+    ExpectPointer(input.Translate(Mouse(SDL_MOUSEMOTION, 135, 240)), PointerPhase::Move, 0,
+                  {270, 480}, PointerSource::Mouse);
 }
 
 TEST(SdlInput, GivesEachFingerItsOwnPointerWhileItTouches) {
     SdlInput input({540, 960}, {540, 960});
-    ExpectPointer(input.Translate(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f)), PointerPhase::Down, 1, {270, 240}, PointerSource::Touch);
-    ExpectPointer(input.Translate(Finger(SDL_FINGERDOWN, 12, 0, 1)), PointerPhase::Down, 2, {0, 960}, PointerSource::Touch);
-    ExpectPointer(input.Translate(Finger(SDL_FINGERMOTION, 77, 0.5f, 0.5f)), PointerPhase::Move, 1, {270, 480}, PointerSource::Touch);
-    ExpectPointer(input.Translate(Finger(SDL_FINGERUP, 77, 0.5f, 0.5f)), PointerPhase::Up, 1, {270, 480}, PointerSource::Touch);
+    ExpectPointer(input.Translate(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f)), PointerPhase::Down, 1,
+                  {270, 240}, PointerSource::Touch);
+    ExpectPointer(input.Translate(Finger(SDL_FINGERDOWN, 12, 0, 1)), PointerPhase::Down, 2,
+                  {0, 960}, PointerSource::Touch);
+    ExpectPointer(input.Translate(Finger(SDL_FINGERMOTION, 77, 0.5f, 0.5f)), PointerPhase::Move, 1,
+                  {270, 480}, PointerSource::Touch);
+    ExpectPointer(input.Translate(Finger(SDL_FINGERUP, 77, 0.5f, 0.5f)), PointerPhase::Up, 1,
+                  {270, 480}, PointerSource::Touch);
     // The freed id goes to the next finger; a finger never seen going down is ignored.
-    ExpectPointer(input.Translate(Finger(SDL_FINGERDOWN, 99, 0, 0)), PointerPhase::Down, 1, {0, 0}, PointerSource::Touch);
+    ExpectPointer(input.Translate(Finger(SDL_FINGERDOWN, 99, 0, 0)), PointerPhase::Down, 1, {0, 0},
+                  PointerSource::Touch);
     EXPECT_FALSE(input.Translate(Finger(SDL_FINGERMOTION, 5, 0, 0)));
     EXPECT_FALSE(input.Translate(Finger(SDL_FINGERDOWN, 6, 0, 0, SDL_MOUSE_TOUCHID)));
 }
@@ -93,9 +105,10 @@ TEST(SdlInput, MapsKeysQuitAndWindowEvents) {
         Key key;
     };
     const Case keys[] = {
-        {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_UP, Key::Up},           {SDLK_DOWN, Key::Down},
-        {SDLK_LEFT, Key::Left},   {SDLK_RIGHT, Key::Right},  {SDLK_RETURN, Key::Confirm}, {SDLK_KP_ENTER, Key::Confirm},
-        {SDLK_HOME, Key::Home},   {SDLK_MENU, Key::Menu},    {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back},        {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},      {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},
+        {SDLK_RETURN, Key::Confirm}, {SDLK_KP_ENTER, Key::Confirm},    {SDLK_HOME, Key::Home},
+        {SDLK_MENU, Key::Menu},      {SDLK_BACKSPACE, Key::Backspace},
     };
     SdlInput input({540, 960}, {540, 960});
     for (const Case& c : keys) {
@@ -113,7 +126,8 @@ TEST(SdlInput, MapsKeysQuitAndWindowEvents) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_TRUE(std::holds_alternative<QuitRequest>(*input.Translate(quit)));
-    EXPECT_TRUE(std::holds_alternative<QuitRequest>(*input.Translate(Window(SDL_WINDOWEVENT_CLOSE))));
+    EXPECT_TRUE(
+        std::holds_alternative<QuitRequest>(*input.Translate(Window(SDL_WINDOWEVENT_CLOSE))));
     auto resized = input.Translate(Window(SDL_WINDOWEVENT_SIZE_CHANGED, 720, 1280));
     EXPECT_EQ(std::get<WindowResized>(*resized).width, 720);
     EXPECT_FALSE(input.Translate(Window(SDL_WINDOWEVENT_FOCUS_LOST)));

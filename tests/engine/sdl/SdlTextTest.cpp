@@ -26,8 +26,17 @@ protected:
 // What the game shows: Simplified and Traditional Chinese, Latin, and its symbols.
 TEST_F(SdlTextTest, EveryScriptAndSymbolTheGameShowsHasAGlyph) {
     const char* samples[] = {
-        "开始游戏 金币不足", "開始遊戲 繁體中文", "Level 12: Well done!", "✚", "∞", "￥12.50", "×3",
-        "0123456789", "，。！？：（）", ".,:;!?()[]%+-/", "éüß",
+        "开始游戏 金币不足",
+        "開始遊戲 繁體中文",
+        "Level 12: Well done!",
+        "✚",
+        "∞",
+        "￥12.50",
+        "×3",
+        "0123456789",
+        "，。！？：（）",
+        ".,:;!?()[]%+-/",
+        "éüß",
     };
     TextStyle style;
     style.size = 28;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "TempFolder.h"
 #include "engine/sdl/FontFinder.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/PngFile.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRenderer.h"
 #include "tests/engine/ui/support/UiStage.h"
-#include "TempFolder.h"
 
 namespace Engine {
 namespace {
@@ -46,7 +46,8 @@ TEST(UiOffscreen, TheFrameShowsWhatTheCanvasesHold) {
     Node* faded = EngineTest::UiStage::Panel(canvas, "Faded", {10, 100, 40, 40});
     faded->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
     Colour(faded, "White", {0, 0, 40, 40}, {1, 1, 1, 1});
-    auto* label = EngineTest::UiStage::Panel(canvas, "Label", {60, 150, 140, 40})->AddComponent<Text>();
+    auto* label =
+        EngineTest::UiStage::Panel(canvas, "Label", {60, 150, 140, 40})->AddComponent<Text>();
     label->SetText("OK 好");
     label->SetFontSize(30);
     label->SetColor({0, 1, 0, 1});

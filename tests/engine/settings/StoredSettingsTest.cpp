@@ -75,11 +75,19 @@ struct TypedCase {
 TEST_F(StoredSettingsTest, TypedReadsTakeOnlyWholeNumbersOfTheirType) {
     // Default -1 for ints and -1.5 for floats shows where the text was refused.
     const TypedCase cases[] = {
-        {"42", 42, 42.0f},          {"-7", -7, -7.0f},        {"3.5", -1, 3.5f},
-        {"1e3", -1, 1000.0f},       {"12abc", -1, -1.5f},     {" 5", -1, -1.5f},
-        {"5 ", -1, -1.5f},          {"+5", -1, -1.5f},        {"", -1, -1.5f},
-        {"2147483647", 2147483647, 2147483647.0f},            {"2147483648", -1, 2147483648.0f},
-        {"0,5", -1, -1.5f},         {"True", -1, -1.5f},
+        {"42", 42, 42.0f},
+        {"-7", -7, -7.0f},
+        {"3.5", -1, 3.5f},
+        {"1e3", -1, 1000.0f},
+        {"12abc", -1, -1.5f},
+        {" 5", -1, -1.5f},
+        {"5 ", -1, -1.5f},
+        {"+5", -1, -1.5f},
+        {"", -1, -1.5f},
+        {"2147483647", 2147483647, 2147483647.0f},
+        {"2147483648", -1, 2147483648.0f},
+        {"0,5", -1, -1.5f},
+        {"True", -1, -1.5f},
     };
     StoredSettings settings(File());
     for (const auto& c : cases) {
@@ -110,7 +118,8 @@ struct CommaDecimal : std::numpunct<char> {
 };
 
 TEST_F(StoredSettingsTest, NumberTextIgnoresTheProcessLocale) {
-    std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
     StoredSettings settings(File());
     settings.SetFloat("Vol", 0.5f);
     settings.SetInt("GoldNum", 1234567);
@@ -188,7 +197,8 @@ struct DamagedCase {
     std::string bytes;
 };
 
-class DamagedSettingsFile : public StoredSettingsTest, public testing::WithParamInterface<DamagedCase> {};
+class DamagedSettingsFile : public StoredSettingsTest,
+                            public testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(DamagedSettingsFile, IsSetAsideAndNeverOverwritten) {
     const std::string damaged = GetParam().bytes;
@@ -206,18 +216,18 @@ TEST_P(DamagedSettingsFile, IsSetAsideAndNeverOverwritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedSettingsFile,
-    testing::Values(DamagedCase{"empty file", ""},
-                    DamagedCase{"another format", "{\"GoldNum\": 300}\n"},
-                    DamagedCase{"a later version", "ballsort settings 2\nGoldNum\t300\nend\n"},
-                    DamagedCase{"cut after an entry", "ballsort settings 1\nGoldNum\t300\n"},
-                    DamagedCase{"cut inside a line", "ballsort settings 1\nGoldNum\t30"},
-                    DamagedCase{"line without a tab", "ballsort settings 1\nGoldNum 300\nend\n"},
-                    DamagedCase{"unknown escape", "ballsort settings 1\nGoldNum\t3\\x00\nend\n"},
-                    DamagedCase{"escape cut off", "ballsort settings 1\nGoldNum\t300\\\nend\n"},
-                    DamagedCase{"raw tab in a value", "ballsort settings 1\nGoldNum\t3\t00\nend\n"},
-                    DamagedCase{"repeated key", "ballsort settings 1\nGoldNum\t1\nGoldNum\t2\nend\n"},
-                    DamagedCase{"text after the end", "ballsort settings 1\nend\nGoldNum\t300\n"},
-                    DamagedCase{"windows line ends", "ballsort settings 1\r\nGoldNum\t300\r\nend\r\n"}));
+    testing::Values(
+        DamagedCase{"empty file", ""}, DamagedCase{"another format", "{\"GoldNum\": 300}\n"},
+        DamagedCase{"a later version", "ballsort settings 2\nGoldNum\t300\nend\n"},
+        DamagedCase{"cut after an entry", "ballsort settings 1\nGoldNum\t300\n"},
+        DamagedCase{"cut inside a line", "ballsort settings 1\nGoldNum\t30"},
+        DamagedCase{"line without a tab", "ballsort settings 1\nGoldNum 300\nend\n"},
+        DamagedCase{"unknown escape", "ballsort settings 1\nGoldNum\t3\\x00\nend\n"},
+        DamagedCase{"escape cut off", "ballsort settings 1\nGoldNum\t300\\\nend\n"},
+        DamagedCase{"raw tab in a value", "ballsort settings 1\nGoldNum\t3\t00\nend\n"},
+        DamagedCase{"repeated key", "ballsort settings 1\nGoldNum\t1\nGoldNum\t2\nend\n"},
+        DamagedCase{"text after the end", "ballsort settings 1\nend\nGoldNum\t300\n"},
+        DamagedCase{"windows line ends", "ballsort settings 1\r\nGoldNum\t300\r\nend\r\n"}));
 
 TEST_F(StoredSettingsTest, EachDamagedFileKeepsItsOwnCopy) {
     WriteFileForTest(File(), "first damage");
@@ -276,7 +286,8 @@ TEST_F(SharedSettingsTest, IsSavedInTheDataFolderWhenTheApplicationPausesAndQuit
 TEST_F(SharedSettingsTest, WhatTheGameStoresOnPauseIsSavedWithIt) {
     StoredSettings& shared = StoredSettings::Shared();
     // Registered after the store, as a behaviour writing its alive time on pause would be.
-    auto token = ApplicationEvents::Shared().AddListener([&](ApplicationEvent) { shared.SetInt("GoldNum", 7); });
+    auto token = ApplicationEvents::Shared().AddListener(
+        [&](ApplicationEvent) { shared.SetInt("GoldNum", 7); });
     ApplicationEvents::Shared().NotifyPause();
     ApplicationEvents::Shared().RemoveListener(token);
     EXPECT_EQ(SavedGold(), 7);

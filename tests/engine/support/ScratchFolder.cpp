@@ -9,8 +9,10 @@
 namespace Engine::Testing {
 
 ScratchFolder::ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ballsort-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder");
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "ballsort-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a scratch folder");
     path_ = pattern;
 }
 
@@ -21,7 +23,8 @@ ScratchFolder::~ScratchFolder() {
 
 std::string ScratchFolder::Listing() const {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.insert(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(path_))
+        names.insert(entry.path().filename().string());
     std::string listing;
     for (const auto& name : names) listing += (listing.empty() ? "" : " ") + name;
     return listing;

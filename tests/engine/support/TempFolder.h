@@ -13,7 +13,8 @@ class TempFolder {
 public:
     TempFolder()
         : path_(std::filesystem::temp_directory_path() /
-                ("engine-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name())) {
+                ("engine-" + std::to_string(::getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name())) {
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() { std::filesystem::remove_all(path_); }

@@ -12,8 +12,9 @@ class Scenes : public testing::Test {
 protected:
     void SetUp() override {
         EngineTest::RegisterTemplateTestTypes();
-        folder.Write("Scenes/Menu.json",
-                     R"({"roots": [{"name": "Launcher", "components": [{"type": "Panel"}]}, {"name": "Tips"}]})");
+        folder.Write(
+            "Scenes/Menu.json",
+            R"({"roots": [{"name": "Launcher", "components": [{"type": "Panel"}]}, {"name": "Tips"}]})");
         folder.Write("Scenes/Level.json", R"({"name": "Board"})");
         world.Templates().SetSource(std::make_shared<Engine::FolderTemplateSource>(folder.Path()));
     }
@@ -43,7 +44,9 @@ TEST_F(Scenes, LoadingReplacesTheSceneRootsAndKeepsPersistentOnes) {
 TEST_F(Scenes, ListenersHearOfTheSceneOnceItsObjectsAreEnabled) {
     std::vector<std::string> heard;
     auto token = world.Scenes().AddLoadedHandler([&](const std::string& name) {
-        auto* panel = world.FindNode("Launcher") ? world.FindNode("Launcher")->GetComponent<EngineTest::Panel>() : nullptr;
+        auto* panel = world.FindNode("Launcher")
+                          ? world.FindNode("Launcher")->GetComponent<EngineTest::Panel>()
+                          : nullptr;
         heard.push_back(name + (panel && panel->IsActiveAndEnabled() ? " ready" : " not ready"));
     });
     world.Scenes().Load("Menu");

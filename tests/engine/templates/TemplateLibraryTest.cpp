@@ -14,7 +14,8 @@ protected:
         EngineTest::RegisterTemplateTestTypes();
         folder.Write("UI/Dialog.json", R"({"name": "Dialog"})");
         folder.Write("Secret.json", R"({"name": "Secret"})");
-        world.Templates().SetSource(std::make_shared<Engine::FolderTemplateSource>(folder.Path() / "UI"));
+        world.Templates().SetSource(
+            std::make_shared<Engine::FolderTemplateSource>(folder.Path() / "UI"));
     }
 
     EngineTest::TempFolder folder;

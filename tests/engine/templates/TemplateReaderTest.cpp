@@ -89,12 +89,14 @@ TEST_F(Templates, CreationSeesAWiredTreeAndEveryPartIsCreatedBeforeAnyIsEnabled)
     EXPECT_TRUE(journal.empty());
 
     shelf->SetActive(true);
-    EXPECT_EQ(journal, (std::vector<std::string>{"Root created", "Child created", "Root enabled", "Child enabled"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Root created", "Child created", "Root enabled",
+                                                 "Child enabled"}));
     EXPECT_TRUE(root->GetComponent<Panel>()->titleWiredWhenCreated);
 }
 
 TEST_F(Templates, ActiveFlagsOfTheCallerAndTheDocumentBothHold) {
-    const Engine::Template hidden = Engine::ReadTemplate(R"({"name": "Hidden", "active": false})", "Hidden.json");
+    const Engine::Template hidden =
+        Engine::ReadTemplate(R"({"name": "Hidden", "active": false})", "Hidden.json");
     const Engine::Template shown = Engine::ReadTemplate(R"({"name": "Shown"})", "Shown.json");
     EXPECT_FALSE(Engine::Instantiate(hidden)->ActiveSelf());
     EXPECT_FALSE(Engine::Instantiate(shown, nullptr, false)->ActiveSelf());
@@ -126,7 +128,8 @@ TEST_F(Templates, AReferenceThatCannotBeWiredLeavesNothingBehind) {
         Engine::Instantiate(broken);
         FAIL() << "expected a TemplateError";
     } catch (const Engine::TemplateError& e) {
-        EXPECT_NE(std::string(e.what()).find("field \"title\" of Panel"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("field \"title\" of Panel"), std::string::npos)
+            << e.what();
     }
     EXPECT_TRUE(world.Roots().empty());
 }
@@ -143,16 +146,29 @@ const BadDocument kBadDocuments[] = {
     {"EmptyRoots", R"({"roots": []})", "\"roots\" must be a list of nodes"},
     {"NoName", R"({"layer": 1})", "a node needs a \"name\" text"},
     {"UnknownNodeKey", R"({"name": "A", "colour": 1})", "at A: unknown key \"colour\""},
-    {"UnknownType", R"({"name": "A", "components": [{"type": "Nope"}]})", "no component type of that name"},
-    {"NotCreatable", R"({"name": "A", "components": [{"type": "NeedsArgument"}]})", "cannot be made from a template"},
-    {"UnknownField", R"({"name": "A", "components": [{"type": "Label", "fields": {"txt": "x"}}]})", "no field \"txt\""},
-    {"TextForInt", R"({"name": "A", "components": [{"type": "Panel", "fields": {"count": "3"}}]})", "expects a whole number"},
-    {"FractionForInt", R"({"name": "A", "components": [{"type": "Panel", "fields": {"count": 1.5}}]})", "expects a whole number"},
+    {"UnknownType", R"({"name": "A", "components": [{"type": "Nope"}]})",
+     "no component type of that name"},
+    {"NotCreatable", R"({"name": "A", "components": [{"type": "NeedsArgument"}]})",
+     "cannot be made from a template"},
+    {"UnknownField", R"({"name": "A", "components": [{"type": "Label", "fields": {"txt": "x"}}]})",
+     "no field \"txt\""},
+    {"TextForInt", R"({"name": "A", "components": [{"type": "Panel", "fields": {"count": "3"}}]})",
+     "expects a whole number"},
+    {"FractionForInt",
+     R"({"name": "A", "components": [{"type": "Panel", "fields": {"count": 1.5}}]})",
+     "expects a whole number"},
     {"ShortVector", R"({"name": "A", "position": [1]})", "at A \"position\": expects a vector"},
-    {"BadReference", R"({"name": "A", "components": [{"type": "Panel", "fields": {"anchor": "A"}}]})", "a reference is {\"ref\": id} or null"},
-    {"UnknownId", R"({"name": "A", "components": [{"type": "Panel", "fields": {"anchor": {"ref": "x"}}}]})", "no id \"x\" in this document"},
-    {"RepeatedId", R"({"name": "A", "id": "x", "children": [{"name": "B", "id": "x"}]})", "the id \"x\" is used twice"},
-    {"ListForScalar", R"({"name": "A", "components": [{"type": "Panel", "fields": {"weights": 1}}]})", "expects a list"},
+    {"BadReference",
+     R"({"name": "A", "components": [{"type": "Panel", "fields": {"anchor": "A"}}]})",
+     "a reference is {\"ref\": id} or null"},
+    {"UnknownId",
+     R"({"name": "A", "components": [{"type": "Panel", "fields": {"anchor": {"ref": "x"}}}]})",
+     "no id \"x\" in this document"},
+    {"RepeatedId", R"({"name": "A", "id": "x", "children": [{"name": "B", "id": "x"}]})",
+     "the id \"x\" is used twice"},
+    {"ListForScalar",
+     R"({"name": "A", "components": [{"type": "Panel", "fields": {"weights": 1}}]})",
+     "expects a list"},
     {"ChildNotObject", R"({"name": "A", "children": [3]})", "at A: a node must be an object"},
 };
 

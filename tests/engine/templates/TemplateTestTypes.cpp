@@ -6,7 +6,9 @@ namespace EngineTest {
 
 void RegisterTemplateTestTypes() {
     static const bool registered = [] {
-        Engine::TypeRegistry::Register<Label>("Label").Field("text", &Label::text).Field("color", &Label::color);
+        Engine::TypeRegistry::Register<Label>("Label")
+            .Field("text", &Label::text)
+            .Field("color", &Label::color);
         Engine::TypeRegistry::Register<Panel>("Panel")
             .Field("count", &Panel::count)
             .Field("speed", &Panel::speed)

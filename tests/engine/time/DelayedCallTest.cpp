@@ -45,17 +45,36 @@ TEST_P(DelayedCallCases, FireOnceInTheExpectedFrame) {
 const OnceCase kOnce[] = {
     {"NextFrame", 1, [](DelayedCalls& t) { t.host->CallNextFrame(t.NoteFrame()); }, {1}},
     {"AfterScaledSeconds", 1, [](DelayedCalls& t) { t.host->CallAfter(0.25, t.NoteFrame()); }, {3}},
-    {"ZeroSecondsMeansNextFrame", 1, [](DelayedCalls& t) { t.host->CallAfter(0, t.NoteFrame()); }, {1}},
-    {"ScaledSecondsStandStillAtScaleZero", 0, [](DelayedCalls& t) { t.host->CallAfter(0.25, t.NoteFrame()); }, {}},
-    {"UnscaledSecondsRunAtScaleZero", 0,
-     [](DelayedCalls& t) { t.host->CallAfter(0.25, t.NoteFrame(), TimeMode::Unscaled); }, {3}},
-    {"WhenAConditionHolds", 1,
-     [](DelayedCalls& t) { t.host->CallWhen([&t] { return t.world.Time().FrameCount() >= 4; }, t.NoteFrame()); }, {4}},
-    {"RepeatingOnAGrid", 1, [](DelayedCalls& t) { t.host->CallRepeating(0.15, 0.2, t.NoteFrame()); }, {2, 4, 6}},
-    {"RepeatingEveryFrame", 1, [](DelayedCalls& t) { t.host->CallRepeating(0, 0, t.NoteFrame()); }, {1, 2, 3, 4, 5, 6}},
+    {"ZeroSecondsMeansNextFrame",
+     1,
+     [](DelayedCalls& t) { t.host->CallAfter(0, t.NoteFrame()); },
+     {1}},
+    {"ScaledSecondsStandStillAtScaleZero",
+     0,
+     [](DelayedCalls& t) { t.host->CallAfter(0.25, t.NoteFrame()); },
+     {}},
+    {"UnscaledSecondsRunAtScaleZero",
+     0,
+     [](DelayedCalls& t) { t.host->CallAfter(0.25, t.NoteFrame(), TimeMode::Unscaled); },
+     {3}},
+    {"WhenAConditionHolds",
+     1,
+     [](DelayedCalls& t) {
+         t.host->CallWhen([&t] { return t.world.Time().FrameCount() >= 4; }, t.NoteFrame());
+     },
+     {4}},
+    {"RepeatingOnAGrid",
+     1,
+     [](DelayedCalls& t) { t.host->CallRepeating(0.15, 0.2, t.NoteFrame()); },
+     {2, 4, 6}},
+    {"RepeatingEveryFrame",
+     1,
+     [](DelayedCalls& t) { t.host->CallRepeating(0, 0, t.NoteFrame()); },
+     {1, 2, 3, 4, 5, 6}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DelayedCallCases, testing::ValuesIn(kOnce), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kinds, DelayedCallCases, testing::ValuesIn(kOnce),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(DelayedCalls, ARepeatingTimerSkipsGridPointsALongFrameMissed) {
     host->CallRepeating(0.5, 1.0, NoteFrame());
@@ -75,7 +94,8 @@ TEST_F(DelayedCalls, AFailingRepeatingCallIsLoggedAndKeepsRunning) {
     });
     Steps(3, 0.1f);
     EXPECT_EQ(calls, 3);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "[Engine] repeating call of Host on \"Node\" failed: tick failed"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "[Engine] repeating call of Host on \"Node\" failed: tick failed"));
 }
 
 TEST_F(DelayedCalls, AFailingDelayedCallIsLoggedAsItsRoutine) {
@@ -84,7 +104,8 @@ TEST_F(DelayedCalls, AFailingDelayedCallIsLoggedAsItsRoutine) {
     host->CallAfter(0.1, NoteFrame());
     world.Step(0.1f);
     EXPECT_EQ(frames, (std::vector<std::int64_t>{1}));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "routine of Host on \"Node\" failed: late failure"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error, "routine of Host on \"Node\" failed: late failure"));
 }
 
 TEST_F(DelayedCalls, NegativeDelaysAndPeriodsAreRefused) {

@@ -16,7 +16,8 @@ TEST(FrameServices, RunInOrderOncePerFrameBeforeTheBehaviours) {
     Engine::World world;
     std::vector<std::string> log;
     Engine::Node::Create("Node")->AddComponent<Early>()->log = &log;
-    world.Services().Add("web", [&] { log.push_back("web@" + std::to_string(Engine::Time().FrameCount())); });
+    world.Services().Add(
+        "web", [&] { log.push_back("web@" + std::to_string(Engine::Time().FrameCount())); });
     world.Services().Add("audio", [&] { log.push_back("audio"); });
     world.Step(0.1f);
     EXPECT_EQ(log, (std::vector<std::string>{"web@1", "audio", "Start"}));
@@ -47,7 +48,8 @@ TEST(FrameServices, AFailingServiceIsLoggedByNameAndTheRestRun) {
     auto token = world.Services().Add("web", [] { throw std::runtime_error("socket gone"); });
     world.Services().Add("audio", [&] { ++runs; });
     world.Step(0.1f);
-    EXPECT_TRUE(recorder.Contains(Engine::LogLevel::Error, "[Engine] frame service \"web\" failed: socket gone"));
+    EXPECT_TRUE(recorder.Contains(Engine::LogLevel::Error,
+                                  "[Engine] frame service \"web\" failed: socket gone"));
     world.Services().Remove(token);
     world.Step(0.1f);
     EXPECT_EQ(runs, 2);

@@ -19,7 +19,9 @@ public:
     Host* host = node->AddComponent<Host>();
     std::vector<std::string> events;
 
-    void Note(const std::string& what) { events.push_back(what + "@" + std::to_string(world.Time().FrameCount())); }
+    void Note(const std::string& what) {
+        events.push_back(what + "@" + std::to_string(world.Time().FrameCount()));
+    }
     void Steps(int count, float seconds = 0.1f) {
         for (int i = 0; i < count; ++i) world.Step(seconds);
     }
@@ -96,8 +98,9 @@ TEST_F(Routines, AnAwaitedRoutineRunsInlineAndPassesOnItsFailure) {
     host->StartRoutine(Parent(this, false));
     host->StartRoutine(Parent(this, true));
     Steps(3);
-    EXPECT_EQ(events, (std::vector<std::string>{"parent begins@0", "child begins@0", "parent begins@0", "child begins@0",
-                                                "child ends@1", "parent caught child broke@1", "parent ends@2",
+    EXPECT_EQ(events, (std::vector<std::string>{"parent begins@0", "child begins@0",
+                                                "parent begins@0", "child begins@0", "child ends@1",
+                                                "parent caught child broke@1", "parent ends@2",
                                                 "parent ends@2"}));
     EXPECT_EQ(world.Routines().RunningCount(), 0u);
 }
@@ -112,7 +115,8 @@ TEST_F(Routines, AFailureIsLoggedAndEndsOnlyThatRoutine) {
     host->StartRoutine(failing(this));
     auto steady = host->StartRoutine(WaitThenNote(this, Engine::WaitSeconds(0.2), "steady"));
     Steps(2);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "[Engine] routine of Host on \"Node\" failed: broken"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "[Engine] routine of Host on \"Node\" failed: broken"));
     EXPECT_EQ(events, (std::vector<std::string>{"steady@2"}));
     EXPECT_FALSE(host->IsRoutineRunning(steady));
 }
@@ -166,7 +170,8 @@ const StopCase kStops[] = {
     {"StopAll", [](Routines& t) { t.host->StopAllRoutines(); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Ways, RoutineStops, testing::ValuesIn(kStops), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Ways, RoutineStops, testing::ValuesIn(kStops),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Routines, StopByHandleAndOnlyByTheOwner) {
     int resumes = 0, destroyedLocals = 0;
@@ -196,14 +201,16 @@ TEST_F(Routines, ARoutineThatStopsItsOwnerEndsAtItsNextWait) {
 TEST_F(Routines, CannotStartOnAnInactiveOrDisabledBehaviour) {
     Engine::LogRecorder log;
     node->SetActive(false);
-    Engine::RoutineHandle handle = host->StartRoutine(WaitThenNote(this, Engine::NextFrame(), "never"));
+    Engine::RoutineHandle handle =
+        host->StartRoutine(WaitThenNote(this, Engine::NextFrame(), "never"));
     EXPECT_FALSE(handle);
     node->SetActive(true);
     host->SetEnabled(false);
     EXPECT_FALSE(host->CallNextFrame([] {}));
     Steps(2);
     EXPECT_TRUE(events.empty());
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "routine not started: Host on \"Node\" is not active and enabled"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "routine not started: Host on \"Node\" is not active and enabled"));
 }
 
 }  // namespace

@@ -45,8 +45,12 @@ TEST(AnimationCurve, WrapModesMapTimesOutsideTheKeys) {
         float time;
         float value;
     } kCases[] = {
-        {WrapMode::Clamp, -1, 0},       {WrapMode::Clamp, 2, 1},         {WrapMode::Loop, 1.25f, 0.25f},
-        {WrapMode::Loop, -0.25f, 0.75f}, {WrapMode::PingPong, 1.25f, 0.75f}, {WrapMode::PingPong, 2.25f, 0.25f},
+        {WrapMode::Clamp, -1, 0},
+        {WrapMode::Clamp, 2, 1},
+        {WrapMode::Loop, 1.25f, 0.25f},
+        {WrapMode::Loop, -0.25f, 0.75f},
+        {WrapMode::PingPong, 1.25f, 0.75f},
+        {WrapMode::PingPong, 2.25f, 0.25f},
         {WrapMode::PingPong, -0.25f, 0.25f},
     };
     for (const auto& c : kCases) {

@@ -64,8 +64,8 @@ TEST(Ease, BackAndElasticCurvesOvershootByTheirKnownPeaks) {
         float t;
         float peak;
     } kPeaks[] = {
-        {Ease::InBack, 0.42f, -0.1f},         {Ease::OutBack, 0.58f, 1.1f},
-        {Ease::InOutBack, 0.759f, 1.10015f},  {Ease::InElastic, 0.865f, -0.373092f},
+        {Ease::InBack, 0.42f, -0.1f},          {Ease::OutBack, 0.58f, 1.1f},
+        {Ease::InOutBack, 0.759f, 1.10015f},   {Ease::InElastic, 0.865f, -0.373092f},
         {Ease::OutElastic, 0.135f, 1.373092f}, {Ease::InOutElastic, 0.596f, 1.118348f},
     };
     for (const auto& peak : kPeaks) {

@@ -22,10 +22,14 @@ public:
 
     // "name@frame", frames being quarter seconds.
     Engine::TweenCallback At(std::string name) {
-        return [this, name] { journal.push_back(name + "@" + std::to_string(world.Time().FrameCount())); };
+        return [this, name] {
+            journal.push_back(name + "@" + std::to_string(world.Time().FrameCount()));
+        };
     }
     Tween Timed(Tween tween, const std::string& name) {
-        return tween.SetEase(Ease::Linear).OnStart(At(name + ".start")).OnComplete(At(name + ".complete"));
+        return tween.SetEase(Ease::Linear)
+            .OnStart(At(name + ".start"))
+            .OnComplete(At(name + ".complete"));
     }
 };
 
@@ -46,10 +50,11 @@ TEST_F(SequenceTest, AppendJoinInsertIntervalsAndCallbacksLandWhereTheyShould) {
     EXPECT_FLOAT_EQ(X(), 10);
     EXPECT_FLOAT_EQ(node->LocalScale().x, 2);
     Steps(4);
-    EXPECT_EQ(journal, (std::vector<std::string>{
-                           "move.start@1", "scale.start@1", "inserted@1", "scale.complete@2", "move.complete@4",
-                           "afterInterval@6", "lift.start@6", "late.start@7", "lift.complete@8", "late.complete@8",
-                           "sequence.complete@8", "sequence.kill@8"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{
+                  "move.start@1", "scale.start@1", "inserted@1", "scale.complete@2",
+                  "move.complete@4", "afterInterval@6", "lift.start@6", "late.start@7",
+                  "lift.complete@8", "late.complete@8", "sequence.complete@8", "sequence.kill@8"}));
     EXPECT_FLOAT_EQ(other->LocalPosition().y, 5);
     EXPECT_FLOAT_EQ(other->LocalScale().x, 3);
 }
@@ -82,7 +87,9 @@ TEST_F(SequenceTest, EachRestartedPassBeginsFromTheFirstPassesStartValues) {
 
 TEST_F(SequenceTest, AYoyoPlaysTheTimelineBackAndFiresItsCallsOnlyGoingForwards) {
     Sequence sequence = Sequence::Create();
-    sequence.Append(MoveX(10)).InsertCallback(0.5f, At("middle")).Insert(0, Tweens::Scale(node, 2, 0.5f).SetEase(Ease::Linear))
+    sequence.Append(MoveX(10))
+        .InsertCallback(0.5f, At("middle"))
+        .Insert(0, Tweens::Scale(node, 2, 0.5f).SetEase(Ease::Linear))
         .SetLoops(3, LoopType::Yoyo);
     Steps(5);
     EXPECT_FLOAT_EQ(X(), 7.5f);
@@ -126,8 +133,9 @@ TEST_F(SequenceTest, NestedSequencesPlayInsideTheirParentAndLoopWithIt) {
     Steps(3);
     EXPECT_FLOAT_EQ(other->LocalScale().x, 0.85f);
     Steps(9);
-    EXPECT_EQ(journal, (std::vector<std::string>{"squeeze.start@2", "squeeze.complete@4", "pressed@4", "squeeze.start@8",
-                                                 "squeeze.complete@10", "pressed@10"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"squeeze.start@2", "squeeze.complete@4", "pressed@4",
+                                        "squeeze.start@8", "squeeze.complete@10", "pressed@10"}));
     EXPECT_EQ(other->LocalScale().x, 1);
     EXPECT_EQ(X(), 0);
 }
@@ -135,7 +143,10 @@ TEST_F(SequenceTest, NestedSequencesPlayInsideTheirParentAndLoopWithIt) {
 TEST_F(SequenceTest, AnUnscaledSequenceDrivesItsTweensWhileTheGameStandsStill) {
     world.Time().SetTimeScale(0);
     Sequence fade = Sequence::Create();
-    fade.AppendInterval(0.25f).Append(MoveX(10, 0.5f)).SetTimeMode(Engine::TimeMode::Unscaled).SetDelay(0.25f);
+    fade.AppendInterval(0.25f)
+        .Append(MoveX(10, 0.5f))
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetDelay(0.25f);
     Steps(3);
     EXPECT_FLOAT_EQ(X(), 5);
 }
@@ -165,17 +176,27 @@ TEST_P(SequenceStops, FireTheRightCallbacks) {
 }
 
 const StopCase kStops[] = {
-    {"KillLeavesEverythingWhereItIs", [](SequenceTest&, Sequence& s) { s.Kill(); },
-     {"move.kill@2", "scale.kill@2", "sequence.kill@2"}, 5},
-    {"KillCompletingRunsTheRestInOrder", [](SequenceTest&, Sequence& s) { s.Kill(true); },
-     {"move.complete@2", "called@2", "sequence.complete@2", "move.kill@2", "scale.kill@2", "sequence.kill@2"}, 10},
-    {"AnyAnimatedObjectDestroyedKillsTheSequence", [](SequenceTest& t, Sequence&) { Engine::Destroy(t.other); },
-     {"move.kill@3", "scale.kill@3", "sequence.kill@3"}, 5},
-    {"KillTweensOfANestedTarget", [](SequenceTest& t, Sequence&) { EXPECT_EQ(Tweens::KillTweensOf(t.other), 1); },
-     {"move.kill@2", "scale.kill@2", "sequence.kill@2"}, 5},
+    {"KillLeavesEverythingWhereItIs",
+     [](SequenceTest&, Sequence& s) { s.Kill(); },
+     {"move.kill@2", "scale.kill@2", "sequence.kill@2"},
+     5},
+    {"KillCompletingRunsTheRestInOrder",
+     [](SequenceTest&, Sequence& s) { s.Kill(true); },
+     {"move.complete@2", "called@2", "sequence.complete@2", "move.kill@2", "scale.kill@2",
+      "sequence.kill@2"},
+     10},
+    {"AnyAnimatedObjectDestroyedKillsTheSequence",
+     [](SequenceTest& t, Sequence&) { Engine::Destroy(t.other); },
+     {"move.kill@3", "scale.kill@3", "sequence.kill@3"},
+     5},
+    {"KillTweensOfANestedTarget",
+     [](SequenceTest& t, Sequence&) { EXPECT_EQ(Tweens::KillTweensOf(t.other), 1); },
+     {"move.kill@2", "scale.kill@2", "sequence.kill@2"},
+     5},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SequenceStops, testing::ValuesIn(kStops), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kinds, SequenceStops, testing::ValuesIn(kStops),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(SequenceTest, ACallbackThatKillsItsSequenceStopsTheRestOfTheTimeline) {
     Sequence sequence = Sequence::Create();
@@ -201,7 +222,9 @@ TEST_F(SequenceTest, ACallbackMayRestartItsSequence) {
 
 TEST_F(SequenceTest, GotoShowsAMomentSilently) {
     Sequence sequence = Sequence::Create();
-    sequence.Append(MoveX(10)).AppendCallback(At("called")).Append(Tweens::Scale(node, 3, 1).SetEase(Ease::Linear));
+    sequence.Append(MoveX(10))
+        .AppendCallback(At("called"))
+        .Append(Tweens::Scale(node, 3, 1).SetEase(Ease::Linear));
     sequence.Goto(1.5f);
     EXPECT_EQ(X(), 10);
     EXPECT_FLOAT_EQ(node->LocalScale().x, 2);
@@ -217,7 +240,8 @@ TEST_F(SequenceTest, AFailingCallbackIsLoggedAndTheTimelineGoesOn) {
     Sequence sequence = Sequence::Create();
     sequence.AppendCallback([] { throw std::runtime_error("bad call"); }).Append(MoveX(10, 0.5f));
     Steps(2);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Sequence callback of a tween on node \"Ball\" failed: bad call"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "Sequence callback of a tween on node \"Ball\" failed: bad call"));
     EXPECT_EQ(X(), 10);
 }
 

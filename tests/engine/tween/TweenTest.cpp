@@ -53,29 +53,69 @@ TEST_P(TweenProperties, ReachHalfwayAndTheEnd) {
 }
 
 const PropertyCase kProperties[] = {
-    {"WorldPosition", [](Node* n, FadableWidget*) { return Tweens::Move(n, {100, 40, 0}, 1); },
-     [](Node* n, FadableWidget*) { return n->WorldPosition(); }, {100, 20, 0}, {100, 40, 0}},
-    {"LocalPosition", [](Node* n, FadableWidget*) { return Tweens::LocalMove(n, {10, -20, 4}, 1); },
-     [](Node* n, FadableWidget*) { return n->LocalPosition(); }, {5, -10, 2}, {10, -20, 4}},
-    {"WorldRotation", [](Node* n, FadableWidget*) { return Tweens::Rotate(n, {0, 0, 90}, 1); },
-     [](Node* n, FadableWidget*) { return n->WorldEulerAngles(); }, {0, 0, 50}, {0, 0, 90}},
-    {"LocalRotationTurnsTheLongWayWhenAsked", [](Node* n, FadableWidget*) { return Tweens::LocalRotate(n, {0, 180, -270}, 1); },
-     [](Node* n, FadableWidget*) { return n->LocalEulerAngles(); }, {0, 90, -135}, {0, 180, -270}},
-    {"ScaleByVector", [](Node* n, FadableWidget*) { return Tweens::Scale(n, {3, 0, 1}, 1); },
-     [](Node* n, FadableWidget*) { return n->LocalScale(); }, {2, 0.5f, 1}, {3, 0, 1}},
-    {"UniformScale", [](Node* n, FadableWidget*) { return Tweens::Scale(n, 0.5f, 1); },
-     [](Node* n, FadableWidget*) { return n->LocalScale(); }, {0.75f, 0.75f, 0.75f}, {0.5f, 0.5f, 0.5f}},
-    {"Alpha", [](Node*, FadableWidget* w) { return Tweens::Fade(w, 0, 1); },
-     [](Node*, FadableWidget* w) { return Vector3(w->alpha, 0, 0); }, {0.5f, 0, 0}, {0, 0, 0}},
+    {"WorldPosition",
+     [](Node* n, FadableWidget*) {
+         return Tweens::Move(n, {100, 40, 0}, 1);
+     },
+     [](Node* n, FadableWidget*) { return n->WorldPosition(); },
+     {100, 20, 0},
+     {100, 40, 0}},
+    {"LocalPosition",
+     [](Node* n, FadableWidget*) {
+         return Tweens::LocalMove(n, {10, -20, 4}, 1);
+     },
+     [](Node* n, FadableWidget*) { return n->LocalPosition(); },
+     {5, -10, 2},
+     {10, -20, 4}},
+    {"WorldRotation",
+     [](Node* n, FadableWidget*) {
+         return Tweens::Rotate(n, {0, 0, 90}, 1);
+     },
+     [](Node* n, FadableWidget*) { return n->WorldEulerAngles(); },
+     {0, 0, 50},
+     {0, 0, 90}},
+    {"LocalRotationTurnsTheLongWayWhenAsked",
+     [](Node* n, FadableWidget*) {
+         return Tweens::LocalRotate(n, {0, 180, -270}, 1);
+     },
+     [](Node* n, FadableWidget*) { return n->LocalEulerAngles(); },
+     {0, 90, -135},
+     {0, 180, -270}},
+    {"ScaleByVector",
+     [](Node* n, FadableWidget*) {
+         return Tweens::Scale(n, {3, 0, 1}, 1);
+     },
+     [](Node* n, FadableWidget*) { return n->LocalScale(); },
+     {2, 0.5f, 1},
+     {3, 0, 1}},
+    {"UniformScale",
+     [](Node* n, FadableWidget*) { return Tweens::Scale(n, 0.5f, 1); },
+     [](Node* n, FadableWidget*) { return n->LocalScale(); },
+     {0.75f, 0.75f, 0.75f},
+     {0.5f, 0.5f, 0.5f}},
+    {"Alpha",
+     [](Node*, FadableWidget* w) { return Tweens::Fade(w, 0, 1); },
+     [](Node*, FadableWidget* w) { return Vector3(w->alpha, 0, 0); },
+     {0.5f, 0, 0},
+     {0, 0, 0}},
     {"ColourThroughGetterAndSetter",
      [](Node* n, FadableWidget*) {
          return Tweens::To<Engine::Color>([n] { return Engine::Color(n->LocalScale().x, 0, 0, 1); },
-                                          [n](Engine::Color c) { n->SetLocalScale({c.r, c.g, c.a}); }, {3, 1, 1, 0}, 1);
+                                          [n](Engine::Color c) {
+                                              n->SetLocalScale({c.r, c.g, c.a});
+                                          },
+                                          {3, 1, 1, 0}, 1);
      },
-     [](Node* n, FadableWidget*) { return n->LocalScale(); }, {2, 0.5f, 0.5f}, {3, 1, 0}},
+     [](Node* n, FadableWidget*) { return n->LocalScale(); },
+     {2, 0.5f, 0.5f},
+     {3, 1, 0}},
     {"NumberFromTo",
-     [](Node* n, FadableWidget*) { return Tweens::Value(10, 20, 1, [n](float v) { n->SetLocalPosition({v, 0, 0}); }); },
-     [](Node* n, FadableWidget*) { return n->LocalPosition(); }, {15, 0, 0}, {20, 0, 0}},
+     [](Node* n, FadableWidget*) {
+         return Tweens::Value(10, 20, 1, [n](float v) { n->SetLocalPosition({v, 0, 0}); });
+     },
+     [](Node* n, FadableWidget*) { return n->LocalPosition(); },
+     {15, 0, 0},
+     {20, 0, 0}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TweenProperties, testing::ValuesIn(kProperties),
@@ -125,7 +165,9 @@ class TweenLoops : public TweenTest, public testing::WithParamInterface<LoopCase
 
 TEST_P(TweenLoops, StandWhereTheirLoopsPutThem) {
     int stepCompletes = 0;
-    Tween tween = MoveX(10).SetLoops(GetParam().loops, GetParam().type).OnStepComplete([&] { ++stepCompletes; });
+    Tween tween = MoveX(10).SetLoops(GetParam().loops, GetParam().type).OnStepComplete([&] {
+        ++stepCompletes;
+    });
     Steps(GetParam().quarterSteps);
     EXPECT_FLOAT_EQ(X(), GetParam().x);
     EXPECT_EQ(stepCompletes, GetParam().stepCompletes);
@@ -143,7 +185,8 @@ const LoopCase kLoops[] = {
     {"EndlessYoyoKeepsGoing", -1, LoopType::Yoyo, 41, 2.5f, 10, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TweenLoops, testing::ValuesIn(kLoops), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kinds, TweenLoops, testing::ValuesIn(kLoops),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(TweenTest, OneLongFrameCrossesEveryLoopItSpans) {
     int stepCompletes = 0;
@@ -163,7 +206,9 @@ TEST_F(TweenTest, AZeroLengthTweenLandsOnItsFirstFrame) {
 TEST_F(TweenTest, AtTimeScaleZeroOnlyUnscaledTweensMove) {
     Node* clock = Node::Create("Clock");
     MoveX(10);
-    Tweens::LocalMove(clock, {10, 0, 0}, 1).SetEase(Ease::Linear).SetTimeMode(Engine::TimeMode::Unscaled);
+    Tweens::LocalMove(clock, {10, 0, 0}, 1)
+        .SetEase(Ease::Linear)
+        .SetTimeMode(Engine::TimeMode::Unscaled);
     world.Time().SetTimeScale(0);
     Steps(2);
     EXPECT_EQ(X(), 0);
@@ -211,24 +256,64 @@ TEST_P(TweenEndings, FireTheirOwnCallbacks) {
 }
 
 const EndingCase kEndings[] = {
-    {"NaturalEnd", true, [](TweenTest& t, Tween&) { t.Steps(2); }, {"move.start", "move.complete", "move.kill"}, 10, false},
-    {"NaturalEndWithoutAutoKillStays", false, [](TweenTest& t, Tween&) { t.Steps(2); }, {"move.start", "move.complete"}, 10,
+    {"NaturalEnd",
+     true,
+     [](TweenTest& t, Tween&) { t.Steps(2); },
+     {"move.start", "move.complete", "move.kill"},
+     10,
+     false},
+    {"NaturalEndWithoutAutoKillStays",
+     false,
+     [](TweenTest& t, Tween&) { t.Steps(2); },
+     {"move.start", "move.complete"},
+     10,
      true},
-    {"KillStopsWhereItIs", true, [](TweenTest&, Tween& tween) { tween.Kill(); }, {"move.start", "move.kill"}, 5, false},
-    {"KillCompletingJumpsToTheEnd", true, [](TweenTest&, Tween& tween) { tween.Kill(true); },
-     {"move.start", "move.complete", "move.kill"}, 10, false},
-    {"CompleteWithoutAutoKillKeepsIt", false, [](TweenTest&, Tween& tween) { tween.Complete(); },
-     {"move.start", "move.complete"}, 10, true},
-    {"PauseHolds", true, [](TweenTest&, Tween& tween) { tween.Pause(); }, {"move.start", "move.pause"}, 5, true},
-    {"KillTweensOfTheTarget", true, [](TweenTest& t, Tween&) { EXPECT_EQ(Tweens::KillTweensOf(t.node), 1); },
-     {"move.start", "move.kill"}, 5, false},
-    {"KillAllCompleting", true, [](TweenTest&, Tween&) { Tweens::KillAll(true); },
-     {"move.start", "move.complete", "move.kill"}, 10, false},
-    {"TargetDestroyedKillsWithoutCompleting", true, [](TweenTest& t, Tween&) { Engine::Destroy(t.node); },
-     {"move.start", "move.kill"}, 5, false},
+    {"KillStopsWhereItIs",
+     true,
+     [](TweenTest&, Tween& tween) { tween.Kill(); },
+     {"move.start", "move.kill"},
+     5,
+     false},
+    {"KillCompletingJumpsToTheEnd",
+     true,
+     [](TweenTest&, Tween& tween) { tween.Kill(true); },
+     {"move.start", "move.complete", "move.kill"},
+     10,
+     false},
+    {"CompleteWithoutAutoKillKeepsIt",
+     false,
+     [](TweenTest&, Tween& tween) { tween.Complete(); },
+     {"move.start", "move.complete"},
+     10,
+     true},
+    {"PauseHolds",
+     true,
+     [](TweenTest&, Tween& tween) { tween.Pause(); },
+     {"move.start", "move.pause"},
+     5,
+     true},
+    {"KillTweensOfTheTarget",
+     true,
+     [](TweenTest& t, Tween&) { EXPECT_EQ(Tweens::KillTweensOf(t.node), 1); },
+     {"move.start", "move.kill"},
+     5,
+     false},
+    {"KillAllCompleting",
+     true,
+     [](TweenTest&, Tween&) { Tweens::KillAll(true); },
+     {"move.start", "move.complete", "move.kill"},
+     10,
+     false},
+    {"TargetDestroyedKillsWithoutCompleting",
+     true,
+     [](TweenTest& t, Tween&) { Engine::Destroy(t.node); },
+     {"move.start", "move.kill"},
+     5,
+     false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TweenEndings, testing::ValuesIn(kEndings), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kinds, TweenEndings, testing::ValuesIn(kEndings),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(TweenTest, PlayResumesRestartBeginsAgainAndGotoSeeks) {
     Tween tween = MoveX(10).SetAutoKill(false).SetDelay(0.25f);
@@ -255,7 +340,8 @@ TEST_F(TweenTest, PlayResumesRestartBeginsAgainAndGotoSeeks) {
     tween.Goto(2);
     EXPECT_EQ(X(), 10);
     EXPECT_TRUE(tween.IsComplete());
-    EXPECT_EQ(journal, (std::vector<std::string>{"move.start", "move.pause", "move.start", "move.complete"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"move.start", "move.pause", "move.start",
+                                                 "move.complete"}));
 }
 
 TEST_F(TweenTest, GotoFarIntoAnEndlessTweenLandsAtOnceAndRefusesNonFiniteTimes) {
@@ -287,7 +373,8 @@ TEST_F(TweenTest, SeveralTweensRunOnOneTargetAndDieWithItsTree) {
 
 TEST_F(TweenTest, AComponentTargetKillsOnlyItsOwnTweens) {
     auto* widget = node->AddComponent<FadableWidget>();
-    Tween fade = Tweens::Fade(widget, 0, 1).OnKill(Note("fade.kill")).OnComplete(Note("fade.complete"));
+    Tween fade =
+        Tweens::Fade(widget, 0, 1).OnKill(Note("fade.kill")).OnComplete(Note("fade.complete"));
     Tween move = MoveX(10);
     Steps(1);
     Engine::Destroy(widget);
@@ -299,7 +386,8 @@ TEST_F(TweenTest, AComponentTargetKillsOnlyItsOwnTweens) {
 
 TEST_F(TweenTest, AGetterTweenGivenATargetDiesWithIt) {
     float value = 0;
-    Tween tween = Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 1, 1).SetTarget(node);
+    Tween tween =
+        Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 1, 1).SetTarget(node);
     Steps(1);
     const float before = value;
     Engine::Destroy(node);
@@ -310,7 +398,9 @@ TEST_F(TweenTest, AGetterTweenGivenATargetDiesWithIt) {
 
 TEST_F(TweenTest, ATweenMayKillItselfOrAnotherFromItsCallbacks) {
     Node* other = Node::Create("Other");
-    Tween victim = Tweens::LocalMove(other, {10, 0, 0}, 1).OnKill(Note("victim.kill")).OnComplete(Note("victim.complete"));
+    Tween victim = Tweens::LocalMove(other, {10, 0, 0}, 1)
+                       .OnKill(Note("victim.kill"))
+                       .OnComplete(Note("victim.complete"));
     Tween self;
     self = MoveX(10)
                .OnUpdate([&] {
@@ -357,14 +447,16 @@ TEST_F(TweenTest, AFailingCallbackIsLoggedAndOtherTweensGoOn) {
     Tween failing = MoveX(10).OnUpdate([] { throw std::runtime_error("boom"); });
     Tween fine = Tweens::LocalMove(other, {10, 0, 0}, 1);
     Steps(4);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "OnUpdate of a tween on node \"Ball\" failed: boom"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error, "OnUpdate of a tween on node \"Ball\" failed: boom"));
     EXPECT_EQ(X(), 10);
     EXPECT_EQ(other->LocalPosition().x, 10);
 }
 
 TEST_F(TweenTest, AThrowingSetterIsLoggedAndEndsOnlyItsTween) {
     Engine::LogRecorder log;
-    Tween broken = Tweens::To<float>([] { return 0.0f; }, [](float) { throw std::runtime_error("no such value"); }, 1, 1);
+    Tween broken = Tweens::To<float>(
+        [] { return 0.0f; }, [](float) { throw std::runtime_error("no such value"); }, 1, 1);
     Tween fine = MoveX(10);
     Steps(1);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no such value"));

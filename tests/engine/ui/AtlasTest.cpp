@@ -33,7 +33,8 @@ TEST(AtlasTest, TheFirstSpriteOfANameWinsAndANullSpriteIsLoggedAndSkipped) {
 TEST(AtlasTest, LoadsFromThePackedSheetWithItsBadEntriesLeftOut) {
     Testing::ContentFixture content;
     content.PutPng("Atlas/UI.0.png", 64, 32);
-    content.Put("Atlas/UI.json", R"({"format": 2, "atlas": "UI", "stripes": ["UI.0.png"], "width": 64, "height": 32,
+    content.Put("Atlas/UI.json",
+                R"({"format": 2, "atlas": "UI", "stripes": ["UI.0.png"], "width": 64, "height": 32,
         "sprites": [{"name": "Icon_Coin2", "x": 0, "y": 0, "w": 16, "h": 16},
                     {"name": "Icon_Magic", "x": 60, "y": 0, "w": 16, "h": 16}]})");
     Resources resources(content.Root());

@@ -22,7 +22,8 @@ public:
     void PopulateMesh(UiMesh& mesh, MeshContext&) override {
         const Rect r = GetRectTransform()->GetRect();
         const Color32 colour = VertexColor();
-        mesh.vertices = {{{r.x, r.y}, colour, {0, 1}}, {{r.x, r.y + r.height}, colour, {0, 0}},
+        mesh.vertices = {{{r.x, r.y}, colour, {0, 1}},
+                         {{r.x, r.y + r.height}, colour, {0, 0}},
                          {{r.x + r.width, r.y}, colour, {1, 1}}};
         mesh.indices = {0, 1, 2};
     }
@@ -68,8 +69,9 @@ TEST(CustomMesh, ItsTrianglesArePlacedFadedAndModifiedLikeAnyGraphic) {
     auto wedgeVertices = [&] {
         const DrawList& list = s.ui.Build(s.world);
         const DrawCommand& command = list.Commands().back();
-        return std::vector<Vertex>(list.Vertices().begin() + command.vertexOffset,
-                                   list.Vertices().begin() + command.vertexOffset + command.vertexCount);
+        return std::vector<Vertex>(
+            list.Vertices().begin() + command.vertexOffset,
+            list.Vertices().begin() + command.vertexOffset + command.vertexCount);
     };
     std::vector<Vertex> drawn = wedgeVertices();
     ASSERT_EQ(drawn.size(), 4u + 3u);  // the picture below shares the untextured command

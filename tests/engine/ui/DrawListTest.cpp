@@ -42,7 +42,9 @@ struct Drawing : UiStage {
 FloatRect Bounds(const DrawList& list, const DrawCommand& command) {
     float left = std::numeric_limits<float>::max(), top = left, right = -left, bottom = -left;
     for (std::uint32_t i = 0; i < command.indexCount; ++i) {
-        const Point p = list.Vertices()[command.vertexOffset + list.Indices()[command.indexOffset + i]].position;
+        const Point p =
+            list.Vertices()[command.vertexOffset + list.Indices()[command.indexOffset + i]]
+                .position;
         left = std::min(left, p.x);
         right = std::max(right, p.x);
         top = std::min(top, p.y);
@@ -87,7 +89,8 @@ TEST(UiDrawList, TheScalerFitsTheReferenceResolutionToTheSurface) {
 TEST(UiDrawList, CanvasesDrawBySortOrderAndChildrenAfterParents) {
     Drawing d;
     Node* top = d.RootCanvas("Top", 5)->GetNode();
-    auto topSprite = d.SpriteOf("top"), backSprite = d.SpriteOf("back"), badgeSprite = d.SpriteOf("badge");
+    auto topSprite = d.SpriteOf("top"), backSprite = d.SpriteOf("back"),
+         badgeSprite = d.SpriteOf("badge");
     d.Picture(top, "OnTop", {0, 0, 10, 10})->SetSprite(topSprite);
     UiImage* back = d.Picture(d.canvas, "Back", {0, 0, 10, 10});
     back->SetSprite(backSprite);
@@ -95,7 +98,8 @@ TEST(UiDrawList, CanvasesDrawBySortOrderAndChildrenAfterParents) {
 
     std::vector<TextureId> order;
     for (const DrawCommand& command : d.Draw().Commands()) order.push_back(command.texture);
-    EXPECT_EQ(order, (std::vector<TextureId>{backSprite->frame.texture, badgeSprite->frame.texture, topSprite->frame.texture}));
+    EXPECT_EQ(order, (std::vector<TextureId>{backSprite->frame.texture, badgeSprite->frame.texture,
+                                             topSprite->frame.texture}));
 }
 
 TEST(UiDrawList, CanvasGroupAlphaMultipliesDownTheTree) {
@@ -114,7 +118,7 @@ TEST(UiDrawList, CanvasGroupAlphaMultipliesDownTheTree) {
     d.Picture(hidden, "Invisible", {0, 0, 10, 10});
 
     const DrawList& list = d.Draw();
-    ASSERT_EQ(list.Commands().size(), 3u);  // nothing of the invisible group
+    ASSERT_EQ(list.Commands().size(), 3u);              // nothing of the invisible group
     EXPECT_EQ(AlphaOf(list, list.Commands()[0]), 51);   // 0.8 * 0.5 * 0.5
     EXPECT_EQ(AlphaOf(list, list.Commands()[1]), 128);  // 0.5
     EXPECT_EQ(AlphaOf(list, list.Commands()[2]), 255);
@@ -149,12 +153,28 @@ struct FillCase {
 };
 
 const FillCase kFills[] = {
-    {"a quarter from the left", FillMethod::Horizontal, FillOrigin::Left, 0.25f, {100, 200, 50, 100}},
-    {"a quarter from the right", FillMethod::Horizontal, FillOrigin::Right, 0.25f, {250, 200, 50, 100}},
+    {"a quarter from the left",
+     FillMethod::Horizontal,
+     FillOrigin::Left,
+     0.25f,
+     {100, 200, 50, 100}},
+    {"a quarter from the right",
+     FillMethod::Horizontal,
+     FillOrigin::Right,
+     0.25f,
+     {250, 200, 50, 100}},
     {"half from the bottom", FillMethod::Vertical, FillOrigin::Bottom, 0.5f, {100, 250, 200, 50}},
     {"half from the top", FillMethod::Vertical, FillOrigin::Top, 0.5f, {100, 200, 200, 50}},
-    {"a clockwise quarter from the top", FillMethod::Radial360, FillOrigin::Top, 0.25f, {200, 200, 100, 50}},
-    {"a clockwise half from the bottom", FillMethod::Radial360, FillOrigin::Bottom, 0.5f, {100, 200, 100, 100}},
+    {"a clockwise quarter from the top",
+     FillMethod::Radial360,
+     FillOrigin::Top,
+     0.25f,
+     {200, 200, 100, 50}},
+    {"a clockwise half from the bottom",
+     FillMethod::Radial360,
+     FillOrigin::Bottom,
+     0.5f,
+     {100, 200, 100, 100}},
     {"everything", FillMethod::Radial360, FillOrigin::Top, 1.0f, {100, 200, 200, 100}},
 };
 
@@ -230,7 +250,8 @@ TEST(UiDrawList, APageThatCannotBeReadKeepsItsTextureUnderTheGreyTint) {
         SCOPED_TRACE(withReader ? "the reader fails" : "no reader");
         Drawing d;
         LogRecorder log;
-        if (withReader) d.ui.SetPageReader([](const Texture2D&) -> Image { throw std::runtime_error("gone"); });
+        if (withReader)
+            d.ui.SetPageReader([](const Texture2D&) -> Image { throw std::runtime_error("gone"); });
         auto coin = d.SpriteOf("coin", 8, 8);
         UiImage* icon = d.Picture(d.canvas, "Icon", {0, 0, 8, 8});
         icon->SetSprite(coin);
@@ -276,16 +297,36 @@ struct TextCase {
 };
 
 const TextCase kTexts[] = {
-    {"upper left, wrapped to the rect's width", TextAnchor::UpperLeft, HorizontalWrapMode::Wrap, "abcd",
+    {"upper left, wrapped to the rect's width",
+     TextAnchor::UpperLeft,
+     HorizontalWrapMode::Wrap,
+     "abcd",
      {100, 100, 200, 20}},
-    {"middle centre, not wrapped", TextAnchor::MiddleCenter, HorizontalWrapMode::Overflow, "abcd",
+    {"middle centre, not wrapped",
+     TextAnchor::MiddleCenter,
+     HorizontalWrapMode::Overflow,
+     "abcd",
      {180, 140, 40, 20}},
-    {"lower right, not wrapped", TextAnchor::LowerRight, HorizontalWrapMode::Overflow, "abcd", {260, 180, 40, 20}},
-    {"two lines in the middle", TextAnchor::MiddleLeft, HorizontalWrapMode::Overflow, "ab\ncd", {100, 130, 20, 40}},
-    {"lines beyond the rect's height are dropped", TextAnchor::UpperLeft, HorizontalWrapMode::Overflow,
-     "1\n2\n3\n4\n5\n6\n7", {100, 100, 10, 100}},
-    {"an overflowing label keeps its width", TextAnchor::UpperCenter, HorizontalWrapMode::Overflow,
-     "abcdefghijklmnopqrstuvwxy", {75, 100, 250, 20}},
+    {"lower right, not wrapped",
+     TextAnchor::LowerRight,
+     HorizontalWrapMode::Overflow,
+     "abcd",
+     {260, 180, 40, 20}},
+    {"two lines in the middle",
+     TextAnchor::MiddleLeft,
+     HorizontalWrapMode::Overflow,
+     "ab\ncd",
+     {100, 130, 20, 40}},
+    {"lines beyond the rect's height are dropped",
+     TextAnchor::UpperLeft,
+     HorizontalWrapMode::Overflow,
+     "1\n2\n3\n4\n5\n6\n7",
+     {100, 100, 10, 100}},
+    {"an overflowing label keeps its width",
+     TextAnchor::UpperCenter,
+     HorizontalWrapMode::Overflow,
+     "abcdefghijklmnopqrstuvwxy",
+     {75, 100, 250, 20}},
 };
 
 TEST(UiDrawList, TextsArePlacedInTheirRectByAlignment) {

@@ -26,7 +26,8 @@ struct AnimationStage : UiStage {
         image->GetNode()->SetActive(false);
         animation = image->GetNode()->AddComponent<SpriteAnimation>();
         std::vector<std::shared_ptr<const Sprite>> frames;
-        for (int i = 0; i < 4; ++i) frames.push_back(WholeSprite("coin_" + std::to_string(i), TextureId{1}, {8, 8}));
+        for (int i = 0; i < 4; ++i)
+            frames.push_back(WholeSprite("coin_" + std::to_string(i), TextureId{1}, {8, 8}));
         animation->SetFrames(frames);
         animation->SetFramesPerSecond(10);
         animation->SetLoop(loop);
@@ -44,7 +45,8 @@ TEST(SpriteAnimation, ShowsEachFrameInTurnAndLoops) {
         s.world.Step(0.1f);
         shown.push_back(s.Shown());
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"coin_1", "coin_2", "coin_3", "coin_0", "coin_1", "coin_2"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"coin_1", "coin_2", "coin_3", "coin_0", "coin_1",
+                                               "coin_2"}));
     EXPECT_EQ(s.finished, 0);
 }
 

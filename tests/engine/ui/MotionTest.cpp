@@ -13,7 +13,8 @@ TEST(MotionTest, MoveFollowsGameTimeAndRotateChoosesItsClock) {
     World world;
     RegisterMotionTypes();
     const Template decoration = ReadTemplate(R"({"name": "Deco", "components": [
-        {"type": "Move", "fields": {"speed": [2, -4, 0]}}]})", "Deco");
+        {"type": "Move", "fields": {"speed": [2, -4, 0]}}]})",
+                                             "Deco");
     Node* moving = Instantiate(decoration);
     Node* gameSpinner = Node::Create("Game");
     gameSpinner->AddComponent<Rotate>()->eulerAngle = {0, 0, 90};
@@ -27,7 +28,8 @@ TEST(MotionTest, MoveFollowsGameTimeAndRotateChoosesItsClock) {
     world.Step(0.5f);
 
     EXPECT_EQ(moving->LocalPosition(), (Vector3{1, -2, 0}));
-    EXPECT_EQ(gameSpinner->LocalEulerAngles(), (Vector3{0, 0, 45})) << "stands still while the game is paused";
+    EXPECT_EQ(gameSpinner->LocalEulerAngles(), (Vector3{0, 0, 45}))
+        << "stands still while the game is paused";
     EXPECT_EQ(realSpinner->LocalEulerAngles(), (Vector3{0, 0, 90}));
 }
 

@@ -43,8 +43,8 @@ const RaycastCase kCases[] = {
          s.low->SetSortingLayerName("Top");
      },
      "Low"},
-    {"with equal orders the later canvas in the hierarchy is on top", [](Scene& s) { s.high->SetSortingOrder(0); },
-     "High"},
+    {"with equal orders the later canvas in the hierarchy is on top",
+     [](Scene& s) { s.high->SetSortingOrder(0); }, "High"},
     {"a modal backdrop without handlers still blocks what lies below",
      [](Scene& s) {
          Canvas* modal = s.RootCanvas("Modal", 20);
@@ -52,9 +52,13 @@ const RaycastCase kCases[] = {
      },
      "Backdrop"},
     {"a canvas group that lets hits through shows the canvas below",
-     [](Scene& s) { s.highPicture->GetNode()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, "Low"},
+     [](Scene& s) {
+         s.highPicture->GetNode()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+     },
+     "Low"},
     {"a group on an ancestor lets the whole subtree through",
-     [](Scene& s) { s.high->GetNode()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, "Low"},
+     [](Scene& s) { s.high->GetNode()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+     "Low"},
     {"a disabled group has no effect",
      [](Scene& s) {
          auto* group = s.highPicture->GetNode()->AddComponent<CanvasGroup>();
@@ -62,13 +66,20 @@ const RaycastCase kCases[] = {
          group->SetEnabled(false);
      },
      "High"},
-    {"an inactive graphic is not hit", [](Scene& s) { s.highPicture->GetNode()->SetActive(false); }, "Low"},
-    {"a disabled graphic is not hit", [](Scene& s) { s.highPicture->SetEnabled(false); }, "Low"},
-    {"a graphic that is no raycast target is not hit", [](Scene& s) { s.highPicture->SetRaycastTarget(false); },
+    {"an inactive graphic is not hit", [](Scene& s) { s.highPicture->GetNode()->SetActive(false); },
      "Low"},
+    {"a disabled graphic is not hit", [](Scene& s) { s.highPicture->SetEnabled(false); }, "Low"},
+    {"a graphic that is no raycast target is not hit",
+     [](Scene& s) { s.highPicture->SetRaycastTarget(false); }, "Low"},
     {"a canvas without a hit-tester lets pointers through",
-     [](Scene& s) { s.high->GetNode()->GetComponent<GraphicRaycaster>()->SetEnabled(false); }, "Low"},
-    {"nothing is hit where no graphic is", [](Scene& s) { s.highPicture->GetNode()->SetActive(false); s.lowPicture->GetNode()->SetActive(false); }, ""},
+     [](Scene& s) { s.high->GetNode()->GetComponent<GraphicRaycaster>()->SetEnabled(false); },
+     "Low"},
+    {"nothing is hit where no graphic is",
+     [](Scene& s) {
+         s.highPicture->GetNode()->SetActive(false);
+         s.lowPicture->GetNode()->SetActive(false);
+     },
+     ""},
     {"a point outside a mask is not hit below it",
      [](Scene& s) {
          Node* mask = UiStage::Panel(s.high->GetNode(), "Mask", {0, 0, 80, 80});
@@ -84,9 +95,15 @@ const RaycastCase kCases[] = {
      },
      "High"},
     {"a later sibling draws over an earlier one",
-     [](Scene& s) { UiStage::Picture(s.high->GetNode(), "Cover", {90, 90, 20, 20}); }, "Cover"},
+     [](Scene& s) {
+         UiStage::Picture(s.high->GetNode(), "Cover", {90, 90, 20, 20});
+     },
+     "Cover"},
     {"a child draws over its parent",
-     [](Scene& s) { UiStage::Picture(s.highPicture->GetNode(), "Badge", {40, 40, 20, 20}); }, "Badge"},
+     [](Scene& s) {
+         UiStage::Picture(s.highPicture->GetNode(), "Badge", {40, 40, 20, 20});
+     },
+     "Badge"},
     {"a nested canvas that overrides sorting draws by its own order",
      [](Scene& s) {
          Canvas* popup = s.OverrideCanvas(s.low->GetNode(), "Popup", 50);
@@ -109,7 +126,10 @@ const RaycastCase kCases[] = {
      "High"},
     {"a disabled canvas hides what it holds", [](Scene& s) { s.high->SetEnabled(false); }, "Low"},
     {"a graphic scaled to nothing covers no point",
-     [](Scene& s) { s.highPicture->GetNode()->SetLocalScale({0, 1, 1}); }, "Low"},
+     [](Scene& s) {
+         s.highPicture->GetNode()->SetLocalScale({0, 1, 1});
+     },
+     "Low"},
 };
 
 class RaycastOrder : public ::testing::TestWithParam<RaycastCase> {};

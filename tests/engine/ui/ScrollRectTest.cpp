@@ -20,7 +20,8 @@ struct ListStage : UiStage {
     Node* canvas = RootCanvas("Canvas")->GetNode();
     UiImage* view = Picture(canvas, "View", {0, 0, 200, 300});
     ScrollRect* scroll = view->GetNode()->AddComponent<ScrollRect>();
-    RectTransform* content = Panel(view->GetNode(), "Content", {0, 0, 200, 900})->GetRectTransform();
+    RectTransform* content =
+        Panel(view->GetNode(), "Content", {0, 0, 200, 900})->GetRectTransform();
     std::vector<Vector2> heard;
 
     explicit ListStage(float height = 900) {
@@ -39,7 +40,8 @@ struct ListStage : UiStage {
         events.Dispatch(PointerEvent{PointerPhase::Down, 1, from, PointerSource::Touch});
         for (int i = 1; i <= steps; ++i) {
             const float t = static_cast<float>(i) / steps;
-            events.Dispatch(PointerEvent{PointerPhase::Move, 1, from + (to - from) * t, PointerSource::Touch});
+            events.Dispatch(
+                PointerEvent{PointerPhase::Move, 1, from + (to - from) * t, PointerSource::Touch});
             world.Step(1.0f / 60);
         }
         events.Dispatch(PointerEvent{PointerPhase::Up, 1, to, PointerSource::Touch});

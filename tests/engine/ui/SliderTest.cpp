@@ -41,12 +41,13 @@ TEST(Slider, TheValueStaysInTheRangeAndListenersHearRealChanges) {
         float expected;
     };
     const Case cases[] = {
-        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, 1.5f, 1},    {0, 1, false, -3, 0},
-        {0, 10, true, 3.4f, 3},      {0, 10, true, 3.6f, 4},    {5, 10, false, 0, 5},
+        {0, 1, false, 0.25f, 0.25f},   {0, 1, false, 1.5f, 1}, {0, 1, false, -3, 0},
+        {0, 10, true, 3.4f, 3},        {0, 10, true, 3.6f, 4}, {5, 10, false, 0, 5},
         {0, 2000, true, 999.5f, 1000},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.set << " in " << c.min << ".." << c.max << (c.whole ? " whole" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << c.set << " in " << c.min << ".." << c.max << (c.whole ? " whole" : ""));
         SliderStage s;
         s.slider->SetMaxValue(c.max);
         s.slider->SetMinValue(c.min);
@@ -56,7 +57,8 @@ TEST(Slider, TheValueStaysInTheRangeAndListenersHearRealChanges) {
         s.slider->SetValue(c.set);
         EXPECT_FLOAT_EQ(s.slider->Value(), c.expected);
         s.slider->SetValue(c.set);  // the same again changes nothing
-        EXPECT_EQ(s.heard, c.expected == before ? std::vector<float>{} : std::vector<float>{c.expected});
+        EXPECT_EQ(s.heard,
+                  c.expected == before ? std::vector<float>{} : std::vector<float>{c.expected});
     }
 }
 

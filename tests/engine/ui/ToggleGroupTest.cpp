@@ -27,13 +27,15 @@ struct Tabs : UiStage {
         group->SetAllowSwitchOff(allowSwitchOff);
         for (const char* name : {"A", "B", "C"}) {
             UiImage* picture = Picture(canvas, name, {0, 0, 10, 10});
-            auto* mark = UiStage::Picture(picture->GetNode(), std::string(name) + "Mark", {0, 0, 5, 5});
+            auto* mark =
+                UiStage::Picture(picture->GetNode(), std::string(name) + "Mark", {0, 0, 5, 5});
             auto* toggle = picture->GetNode()->AddComponent<Toggle>();
             toggle->SetCheckmark(mark);
             toggle->SetIsOnWithoutNotify(toggles.empty());
             toggle->SetGroup(group);
-            toggle->onValueChanged.AddListener(
-                [this, name](bool on) { changes.push_back(std::string(name) + (on ? ":on" : ":off")); });
+            toggle->onValueChanged.AddListener([this, name](bool on) {
+                changes.push_back(std::string(name) + (on ? ":on" : ":off"));
+            });
             toggles.push_back(toggle);
         }
     }
@@ -63,21 +65,44 @@ TEST(ToggleGroup, ListenersHearOnlyRealChanges) {
     };
     const Case cases[] = {
         {"turning on the one already on", false, [](Tabs& t) { t[0].SetIsOn(true); }, "A", {}},
-        {"turning off the last one on is refused", false, [](Tabs& t) { t[0].SetIsOn(false); }, "A", {}},
-        {"a click on the one on changes nothing", false, [](Tabs& t) { t.events.Tap(*t[0].GetNode()); }, "A", {}},
-        {"switching off is allowed when the group says so", true, [](Tabs& t) { t[0].SetIsOn(false); }, "",
+        {"turning off the last one on is refused",
+         false,
+         [](Tabs& t) { t[0].SetIsOn(false); },
+         "A",
+         {}},
+        {"a click on the one on changes nothing",
+         false,
+         [](Tabs& t) { t.events.Tap(*t[0].GetNode()); },
+         "A",
+         {}},
+        {"switching off is allowed when the group says so",
+         true,
+         [](Tabs& t) { t[0].SetIsOn(false); },
+         "",
          {"A:off"}},
-        {"a click on another one switches", false, [](Tabs& t) { t.events.Tap(*t[2].GetNode()); }, "C",
+        {"a click on another one switches",
+         false,
+         [](Tabs& t) { t.events.Tap(*t[2].GetNode()); },
+         "C",
          {"A:off", "C:on"}},
-        {"a toggle that cannot be used ignores clicks", false,
+        {"a toggle that cannot be used ignores clicks",
+         false,
          [](Tabs& t) {
              t[2].SetInteractable(false);
              t.events.Tap(*t[2].GetNode());
          },
-         "A", {}},
-        {"without notifying, the others still go off, silently", false, [](Tabs& t) { t[1].SetIsOnWithoutNotify(true); },
-         "B", {}},
-        {"all off, whatever the group allows", false, [](Tabs& t) { t.group->SetAllTogglesOff(); }, "", {"A:off"}},
+         "A",
+         {}},
+        {"without notifying, the others still go off, silently",
+         false,
+         [](Tabs& t) { t[1].SetIsOnWithoutNotify(true); },
+         "B",
+         {}},
+        {"all off, whatever the group allows",
+         false,
+         [](Tabs& t) { t.group->SetAllTogglesOff(); },
+         "",
+         {"A:off"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,7 +145,8 @@ TEST(ToggleGroup, AToggleThatJoinsWhileOnTakesOver) {
 TEST(Toggle, AloneItFlipsOnEveryClick) {
     UiStage stage;
     EventSystem events;
-    Node* node = UiStage::Picture(UiStage::RootCanvas("Canvas")->GetNode(), "Music", {0, 0, 10, 10})->GetNode();
+    Node* node = UiStage::Picture(UiStage::RootCanvas("Canvas")->GetNode(), "Music", {0, 0, 10, 10})
+                     ->GetNode();
     auto* toggle = node->AddComponent<Toggle>();
     std::vector<bool> heard;
     toggle->onValueChanged.AddListener([&](bool on) { heard.push_back(on); });

@@ -5,10 +5,10 @@
 #include "engine/events/EventSystem.h"
 #include "engine/reflection/NodeDump.h"
 #include "engine/reflection/TypeRegistry.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/SpriteLookup.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/TemplateReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/SpriteLookup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTypes.h"
@@ -27,9 +27,8 @@ struct Registered : UiStage {
     Registered() {
         RegisterUiTypes();
         RegisterAudioTypes();
-        SpriteLookup::SetResolver([this](std::string_view name) {
-            return name == "Icon_Coin" ? coin : nullptr;
-        });
+        SpriteLookup::SetResolver(
+            [this](std::string_view name) { return name == "Icon_Coin" ? coin : nullptr; });
     }
     ~Registered() { SpriteLookup::SetResolver(nullptr); }
 
@@ -42,7 +41,9 @@ TEST(UiTypes, NodeDumpsShowWhatAScreenShows) {
     UiImage* icon = UiStage::Picture(r.canvas, "Buy", {0, 0, 10, 10});
     icon->SetSprite(r.coin);
     icon->GetNode()->AddComponent<Button>()->SetInteractable(false);
-    UiStage::Panel(icon->GetNode(), "Label", {0, 0, 10, 10})->AddComponent<Text>()->SetText("Level 7");
+    UiStage::Panel(icon->GetNode(), "Label", {0, 0, 10, 10})
+        ->AddComponent<Text>()
+        ->SetText("Level 7");
     UiStage::Panel(r.canvas, "Hidden", {0, 0, 10, 10})->SetActive(false);
 
     const auto dump = DumpNode(*r.canvas);
@@ -53,7 +54,8 @@ TEST(UiTypes, NodeDumpsShowWhatAScreenShows) {
         {"children.0.components.1.fields.raycastTarget", "True"},
         {"children.0.components.2.type", "Button"},
         {"children.0.components.2.fields.interactable", "False"},
-        {"children.0.components.2.fields.targetGraphic", R"({"node":"Canvas/Buy","component":"Image"})"},
+        {"children.0.components.2.fields.targetGraphic",
+         R"({"node":"Canvas/Buy","component":"Image"})"},
         {"children.0.children.0.components.1.fields.text", "Level 7"},
         {"children.1.activeInHierarchy", "False"},
     };
@@ -77,9 +79,10 @@ TEST(UiTypes, TemplatesSetSpritesByNameAndAWrongNameFailsWithIt) {
 
 TEST(UiTypes, EveryConcreteWidgetCanComeFromATemplate) {
     Registered r;
-    for (const char* name : {"Canvas", "CanvasScaler", "GraphicRaycaster", "CanvasGroup", "RectMask2D", "Image",
-                             "RawImage", "Text", "Button", "Toggle", "ToggleGroup", "Slider", "ScrollRect",
-                             "InputField", "SpriteAnimation", "ParticleEmitter", "AudioSource"}) {
+    for (const char* name :
+         {"Canvas", "CanvasScaler", "GraphicRaycaster", "CanvasGroup", "RectMask2D", "Image",
+          "RawImage", "Text", "Button", "Toggle", "ToggleGroup", "Slider", "ScrollRect",
+          "InputField", "SpriteAnimation", "ParticleEmitter", "AudioSource"}) {
         SCOPED_TRACE(name);
         const TypeInfo* type = TypeRegistry::Find(name);
         ASSERT_NE(type, nullptr);
@@ -121,7 +124,8 @@ TEST(UiTypes, AScreenFromATemplateIsWiredAndWorks) {
     auto* button = ok->GetComponent<Button>();
     EXPECT_EQ(ok->GetComponent<UiImage>()->GetSprite(), r.coin);
     EXPECT_EQ(button->TargetGraphic(), ok->GetComponent<UiImage>());
-    EXPECT_EQ(dialog->Find("Ok/Label")->GetComponent<Text>()->GetRectTransform()->Size(), (Vector2{200, 80}));
+    EXPECT_EQ(dialog->Find("Ok/Label")->GetComponent<Text>()->GetRectTransform()->Size(),
+              (Vector2{200, 80}));
 
     int clicks = 0;
     button->onClick.AddListener([&] { ++clicks; });

@@ -10,7 +10,9 @@
 namespace Engine::Testing {
 namespace {
 
-std::string LoopbackUrl(int port, const std::string& path) { return "http://127.0.0.1:" + std::to_string(port) + path; }
+std::string LoopbackUrl(int port, const std::string& path) {
+    return "http://127.0.0.1:" + std::to_string(port) + path;
+}
 
 }  // namespace
 
@@ -81,7 +83,8 @@ std::string RefusedUrl() {
     return LoopbackUrl(listener.port, "/");
 }
 
-bool PollUntil(WebRequests& pump, const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+bool PollUntil(WebRequests& pump, const std::function<bool()>& condition,
+               std::chrono::milliseconds limit) {
     auto deadline = std::chrono::steady_clock::now() + limit;
     for (int frame = 0; frame < 100000; ++frame) {
         pump.Poll();

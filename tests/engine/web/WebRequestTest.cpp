@@ -37,7 +37,9 @@ protected:
             response.status = 404;
             response.set_content("no such page", "text/plain");
         });
-        routes.Get("/broken", [](const httplib::Request&, httplib::Response& response) { response.status = 500; });
+        routes.Get("/broken", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 500;
+        });
         routes.Get("/moved", [](const httplib::Request&, httplib::Response& response) {
             response.set_header("X-Hop", "first");
             response.set_redirect("/hello");
@@ -46,16 +48,19 @@ protected:
             response.set_redirect("file:///etc/hostname");
         });
         routes.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
-            std::string seen = "type=" + request.get_header_value("Content-Type") +
-                               "\nid=" + request.get_header_value("X-Request-Id") +
-                               "\nlength=" + request.get_header_value("Content-Length") +
-                               "\nchunked=" + std::to_string(request.has_header("Transfer-Encoding")) +
-                               "\nexpect=" + std::to_string(request.has_header("Expect")) + "\nbody=" + request.body;
+            std::string seen =
+                "type=" + request.get_header_value("Content-Type") +
+                "\nid=" + request.get_header_value("X-Request-Id") +
+                "\nlength=" + request.get_header_value("Content-Length") +
+                "\nchunked=" + std::to_string(request.has_header("Transfer-Encoding")) +
+                "\nexpect=" + std::to_string(request.has_header("Expect")) +
+                "\nbody=" + request.body;
             response.set_content(seen, "text/plain");
         });
         routes.Post("/form", [](const httplib::Request& request, httplib::Response& response) {
             std::string seen;
-            for (const auto& [name, value] : request.params) seen += "[" + name + "]=[" + value + "]";
+            for (const auto& [name, value] : request.params)
+                seen += "[" + name + "]=[" + value + "]";
             response.set_content(seen, "text/plain");
         });
         routes.Post("/count", [](const httplib::Request& request, httplib::Response& response) {
@@ -128,7 +133,8 @@ TEST_F(WebRequestTest, GetReturnsTheAnswerWithItsHeaders) {
     EXPECT_EQ(request->ResponseHeader("Content-Type"), "text/plain");
     EXPECT_EQ(request->ResponseHeader("X-Missing"), std::nullopt);
     // The server may compress: the count is of the bytes that came over the wire.
-    EXPECT_EQ(std::to_string(request->DownloadedBytes()), request->ResponseHeader("Content-Length"));
+    EXPECT_EQ(std::to_string(request->DownloadedBytes()),
+              request->ResponseHeader("Content-Length"));
     EXPECT_EQ(request->DownloadProgress(), 1.0);
     EXPECT_EQ(pump.PendingCount(), 0u);
 }
@@ -145,14 +151,17 @@ TEST_F(WebRequestTest, EachWayOfEndingHasItsResultAndError) {
     Testing::ScratchFolder scratch;
     Testing::WriteFileForTest(scratch / "language.txt", "zht\n");
     const Case cases[] = {
-        {server.Url("/missing"), WebResult::ProtocolError, 404, "HTTP/1.1 404 Not Found", "no such page"},
-        {server.Url("/broken"), WebResult::ProtocolError, 500, "HTTP/1.1 500 Internal Server Error", ""},
+        {server.Url("/missing"), WebResult::ProtocolError, 404, "HTTP/1.1 404 Not Found",
+         "no such page"},
+        {server.Url("/broken"), WebResult::ProtocolError, 500, "HTTP/1.1 500 Internal Server Error",
+         ""},
         {server.Url("/moved"), WebResult::Success, 200, "", "hello "},
         {server.Url("/to-a-file"), WebResult::ConnectionError, 302, "file", ""},
         {Testing::RefusedUrl(), WebResult::ConnectionError, 0, "onnect", ""},
         {resetting.Url(), WebResult::ConnectionError, 0, "", ""},
         {"file://" + (scratch / "language.txt").string(), WebResult::Success, 0, "", "zht\n"},
-        {"file://" + (scratch / "absent.txt").string(), WebResult::ConnectionError, 0, "absent.txt", ""},
+        {"file://" + (scratch / "absent.txt").string(), WebResult::ConnectionError, 0, "absent.txt",
+         ""},
         {"ftp://127.0.0.1/", WebResult::ConnectionError, 0, "ftp", ""},
         {"not an address", WebResult::ConnectionError, 0, "", ""},
     };
@@ -160,8 +169,10 @@ TEST_F(WebRequestTest, EachWayOfEndingHasItsResultAndError) {
         auto request = Run(WebRequest::Get(c.url));
         EXPECT_EQ(WebResultName(request->Result()), std::string(WebResultName(c.result))) << c.url;
         EXPECT_EQ(request->ResponseCode(), c.code) << c.url;
-        EXPECT_NE(request->Error().find(c.errorFragment), std::string::npos) << c.url << ": " << request->Error();
-        EXPECT_EQ(request->Error().empty(), c.result == WebResult::Success) << c.url << ": " << request->Error();
+        EXPECT_NE(request->Error().find(c.errorFragment), std::string::npos)
+            << c.url << ": " << request->Error();
+        EXPECT_EQ(request->Error().empty(), c.result == WebResult::Success)
+            << c.url << ": " << request->Error();
         EXPECT_EQ(request->Body(), c.body) << c.url;
     }
 }
@@ -177,25 +188,32 @@ TEST_F(WebRequestTest, FormFieldsArriveAsTheyWereGiven) {
     form.AddField("P", "{\"version\":110,\"udid\":\"a b&c=d+e%f\"}");
     form.AddField("user name", "金币");
     auto request = Run(WebRequest::PostForm(server.Url("/form"), form));
-    EXPECT_EQ(request->Body(), "[P]=[{\"version\":110,\"udid\":\"a b&c=d+e%f\"}][user name]=[金币]");
+    EXPECT_EQ(request->Body(),
+              "[P]=[{\"version\":110,\"udid\":\"a b&c=d+e%f\"}][user name]=[金币]");
 
     auto echoed = Run(WebRequest::PostForm(server.Url("/echo"), form));
-    EXPECT_NE(echoed->Body().find("type=application/x-www-form-urlencoded\n"), std::string::npos) << echoed->Body();
+    EXPECT_NE(echoed->Body().find("type=application/x-www-form-urlencoded\n"), std::string::npos)
+        << echoed->Body();
 }
 
 TEST_F(WebRequestTest, RawBodyGoesWholeWithItsHeadersAndLength) {
-    const std::string body("x\x9c\0\x01" "binary", 10);
+    const std::string body(
+        "x\x9c\0\x01"
+        "binary",
+        10);
     auto request = WebRequest::Post(server.Url("/echo"), body, "application/json");
     request->SetRequestHeader("X-Request-Id", "7");
     Run(request);
-    EXPECT_EQ(request->Body(), "type=application/json\nid=7\nlength=10\nchunked=0\nexpect=0\nbody=" + body);
+    EXPECT_EQ(request->Body(),
+              "type=application/json\nid=7\nlength=10\nchunked=0\nexpect=0\nbody=" + body);
     EXPECT_EQ(request->UploadedBytes(), 10u);
 }
 
 TEST_F(WebRequestTest, HeadersThatCouldSmuggleLinesAreRefused) {
     auto request = WebRequest::Get(server.Url("/hello"));
     EXPECT_THROW(request->SetRequestHeader("X-Player", "Ann\r\nX-Admin: 1"), std::invalid_argument);
-    EXPECT_THROW(request->SetRequestHeader("X-Player", std::string("Ann\0", 4)), std::invalid_argument);
+    EXPECT_THROW(request->SetRequestHeader("X-Player", std::string("Ann\0", 4)),
+                 std::invalid_argument);
     EXPECT_THROW(request->SetRequestHeader("X Player", "Ann"), std::invalid_argument);
     EXPECT_THROW(request->SetRequestHeader("X-Player:", "Ann"), std::invalid_argument);
     EXPECT_THROW(request->SetRequestHeader("", "Ann"), std::invalid_argument);
@@ -261,11 +279,13 @@ TEST_P(LargeDownload, ReportsItsProgress) {
     EXPECT_TRUE(request->Body() == LargeBody(LargeSize));
 }
 
-INSTANTIATE_TEST_SUITE_P(SizedAndUnsized, LargeDownload, testing::Values("/large", "/large-unsized"));
+INSTANTIATE_TEST_SUITE_P(SizedAndUnsized, LargeDownload,
+                         testing::Values("/large", "/large-unsized"));
 
 TEST_F(WebRequestTest, LargeUploadIsCounted) {
     const size_t size = 3 * 1024 * 1024 + 5;
-    auto request = Run(WebRequest::Post(server.Url("/count"), LargeBody(size), "application/octet-stream"));
+    auto request =
+        Run(WebRequest::Post(server.Url("/count"), LargeBody(size), "application/octet-stream"));
     EXPECT_EQ(request->Body(), std::to_string(size));
     EXPECT_EQ(request->UploadedBytes(), size);
     EXPECT_EQ(request->UploadProgress(), 1.0);

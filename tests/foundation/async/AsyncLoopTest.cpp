@@ -10,7 +10,8 @@ using Next = std::function<void()>;
 TEST(ForEachAsync, EmptySequenceFinishesAtOnce) {
     int visits = 0;
     int finished = 0;
-    AsyncExt::ForEachAsync<int>({}, [&](const int&, Next) { ++visits; }, [&] { ++finished; });
+    AsyncExt::ForEachAsync<int>(
+        {}, [&](const int&, Next) { ++visits; }, [&] { ++finished; });
     EXPECT_EQ(visits, 0);
     EXPECT_EQ(finished, 1);
 }
@@ -54,7 +55,8 @@ TEST(ForEachAsync, AVisitThatNeverContinuesStopsTheLoopAndFreesIt) {
     {
         Next dropped;
         AsyncExt::ForEachAsync<std::shared_ptr<int>>(
-            {std::move(tracked)}, [&](const std::shared_ptr<int>&, Next next) { dropped = next; }, [&] { finished = true; });
+            {std::move(tracked)}, [&](const std::shared_ptr<int>&, Next next) { dropped = next; },
+            [&] { finished = true; });
         EXPECT_FALSE(watch.expired()) << "the waiting continuation keeps the loop alive";
     }
     EXPECT_TRUE(watch.expired()) << "dropping the continuation frees the loop";

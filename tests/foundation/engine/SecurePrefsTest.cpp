@@ -45,7 +45,8 @@ TEST_F(SecurePrefsTest, NeitherKeyNorValueIsStoredInPlainText) {
     EXPECT_EQ(file.find("ZVPass_Password"), std::string::npos);
     EXPECT_EQ(file.find("hunter2"), std::string::npos);
 
-    const std::string stored = SecurePrefs::StoredKey("a much longer logical key than thirty-two characters");
+    const std::string stored =
+        SecurePrefs::StoredKey("a much longer logical key than thirty-two characters");
     EXPECT_EQ(stored.size(), 32u);
     EXPECT_EQ(SecurePrefs::StoredKey("x").size(), 32u);
 }

@@ -33,7 +33,8 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldContent) {
     folder.Write("SaveData", "old");
     {
         TestSupport::FileSizeLimit limit(1000);
-        EXPECT_THROW(WriteFileAtomically(folder / "SaveData", std::string(5000, 'x')), std::system_error);
+        EXPECT_THROW(WriteFileAtomically(folder / "SaveData", std::string(5000, 'x')),
+                     std::system_error);
     }
     EXPECT_EQ(ReadFileText(folder / "SaveData"), "old");
     EXPECT_EQ(EntriesIn(folder.Path()), 1u);
@@ -41,7 +42,8 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldContent) {
 
 TEST(AtomicFile, AMissingFolderIsAnError) {
     TestSupport::TempFolder folder;
-    EXPECT_THROW(WriteFileAtomically(folder / "absent/SaveData", std::string_view("x")), std::system_error);
+    EXPECT_THROW(WriteFileAtomically(folder / "absent/SaveData", std::string_view("x")),
+                 std::system_error);
     EXPECT_EQ(EntriesIn(folder.Path()), 0u);
 }
 

@@ -12,8 +12,7 @@
 namespace KPlugin::Data::Json {
 namespace {
 
-TEST(JArrayTest, PositionsOutsideTheArrayThrowWithItsName)
-{
+TEST(JArrayTest, PositionsOutsideTheArrayThrowWithItsName) {
     const JRef<JObject> holder = JObject::New();
     holder->Set("list", JArray::Parse("[0,1,2,3,4]"));
     const JRef<JToken> list = holder["list"];
@@ -25,8 +24,7 @@ TEST(JArrayTest, PositionsOutsideTheArrayThrowWithItsName)
               R"(Index 0 out of array range! (count=0,name=""))");
 }
 
-TEST(JArrayTest, NamesAreReadAsPositions)
-{
+TEST(JArrayTest, NamesAreReadAsPositions) {
     const JRef<JArray> array = JArray::Parse("[10,20]");
     EXPECT_EQ(array["1"]->AsInt(), 20);
     array->Set("0", "first");
@@ -38,8 +36,7 @@ TEST(JArrayTest, NamesAreReadAsPositions)
               R"(Try to do Set[string]() on Array token! (name=""))");
 }
 
-TEST(JArrayTest, ListOperationsMatchValueTokensByValue)
-{
+TEST(JArrayTest, ListOperationsMatchValueTokensByValue) {
     const JRef<JArray> array = JArray::New();
     array->Add(1);
     array->Add(JInt::New(3));
@@ -71,8 +68,7 @@ TEST(JArrayTest, ListOperationsMatchValueTokensByValue)
     EXPECT_EQ(array->Last(), nullptr);
 }
 
-TEST(JArrayTest, MergeGoesByPosition)
-{
+TEST(JArrayTest, MergeGoesByPosition) {
     const JRef<JArray> target = JArray::Parse(R"([{"a":1},[1,2],3,4])");
     target->Merge(*JArray::Parse(R"([{"b":2},[9],"x",5,6])"));
     EXPECT_EQ(target->ToString(), R"([{"a":1,"b":2},[9,2],"x",5,6])");
@@ -80,8 +76,7 @@ TEST(JArrayTest, MergeGoesByPosition)
     EXPECT_EQ(target->ToString(), R"([0,[9,2],"x",5,6])");
 }
 
-TEST(JArrayTest, BuildsFromSequencesAndConvertsBack)
-{
+TEST(JArrayTest, BuildsFromSequencesAndConvertsBack) {
     const JRef<JArray> numbers = JArray::New(std::vector<int>{1, 2, 3});
     EXPECT_EQ(numbers->ToString(), "[1,2,3]");
     numbers->AddRange(std::vector<std::string>{"a"});
@@ -99,25 +94,23 @@ TEST(JArrayTest, BuildsFromSequencesAndConvertsBack)
 struct Record : IToJson {
     int id;
     explicit Record(int id) : id(id) {}
-    JRef<JObject> ToJson() const override
-    {
+    JRef<JObject> ToJson() const override {
         JRef<JObject> object = JObject::New();
         object->Set("id", id);
         return object;
     }
 };
 
-TEST(JArrayTest, FromDescribesEachRecord)
-{
+TEST(JArrayTest, FromDescribesEachRecord) {
     const std::vector<Record> records{Record(1), Record(2)};
     EXPECT_EQ(JArray::From(records)->ToString(), R"([{"id":1},{"id":2}])");
     const std::vector<const Record*> pointers{&records[1]};
     EXPECT_EQ(JArray::From(pointers)->ToString(), R"([{"id":2}])");
-    EXPECT_EQ(JArray::From(records, [](const Record& r) { return r.id * 10; })->ToString(), "[10,20]");
+    EXPECT_EQ(JArray::From(records, [](const Record& r) { return r.id * 10; })->ToString(),
+              "[10,20]");
 }
 
-TEST(JArrayTest, ParseOfAnArrayGivesAbsentForOtherKinds)
-{
+TEST(JArrayTest, ParseOfAnArrayGivesAbsentForOtherKinds) {
     EXPECT_EQ(JArray::Parse("{}"), nullptr);
     EXPECT_EQ(JArray::OptParse("{}")->ToString(), "[]");
     EXPECT_EQ(JArray::OptParse("[1,2]")->Count(), 2);

@@ -10,8 +10,7 @@
 namespace KPlugin::Data::Json {
 namespace {
 
-TEST(JObjectTest, AMissingMemberIsANoneNamedAfterIt)
-{
+TEST(JObjectTest, AMissingMemberIsANoneNamedAfterIt) {
     const JRef<JObject> object = JObject::Parse(R"({"a":1})");
     const JRef<JToken> missing = object["missing"];
     EXPECT_TRUE(missing->IsNone());
@@ -26,8 +25,7 @@ TEST(JObjectTest, AMissingMemberIsANoneNamedAfterIt)
               R"(Try to do Get[string]() on None token! (name="missing"))");
 }
 
-TEST(JObjectTest, SetKeepsInsertionOrderAndReplacesInPlace)
-{
+TEST(JObjectTest, SetKeepsInsertionOrderAndReplacesInPlace) {
     const JRef<JObject> object = JObject::New();
     object->Set("b", 1);
     object->Set("a", "text");
@@ -46,16 +44,14 @@ TEST(JObjectTest, SetKeepsInsertionOrderAndReplacesInPlace)
     EXPECT_EQ(names, object->Keys());
 }
 
-TEST(JObjectTest, PositionsAreReadAsNames)
-{
+TEST(JObjectTest, PositionsAreReadAsNames) {
     const JRef<JObject> object = JObject::New();
     object->Set(3, "three");
     EXPECT_EQ(object["3"]->AsString(), "three");
     EXPECT_EQ(object[3]->AsString(), "three");
 }
 
-TEST(JObjectTest, RemoveAndClear)
-{
+TEST(JObjectTest, RemoveAndClear) {
     const JRef<JObject> object = JObject::Parse(R"({"a":1,"b":2,"c":3})");
     EXPECT_TRUE(object->Remove("b"));
     EXPECT_FALSE(object->Remove("b"));
@@ -68,8 +64,7 @@ TEST(JObjectTest, RemoveAndClear)
 
 // Text dictionaries hold thousands of members; lookups and replacement must stay right when the
 // object switches from scanning to its hash index, and after removals.
-TEST(JObjectTest, LargeObjectsFindEveryMember)
-{
+TEST(JObjectTest, LargeObjectsFindEveryMember) {
     const JRef<JObject> object = JObject::New();
     constexpr int kMembers = 5000;
     for (int i = 0; i < kMembers; ++i) {
@@ -89,15 +84,13 @@ TEST(JObjectTest, LargeObjectsFindEveryMember)
     EXPECT_EQ(object->Keys()[41], "key42");
 }
 
-TEST(JObjectTest, ParsingKeepsTheLastOfRepeatedNames)
-{
+TEST(JObjectTest, ParsingKeepsTheLastOfRepeatedNames) {
     EXPECT_EQ(JObject::Parse(R"({"a":1,"b":2,"a":3})")->ToString(), R"({"a":3,"b":2})");
 }
 
 // A token shared by two objects is named after the last one it was stored in; each object must
 // still print it under its own name, or the first object would print a duplicate key.
-TEST(JObjectTest, ASharedMemberPrintsUnderEachObjectsOwnName)
-{
+TEST(JObjectTest, ASharedMemberPrintsUnderEachObjectsOwnName) {
     const JRef<JToken> shared = JInt::New(1);
     const JRef<JObject> first = JObject::New();
     const JRef<JObject> second = JObject::New();
@@ -109,8 +102,7 @@ TEST(JObjectTest, ASharedMemberPrintsUnderEachObjectsOwnName)
     EXPECT_EQ(second->ToString(), R"({"y":1})");
 }
 
-TEST(JObjectTest, MergeOverlaysNestedObjectsAndArrays)
-{
+TEST(JObjectTest, MergeOverlaysNestedObjectsAndArrays) {
     const JRef<JObject> target = JObject::Parse(R"({"a":{"x":1},"b":[1,2]})");
     const JRef<JObject> layer = JObject::Parse(R"({"b":[3],"c":true,"a":{"y":2}})");
     EXPECT_EQ(target->Merge(*layer).get(), target.get());
@@ -121,16 +113,14 @@ TEST(JObjectTest, MergeOverlaysNestedObjectsAndArrays)
     EXPECT_EQ(target["a"]["y"]->AsInt(), 2);
 }
 
-TEST(JObjectTest, MergeReplacesWhenTheKindsDiffer)
-{
+TEST(JObjectTest, MergeReplacesWhenTheKindsDiffer) {
     const JRef<JObject> target = JObject::Parse(R"({"a":{"x":1},"b":[1],"c":{"k":1}})");
     target->Merge(*JObject::Parse(R"({"a":5,"b":{"k":2},"c":[1]})"));
     EXPECT_EQ(target->ToString(), R"({"a":5,"b":{"k":2},"c":[1]})");
     EXPECT_EQ(target->Merge(*target)->ToString(), R"({"a":5,"b":{"k":2},"c":[1]})");
 }
 
-TEST(JObjectTest, CopyIsDeepAndUnnamed)
-{
+TEST(JObjectTest, CopyIsDeepAndUnnamed) {
     const JRef<JObject> root = JObject::Parse(R"({"inner":{"list":[1,{"k":"v"}]},"n":null})");
     const JRef<JToken> inner = root["inner"];
     const JRef<JToken> copy = inner->Copy();
@@ -141,8 +131,7 @@ TEST(JObjectTest, CopyIsDeepAndUnnamed)
     EXPECT_EQ(root->ToString(), R"({"inner":{"list":[1,{"k":"v"}]},"n":null})");
 }
 
-TEST(JObjectTest, ParseOfAnObjectGivesAbsentForOtherKinds)
-{
+TEST(JObjectTest, ParseOfAnObjectGivesAbsentForOtherKinds) {
     EXPECT_EQ(JObject::Parse("[1]"), nullptr);
     EXPECT_EQ(JObject::Parse(""), nullptr);
     EXPECT_EQ(JObject::OptParse("[1]")->ToString(), "{}");
@@ -153,8 +142,7 @@ TEST(JObjectTest, ParseOfAnObjectGivesAbsentForOtherKinds)
     EXPECT_EQ(JObject::OptParse("{", nullptr), nullptr);
 }
 
-TEST(JObjectTest, ToJsonIsTheObjectItself)
-{
+TEST(JObjectTest, ToJsonIsTheObjectItself) {
     const JRef<JObject> object = JObject::New();
     const IToJson& record = *object;
     EXPECT_EQ(record.ToJson().get(), object.get());

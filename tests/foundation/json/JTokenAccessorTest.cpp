@@ -26,8 +26,7 @@ struct AccessorCase {
 
 class JTokenAccessorTest : public testing::TestWithParam<AccessorCase> {};
 
-TEST_P(JTokenAccessorTest, GetGivesTheConversionOrNothing)
-{
+TEST_P(JTokenAccessorTest, GetGivesTheConversionOrNothing) {
     const AccessorCase& c = GetParam();
     EXPECT_EQ(c.token->GetBool(), c.asBool);
     EXPECT_EQ(c.token->GetInt(), c.asInt);
@@ -38,16 +37,16 @@ TEST_P(JTokenAccessorTest, GetGivesTheConversionOrNothing)
     EXPECT_EQ(c.token->OptString("x"), c.optString);
 }
 
-TEST_P(JTokenAccessorTest, AsThrowsExactlyWhereGetGivesNothing)
-{
+TEST_P(JTokenAccessorTest, AsThrowsExactlyWhereGetGivesNothing) {
     const JToken& token = *GetParam().token;
     const auto check = [&](bool converts, const char* label, auto as) {
         const std::string message = ThrownMessage<JInvalidTypeException>(as);
         if (converts) {
             EXPECT_EQ(message, "(nothing thrown)") << label;
         } else {
-            EXPECT_EQ(message, std::string("Try to do ") + label + "() on " + std::string(JTypeName(token.Type())) +
-                                   " token! (name=\"" + token.Name() + "\")");
+            EXPECT_EQ(message, std::string("Try to do ") + label + "() on " +
+                                   std::string(JTypeName(token.Type())) + " token! (name=\"" +
+                                   token.Name() + "\")");
         }
     };
     check(token.GetBool().has_value(), "AsBool", [&] { token.AsBool(); });
@@ -68,12 +67,34 @@ INSTANTIATE_TEST_SUITE_P(
         AccessorCase{"True", JBool::New(true), true, {}, {}, {}, {}, {}, "True"},
         AccessorCase{"False", JBool::New(false), false, {}, {}, {}, {}, {}, "False"},
         AccessorCase{"Int", JInt::New(-5), {}, -5, -5, -5.0f, -5.0, {}, "-5"},
-        AccessorCase{"LongKeepsLowBits", JLong::New(4294967297LL), {}, 1, 4294967297LL, 4294967297.0f, 4294967297.0, {},
+        AccessorCase{"LongKeepsLowBits",
+                     JLong::New(4294967297LL),
+                     {},
+                     1,
+                     4294967297LL,
+                     4294967297.0f,
+                     4294967297.0,
+                     {},
                      "4294967297"},
         AccessorCase{"FloatTruncates", JFloat::New(2.9f), {}, 2, 2, 2.9f, double(2.9f), {}, "2.9"},
-        AccessorCase{"NegativeFloatTruncates", JFloat::New(-2.9f), {}, -2, -2, -2.9f, double(-2.9f), {}, "-2.9"},
-        AccessorCase{"FloatBeyondIntSaturates", JFloat::New(1e20f), {}, std::numeric_limits<std::int32_t>::max(),
-                     std::numeric_limits<std::int64_t>::max(), 1e20f, double(1e20f), {}, "1E+20"},
+        AccessorCase{"NegativeFloatTruncates",
+                     JFloat::New(-2.9f),
+                     {},
+                     -2,
+                     -2,
+                     -2.9f,
+                     double(-2.9f),
+                     {},
+                     "-2.9"},
+        AccessorCase{"FloatBeyondIntSaturates",
+                     JFloat::New(1e20f),
+                     {},
+                     std::numeric_limits<std::int32_t>::max(),
+                     std::numeric_limits<std::int64_t>::max(),
+                     1e20f,
+                     double(1e20f),
+                     {},
+                     "1E+20"},
         AccessorCase{"Double", JDouble::New(0.1), {}, 0, 0, 0.1f, 0.1, {}, "0.1"},
         AccessorCase{"String", JString::New("12"), {}, {}, {}, {}, {}, "12", "12"},
         AccessorCase{"Null", JNull::New(), {}, {}, {}, {}, {}, {}, "x"},
@@ -82,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         AccessorCase{"Array", JArray::New(), {}, {}, {}, {}, {}, {}, "x"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(JTokenAccessorTest, NaNNarrowsToZero)
-{
+TEST(JTokenAccessorTest, NaNNarrowsToZero) {
     const JRef<JToken> token = JDouble::New(std::nan(""));
     EXPECT_EQ(token->GetInt(), 0);
     EXPECT_EQ(token->GetLong(), 0);
@@ -101,8 +121,7 @@ struct StringOptCase {
 
 class JStringOptTest : public testing::TestWithParam<StringOptCase> {};
 
-TEST_P(JStringOptTest, ParsesItsText)
-{
+TEST_P(JStringOptTest, ParsesItsText) {
     const JRef<JToken> token = JString::New(GetParam().text);
     EXPECT_EQ(token->OptBool(false), GetParam().optBool);
     EXPECT_EQ(token->OptInt(7), GetParam().optInt);
@@ -113,24 +132,24 @@ TEST_P(JStringOptTest, ParsesItsText)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, JStringOptTest,
-    testing::Values(StringOptCase{"12", false, 12, 12, 12}, StringOptCase{" -12\t", false, -12, -12, -12},
+    testing::Values(StringOptCase{"12", false, 12, 12, 12},
+                    StringOptCase{" -12\t", false, -12, -12, -12},
                     StringOptCase{"+3", false, 3, 3, 3}, StringOptCase{"abc", false, 7, 7, 7},
                     StringOptCase{"", false, 7, 7, 7}, StringOptCase{" TRUE ", true, 7, 7, 7},
                     StringOptCase{"False", false, 7, 7, 7}, StringOptCase{"2.5", false, 7, 7, 2.5f},
-                    StringOptCase{"1,234.5", false, 7, 7, 1234.5f}, StringOptCase{".5", false, 7, 7, 0.5f},
+                    StringOptCase{"1,234.5", false, 7, 7, 1234.5f},
+                    StringOptCase{".5", false, 7, 7, 0.5f},
                     StringOptCase{"2.5e2", false, 7, 7, 250}, StringOptCase{"1e", false, 7, 7, 7},
                     StringOptCase{"4294967296", false, 7, 4294967296LL, 4294967296.0f},
                     StringOptCase{"1 2", false, 7, 7, 7}, StringOptCase{"- 1", false, 7, 7, 7}));
 
-TEST(JStringOptTest, FloatsOutOfRangeGiveTheDefault)
-{
+TEST(JStringOptTest, FloatsOutOfRangeGiveTheDefault) {
     EXPECT_EQ(JString::New("1e39")->OptFloat(7), 7);
     EXPECT_EQ(JString::New("1e39")->OptDouble(7), 1e39);
     EXPECT_EQ(JString::New("1e400")->OptDouble(7), 7);
 }
 
-TEST(JTokenAccessorTest, OptGivesTheDefaultForEveryWrongKind)
-{
+TEST(JTokenAccessorTest, OptGivesTheDefaultForEveryWrongKind) {
     const JRef<JToken> none = JNone::New("n");
     EXPECT_EQ(none->OptInt(7), 7);
     EXPECT_EQ(JBool::New(true)->OptInt(7), 7);
@@ -149,8 +168,7 @@ TEST(JTokenAccessorTest, OptGivesTheDefaultForEveryWrongKind)
     EXPECT_EQ(none->OptObject()->Count(), 0);
 }
 
-TEST(JTokenAccessorTest, CollectionsReturnThemselves)
-{
+TEST(JTokenAccessorTest, CollectionsReturnThemselves) {
     const JRef<JObject> object = JObject::New();
     const JRef<JArray> array = JArray::New();
     EXPECT_EQ(object->AsObject().get(), object.get());
@@ -164,25 +182,25 @@ TEST(JTokenAccessorTest, CollectionsReturnThemselves)
 
 enum class Colour { Red = 1, Green = 2 };
 
-TEST(JTokenAccessorTest, EnumsGoThroughTheIntAccessors)
-{
+TEST(JTokenAccessorTest, EnumsGoThroughTheIntAccessors) {
     EXPECT_EQ(JInt::New(2)->AsEnum<Colour>(), Colour::Green);
     EXPECT_EQ(JString::New("1")->OptEnum(Colour::Green), Colour::Red);
     EXPECT_EQ(JNone::New()->OptEnum(Colour::Green), Colour::Green);
 }
 
-TEST(JTokenAccessorTest, KindTests)
-{
-    const JRef<JToken> tokens[] = {JNone::New(), JNull::New(), JBool::New(true), JInt::New(1),
-                                   JString::New("s"), JObject::New(), JArray::New()};
-    const JType kinds[] = {JType::None, JType::Null, JType::Bool, JType::Number, JType::String, JType::Object, JType::Array};
+TEST(JTokenAccessorTest, KindTests) {
+    const JRef<JToken> tokens[] = {JNone::New(), JNull::New(),      JBool::New(true),
+                                   JInt::New(1), JString::New("s"), JObject::New(),
+                                   JArray::New()};
+    const JType kinds[] = {JType::None,   JType::Null,   JType::Bool, JType::Number,
+                           JType::String, JType::Object, JType::Array};
     for (std::size_t i = 0; i < std::size(tokens); ++i) {
         const JToken& token = *tokens[i];
         EXPECT_TRUE(token.Is(kinds[i]));
         EXPECT_EQ(token.IsValid(), i >= 2);
         EXPECT_EQ(token.IsValue(), i >= 2 && i <= 4);
-        EXPECT_EQ(token.IsNone() + token.IsNull() + token.IsBool() + token.IsNumber() + token.IsString() +
-                      token.IsObject() + token.IsArray(),
+        EXPECT_EQ(token.IsNone() + token.IsNull() + token.IsBool() + token.IsNumber() +
+                      token.IsString() + token.IsObject() + token.IsArray(),
                   1);
     }
 }

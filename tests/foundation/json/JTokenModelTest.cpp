@@ -14,8 +14,7 @@
 namespace KPlugin::Data::Json {
 namespace {
 
-TEST(JTokenPathTest, WalksObjectsAndArrays)
-{
+TEST(JTokenPathTest, WalksObjectsAndArrays) {
     const JRef<JToken> root = JToken::Parse(R"({"a":[{"b":true}],"n":1})");
     EXPECT_TRUE(root->Get("a.0.b")->AsBool());
     EXPECT_EQ(root->Get("a.0")->Count(), 1);
@@ -38,20 +37,23 @@ TEST(JTokenPathTest, WalksObjectsAndArrays)
     EXPECT_EQ(onValue->Name(), "a.b");
 }
 
-TEST(JTokenIndexerTest, ValueKindsRejectIndexersAndCount)
-{
+TEST(JTokenIndexerTest, ValueKindsRejectIndexersAndCount) {
     const JRef<JToken> value = JString::New("s");
     const std::string suffix = R"(() on String token! (name=""))";
-    EXPECT_EQ(ThrownMessage<JInvalidTypeException>([&] { value["a"]; }), "Try to do Get[string]" + suffix);
-    EXPECT_EQ(ThrownMessage<JInvalidTypeException>([&] { value[0]; }), "Try to do Get[int]" + suffix);
-    EXPECT_EQ(ThrownMessage<JInvalidTypeException>([&] { value->Set("a", 1); }), "Try to do Set[string]" + suffix);
-    EXPECT_EQ(ThrownMessage<JInvalidTypeException>([&] { value->Set(0, 1); }), "Try to do Set[int]" + suffix);
-    EXPECT_EQ(ThrownMessage<JInvalidTypeException>([&] { value->Count(); }), "Try to do Count" + suffix);
+    EXPECT_EQ(ThrownMessage<JInvalidTypeException>([&] { value["a"]; }),
+              "Try to do Get[string]" + suffix);
+    EXPECT_EQ(ThrownMessage<JInvalidTypeException>([&] { value[0]; }),
+              "Try to do Get[int]" + suffix);
+    EXPECT_EQ(ThrownMessage<JInvalidTypeException>([&] { value->Set("a", 1); }),
+              "Try to do Set[string]" + suffix);
+    EXPECT_EQ(ThrownMessage<JInvalidTypeException>([&] { value->Set(0, 1); }),
+              "Try to do Set[int]" + suffix);
+    EXPECT_EQ(ThrownMessage<JInvalidTypeException>([&] { value->Count(); }),
+              "Try to do Count" + suffix);
     EXPECT_THROW(JRef<JToken>()["a"], std::invalid_argument);
 }
 
-TEST(JTokenEqualityTest, ValuesCompareByClassAndValue)
-{
+TEST(JTokenEqualityTest, ValuesCompareByClassAndValue) {
     EXPECT_TRUE(JInt::New(1) == JInt::New(1));
     EXPECT_FALSE(JInt::New(1) == JLong::New(1));
     EXPECT_FALSE(JInt::New(1) == JFloat::New(1));
@@ -75,8 +77,7 @@ TEST(JTokenEqualityTest, ValuesCompareByClassAndValue)
     EXPECT_FALSE(JArray::New() == JArray::New());
 }
 
-TEST(JTokenEqualityTest, AbsentEqualsOnlyAbsent)
-{
+TEST(JTokenEqualityTest, AbsentEqualsOnlyAbsent) {
     const JRef<JToken> absent;
     EXPECT_TRUE(JToken::Equals(absent, nullptr));
     EXPECT_FALSE(JToken::Equals(absent, JNull::New()));
@@ -85,9 +86,10 @@ TEST(JTokenEqualityTest, AbsentEqualsOnlyAbsent)
     EXPECT_TRUE(JNull::New() != nullptr);
 }
 
-TEST(JTokenConversionTest, PlainValuesBecomeTokens)
-{
-    const auto kind = [](const JRef<JToken>& token) { return token->ToString() + ":" + typeid(*token).name(); };
+TEST(JTokenConversionTest, PlainValuesBecomeTokens) {
+    const auto kind = [](const JRef<JToken>& token) {
+        return token->ToString() + ":" + typeid(*token).name();
+    };
     EXPECT_EQ(kind(true), kind(JBool::New(true)));
     EXPECT_EQ(kind(5), kind(JInt::New(5)));
     EXPECT_EQ(kind(short(5)), kind(JInt::New(5)));
@@ -103,25 +105,26 @@ TEST(JTokenConversionTest, PlainValuesBecomeTokens)
     EXPECT_EQ(kind(std::optional<double>(1.5)), kind(JDouble::New(1.5)));
 }
 
-TEST(JTokenConversionTest, CreateTakesTokensValuesAndSequences)
-{
+TEST(JTokenConversionTest, CreateTakesTokensValuesAndSequences) {
     const JRef<JToken> token = JInt::New(1);
     EXPECT_EQ(JToken::Create(token).get(), token.get());
     EXPECT_TRUE(JToken::Create(nullptr)->IsNull());
     EXPECT_TRUE(JToken::Create(JRef<JToken>())->IsNull());
-    EXPECT_EQ(JToken::Create(std::vector<std::vector<int>>{{1}, {2, 3}})->ToString(), "[[1],[2,3]]");
+    EXPECT_EQ(JToken::Create(std::vector<std::vector<int>>{{1}, {2, 3}})->ToString(),
+              "[[1],[2,3]]");
 
     EXPECT_TRUE(JToken::Create(std::any())->IsNull());
     EXPECT_EQ(JToken::Create(std::any(token)).get(), token.get());
-    EXPECT_EQ(JToken::Create(std::any(std::vector<std::any>{std::string("a"), 1, 2.5f, std::int64_t{3}, 1.5, false}))
+    EXPECT_EQ(JToken::Create(std::any(std::vector<std::any>{std::string("a"), 1, 2.5f,
+                                                            std::int64_t{3}, 1.5, false}))
                   ->ToString(),
               R"(["a",1,2.5,3,1.5,false])");
-    EXPECT_EQ(ThrownMessage<JInvalidTypeException>([] { JToken::Create(std::any(std::vector<int>{1})); }),
-              "Can not cast from std::vector<int, std::allocator<int> > to JToken!");
+    EXPECT_EQ(
+        ThrownMessage<JInvalidTypeException>([] { JToken::Create(std::any(std::vector<int>{1})); }),
+        "Can not cast from std::vector<int, std::allocator<int> > to JToken!");
 }
 
-TEST(JTokenTextTest, ParseGivesAbsentForTextWithoutTokens)
-{
+TEST(JTokenTextTest, ParseGivesAbsentForTextWithoutTokens) {
     EXPECT_EQ(JToken::Parse(""), nullptr);
     EXPECT_EQ(JToken::Parse("  \n "), nullptr);
     EXPECT_EQ(JToken::Parse("42"), nullptr);
@@ -131,15 +134,13 @@ TEST(JTokenTextTest, ParseGivesAbsentForTextWithoutTokens)
     EXPECT_EQ(JToken::OptParse("[1]", nullptr)->Count(), 1);
 }
 
-TEST(JTokenTextTest, WholeNumbersBeyondJLongFailTheParse)
-{
+TEST(JTokenTextTest, WholeNumbersBeyondJLongFailTheParse) {
     EXPECT_EQ(ThrownMessage<JsonException>([] { JToken::Parse("[18446744073709551615]"); }),
               "Whole number 18446744073709551615 does not fit a JLong");
     EXPECT_EQ(JToken::OptParse("[9223372036854775808]", nullptr), nullptr);
 }
 
-TEST(JTokenTextTest, ParsesEveryKindAndPrintsItBack)
-{
+TEST(JTokenTextTest, ParsesEveryKindAndPrintsItBack) {
     const std::string text =
         R"({"int":1,"neg":-2,"long":3000000000,"float":2.5,"whole":2.0,"double":1E+300,"text":"a\"b\\c\u00E9",)"
         R"("yes":true,"no":false,"nothing":null,"list":[[],{},[1,[2]]]})";
@@ -152,8 +153,7 @@ TEST(JTokenTextTest, ParsesEveryKindAndPrintsItBack)
     EXPECT_EQ(JToken::Parse(root->ToFormatString())->ToString(), text);
 }
 
-TEST(JTokenTextTest, ADoubleReadsBackAsAFloat)
-{
+TEST(JTokenTextTest, ADoubleReadsBackAsAFloat) {
     const JRef<JArray> array = JArray::New();
     array->Add(0.1);
     array->Add(2);
@@ -163,8 +163,7 @@ TEST(JTokenTextTest, ADoubleReadsBackAsAFloat)
     EXPECT_TRUE(back[1] == JInt::New(2));
 }
 
-TEST(JTokenTextTest, ValuesPrintTheirPlainText)
-{
+TEST(JTokenTextTest, ValuesPrintTheirPlainText) {
     EXPECT_EQ(JBool::New(true)->ToString(), "True");
     EXPECT_EQ(JFloat::New(2.0f)->ToString(), "2");
     EXPECT_EQ(JDouble::New(0.00001)->ToString(), "1E-05");
@@ -174,10 +173,10 @@ TEST(JTokenTextTest, ValuesPrintTheirPlainText)
     EXPECT_EQ(JNone::New("x")->ToString(), "null");
 }
 
-TEST(JTokenTextTest, OnlyCollectionsHaveAFormattedText)
-{
+TEST(JTokenTextTest, OnlyCollectionsHaveAFormattedText) {
     EXPECT_EQ(JObject::Parse(R"({"a":[1]})")->ToFormatString(), "{\n\t\"a\": [\n\t\t1\n\t]\n}");
-    EXPECT_EQ(ThrownMessage<JsonException>([] { JInt::New(1)->ToFormatString(); }), "Can't add a value here");
+    EXPECT_EQ(ThrownMessage<JsonException>([] { JInt::New(1)->ToFormatString(); }),
+              "Can't add a value here");
 }
 
 }  // namespace

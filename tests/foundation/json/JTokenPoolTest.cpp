@@ -11,8 +11,7 @@
 namespace KPlugin::Data::Json {
 namespace {
 
-JRef<JArray> Rows(int count, int seed)
-{
+JRef<JArray> Rows(int count, int seed) {
     JRef<JArray> rows = JArray::New();
     for (int i = 0; i < count; ++i) {
         JRef<JObject> row = JObject::New();
@@ -24,8 +23,7 @@ JRef<JArray> Rows(int count, int seed)
     return rows;
 }
 
-void ExpectRows(const JRef<JArray>& rows, int count, int seed)
-{
+void ExpectRows(const JRef<JArray>& rows, int count, int seed) {
     ASSERT_EQ(rows->Count(), count);
     for (int i = 0; i < count; i += 97) {
         EXPECT_EQ(rows[i]["id"]->AsInt(), seed + i);
@@ -35,8 +33,7 @@ void ExpectRows(const JRef<JArray>& rows, int count, int seed)
 
 // A worker makes the trees and this thread drops them, round after round: slots freed here must
 // reach the worker again through the depot without any token being handed out twice.
-TEST(JTokenPoolTest, TokensMadeOnOneThreadCanBeDroppedOnAnother)
-{
+TEST(JTokenPoolTest, TokensMadeOnOneThreadCanBeDroppedOnAnother) {
     constexpr int kRows = 5000;
     for (int round = 0; round < 6; ++round) {
         JRef<JArray> made;
@@ -49,8 +46,7 @@ TEST(JTokenPoolTest, TokensMadeOnOneThreadCanBeDroppedOnAnother)
     }
 }
 
-TEST(JTokenPoolTest, ServesLargeRequestsFromTheGeneralHeap)
-{
+TEST(JTokenPoolTest, ServesLargeRequestsFromTheGeneralHeap) {
     std::vector<int, JTokenPoolAllocator<int>> large(10000, 7);
     std::vector<int, JTokenPoolAllocator<int>> small(3, 1);
     large.push_back(8);

@@ -13,8 +13,7 @@
 namespace KPlugin::Data::Json {
 namespace {
 
-std::vector<JsonToken> ReadAll(std::string_view text)
-{
+std::vector<JsonToken> ReadAll(std::string_view text) {
     JsonReader reader(text);
     std::vector<JsonToken> tokens;
     while (reader.Read()) {
@@ -24,8 +23,7 @@ std::vector<JsonToken> ReadAll(std::string_view text)
 }
 
 // The single value of "[text ]".
-JsonReader ReadElement(const std::string& text)
-{
+JsonReader ReadElement(const std::string& text) {
     static std::string document;
     document = "[" + text + " ]";
     JsonReader reader(document);
@@ -34,14 +32,13 @@ JsonReader ReadElement(const std::string& text)
     return reader;
 }
 
-TEST(JsonReaderTest, DeliversTheTokensOfADocumentInOrder)
-{
+TEST(JsonReaderTest, DeliversTheTokensOfADocumentInOrder) {
     JsonReader reader(R"({"a": [1, "x", true, false, null], "b": {}})");
     using T = JsonToken;
     const std::vector<std::pair<T, JsonValue>> expected = {
-        {T::ObjectStart, {}},     {T::PropertyName, "a"}, {T::ArrayStart, {}}, {T::Int, 1},
-        {T::String, "x"},         {T::Boolean, true},     {T::Boolean, false}, {T::Null, {}},
-        {T::ArrayEnd, {}},        {T::PropertyName, "b"}, {T::ObjectStart, {}}, {T::ObjectEnd, {}},
+        {T::ObjectStart, {}}, {T::PropertyName, "a"}, {T::ArrayStart, {}},  {T::Int, 1},
+        {T::String, "x"},     {T::Boolean, true},     {T::Boolean, false},  {T::Null, {}},
+        {T::ArrayEnd, {}},    {T::PropertyName, "b"}, {T::ObjectStart, {}}, {T::ObjectEnd, {}},
         {T::ObjectEnd, {}},
     };
     for (const auto& [token, value] : expected) {
@@ -62,8 +59,7 @@ struct NumberCase {
 
 class JsonReaderNumberTest : public testing::TestWithParam<NumberCase> {};
 
-TEST_P(JsonReaderNumberTest, ClassifiesTheNumber)
-{
+TEST_P(JsonReaderNumberTest, ClassifiesTheNumber) {
     JsonReader reader = ReadElement(GetParam().text);
     EXPECT_EQ(reader.Token(), GetParam().token);
     EXPECT_EQ(reader.Value(), GetParam().value);
@@ -71,30 +67,32 @@ TEST_P(JsonReaderNumberTest, ClassifiesTheNumber)
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, JsonReaderNumberTest,
-    testing::Values(NumberCase{"1", JsonToken::Int, 1}, NumberCase{"-0", JsonToken::Int, 0},
-                    NumberCase{"2147483647", JsonToken::Int, 2147483647},
-                    NumberCase{"-2147483649", JsonToken::Long, std::int64_t(-2147483649LL)},
-                    NumberCase{"3000000000", JsonToken::Long, std::int64_t(3000000000LL)},
-                    NumberCase{"9223372036854775808", JsonToken::Long, std::uint64_t(9223372036854775808ULL)},
-                    NumberCase{"123456789012345678901", JsonToken::Int, 0},
-                    // Fractions and exponents narrow to floats, the stored form of every file.
-                    NumberCase{"2.5", JsonToken::Float, 2.5f}, NumberCase{"0.1", JsonToken::Float, 0.1f},
-                    NumberCase{"2.0", JsonToken::Float, 2.0f}, NumberCase{"1e2", JsonToken::Float, 100.0f},
-                    NumberCase{"1E10", JsonToken::Float, 1e10f}, NumberCase{"-1.5e-3", JsonToken::Float, -1.5e-3f},
-                    NumberCase{"1e-50", JsonToken::Float, 0.0f}, NumberCase{"3.5e38", JsonToken::Double, 3.5e38},
-                    NumberCase{"1e300", JsonToken::Double, 1e300}, NumberCase{"1e-400", JsonToken::Float, 0.0f},
-                    NumberCase{"1e999", JsonToken::Int, 0}, NumberCase{"-1e999", JsonToken::Int, 0}));
+    testing::Values(
+        NumberCase{"1", JsonToken::Int, 1}, NumberCase{"-0", JsonToken::Int, 0},
+        NumberCase{"2147483647", JsonToken::Int, 2147483647},
+        NumberCase{"-2147483649", JsonToken::Long, std::int64_t(-2147483649LL)},
+        NumberCase{"3000000000", JsonToken::Long, std::int64_t(3000000000LL)},
+        NumberCase{"9223372036854775808", JsonToken::Long, std::uint64_t(9223372036854775808ULL)},
+        NumberCase{"123456789012345678901", JsonToken::Int, 0},
+        // Fractions and exponents narrow to floats, the stored form of every file.
+        NumberCase{"2.5", JsonToken::Float, 2.5f}, NumberCase{"0.1", JsonToken::Float, 0.1f},
+        NumberCase{"2.0", JsonToken::Float, 2.0f}, NumberCase{"1e2", JsonToken::Float, 100.0f},
+        NumberCase{"1E10", JsonToken::Float, 1e10f},
+        NumberCase{"-1.5e-3", JsonToken::Float, -1.5e-3f},
+        NumberCase{"1e-50", JsonToken::Float, 0.0f},
+        NumberCase{"3.5e38", JsonToken::Double, 3.5e38},
+        NumberCase{"1e300", JsonToken::Double, 1e300}, NumberCase{"1e-400", JsonToken::Float, 0.0f},
+        NumberCase{"1e999", JsonToken::Int, 0}, NumberCase{"-1e999", JsonToken::Int, 0}));
 
-TEST(JsonReaderTest, KeepsTheSignOfNegativeZeroFractions)
-{
+TEST(JsonReaderTest, KeepsTheSignOfNegativeZeroFractions) {
     JsonReader reader = ReadElement("-0.0");
     ASSERT_EQ(reader.Token(), JsonToken::Float);
     EXPECT_TRUE(std::signbit(std::get<float>(reader.Value())));
 }
 
-TEST(JsonReaderTest, ReadsSingleQuotedStringsAndSkipsComments)
-{
-    JsonReader reader("/* lead */ {'a': // to the end of the line\n 'it\\'s', \"b\" /**/ : 'say \"hi\"'}");
+TEST(JsonReaderTest, ReadsSingleQuotedStringsAndSkipsComments) {
+    JsonReader reader(
+        "/* lead */ {'a': // to the end of the line\n 'it\\'s', \"b\" /**/ : 'say \"hi\"'}");
     const std::vector<JsonValue> expected = {{}, "a", "it's", "b", "say \"hi\"", {}};
     for (const JsonValue& value : expected) {
         ASSERT_TRUE(reader.Read());
@@ -109,8 +107,7 @@ struct StringCase {
 
 class JsonReaderStringTest : public testing::TestWithParam<StringCase> {};
 
-TEST_P(JsonReaderStringTest, Unescapes)
-{
+TEST_P(JsonReaderStringTest, Unescapes) {
     JsonReader reader = ReadElement(GetParam().json);
     ASSERT_EQ(reader.Token(), JsonToken::String);
     EXPECT_EQ(std::get<std::string>(reader.Value()), GetParam().text);
@@ -118,16 +115,17 @@ TEST_P(JsonReaderStringTest, Unescapes)
 
 INSTANTIATE_TEST_SUITE_P(
     Strings, JsonReaderStringTest,
-    testing::Values(StringCase{R"("\"\'\/\\\b\f\n\r\t")", "\"'/\\\b\f\n\r\t"},
-                    StringCase{"\"raw\ttab\nline\"", "raw\ttab\nline"}, StringCase{R"("\u00e9\u00C9")", "éÉ"},
-                    StringCase{R"("\u4e2d")", "中"}, StringCase{"\"中文\"", "中文"},
-                    // A pair of escaped surrogates is one character.
-                    StringCase{R"("\ud83d\ude00")", "\xF0\x9F\x98\x80"},
-                    // An unpaired half is kept in generalised UTF-8 so that it prints back alike.
-                    StringCase{R"("\ud83dx")", "\xED\xA0\xBDx"}, StringCase{R"("\ude00")", "\xED\xB8\x80"},
-                    // Bytes that are not UTF-8 read as U+FFFD, as decoding the file would give.
-                    StringCase{"\"a\xFF\xC3\"", "a\uFFFD\uFFFD"}, StringCase{"\"\xE4\xB8\"", "\uFFFD\uFFFD"},
-                    StringCase{"\"\xEF\xBF\xBD\"", "\uFFFD"}));
+    testing::Values(
+        StringCase{R"("\"\'\/\\\b\f\n\r\t")", "\"'/\\\b\f\n\r\t"},
+        StringCase{"\"raw\ttab\nline\"", "raw\ttab\nline"}, StringCase{R"("\u00e9\u00C9")", "éÉ"},
+        StringCase{R"("\u4e2d")", "中"}, StringCase{"\"中文\"", "中文"},
+        // A pair of escaped surrogates is one character.
+        StringCase{R"("\ud83d\ude00")", "\xF0\x9F\x98\x80"},
+        // An unpaired half is kept in generalised UTF-8 so that it prints back alike.
+        StringCase{R"("\ud83dx")", "\xED\xA0\xBDx"}, StringCase{R"("\ude00")", "\xED\xB8\x80"},
+        // Bytes that are not UTF-8 read as U+FFFD, as decoding the file would give.
+        StringCase{"\"a\xFF\xC3\"", "a\uFFFD\uFFFD"}, StringCase{"\"\xE4\xB8\"", "\uFFFD\uFFFD"},
+        StringCase{"\"\xEF\xBF\xBD\"", "\uFFFD"}));
 
 struct MalformedCase {
     std::string text;
@@ -136,12 +134,10 @@ struct MalformedCase {
 
 class JsonReaderMalformedTest : public testing::TestWithParam<MalformedCase> {};
 
-TEST_P(JsonReaderMalformedTest, Throws)
-{
+TEST_P(JsonReaderMalformedTest, Throws) {
     EXPECT_EQ(ThrownMessage<JsonException>([&] {
                   JsonReader reader(GetParam().text);
-                  while (reader.Read()) {
-                  }
+                  while (reader.Read()) {}
               }),
               GetParam().message);
 }
@@ -193,22 +189,20 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedCase{"[ /* open", "Input doesn't evaluate to proper JSON text"},
                     MalformedCase{"{\"a\"", "Input doesn't evaluate to proper JSON text"}));
 
-TEST(JsonReaderTest, TextWithoutATokenReadsAsNothing)
-{
-    for (const char* text : {"", " \t\r\n\v\f", "5", "-12.5", "// only a comment", "/* open", "tr", "/"}) {
+TEST(JsonReaderTest, TextWithoutATokenReadsAsNothing) {
+    for (const char* text :
+         {"", " \t\r\n\v\f", "5", "-12.5", "// only a comment", "/* open", "tr", "/"}) {
         JsonReader reader(text);
         EXPECT_FALSE(reader.Read()) << text;
         EXPECT_EQ(reader.Token(), JsonToken::None) << text;
     }
 }
 
-TEST(JsonReaderTest, NeverReadsPastTheDocument)
-{
+TEST(JsonReaderTest, NeverReadsPastTheDocument) {
     EXPECT_EQ(ReadAll("{} trailing ]] garbage \"").size(), 2u);
 }
 
-TEST(JsonReaderTest, RefusesNestingDeeperThanAThousandLevels)
-{
+TEST(JsonReaderTest, RefusesNestingDeeperThanAThousandLevels) {
     const std::string deepest = std::string(1000, '[') + std::string(1000, ']');
     EXPECT_EQ(ReadAll(deepest).size(), 2000u);
     EXPECT_EQ(ThrownMessage<JsonException>([] { ReadAll(std::string(1001, '[')); }),

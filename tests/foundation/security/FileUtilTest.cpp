@@ -49,7 +49,8 @@ TEST_F(CipherFiles, AesFilesHoldBase64InBothForms) {
 TEST_F(CipherFiles, MissingFilesRaise) {
     EXPECT_THROW(DESFileUtil::DefaultRead(folder / "missing"), std::system_error);
     EXPECT_THROW(AESFileUtil::ReadAllText(folder / "missing", AES_KEY, AES_IV), std::system_error);
-    EXPECT_THROW(DESFileUtil::DefaultEncrypt(folder / "missing", folder / "out"), std::system_error);
+    EXPECT_THROW(DESFileUtil::DefaultEncrypt(folder / "missing", folder / "out"),
+                 std::system_error);
     EXPECT_FALSE(std::filesystem::exists(folder / "out"));
 }
 

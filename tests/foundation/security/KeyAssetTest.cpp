@@ -15,8 +15,8 @@ TEST(ParseKeyPair, ReadsValuesExactlyPastCommentsAndCarriageReturns) {
 }
 
 TEST(ParseKeyPair, RejectsIncompleteOrForeignLines) {
-    for (const char* text : {"key=12345678\n", "iv=12345678\n", "key=1\nkey=2\niv=3\n", "key=1\niv=2\nsalt=3\n",
-                             "key=1\niv=2\njust text\n"}) {
+    for (const char* text : {"key=12345678\n", "iv=12345678\n", "key=1\nkey=2\niv=3\n",
+                             "key=1\niv=2\nsalt=3\n", "key=1\niv=2\njust text\n"}) {
         EXPECT_THROW(ParseKeyPair(text), FormatError) << text;
     }
 }
@@ -44,8 +44,8 @@ TEST(KeyAssets, AreLookedUpByNameOnEveryCall) {
 
 // The packaged defaults must be usable keys, or the configuration cannot be read at start-up.
 TEST(KeyAssets, PackagedDefaultsAreValidKeys) {
-    auto previous = KeyAssetResolver::Install(
-        std::make_shared<FolderKeyAssetResolver>(std::filesystem::path(BALLSORT_SOURCE_DIR) / "content/keys"));
+    auto previous = KeyAssetResolver::Install(std::make_shared<FolderKeyAssetResolver>(
+        std::filesystem::path(BALLSORT_SOURCE_DIR) / "content/keys"));
     EXPECT_EQ(DESUtil::DefaultDecrypt(DESUtil::DefaultEncrypt("{}")), "{}");
     std::size_t aesKeySize = AESKey::DefaultKey().size();
     EXPECT_TRUE(aesKeySize == 16 || aesKeySize == 24 || aesKeySize == 32) << aesKeySize;

@@ -13,7 +13,8 @@ TEST(MD5Util, DigestsMatchMd5sum) {
         std::string text;
         std::string digest;
     };
-    for (const Case& c : {Case{"", "d41d8cd98f00b204e9800998ecf8427e"}, Case{"abc", "900150983cd24fb0d6963f7d28e17f72"},
+    for (const Case& c : {Case{"", "d41d8cd98f00b204e9800998ecf8427e"},
+                          Case{"abc", "900150983cd24fb0d6963f7d28e17f72"},
                           Case{"设置语言", "fb081add682104191bf42642b28aa5d8"}}) {
         EXPECT_EQ(MD5Util::GetMD5(c.text), c.digest) << c.text;
         EXPECT_EQ(MD5Util::GetMD5(AsBytes(c.text)), c.digest) << c.text;
@@ -28,9 +29,11 @@ TEST(MD5Util, FileDigestSpansManyReadPieces) {
 }
 
 TEST(MD5Util, EqualIgnoreCaseComparesDigestsOnly) {
-    EXPECT_TRUE(MD5Util::EqualIgnoreCase("900150983cd24fb0d6963f7d28e17f72", "900150983CD24FB0D6963F7D28E17F72"));
+    EXPECT_TRUE(MD5Util::EqualIgnoreCase("900150983cd24fb0d6963f7d28e17f72",
+                                         "900150983CD24FB0D6963F7D28E17F72"));
     EXPECT_FALSE(MD5Util::EqualIgnoreCase("900150983cd24fb0", "900150983cd24fb0d6963f7d28e17f72"));
-    EXPECT_FALSE(MD5Util::EqualIgnoreCase("d41d8cd98f00b204e9800998ecf8427e", "900150983cd24fb0d6963f7d28e17f72"));
+    EXPECT_FALSE(MD5Util::EqualIgnoreCase("d41d8cd98f00b204e9800998ecf8427e",
+                                          "900150983cd24fb0d6963f7d28e17f72"));
 }
 
 }  // namespace

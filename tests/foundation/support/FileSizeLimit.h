@@ -1,8 +1,8 @@
 #pragma once
 // Makes every write past a file size fail with EFBIG for one scope, the way a full disk fails a
 // write half-way through.
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 namespace TestSupport {
 

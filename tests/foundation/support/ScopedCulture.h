@@ -8,7 +8,8 @@ namespace TestSupport {
 
 class ScopedCulture {
 public:
-    explicit ScopedCulture(std::string_view name) : previous_(KPlugin::Culture::CurrentCulture().name) {
+    explicit ScopedCulture(std::string_view name)
+        : previous_(KPlugin::Culture::CurrentCulture().name) {
         KPlugin::Culture::SetCurrentCulture(name);
     }
     ~ScopedCulture() { KPlugin::Culture::SetCurrentCulture(previous_); }

@@ -12,7 +12,8 @@ namespace TestSupport {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ballsort-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "ballsort-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) {
             throw std::runtime_error("cannot create a temporary folder");
         }
@@ -26,7 +27,9 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::filesystem::path& relative) const { return path_ / relative; }
+    std::filesystem::path operator/(const std::filesystem::path& relative) const {
+        return path_ / relative;
+    }
 
     void Write(const std::filesystem::path& relative, const std::string& content) const {
         std::filesystem::create_directories((path_ / relative).parent_path());

@@ -18,8 +18,7 @@ protected:
     JsonLiteDB db;
 };
 
-TEST_F(JsonLiteDBTest, ReadsRowsByColumnName)
-{
+TEST_F(JsonLiteDBTest, ReadsRowsByColumnName) {
     db.Load(R"({"T":{"Columes":["ID","Name"],"Values":[[1,"a"],[2]],"Note":"ignored"}})");
     ASSERT_TRUE(db.inited());
     const auto table = db["T"];
@@ -42,8 +41,7 @@ TEST_F(JsonLiteDBTest, ReadsRowsByColumnName)
     EXPECT_EQ(reader.ToString(), "");
 }
 
-TEST_F(JsonLiteDBTest, PositionsOutsideTheTableAreAbsent)
-{
+TEST_F(JsonLiteDBTest, PositionsOutsideTheTableAreAbsent) {
     db.Load(R"({"T":{"Columes":["A","B"],"Values":[[1,2],[3]]}})");
     const auto table = db["T"];
     EXPECT_EQ(table->GetColumeOrdinal("B"), 1);
@@ -57,8 +55,7 @@ TEST_F(JsonLiteDBTest, PositionsOutsideTheTableAreAbsent)
     EXPECT_EQ(table->GetRow(2), nullptr);
 }
 
-TEST_F(JsonLiteDBTest, LooksNothingUpUntilLoadedAndAfterReset)
-{
+TEST_F(JsonLiteDBTest, LooksNothingUpUntilLoadedAndAfterReset) {
     EXPECT_FALSE(db.inited());
     EXPECT_EQ(db["T"], nullptr);
     db.Load(R"({"T":{"Columes":[],"Values":[]}})");
@@ -69,8 +66,7 @@ TEST_F(JsonLiteDBTest, LooksNothingUpUntilLoadedAndAfterReset)
     EXPECT_EQ(db["T"], nullptr);
 }
 
-TEST_F(JsonLiteDBTest, ASecondDocumentReplacesEveryTable)
-{
+TEST_F(JsonLiteDBTest, ASecondDocumentReplacesEveryTable) {
     db.Load(R"({"A":{"Columes":["X"],"Values":[[1]]},"B":{"Columes":["X"],"Values":[]}})");
     const auto oldA = db["A"];
     db.Load(R"({"A":{"Columes":["X"],"Values":[[5],[6]]}})");
@@ -90,11 +86,11 @@ struct BrokenCase {
 
 class JsonLiteDBBrokenTest : public testing::TestWithParam<BrokenCase> {};
 
-TEST_P(JsonLiteDBBrokenTest, StopsTheLoadAndStaysNotLoaded)
-{
+TEST_P(JsonLiteDBBrokenTest, StopsTheLoadAndStaysNotLoaded) {
     JsonLiteDB db;
     db.Load(R"({"Old":{"Columes":[],"Values":[]}})");
-    EXPECT_EQ(ThrownMessage<std::exception>([&] { db.Load(GetParam().document); }), GetParam().message);
+    EXPECT_EQ(ThrownMessage<std::exception>([&] { db.Load(GetParam().document); }),
+              GetParam().message);
     EXPECT_FALSE(db.inited());
     EXPECT_EQ(db["Old"], nullptr);
     EXPECT_EQ(db["Good"], nullptr);
@@ -102,22 +98,23 @@ TEST_P(JsonLiteDBBrokenTest, StopsTheLoadAndStaysNotLoaded)
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, JsonLiteDBBrokenTest,
-    testing::Values(
-        BrokenCase{"TableNotAnObject", R"({"Good":{"Columes":[],"Values":[]},"T":5})",
-                   R"(Try to do AsObject() on Number token! (name="T"))"},
-        BrokenCase{"NoColumns", R"({"T":{"Values":[]}})", R"(Try to do AsArray() on None token! (name="Columes"))"},
-        BrokenCase{"NoRows", R"({"T":{"Columes":[]}})", R"(Try to do AsArray() on None token! (name="Values"))"},
-        BrokenCase{"ColumnNotAString", R"({"T":{"Columes":[1],"Values":[]}})",
-                   R"(Try to do AsString() on Number token! (name=""))"},
-        BrokenCase{"RowNotAnArray", R"({"T":{"Columes":["A"],"Values":[[1],{"A":2}]}})",
-                   R"(Try to do AsArray() on Object token! (name=""))"},
-        BrokenCase{"RepeatedColumn", R"({"T":{"Columes":["A","A"],"Values":[]}})", R"(Repeated column "A")"},
-        BrokenCase{"NotAnObject", "[1,2]", "The table database is not a JSON object"},
-        BrokenCase{"Empty", "", "The table database is not a JSON object"}),
+    testing::Values(BrokenCase{"TableNotAnObject", R"({"Good":{"Columes":[],"Values":[]},"T":5})",
+                               R"(Try to do AsObject() on Number token! (name="T"))"},
+                    BrokenCase{"NoColumns", R"({"T":{"Values":[]}})",
+                               R"(Try to do AsArray() on None token! (name="Columes"))"},
+                    BrokenCase{"NoRows", R"({"T":{"Columes":[]}})",
+                               R"(Try to do AsArray() on None token! (name="Values"))"},
+                    BrokenCase{"ColumnNotAString", R"({"T":{"Columes":[1],"Values":[]}})",
+                               R"(Try to do AsString() on Number token! (name=""))"},
+                    BrokenCase{"RowNotAnArray", R"({"T":{"Columes":["A"],"Values":[[1],{"A":2}]}})",
+                               R"(Try to do AsArray() on Object token! (name=""))"},
+                    BrokenCase{"RepeatedColumn", R"({"T":{"Columes":["A","A"],"Values":[]}})",
+                               R"(Repeated column "A")"},
+                    BrokenCase{"NotAnObject", "[1,2]", "The table database is not a JSON object"},
+                    BrokenCase{"Empty", "", "The table database is not a JSON object"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(JsonLiteDBTest, MalformedTextLeavesTheStoreAsItWas)
-{
+TEST_F(JsonLiteDBTest, MalformedTextLeavesTheStoreAsItWas) {
     db.Load(R"({"T":{"Columes":[],"Values":[]}})");
     EXPECT_EQ(ThrownMessage<JsonException>([&] { db.Load(R"({"T":)"); }),
               "Input doesn't evaluate to proper JSON text");

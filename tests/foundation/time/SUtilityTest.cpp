@@ -2,8 +2,8 @@
 #include "tests/foundation/support/ScopedCulture.h"
 #include "tests/foundation/time/ClockFixture.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 
@@ -21,9 +21,7 @@ struct DayCase {
     std::int64_t end;
 };
 
-void PrintTo(const DayCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const DayCase& c, std::ostream* out) { *out << c.name; }
 
 class LocalDay : public testing::TestWithParam<DayCase> {};
 
@@ -52,13 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DayCase>& info) { return info.param.name; });
 
 TEST(Stamps, AreUnixTimeWhateverTheZoneAndSeason) {
-    ManualClockFixture clock(1729989000, CENTRAL_EUROPE);  // 02:30 CEST, first pass of the repeated hour
+    ManualClockFixture clock(1729989000,
+                             CENTRAL_EUROPE);  // 02:30 CEST, first pass of the repeated hour
     EXPECT_EQ(SUtility::Stamp_NowDateTime(), 1729989000);
     clock.Clock().Advance(hours{1});  // 02:30 CET, the second pass
     EXPECT_EQ(SUtility::Stamp_NowDateTime(), 1729992600);
 
     auto summerNoon = local_days{2024y / 6 / 15} + hours{12};
-    EXPECT_EQ(SUtility::Stamp_TimeToStamp(summerNoon), 1718445600) << "10:00 UTC, not shifted by the winter offset";
+    EXPECT_EQ(SUtility::Stamp_TimeToStamp(summerNoon), 1718445600)
+        << "10:00 UTC, not shifted by the winter offset";
     EXPECT_EQ(SUtility::Stamp_StampToTime(1718445600), summerNoon);
 }
 
@@ -76,9 +76,11 @@ TEST(Kit_NumToTime, WritesMinutesAndSecondsThenHours) {
         float seconds;
         const char* text;
     };
-    for (const Case& c : {Case{0, ""}, Case{59.99f, "00:59"}, Case{60, "01:00"}, Case{75.9f, "01:15"}, Case{3599, "59:59"},
-                          Case{3600, "01:00:00"}, Case{3725, "01:02:05"}, Case{36000, "10:00:00"},
-                          Case{360000, "100:00:00"}, Case{0.5f, "00:00"}, Case{-75, "-01:-15"}, Case{NAN, "00:00"}}) {
+    for (const Case& c :
+         {Case{0, ""}, Case{59.99f, "00:59"}, Case{60, "01:00"}, Case{75.9f, "01:15"},
+          Case{3599, "59:59"}, Case{3600, "01:00:00"}, Case{3725, "01:02:05"},
+          Case{36000, "10:00:00"}, Case{360000, "100:00:00"}, Case{0.5f, "00:00"},
+          Case{-75, "-01:-15"}, Case{NAN, "00:00"}}) {
         EXPECT_EQ(SUtility::Kit_NumToTime(c.seconds), c.text) << c.seconds;
     }
 }
@@ -89,12 +91,14 @@ TEST(Kit_FormatBigNum, PicksTheUnitAndRoundsHalfToEven) {
         int digits;
         const char* text;
     };
-    for (const Case& c : {Case{1500, 1, "1.5K"}, Case{2500, 0, "2K"}, Case{3500, 0, "4K"}, Case{1250, 1, "1.2K"},
-                          Case{999.5, 0, "1000"}, Case{998.5, 3, "998"}, Case{1234567, 2, "1.23M"},
-                          Case{999999999, 2, "1000M"}, Case{1e9, 0, "1B"}, Case{1e12, 0, "1T"}, Case{2e15, 0, "2AA"},
-                          Case{1e18, 0, "1AB"}, Case{1e21, 0, "1AC"}, Case{1e25, 0, "10AD"}, Case{1e26, 0, "1AE"},
-                          Case{-1500.5, 2, "-1500"}, Case{-0.4, 0, "0"}, Case{0, 0, "0"}}) {
-        EXPECT_EQ(SUtility::Kit_FormatBigNum(c.value, c.digits), c.text) << c.value << " with " << c.digits;
+    for (const Case& c :
+         {Case{1500, 1, "1.5K"}, Case{2500, 0, "2K"}, Case{3500, 0, "4K"}, Case{1250, 1, "1.2K"},
+          Case{999.5, 0, "1000"}, Case{998.5, 3, "998"}, Case{1234567, 2, "1.23M"},
+          Case{999999999, 2, "1000M"}, Case{1e9, 0, "1B"}, Case{1e12, 0, "1T"},
+          Case{2e15, 0, "2AA"}, Case{1e18, 0, "1AB"}, Case{1e21, 0, "1AC"}, Case{1e25, 0, "10AD"},
+          Case{1e26, 0, "1AE"}, Case{-1500.5, 2, "-1500"}, Case{-0.4, 0, "0"}, Case{0, 0, "0"}}) {
+        EXPECT_EQ(SUtility::Kit_FormatBigNum(c.value, c.digits), c.text)
+            << c.value << " with " << c.digits;
     }
     EXPECT_THROW(SUtility::Kit_FormatBigNum(1500, 16), std::invalid_argument);
 }

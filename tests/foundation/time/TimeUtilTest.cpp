@@ -2,8 +2,8 @@
 #include "foundation/time/TimeUtil.h"
 #include "tests/foundation/time/ClockFixture.h"
 
-#include <climits>
 #include <gtest/gtest.h>
+#include <climits>
 
 namespace {
 
@@ -25,15 +25,17 @@ TEST(TimeUtil, FormatTimePatterns) {
         const char* text;
     };
     const std::int64_t stamp = 1729990805;  // 2024-10-27 01:00:05 UTC
-    for (const Case& c : {Case{"dd/MM/yy h:mm", "27/10/24 1:00"}, Case{"yyyy.M.d HH:mm:ss", "2024.10.27 01:00:05"},
-                          Case{"'Day' d, H\\h", "Day 27, 1h"}, Case{"\"at\" hh:mm:ss.fff", "at 01:00:05.000"},
-                          Case{"ss.FFF", "05"}, Case{"%d", "27"}, Case{"yyyyy-T", "02024-T"}, Case{"y", nullptr},
-                          Case{"MMM d", nullptr}, Case{"dddd", nullptr}, Case{"HH tt", nullptr}, Case{"'open", nullptr},
-                          Case{"fffffffff", nullptr}}) {
+    for (const Case& c :
+         {Case{"dd/MM/yy h:mm", "27/10/24 1:00"}, Case{"yyyy.M.d HH:mm:ss", "2024.10.27 01:00:05"},
+          Case{"'Day' d, H\\h", "Day 27, 1h"}, Case{"\"at\" hh:mm:ss.fff", "at 01:00:05.000"},
+          Case{"ss.FFF", "05"}, Case{"%d", "27"}, Case{"yyyyy-T", "02024-T"}, Case{"y", nullptr},
+          Case{"MMM d", nullptr}, Case{"dddd", nullptr}, Case{"HH tt", nullptr},
+          Case{"'open", nullptr}, Case{"fffffffff", nullptr}}) {
         if (c.text) {
             EXPECT_EQ(UI::TimeUtil::FormatTime(stamp, c.pattern), c.text) << c.pattern;
         } else {
-            EXPECT_THROW(UI::TimeUtil::FormatTime(stamp, c.pattern), std::invalid_argument) << c.pattern;
+            EXPECT_THROW(UI::TimeUtil::FormatTime(stamp, c.pattern), std::invalid_argument)
+                << c.pattern;
         }
     }
 }

@@ -27,7 +27,8 @@ TEST(WallClock, LocalNowShowsTheZonesClock) {
     ManualWallClock clock(UtcMilliseconds{milliseconds{-250}});
     EXPECT_EQ(clock.LocalNow(), LocalDateTime{milliseconds{-250}}) << "UTC by default";
     clock.SetZone(std::make_shared<FixedOffsetZone>(-5h));
-    EXPECT_EQ(clock.LocalNow(), local_days{1969y / 12 / 31} + hours{18} + milliseconds{59 * 60'000 + 59'750});
+    EXPECT_EQ(clock.LocalNow(),
+              local_days{1969y / 12 / 31} + hours{18} + milliseconds{59 * 60'000 + 59'750});
 }
 
 }  // namespace

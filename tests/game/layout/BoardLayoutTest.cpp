@@ -12,9 +12,9 @@ namespace {
 
 // Bottles per row for 1 to 18 bottles.
 const std::vector<std::vector<int>> ROWS = {
-    {1}, {2}, {3}, {4}, {5},                                          // one row of up to five
-    {3, 3}, {4, 3}, {4, 4}, {5, 4}, {5, 5},                           // up to ten: rows of five
-    {6, 5}, {6, 6},                                                   // eleven and twelve: of six
+    {1},       {2},       {3},       {4},       {5},                   // one row of up to five
+    {3, 3},    {4, 3},    {4, 4},    {5, 4},    {5, 5},                // up to ten: rows of five
+    {6, 5},    {6, 6},                                                 // eleven and twelve: of six
     {5, 4, 4}, {5, 5, 4}, {5, 5, 5}, {6, 5, 5}, {6, 6, 5}, {6, 6, 6},  // three rows
 };
 
@@ -43,7 +43,8 @@ TEST_F(BoardLayoutTest, BottlesFillTheRowsInBoardOrderCentredInEach) {
             for (int place = 0; place < expected; ++place, ++number) {
                 const Engine::Node& bottle = *anchor.Child(place);
                 EXPECT_EQ(bottle.Name(), "Bottle_" + std::to_string(number));
-                EXPECT_FLOAT_EQ(bottle.LocalPosition().x, (place - (expected - 1) / 2.0f) * BoardLayout::BOTTLE_SPACING);
+                EXPECT_FLOAT_EQ(bottle.LocalPosition().x,
+                                (place - (expected - 1) / 2.0f) * BoardLayout::BOTTLE_SPACING);
                 EXPECT_FLOAT_EQ(bottle.LocalPosition().y, 0);
             }
         }
@@ -56,7 +57,8 @@ TEST_F(BoardLayoutTest, BallsMoveWithTheirBottleWhenTheBoardIsLaidOutAgain) {
     ASSERT_TRUE(manager->AddEmptyBottle(1));  // six bottles: two rows of three
     for (const auto& bottle : manager->bottlesList)
         for (int slot = 0; slot < bottle->GetBallNum(); ++slot)
-            EXPECT_EQ(bottle->thisBallsStack[slot]->GetNode()->WorldPosition(), bottle->posList[slot]->WorldPosition());
+            EXPECT_EQ(bottle->thisBallsStack[slot]->GetNode()->WorldPosition(),
+                      bottle->posList[slot]->WorldPosition());
     EXPECT_EQ(root->Child(0)->ChildCount(), 3);
 }
 

@@ -173,8 +173,8 @@ TEST_F(LevelChangeTest, TheDebugJumpUnlocksAndPlaysTheLevelAfterTheOneAsked) {
 
 TEST_F(LevelChangeTest, ALevelTheBoardCannotHoldIsRefused) {
     const std::vector<Position> unfit = {
-        {{1, 1, 2, 2, 1}},        // five balls in a bottle
-        {{1, 9, 1, 1}},           // no colour 9
+        {{1, 1, 2, 2, 1}},  // five balls in a bottle
+        {{1, 9, 1, 1}},     // no colour 9
     };
     for (const Position& position : unfit) {
         BuildBoard(position, 2);

@@ -33,11 +33,14 @@ protected:
     void ExpectBallsInTheirBottles() const {
         for (const auto& bottle : manager->bottlesList) {
             for (int slot = 0; slot < bottle->GetBallNum(); ++slot) {
-                SCOPED_TRACE("bottle " + std::to_string(bottle->number) + " slot " + std::to_string(slot + 1));
+                SCOPED_TRACE("bottle " + std::to_string(bottle->number) + " slot " +
+                             std::to_string(slot + 1));
                 const Engine::Node& ball = *bottle->thisBallsStack[slot]->GetNode();
                 EXPECT_TRUE(ball.IsChildOf(bottle->GetNode()));
-                EXPECT_NEAR(ball.WorldPosition().x, bottle->posList[slot]->WorldPosition().x, 0.01f);
-                EXPECT_NEAR(ball.WorldPosition().y, bottle->posList[slot]->WorldPosition().y, 0.01f);
+                EXPECT_NEAR(ball.WorldPosition().x, bottle->posList[slot]->WorldPosition().x,
+                            0.01f);
+                EXPECT_NEAR(ball.WorldPosition().y, bottle->posList[slot]->WorldPosition().y,
+                            0.01f);
             }
         }
     }
@@ -116,7 +119,8 @@ TEST_F(PropsTest, PropsRefuseABoardWithNothingLoose) {
     BuildBoard({{1, 1, 1, 1}}, 3);
     const Position before = Stacks();
     EXPECT_FALSE(manager->transformBall());
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "An Error has been catched in transformBall"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Warning, "An Error has been catched in transformBall"));
     EXPECT_FALSE(manager->AutoFinish());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "An Error has been catched in AutoFinish"));
     EXPECT_EQ(Stacks(), before);

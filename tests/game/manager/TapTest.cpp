@@ -24,9 +24,12 @@ protected:
     void ExpectBallsInPlace() const {
         for (const auto& bottle : manager->bottlesList) {
             for (int slot = 0; slot < bottle->GetBallNum(); ++slot) {
-                SCOPED_TRACE("bottle " + std::to_string(bottle->number) + " slot " + std::to_string(slot + 1));
-                const bool lifted = bottle.Get() == manager->selectedBottle.Get() && slot == bottle->GetBallNum() - 1;
-                const Engine::Node& anchor = lifted ? *bottle->BallOnClickPOS : *bottle->posList[slot];
+                SCOPED_TRACE("bottle " + std::to_string(bottle->number) + " slot " +
+                             std::to_string(slot + 1));
+                const bool lifted = bottle.Get() == manager->selectedBottle.Get() &&
+                                    slot == bottle->GetBallNum() - 1;
+                const Engine::Node& anchor =
+                    lifted ? *bottle->BallOnClickPOS : *bottle->posList[slot];
                 const Engine::Vector3 at = bottle->thisBallsStack[slot]->GetNode()->WorldPosition();
                 EXPECT_NEAR(at.x, anchor.WorldPosition().x, 0.01f);
                 EXPECT_NEAR(at.y, anchor.WorldPosition().y, 0.01f);
@@ -49,11 +52,19 @@ TEST_F(TapTest, TapSequences) {
         {"put back", {1, 1}, 0, BOARD, 0},
         {"finished bottle ignored", {4}, 0, BOARD, 0},
         {"finished bottle ignored while lifted", {1, 4}, 1, BOARD, 0},
-        {"onto the same colour", {1, 2}, 0, {{1}, {2, 2, 2}, {3, 1, 3, 1}, {4, 4, 4, 4}, {}, {}}, 1},
+        {"onto the same colour",
+         {1, 2},
+         0,
+         {{1}, {2, 2, 2}, {3, 1, 3, 1}, {4, 4, 4, 4}, {}, {}},
+         1},
         {"into an empty bottle", {1, 5}, 0, {{1}, {2, 2}, {3, 1, 3, 1}, {4, 4, 4, 4}, {2}, {}}, 1},
         {"a full bottle takes the selection", {1, 3}, 3, BOARD, 0},
         {"another top colour takes the selection", {3, 2}, 2, BOARD, 0},
-        {"a moved ball can be lifted again", {1, 5, 5}, 5, {{1}, {2, 2}, {3, 1, 3, 1}, {4, 4, 4, 4}, {2}, {}}, 1},
+        {"a moved ball can be lifted again",
+         {1, 5, 5},
+         5,
+         {{1}, {2, 2}, {3, 1, 3, 1}, {4, 4, 4, 4}, {2}, {}},
+         1},
         {"two moves", {1, 5, 3, 6}, 0, {{1}, {2, 2}, {3, 1, 3}, {4, 4, 4, 4}, {2}, {1}}, 2},
     };
     for (const Case& c : cases) {
@@ -84,12 +95,12 @@ TEST_F(TapTest, LiftingShowsArrowsOverTheBottlesThatTakeTheBallOnTheFirstLevels)
         std::vector<int> arrows;
     };
     const std::vector<Case> cases = {
-        {guideArrow, {1}, {2, 5, 6}},     // the top 2 goes onto bottle 2 or into an empty one
-        {guideArrow, {3}, {5, 6}},        // a 1 only into an empty one
-        {guideArrow, {1, 1}, {}},         // put back: no selection, no arrows
-        {guideArrow, {1, 2}, {}},         // moved
-        {guideArrow, {1, 3}, {5, 6}},     // the selection switched to bottle 3
-        {guideArrow + 1, {1}, {}},        // past the first levels no arrow is shown
+        {guideArrow, {1}, {2, 5, 6}},  // the top 2 goes onto bottle 2 or into an empty one
+        {guideArrow, {3}, {5, 6}},     // a 1 only into an empty one
+        {guideArrow, {1, 1}, {}},      // put back: no selection, no arrows
+        {guideArrow, {1, 2}, {}},      // moved
+        {guideArrow, {1, 3}, {5, 6}},  // the selection switched to bottle 3
+        {guideArrow + 1, {1}, {}},     // past the first levels no arrow is shown
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));

@@ -32,7 +32,11 @@ TEST_F(UndoTest, UndoOrderAndRefusals) {
         {"a lifted ball is put back first", {1, 4, 3}, {true}, BOARD, 0},
         {"a put-back is no move", {1, 1}, {false}, BOARD, 0},
         // The move completed bottle 2: it stays, and so does its command.
-        {"after completing a bottle", {1, 2}, {false, false}, {{1}, {2, 2, 2, 2}, {3, 1, 3, 1}, {}, {}}, 1},
+        {"after completing a bottle",
+         {1, 2},
+         {false, false},
+         {{1}, {2, 2, 2, 2}, {3, 1, 3, 1}, {}, {}},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,7 +15,9 @@ class WinTest : public TestSupport::BoardFixture {
 protected:
     int wins = 0;
 
-    WinTest() { manager->Link.Win.Show = [this] { ++wins; }; }
+    WinTest() {
+        manager->Link.Win.Show = [this] { ++wins; };
+    }
 
     // Plays level `level`, one move from won, with `timeLeft` on the clock.
     void WinLevel(int level, float timeLeft) {
@@ -84,7 +86,8 @@ TEST_F(WinTest, TheClockStandsFromTheWinningMoveSoTheStarsStayThoseOfTheWin) {
     const float atWin = Levels().LeftOverTime;
     Step(180, 1.0f / 60);  // the dialog's wait and its stars, and the winning bottle's time bonus
     EXPECT_FALSE(Levels().IsLevelStart);
-    EXPECT_NEAR(Levels().LeftOverTime, atWin, 0.5f) << "the bonus or the countdown reached a won level's clock";
+    EXPECT_NEAR(Levels().LeftOverTime, atWin, 0.5f)
+        << "the bonus or the countdown reached a won level's clock";
     EXPECT_EQ(Levels().GetStars(), Levels().dicLevelInfo.at(6).StarsCount);
 }
 

@@ -61,7 +61,8 @@ TEST_F(PoolsTest, AnEffectReturnsToItsPoolAfterItsTimeAndIsPlayedAgainFromThere)
 }
 
 TEST_F(PoolsTest, AnUnknownTemplateIsAnError) {
-    EXPECT_THROW(BottleManager::Ins()->InitBottle("Prefabs/NoSuchThing", {}, nullptr), std::runtime_error);
+    EXPECT_THROW(BottleManager::Ins()->InitBottle("Prefabs/NoSuchThing", {}, nullptr),
+                 std::runtime_error);
 }
 
 }  // namespace

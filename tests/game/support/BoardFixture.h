@@ -49,7 +49,8 @@ protected:
         scene->AddComponent<Game::BottleManager>();
         scene->AddComponent<Game::EffectManager>();
         root = Engine::Node::Create("transMain", scene);
-        for (int row = 1; row <= 3; ++row) Engine::Node::Create("Row" + std::to_string(row), root)->SetActive(false);
+        for (int row = 1; row <= 3; ++row)
+            Engine::Node::Create("Row" + std::to_string(row), root)->SetActive(false);
     }
 
     ~BoardFixture() override { Engine::SpriteLookup::SetResolver(nullptr); }
@@ -88,7 +89,8 @@ protected:
         Position stacks;
         for (const auto& bottle : manager->bottlesList) {
             std::vector<int> codes;
-            for (const auto& ball : bottle->thisBallsStack) codes.push_back(Game::CodeOfColor(ball->color));
+            for (const auto& ball : bottle->thisBallsStack)
+                codes.push_back(Game::CodeOfColor(ball->color));
             stacks.push_back(codes);
         }
         return stacks;

@@ -20,13 +20,16 @@ struct Answer {
 class HttpManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        server.Routes().Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+        server.Routes().Get("/ok", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hello", "text/plain");
+        });
         server.Routes().Get("/held", [this](const httplib::Request&, httplib::Response& res) {
             server.Release().WaitOpen();
             res.set_content("late", "text/plain");
         });
         server.Routes().Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
-            res.set_content(req.get_param_value("name") + "=" + req.get_param_value("score"), "text/plain");
+            res.set_content(req.get_param_value("name") + "=" + req.get_param_value("score"),
+                            "text/plain");
         });
         server.Routes().Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(256 * 1024, 'x'), "application/octet-stream");
@@ -36,7 +39,8 @@ protected:
 
     OnHttpResponse Record(std::vector<Answer>& into) {
         return [this, &into](const std::optional<std::string>& error, Engine::WebRequest& www) {
-            into.push_back({error, www.Body(), HttpManager::ins().OpenCount(), static_cast<int>(Engine::Time().FrameCount())});
+            into.push_back({error, www.Body(), HttpManager::ins().OpenCount(),
+                            static_cast<int>(Engine::Time().FrameCount())});
         };
     }
 
@@ -71,10 +75,11 @@ TEST_F(HttpManagerTest, EachRequestIsAnsweredOnceWithItsErrorOrNone) {
 TEST_F(HttpManagerTest, ARequestStillOpenAtItsTimeOutIsAnsweredTimeOutOnceAndCancelled) {
     std::vector<Answer> answers;
     Engine::WebResult result = Engine::WebResult::InProgress;
-    HttpManager::SimpleGet(server.Url("/held"), [&](const std::optional<std::string>& error, Engine::WebRequest& www) {
-        Record(answers)(error, www);
-        result = www.Result();
-    });
+    HttpManager::SimpleGet(server.Url("/held"),
+                           [&](const std::optional<std::string>& error, Engine::WebRequest& www) {
+                               Record(answers)(error, www);
+                               result = www.Result();
+                           });
     loop.world.Step(10);
     loop.world.Step(9.5f);
     EXPECT_TRUE(answers.empty()) << "19.5 seconds are not 20";
@@ -106,12 +111,13 @@ TEST_F(HttpManagerTest, ATimeOutOfZeroOrLessNeverRunsOut) {
 TEST_F(HttpManagerTest, ARequestStartedByACallbackIsLookedAtInTheSameWalk) {
     std::vector<Answer> first;
     std::vector<int> secondProgressFrames;
-    HttpManager::SimpleGet(server.Url("/ok"), [&](const std::optional<std::string>& error, Engine::WebRequest& www) {
-        Record(first)(error, www);
-        HttpManager::SimpleGet(server.Url("/held"), {}, [&](float) {
-            secondProgressFrames.push_back(static_cast<int>(Engine::Time().FrameCount()));
+    HttpManager::SimpleGet(
+        server.Url("/ok"), [&](const std::optional<std::string>& error, Engine::WebRequest& www) {
+            Record(first)(error, www);
+            HttpManager::SimpleGet(server.Url("/held"), {}, [&](float) {
+                secondProgressFrames.push_back(static_cast<int>(Engine::Time().FrameCount()));
+            });
         });
-    });
     ASSERT_TRUE(loop.StepUntil([&] { return !first.empty(); }));
     ASSERT_FALSE(secondProgressFrames.empty());
     EXPECT_EQ(secondProgressFrames.front(), first[0].frame);
@@ -120,8 +126,10 @@ TEST_F(HttpManagerTest, ARequestStartedByACallbackIsLookedAtInTheSameWalk) {
 TEST_F(HttpManagerTest, ProgressRisesToOneAndRequestsWithoutCallbacksAreDroppedSilently) {
     std::vector<float> progress;
     bool done = false;
-    HttpManager::SimpleGet(server.Url("/big"), [&](const std::optional<std::string>&, Engine::WebRequest&) { done = true; },
-                           [&](float value) { progress.push_back(value); });
+    HttpManager::SimpleGet(
+        server.Url("/big"),
+        [&](const std::optional<std::string>&, Engine::WebRequest&) { done = true; },
+        [&](float value) { progress.push_back(value); });
     HttpManager::Get(server.Url("/ok"), {}, {}, 20);
     ASSERT_TRUE(loop.StepUntil([&] { return done && HttpManager::ins().OpenCount() == 0; }));
 

@@ -43,7 +43,8 @@ TEST_F(ResManagerTest, ADownloadedFileShadowsThePackagedResourceAndIsReadOncePer
     EXPECT_EQ(board->Name(), "Downloaded");
 
     std::filesystem::remove(file);
-    EXPECT_EQ(UResources::Load<Template>("UI/MainBoard"), board) << "served from the cache, the file is not read again";
+    EXPECT_EQ(UResources::Load<Template>("UI/MainBoard"), board)
+        << "served from the cache, the file is not read again";
     EXPECT_EQ(UResources::ReqFile("UI_!_MainBoard"), file);
     EXPECT_EQ(UResources::ReqFile("Nothing"), std::nullopt);
 }
@@ -75,7 +76,9 @@ TEST_F(ResManagerTest, AsynchronousCallersOfOnePathShareOneLoadAndHearInTheOrder
     folders.Download("UI_!_MainBoard", Node("Downloaded"));
     std::vector<std::pair<std::string, std::shared_ptr<const Template>>> heard;
     auto listen = [&heard](std::string who) {
-        return [&heard, who](std::shared_ptr<const Template> board) { heard.emplace_back(who, board); };
+        return [&heard, who](std::shared_ptr<const Template> board) {
+            heard.emplace_back(who, board);
+        };
     };
     UResources::LoadAsync<Template>("UI/MainBoard", listen("first"));
     UResources::LoadAsync<Template>("UI/MainBoard", listen("second"));
@@ -106,14 +109,16 @@ TEST_F(ResManagerTest, ALoadOverlappedByAReReadAnswersItsOwnCallersAndCachesNoth
         ++beforeCalls;
     });
     ResManager::Ins().ReadDownloadDir();
-    UResources::LoadAsync<Template>("UI/MainBoard", [&](std::shared_ptr<const Template> t) { after = t; });
+    UResources::LoadAsync<Template>("UI/MainBoard",
+                                    [&](std::shared_ptr<const Template> t) { after = t; });
 
     loop.world.Step(0.01f);
     EXPECT_EQ(beforeCalls, 1);
     ASSERT_TRUE(before);
     ASSERT_TRUE(after);
     EXPECT_NE(before, after) << "each load answers its own queue";
-    EXPECT_EQ(UResources::Load<Template>("UI/MainBoard"), after) << "only the load after the re-read is cached";
+    EXPECT_EQ(UResources::Load<Template>("UI/MainBoard"), after)
+        << "only the load after the re-read is cached";
 }
 
 TEST_F(ResManagerTest, ASceneChangeEmptiesTheCachesOneFrameLater) {
@@ -156,8 +161,10 @@ TEST_F(ResManagerTest, KeyAssetsComeThroughTheLookup) {
     folders.packaged.Put("keys/AESKey.keypair", "key=packaged-key-16b\niv=packaged-iv-16by\n");
     folders.Download("AESKey", "key=patched-key-16by\niv=patched-iv-16byt\n");
     UResources::InstallKeyAssetResolver();
-    EXPECT_EQ(KPlugin::Security::KeyAssetResolver::Current().Resolve("AESKey").key, "patched-key-16by");
-    EXPECT_THROW(KPlugin::Security::KeyAssetResolver::Current().Resolve("NoKey"), KPlugin::Security::KeyAssetNotFound);
+    EXPECT_EQ(KPlugin::Security::KeyAssetResolver::Current().Resolve("AESKey").key,
+              "patched-key-16by");
+    EXPECT_THROW(KPlugin::Security::KeyAssetResolver::Current().Resolve("NoKey"),
+                 KPlugin::Security::KeyAssetNotFound);
     KPlugin::Security::KeyAssetResolver::Install(nullptr);
 }
 

@@ -24,15 +24,18 @@ TEST_F(StreamingAssetTest, ADownloadedFileNamedWithoutItsExtensionWins) {
     folders.packaged.Put("streaming-assets/notes.txt", "notes");
     const auto downloaded = folders.Download("language", "patched");
 
-    EXPECT_EQ(ResManager::Ins().GetUpdatedStreamingAssetPath("language.txt"), "file://" + downloaded.string());
+    EXPECT_EQ(ResManager::Ins().GetUpdatedStreamingAssetPath("language.txt"),
+              "file://" + downloaded.string());
     EXPECT_EQ(UResources::LoadStreamingAsset("language.txt")->Body(), "patched");
     const auto notes = UResources::LoadStreamingAsset("notes.txt");
     EXPECT_EQ(notes->Result(), Engine::WebResult::Success);
     EXPECT_EQ(notes->Body(), "notes");
-    EXPECT_EQ(UResources::LoadStreamingAsset("absent.txt")->Result(), Engine::WebResult::ConnectionError);
+    EXPECT_EQ(UResources::LoadStreamingAsset("absent.txt")->Result(),
+              Engine::WebResult::ConnectionError);
 
     std::string heard;
-    UResources::LoadStreamingAssetAsync("language.txt", [&](Engine::WebRequest& done) { heard = done.Body(); });
+    UResources::LoadStreamingAssetAsync("language.txt",
+                                        [&](Engine::WebRequest& done) { heard = done.Body(); });
     EXPECT_TRUE(heard.empty());
     ASSERT_TRUE(loop.StepUntil([&] { return !heard.empty(); }));
     EXPECT_EQ(heard, "patched");
@@ -73,7 +76,8 @@ TEST_F(AddressCacheTest, AFetchedFileIsKeptUnderItsAddressesHashAndServedFromThe
 
     Engine::Testing::WriteFileForTest(cacheFile, "kept");
     EXPECT_TRUE(UResources::SaveAsset(dir, url, *fetched));
-    EXPECT_EQ(Engine::Testing::ReadFileForTest(cacheFile), "kept") << "an existing cache file is not written again";
+    EXPECT_EQ(Engine::Testing::ReadFileForTest(cacheFile), "kept")
+        << "an existing cache file is not written again";
 
     EXPECT_EQ(UResources::LoadAsset(dir, url)->Body(), "kept");
     std::string heard;
@@ -95,14 +99,17 @@ TEST_F(AddressCacheTest, TheHashIsFixedAcrossRunsAndKeepsItsSign) {
     for (const Case& c : {Case{"", -2128831035}, Case{"a", -468965076}}) {
         EXPECT_EQ(AddressCache::Hash(c.url), c.hash) << c.url;
     }
-    EXPECT_EQ(AddressCache::CacheFile("ADImages/", "a"), std::filesystem::path("ADImages/-468965076"));
+    EXPECT_EQ(AddressCache::CacheFile("ADImages/", "a"),
+              std::filesystem::path("ADImages/-468965076"));
 }
 
 TEST_F(AddressCacheTest, AFailedWriteIsLoggedAndAnswersFalse) {
-    Engine::Testing::WriteFileForTest(folders.data.Path() / "blocked", "a file where a folder should be");
+    Engine::Testing::WriteFileForTest(folders.data.Path() / "blocked",
+                                      "a file where a folder should be");
     const auto fetched = UResources::LoadAsset(dir, server.Url("/ad.png"));
     Engine::LogRecorder log;
-    EXPECT_FALSE(UResources::SaveAsset((folders.data.Path() / "blocked").string() + "/", server.Url("/ad.png"), *fetched));
+    EXPECT_FALSE(UResources::SaveAsset((folders.data.Path() / "blocked").string() + "/",
+                                       server.Url("/ad.png"), *fetched));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "cannot keep"));
 }
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <stdexcept>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,7 +33,8 @@ protected:
 
     // A counter from the packaged template on the launcher's canvas, started.
     CoinDiamond& Place() {
-        const auto layout = KPlugin::Update::UResources::Load<Engine::Template>(CoinDiamond::PrefabName);
+        const auto layout =
+            KPlugin::Update::UResources::Load<Engine::Template>(CoinDiamond::PrefabName);
         if (!layout) throw std::logic_error("no \"UI/CoinDiamond\"");
         Engine::Node* node = Engine::Instantiate(*layout, Menu().GetNode());
         Step();
@@ -83,7 +84,8 @@ TEST_F(CoinDiamondTest, PiecesFlyIntoTheCounterInOneSecondAndVanish) {
     // Half way in time the path has only just turned at its bend near the start.
     Advance(0.5);
     ASSERT_EQ(Pieces().size(), pieces.size());
-    for (Engine::Node* piece : pieces) EXPECT_LT(piece->WorldPosition().y, spawn.y + 300) << "still low";
+    for (Engine::Node* piece : pieces)
+        EXPECT_LT(piece->WorldPosition().y, spawn.y + 300) << "still low";
     // Within a few percent of the 950 px way just before the second is up.
     Advance(0.47);
     for (Engine::Node* piece : Pieces()) {
@@ -119,7 +121,8 @@ TEST_F(CoinDiamondTest, DiamondsFlyToTheirOwnTarget) {
     EXPECT_FALSE(Pieces("Eff_Diamond").empty());
     EXPECT_TRUE(Pieces("Eff_Coin").empty());
     Advance(0.97);
-    for (Engine::Node* piece : Pieces("Eff_Diamond")) EXPECT_NEAR(piece->WorldPosition().x, 200, 25);
+    for (Engine::Node* piece : Pieces("Eff_Diamond"))
+        EXPECT_NEAR(piece->WorldPosition().x, 200, 25);
 }
 
 // Pieces in the air when their counter goes, or when every tween is killed, must not stay behind.
@@ -146,9 +149,10 @@ TEST_P(PiecesCleanup, NoPieceOutlivesItsFlight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counter, PiecesCleanup,
-    ::testing::Values(CleanupCase{"CounterHidden", [](CoinDiamond& c) { c.GetNode()->SetActive(false); }},
-                      CleanupCase{"CounterDestroyed", [](CoinDiamond& c) { Engine::Destroy(c.GetNode()); }},
-                      CleanupCase{"EveryTweenKilled", [](CoinDiamond&) { Engine::Tweens::KillAll(); }}),
+    ::testing::Values(
+        CleanupCase{"CounterHidden", [](CoinDiamond& c) { c.GetNode()->SetActive(false); }},
+        CleanupCase{"CounterDestroyed", [](CoinDiamond& c) { Engine::Destroy(c.GetNode()); }},
+        CleanupCase{"EveryTweenKilled", [](CoinDiamond&) { Engine::Tweens::KillAll(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

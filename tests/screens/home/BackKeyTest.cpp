@@ -15,7 +15,8 @@ namespace {
 
 using Engine::RuntimePlatform;
 
-class BackKeyTest : public TestSupport::ScreenFixture, public ::testing::WithParamInterface<RuntimePlatform> {
+class BackKeyTest : public TestSupport::ScreenFixture,
+                    public ::testing::WithParamInterface<RuntimePlatform> {
 protected:
     BackKeyTest() {
         Engine::Application::SetPlatform(GetParam());
@@ -117,7 +118,10 @@ TEST_F(MenuBackBtnTest, ATapGoesBackUnlessTheWaitingDialogIsOpen) {
     EXPECT_NE(Top<UI::MainBoard>(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Platforms, BackKeyTest, ::testing::Values(RuntimePlatform::Android, RuntimePlatform::LinuxDesktop),
-                         [](const auto& info) { return info.param == RuntimePlatform::Android ? "Android" : "Desktop"; });
+INSTANTIATE_TEST_SUITE_P(Platforms, BackKeyTest,
+                         ::testing::Values(RuntimePlatform::Android, RuntimePlatform::LinuxDesktop),
+                         [](const auto& info) {
+                             return info.param == RuntimePlatform::Android ? "Android" : "Desktop";
+                         });
 
 }  // namespace

@@ -31,13 +31,16 @@ TEST(LauncherLanguage, StoredChoiceWinsElseSupportedSystemLanguageElseEnglish) {
         {"fr", LanguageEnum::zh, LanguageEnum::fr},
     };
     for (const LanguageCase& c : cases) {
-        EXPECT_EQ(UI::ChooseLanguage(c.stored, c.system), c.expected) << "stored \"" << c.stored << "\"";
+        EXPECT_EQ(UI::ChooseLanguage(c.stored, c.system), c.expected)
+            << "stored \"" << c.stored << "\"";
     }
 }
 
 TEST(LauncherSnow, FallsFromTheSixteenthOfDecemberToTheSixteenthOfJanuaryInclusive) {
     using namespace std::chrono;
-    const auto at = [](local_days day, minutes time) { return local_time<milliseconds>{day} + time; };
+    const auto at = [](local_days day, minutes time) {
+        return local_time<milliseconds>{day} + time;
+    };
     EXPECT_FALSE(UI::ModMenu::IsSnowTime(at(local_days{2020y / December / 15}, 23h + 59min)));
     EXPECT_TRUE(UI::ModMenu::IsSnowTime(at(local_days{2020y / December / 16}, 0min)));
     EXPECT_TRUE(UI::ModMenu::IsSnowTime(at(local_days{2021y / January / 16}, 0min)));

@@ -11,7 +11,9 @@ namespace {
 
 class Drawer : public TestSupport::HomeScreenFixture {
 protected:
-    Engine::Vector3 OthersPosition() { return FindOnTop("Main/Top/Drawer/Others")->LocalPosition(); }
+    Engine::Vector3 OthersPosition() {
+        return FindOnTop("Main/Top/Drawer/Others")->LocalPosition();
+    }
     float ArrowTurn() { return FindOnTop("Main/Top/BtnOthers/Arrow")->LocalEulerAngles().z; }
     static float MusicVolume() { return UI::AudioManager::Ins()->MusicPlayer->Vol(); }
     static float SfxVolume() { return UI::AudioManager::Ins()->SfxPlayer->Vol(); }

@@ -19,12 +19,14 @@ namespace {
 
 using KPlugin::Localization::LocalizedUtil;
 
-constexpr const char* kPaidEntries[] = {"Main/Right/BtnShop", "Main/Right/BtnVip", "Main/Right/BtnRemoveAds",
-                                        "Main/Right/BtnNewPlayer", "Main/Right/BtnLimitGift"};
+constexpr const char* kPaidEntries[] = {"Main/Right/BtnShop", "Main/Right/BtnVip",
+                                        "Main/Right/BtnRemoveAds", "Main/Right/BtnNewPlayer",
+                                        "Main/Right/BtnLimitGift"};
 
 class HomeScreen : public TestSupport::HomeScreenFixture {};
 
-class PaidEntries : public TestSupport::HomeScreenFixture, public ::testing::WithParamInterface<bool> {};
+class PaidEntries : public TestSupport::HomeScreenFixture,
+                    public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PaidEntries, FollowThePurchaseSwitch) {
     const bool supportIAP = GetParam();
@@ -35,7 +37,8 @@ TEST_P(PaidEntries, FollowThePurchaseSwitch) {
     // The gift clock starts only when the gift entry is offered.
     EXPECT_EQ(Game().Game->FirstShowTimeLimitGiftTime() > 0, supportIAP);
     // Entries that need no purchase stay put.
-    for (const char* entry : {"Main/BtnPlay", "Main/BtnLevels", "Main/Top/Coin", "Main/Left/BtnScan"})
+    for (const char* entry :
+         {"Main/BtnPlay", "Main/BtnLevels", "Main/Top/Coin", "Main/Left/BtnScan"})
         EXPECT_TRUE(Shown(entry)) << entry;
 }
 
@@ -58,11 +61,12 @@ TEST_P(OptionalEntry, ShowsExactlyWhenItsSwitchIsOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, OptionalEntry,
-    ::testing::Combine(::testing::Values(SwitchCase{"SupportMoreGame", "Main/Top/Drawer/Others/BtnMoreGame"},
-                                         SwitchCase{"SupportCDKey", "Main/Top/Drawer/Others/BtnRedeem"},
-                                         SwitchCase{"SupportFeedback", "Main/Top/Drawer/Others/BtnFeedBack"},
-                                         SwitchCase{"SupportScan", "Main/Left/BtnScan/Dot"}),
-                       ::testing::Bool()),
+    ::testing::Combine(
+        ::testing::Values(SwitchCase{"SupportMoreGame", "Main/Top/Drawer/Others/BtnMoreGame"},
+                          SwitchCase{"SupportCDKey", "Main/Top/Drawer/Others/BtnRedeem"},
+                          SwitchCase{"SupportFeedback", "Main/Top/Drawer/Others/BtnFeedBack"},
+                          SwitchCase{"SupportScan", "Main/Left/BtnScan/Dot"}),
+        ::testing::Bool()),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).key) + (std::get<1>(info.param) ? "On" : "Off");
     });
@@ -87,12 +91,14 @@ TEST_F(HomeScreen, TheRemoveAdsEntryHidesOnceAdvertsAreBoughtAway) {
     EXPECT_FALSE(Shown("Main/Right/BtnRemoveAds"));
 }
 
-class SignInDue : public TestSupport::HomeScreenFixture, public ::testing::WithParamInterface<bool> {};
+class SignInDue : public TestSupport::HomeScreenFixture,
+                  public ::testing::WithParamInterface<bool> {};
 
 TEST_P(SignInDue, AsksForTheSignInDialogAndOpensNothingElse) {
     const bool signedToday = GetParam();
     if (signedToday)
-        CacheFile::Save("SaveData", R"({"ModDailySign": {"LastSignTime": )" + std::to_string(TestSupport::START_UNIX_SECONDS) +
+        CacheFile::Save("SaveData", R"({"ModDailySign": {"LastSignTime": )" +
+                                        std::to_string(TestSupport::START_UNIX_SECONDS) +
                                         R"(, "DayNum": 1}})");
     OpenMenu();
     EXPECT_EQ(log.Contains("\"DailySignDialog\""), !signedToday);
@@ -110,7 +116,8 @@ struct CoinCase {
     const char* tipKey;  // the tip it shows, or null
 };
 
-class CoinButton : public TestSupport::HomeScreenFixture, public ::testing::WithParamInterface<CoinCase> {};
+class CoinButton : public TestSupport::HomeScreenFixture,
+                   public ::testing::WithParamInterface<CoinCase> {};
 
 TEST_P(CoinButton, LeadsToTheShopTheVideoOrATip) {
     const CoinCase& c = GetParam();
@@ -132,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CoinCase{"NoVideo", false, false, nullptr, "UI_MAINBOARD_BTNADDDIAMOND"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class VideoDot : public TestSupport::HomeScreenFixture, public ::testing::WithParamInterface<bool> {};
+class VideoDot : public TestSupport::HomeScreenFixture,
+                 public ::testing::WithParamInterface<bool> {};
 
 TEST_P(VideoDot, ShowsFromTheTenthSecondExactlyWhenAVideoIsReady) {
     const bool videoReady = GetParam();
@@ -159,7 +167,8 @@ struct ScanCase {
     bool tip;
 };
 
-class ScanButton : public TestSupport::HomeScreenFixture, public ::testing::WithParamInterface<ScanCase> {};
+class ScanButton : public TestSupport::HomeScreenFixture,
+                   public ::testing::WithParamInterface<ScanCase> {};
 
 TEST_P(ScanButton, ScansFiveTimesADay) {
     const ScanCase& c = GetParam();
@@ -174,11 +183,12 @@ TEST_P(ScanButton, ScansFiveTimesADay) {
     EXPECT_EQ(TipText(), c.tip ? LocalizedUtil::T("LuckyTurnDialog_BtnAds") : std::string());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ScanButton,
-                         ::testing::Values(ScanCase{"FifthScan", 4, Host::Outcome::Succeed, 1, 5, false},
-                                           ScanCase{"AfterTheFifth", 5, Host::Outcome::Succeed, 0, 5, true},
-                                           ScanCase{"NothingScanned", 0, Host::Outcome::Fail, 1, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScanButton,
+    ::testing::Values(ScanCase{"FifthScan", 4, Host::Outcome::Succeed, 1, 5, false},
+                      ScanCase{"AfterTheFifth", 5, Host::Outcome::Succeed, 0, 5, true},
+                      ScanCase{"NothingScanned", 0, Host::Outcome::Fail, 1, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HomeScreen, TheGiftCountdownHidesAtTheFirstRefreshWithNothingLeft) {
     SupportIAP(true);
@@ -217,10 +227,12 @@ struct DotCase {
     bool marked;
 };
 
-class ScanDot : public TestSupport::HomeScreenFixture, public ::testing::WithParamInterface<DotCase> {};
+class ScanDot : public TestSupport::HomeScreenFixture,
+                public ::testing::WithParamInterface<DotCase> {};
 
 TEST_P(ScanDot, ShowsWhenScansAreSupportedAndTheMarkIsSet) {
-    host->Settings().config->Set("SupportScan", KPlugin::Data::Json::JBool::New(GetParam().supportScan));
+    host->Settings().config->Set("SupportScan",
+                                 KPlugin::Data::Json::JBool::New(GetParam().supportScan));
     OpenMenu();
     Game().Scan->Mark.ChangeNotify(GetParam().marked);
     EXPECT_EQ(Shown("Main/Left/BtnScan/Dot/RedDot"), GetParam().supportScan && GetParam().marked);
@@ -230,7 +242,8 @@ TEST_P(ScanDot, ShowsWhenScansAreSupportedAndTheMarkIsSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScanDot,
-                         ::testing::Values(DotCase{true, true}, DotCase{true, false}, DotCase{false, true}));
+                         ::testing::Values(DotCase{true, true}, DotCase{true, false},
+                                           DotCase{false, true}));
 
 TEST_F(HomeScreen, TheLevelsButtonCoversTheHomeScreenWithTheLevelSelect) {
     OpenMenu();

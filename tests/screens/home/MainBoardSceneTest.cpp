@@ -18,8 +18,8 @@
 #include "game/manager/WallPaper.h"
 #include "screens/home/MainBGManager.h"
 #include "screens/level/LevelBoard.h"
-#include "ui_framework/scroll/SimpleScroller.h"
 #include "tests/screens/home/support/HomeScreenFixture.h"
+#include "ui_framework/scroll/SimpleScroller.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ protected:
 
     void SetLocalTime(local_seconds when) {
         // The fixture's clock stands at UTC+8.
-        clock->Set(KPlugin::Time::UtcMilliseconds(duration_cast<milliseconds>(when.time_since_epoch() - hours(8))));
+        clock->Set(KPlugin::Time::UtcMilliseconds(
+            duration_cast<milliseconds>(when.time_since_epoch() - hours(8))));
     }
 };
 

@@ -12,8 +12,8 @@
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteLookup.h"
-#include "net/resources/UResources.h"
 #include "engine/ui/UiTypes.h"
+#include "net/resources/UResources.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/level/LevelItem.h"
 #include "screens/level/LevelStarter.h"
@@ -34,21 +34,25 @@ std::string LevelTable(int count) {
     std::string rows;
     for (int id = 1; id <= count; ++id) {
         if (id > 1) rows += ",";
-        rows += "[" + std::to_string(id) + ", " + std::to_string(id) + R"(, 2, 1, 2, "[[1],[1,1,1]]"])";
+        rows +=
+            "[" + std::to_string(id) + ", " + std::to_string(id) + R"(, 2, 1, 2, "[[1],[1,1,1]]"])";
     }
     std::string tables = TestSupport::SMALL_TABLES;
     const auto from = tables.find("\"Level\"");
     const auto to = tables.find("\"Sign_ID\"");
-    return tables.replace(from, to - from,
-                          R"("Level": {"Columes": ["ID", "Level", "BottleCount", "Row", "Column", "LevelInfo"], "Values": [)" +
-                              rows + "]},\n    ");
+    return tables.replace(
+        from, to - from,
+        R"("Level": {"Columes": ["ID", "Level", "BottleCount", "Row", "Column", "LevelInfo"], "Values": [)" +
+            rows + "]},\n    ");
 }
 
 // Stands in for the level screen: notes each start and the level asked for.
 class StarterProbe : public UI::LevelStarter {
 public:
     std::vector<int> started;
-    void StartLevel(KUI::UIMod&) override { started.push_back(GameClient::Client::Ins()->Level->NowLevel()); }
+    void StartLevel(KUI::UIMod&) override {
+        started.push_back(GameClient::Client::Ins()->Level->NowLevel());
+    }
 };
 
 class LevelBoardTest : public TestSupport::ClientFixture {
@@ -65,14 +69,18 @@ protected:
         for (const char* name : {"UI/LevelBoard.json", "UI/LevelItem.json"})
             content.Write(name, SourceFile(std::string("content/") + name));
         // The templates name their sprites, which must exist: take the packaged art.
-        const std::filesystem::path packaged = std::filesystem::path(BALLSORT_BINARY_DIR) / "content";
+        const std::filesystem::path packaged =
+            std::filesystem::path(BALLSORT_BINARY_DIR) / "content";
         for (const char* folder : {"Atlas", "Style_WallPaper"})
             std::filesystem::copy(packaged / folder, content.Path() / folder);
         // As the game resolves them: atlas "UI" entries, then pictures of their own.
-        Engine::SpriteLookup::SetResolver([](std::string_view name) -> std::shared_ptr<const Engine::Sprite> {
-            if (auto sprite = KPlugin::Update::UResources::Load<Engine::Atlas>("UI")->GetSprite(name)) return sprite;
-            return KPlugin::Update::UResources::Load<Engine::Sprite>(name);
-        });
+        Engine::SpriteLookup::SetResolver(
+            [](std::string_view name) -> std::shared_ptr<const Engine::Sprite> {
+                if (auto sprite =
+                        KPlugin::Update::UResources::Load<Engine::Atlas>("UI")->GetSprite(name))
+                    return sprite;
+                return KPlugin::Update::UResources::Load<Engine::Sprite>(name);
+            });
         StartClient();
         levels = GameClient::Client::Ins()->Level;
         Engine::Node* root = Engine::Node::Create("ModMenu");
@@ -93,7 +101,8 @@ protected:
         levels->SetUnlockedLevel(7);
         levels->SetNowLevel(5);
         const int stars[] = {3, 1, 0, 2, 3, 1};
-        for (int level = 1; level <= 6; ++level) levels->dicLevelInfo.at(level).StarsCount = stars[level - 1];
+        for (int level = 1; level <= 6; ++level)
+            levels->dicLevelInfo.at(level).StarsCount = stars[level - 1];
     }
 
     UI::LevelBoard* Open() {
@@ -123,8 +132,10 @@ protected:
         EXPECT_EQ(cell.lockImg->ActiveSelf(), locked);
         EXPECT_EQ(cell.starsParent->ActiveSelf(), !locked);
         EXPECT_EQ(StarsShown(cell), std::max(cell.Info->StarsCount, 0));
-        for (const auto& mark : {cell.circleImg, cell.nowImg, cell.currentTImg}) EXPECT_EQ(mark->ActiveSelf(), current);
-        EXPECT_EQ(cell.txtLevel->GetColor(), current ? LevelItem::CURRENT_COLOR : LevelItem::OTHER_COLOR);
+        for (const auto& mark : {cell.circleImg, cell.nowImg, cell.currentTImg})
+            EXPECT_EQ(mark->ActiveSelf(), current);
+        EXPECT_EQ(cell.txtLevel->GetColor(),
+                  current ? LevelItem::CURRENT_COLOR : LevelItem::OTHER_COLOR);
     }
 
     LevelItem* CellOf(UI::LevelBoard& board, int level) {
@@ -187,7 +198,8 @@ TEST_F(LevelBoardTest, ATapPlaysAReachableLevelAndALockedOneIsIgnored) {
         CellOf(*board, tap.level)->OnPointerClick({});
         EXPECT_EQ(levels->NowLevel(), tap.plays ? tap.level : 5);
         EXPECT_EQ(starter.started, tap.plays ? std::vector<int>{tap.level} : std::vector<int>{});
-        EXPECT_EQ(menu->Pages().size(), tap.plays ? pages - 1 : pages) << "the list closes only when a level starts";
+        EXPECT_EQ(menu->Pages().size(), tap.plays ? pages - 1 : pages)
+            << "the list closes only when a level starts";
         if (!tap.plays) menu->Back(false);
     }
 }

@@ -51,7 +51,8 @@ TEST_F(SettingDialogTest, OpensAsOneGroupWithTheDimmerAndTheCloseButtonTakesBoth
     EXPECT_EQ(group.Items()[0].Instance->Name(), "AlphaBGBlock");
     EXPECT_EQ(UI::Black::Ins() ? UI::Black::Ins()->GetNode() : nullptr, fader)
         << "the dialog's backdrop must not take the place of the scene's fader";
-    EXPECT_TRUE(group.Items()[0].Instance->ActiveInHierarchy()) << "the backdrop dims and blocks what lies below";
+    EXPECT_TRUE(group.Items()[0].Instance->ActiveInHierarchy())
+        << "the backdrop dims and blocks what lies below";
 
     TapOnTop("Content/BtnClose");
     Step();
@@ -84,12 +85,14 @@ TEST_F(SettingDialogTest, TheMusicButtonFlipsEachChannelFromItsOwnVolume) {
         float music, sfx;
         float musicAfter, sfxAfter;
     };
-    const Case cases[] = {{1, 1, 0, 0}, {1, 0, 0, 1}, {0, 1, 1, 0}, {0, 0, 1, 1}, {0.5f, 0.5f, 1, 1}};
+    const Case cases[] = {
+        {1, 1, 0, 0}, {1, 0, 0, 1}, {0, 1, 1, 0}, {0, 0, 1, 1}, {0.5f, 0.5f, 1, 1}};
     for (const Case& c : cases) {
         Audio().MusicPlayer->SetVol(c.music);
         Audio().SfxPlayer->SetVol(c.sfx);
         SettingDialog& dialog = Open();
-        const std::string label = "music " + std::to_string(c.music) + ", effects " + std::to_string(c.sfx);
+        const std::string label =
+            "music " + std::to_string(c.music) + ", effects " + std::to_string(c.sfx);
         EXPECT_EQ(Shown(dialog.imgMusicClose), c.music == 1) << label;
         EXPECT_EQ(Shown(dialog.imgMusicOn), c.music != 1) << label;
 
@@ -170,7 +173,9 @@ TEST_F(SettingDialogTest, ThePrivacyPageOpensOnlyAsAWebAddress) {
         opened.clear();
         Config().Privevy_URL = c.address;
         TapOnTop("Content/BtnPrivacy");
-        EXPECT_EQ(opened, c.opened ? std::vector<std::string>{c.address} : std::vector<std::string>{}) << c.address;
+        EXPECT_EQ(opened,
+                  c.opened ? std::vector<std::string>{c.address} : std::vector<std::string>{})
+            << c.address;
     }
     EXPECT_EQ(Top<SettingDialog>(), &dialog);
 }
@@ -180,7 +185,8 @@ TEST_F(SettingDialogTest, TheLevelButtonClosesTheDialogAndOpensTheLevelSelect) {
     TapOnTop("Content/BtnLevel");
     Step();
     EXPECT_NE(Top<UI::LevelBoard>(), nullptr);
-    EXPECT_EQ(Menu().Pages().size(), 2u) << "the level select covers the home screen, the dialog is gone";
+    EXPECT_EQ(Menu().Pages().size(), 2u)
+        << "the level select covers the home screen, the dialog is gone";
     EXPECT_EQ(Menu().Pages().front().Groups.size(), 1u);
 }
 

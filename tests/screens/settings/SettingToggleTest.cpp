@@ -28,7 +28,9 @@ struct Switch {
         pictures->offNode = off;
         node->SetActive(true);
     }
-    bool Shows(bool state) const { return on->ActiveSelf() == state && off->ActiveSelf() == !state; }
+    bool Shows(bool state) const {
+        return on->ActiveSelf() == state && off->ActiveSelf() == !state;
+    }
 };
 
 TEST(SettingToggle, ShowsThePictureOfTheToggleStateFromTheStartAndOnEveryChange) {

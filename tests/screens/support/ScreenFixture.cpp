@@ -3,17 +3,17 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "client/ClientTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/core/RectTransform.h"
 #include "engine/files/AppFolders.h"
 #include "engine/reflection/EngineTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/CanvasSpace.h"
+#include "engine/ui/Motion.h"
 #include "engine/ui/SpriteLookup.h"
 #include "engine/ui/UiTypes.h"
-#include "engine/ui/CanvasSpace.h"
-#include "engine/core/RectTransform.h"
-#include "engine/audio/AudioTypes.h"
-#include "engine/ui/Motion.h"
-#include "client/ClientTypes.h"
 #include "foundation/engine/FoundationEngineTypes.h"
 #include "game/GameTypes.h"
 #include "net/resources/UResources.h"
@@ -46,12 +46,13 @@ ScreenFixture::ScreenFixture() {
     Engine::AppFolders::SetContentPath(std::filesystem::path(BALLSORT_BINARY_DIR) / "content");
     Engine::Resources::Shared().Clear();
     Engine::Resources::Shared().SetContext({&renderer_, &audio_});
-    Engine::SpriteLookup::SetResolver([](std::string_view name) -> std::shared_ptr<const Engine::Sprite> {
-        if (const auto atlas = KPlugin::Update::UResources::Load<Engine::Atlas>("UI")) {
-            if (auto sprite = atlas->GetSprite(name)) return sprite;
-        }
-        return KPlugin::Update::UResources::Load<Engine::Sprite>(name);
-    });
+    Engine::SpriteLookup::SetResolver(
+        [](std::string_view name) -> std::shared_ptr<const Engine::Sprite> {
+            if (const auto atlas = KPlugin::Update::UResources::Load<Engine::Atlas>("UI")) {
+                if (auto sprite = atlas->GetSprite(name)) return sprite;
+            }
+            return KPlugin::Update::UResources::Load<Engine::Sprite>(name);
+        });
     // As the executable does: the frame pumps the resources and web requests, templates come
     // through the resources.
     hooks_ = std::make_unique<Engine::ServiceHooks>(*world);
@@ -69,7 +70,8 @@ ScreenFixture::~ScreenFixture() {
 
 void ScreenFixture::OpenMenu() {
     world->Scenes().Load("Menu");
-    for (int frame = 0; frame < 120 && !(GameClient::Client::IsInited() && TopScreen()); ++frame) Step();
+    for (int frame = 0; frame < 120 && !(GameClient::Client::IsInited() && TopScreen()); ++frame)
+        Step();
     ASSERT_TRUE(GameClient::Client::IsInited()) << "the client did not start";
     ASSERT_NE(TopScreen(), nullptr) << "the launcher opened no screen";
     // The first screen's first frame, so what it does once after it appears has been done.

@@ -45,12 +45,15 @@ protected:
             return true;
         }();
         (void)registered;
-        for (const char* name : {"UI/CommonTip.json", "UI/AlphaBGBlock.json", "UI/WaitingDialog.json"})
+        for (const char* name :
+             {"UI/CommonTip.json", "UI/AlphaBGBlock.json", "UI/WaitingDialog.json"})
             content.Write(name, SourceFile(std::string("content/") + name));
-        std::filesystem::copy(std::filesystem::path(BALLSORT_BINARY_DIR) / "content" / "Atlas", content.Path() / "Atlas");
-        Engine::SpriteLookup::SetResolver([](std::string_view name) -> std::shared_ptr<const Engine::Sprite> {
-            return KPlugin::Update::UResources::Load<Engine::Atlas>("UI")->GetSprite(name);
-        });
+        std::filesystem::copy(std::filesystem::path(BALLSORT_BINARY_DIR) / "content" / "Atlas",
+                              content.Path() / "Atlas");
+        Engine::SpriteLookup::SetResolver(
+            [](std::string_view name) -> std::shared_ptr<const Engine::Sprite> {
+                return KPlugin::Update::UResources::Load<Engine::Atlas>("UI")->GetSprite(name);
+            });
         StartClient();
         Engine::Node* root = Engine::Node::Create("ModTip");
         root->AddComponent<Engine::RectTransform>()->SetSizeDelta({1080, 1920});
@@ -95,7 +98,8 @@ TEST_F(TipsTest, ASecondToastReplacesTheFirstAndRestartsTheTiming) {
     EXPECT_EQ(tip->Content->GetText(), "Second");
     EXPECT_FLOAT_EQ(tip->CanvasGroup->GetAlpha(), 0) << "the new toast fades in from clear";
     Advance(1.8);
-    EXPECT_TRUE(tip->GetNode()->ActiveSelf()) << "the first toast's timing would have hidden it by now";
+    EXPECT_TRUE(tip->GetNode()->ActiveSelf())
+        << "the first toast's timing would have hidden it by now";
     Advance(0.3);
     EXPECT_FALSE(tip->GetNode()->ActiveSelf());
 }
@@ -112,7 +116,9 @@ protected:
         Step(1, FRAME);
         wait = UI::WaitTip::Ins();
     }
-    bool Visible() const { return wait->GetNode()->ActiveSelf() && wait->CanvasGroup->GetAlpha() > 0; }
+    bool Visible() const {
+        return wait->GetNode()->ActiveSelf() && wait->CanvasGroup->GetAlpha() > 0;
+    }
     UI::WaitTip* wait = nullptr;
 };
 
@@ -159,7 +165,8 @@ TEST_F(BlackTest, FadeOutInCallsBackAtHalfAndAtTheEnd) {
     ASSERT_NE(black, nullptr);
     ASSERT_FALSE(black->GetNode()->ActiveSelf()) << "hidden at creation";
     const double start = world->Time().Time();
-    UI::Black::FadeOutIn(1, [this] { Note("out"); }, [this] { Note("in"); });
+    UI::Black::FadeOutIn(
+        1, [this] { Note("out"); }, [this] { Note("in"); });
     EXPECT_TRUE(black->GetNode()->ActiveSelf());
     Advance(1.2);
     ASSERT_EQ(calls.size(), 2u);

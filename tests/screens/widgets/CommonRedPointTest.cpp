@@ -37,24 +37,67 @@ TEST_P(RedDotMarks, DotFollowsTheBoundMarkOnly) {
     EXPECT_EQ(f.dot->ActiveSelf(), GetParam().dotShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CommonRedPoint, RedDotMarks,
-    ::testing::Values(
-        MarkCase{"BindingShowsTheCurrentStateAtOnce", [](RedDot& f) { f.a.ChangeNotify(true); f.point->SetData(&f.a); }, true},
-        MarkCase{"BoundMarkClearedHidesTheDot",
-                 [](RedDot& f) { f.point->SetData(&f.a); f.a.ChangeNotify(true); f.a.ChangeNotify(false); }, false},
-        MarkCase{"FormerMarkNoLongerTouchesTheDot",
-                 [](RedDot& f) { f.point->SetData(&f.a); f.point->SetData(&f.b); f.a.ChangeNotify(true); }, false},
-        MarkCase{"NewMarkDrivesTheDot", [](RedDot& f) { f.point->SetData(&f.a); f.point->SetData(&f.b); f.b.ChangeNotify(true); }, true},
-        MarkCase{"NoMarkHidesTheDot", [](RedDot& f) { f.a.ChangeNotify(true); f.point->SetData(&f.a); f.point->SetData(nullptr); }, false},
-        MarkCase{"NoMarkKeepsFollowingTheOldOne",
-                 [](RedDot& f) { f.point->SetData(&f.a); f.point->SetData(nullptr); f.a.ChangeNotify(true); }, true},
-        MarkCase{"ShownAgainWithoutBindingStaysHidden",
-                 [](RedDot& f) { f.a.ChangeNotify(true); f.point->SetData(&f.a); f.Hide(); f.Show(); f.a.ChangeNotify(false); f.a.ChangeNotify(true); },
-                 false},
-        MarkCase{"BoundWhileHiddenFollowsOnceShown",
-                 [](RedDot& f) { f.Hide(); f.point->SetData(&f.a); f.Show(); f.a.ChangeNotify(true); }, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CommonRedPoint, RedDotMarks,
+                         ::testing::Values(MarkCase{"BindingShowsTheCurrentStateAtOnce",
+                                                    [](RedDot& f) {
+                                                        f.a.ChangeNotify(true);
+                                                        f.point->SetData(&f.a);
+                                                    },
+                                                    true},
+                                           MarkCase{"BoundMarkClearedHidesTheDot",
+                                                    [](RedDot& f) {
+                                                        f.point->SetData(&f.a);
+                                                        f.a.ChangeNotify(true);
+                                                        f.a.ChangeNotify(false);
+                                                    },
+                                                    false},
+                                           MarkCase{"FormerMarkNoLongerTouchesTheDot",
+                                                    [](RedDot& f) {
+                                                        f.point->SetData(&f.a);
+                                                        f.point->SetData(&f.b);
+                                                        f.a.ChangeNotify(true);
+                                                    },
+                                                    false},
+                                           MarkCase{"NewMarkDrivesTheDot",
+                                                    [](RedDot& f) {
+                                                        f.point->SetData(&f.a);
+                                                        f.point->SetData(&f.b);
+                                                        f.b.ChangeNotify(true);
+                                                    },
+                                                    true},
+                                           MarkCase{"NoMarkHidesTheDot",
+                                                    [](RedDot& f) {
+                                                        f.a.ChangeNotify(true);
+                                                        f.point->SetData(&f.a);
+                                                        f.point->SetData(nullptr);
+                                                    },
+                                                    false},
+                                           MarkCase{"NoMarkKeepsFollowingTheOldOne",
+                                                    [](RedDot& f) {
+                                                        f.point->SetData(&f.a);
+                                                        f.point->SetData(nullptr);
+                                                        f.a.ChangeNotify(true);
+                                                    },
+                                                    true},
+                                           MarkCase{"ShownAgainWithoutBindingStaysHidden",
+                                                    [](RedDot& f) {
+                                                        f.a.ChangeNotify(true);
+                                                        f.point->SetData(&f.a);
+                                                        f.Hide();
+                                                        f.Show();
+                                                        f.a.ChangeNotify(false);
+                                                        f.a.ChangeNotify(true);
+                                                    },
+                                                    false},
+                                           MarkCase{"BoundWhileHiddenFollowsOnceShown",
+                                                    [](RedDot& f) {
+                                                        f.Hide();
+                                                        f.point->SetData(&f.a);
+                                                        f.Show();
+                                                        f.a.ChangeNotify(true);
+                                                    },
+                                                    true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommonRedPoint, DestroyedDotStopsListening) {
     RedDot f;

@@ -12,8 +12,9 @@ using KPlugin::Localization::Localization;
 
 TEST(LocalImg, ShowsThePictureOfTheLanguageWhenCreated) {
     const LanguageEnum previous = Localization::Language();
-    for (const auto& [language, chinese] : {std::pair{LanguageEnum::zh, true}, std::pair{LanguageEnum::zht, false},
-                                            std::pair{LanguageEnum::en, false}, std::pair{LanguageEnum::jp, false}}) {
+    for (const auto& [language, chinese] :
+         {std::pair{LanguageEnum::zh, true}, std::pair{LanguageEnum::zht, false},
+          std::pair{LanguageEnum::en, false}, std::pair{LanguageEnum::jp, false}}) {
         Localization::SetLanguage(language);
         Engine::World world;
         Engine::Node* title = Engine::Node::Create("Title");

@@ -44,9 +44,15 @@ TEST_P(FadeMoments, FadesFromBlackOnlyWhenItShould) {
     ASSERT_FALSE(f.Fading());
 
     switch (c.moment) {
-        case Moment::Shown: fade->OnUIShow({}); break;
-        case Moment::ResumedFromOverlay: fade->OnUIResume(false); break;
-        case Moment::ResumedFromCover: fade->OnUIResume(true); break;
+        case Moment::Shown:
+            fade->OnUIShow({});
+            break;
+        case Moment::ResumedFromOverlay:
+            fade->OnUIResume(false);
+            break;
+        case Moment::ResumedFromCover:
+            fade->OnUIResume(true);
+            break;
     }
     EXPECT_EQ(f.Fading(), c.fades);
     if (!c.fades) return;
@@ -56,14 +62,16 @@ TEST_P(FadeMoments, FadesFromBlackOnlyWhenItShould) {
     EXPECT_FLOAT_EQ(f.group->GetAlpha(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(UIFadeIn, FadeMoments,
-                         ::testing::Values(FadeCase{"ShownFades", false, Moment::Shown, true},
-                                           FadeCase{"ShownWithOnlyOnResumeDoesNot", true, Moment::Shown, false},
-                                           FadeCase{"OverlayClosedDoesNot", false, Moment::ResumedFromOverlay, false},
-                                           FadeCase{"OverlayClosedWithOnlyOnResumeDoesNot", true, Moment::ResumedFromOverlay, false},
-                                           FadeCase{"UncoveredFades", false, Moment::ResumedFromCover, true},
-                                           FadeCase{"UncoveredWithOnlyOnResumeFades", true, Moment::ResumedFromCover, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    UIFadeIn, FadeMoments,
+    ::testing::Values(
+        FadeCase{"ShownFades", false, Moment::Shown, true},
+        FadeCase{"ShownWithOnlyOnResumeDoesNot", true, Moment::Shown, false},
+        FadeCase{"OverlayClosedDoesNot", false, Moment::ResumedFromOverlay, false},
+        FadeCase{"OverlayClosedWithOnlyOnResumeDoesNot", true, Moment::ResumedFromOverlay, false},
+        FadeCase{"UncoveredFades", false, Moment::ResumedFromCover, true},
+        FadeCase{"UncoveredWithOnlyOnResumeFades", true, Moment::ResumedFromCover, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TweenOnUIShow, ReplaysEveryTweenerOfItsObjectFromTheStart) {
     ScreenWithFader f;

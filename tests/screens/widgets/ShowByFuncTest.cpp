@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/reflection/TypeRegistry.h"
-#include "screens/widgets/WidgetTypes.h"
 #include "screens/widgets/ShowByFunc.h"
+#include "screens/widgets/WidgetTypes.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ TEST_P(ShowByFuncCases, VisibilityFollowsTheAnswer) {
     if (c.withTargets) {
         EXPECT_EQ(targetA->ActiveSelf(), c.expectVisible);
         EXPECT_EQ(targetB->ActiveSelf(), c.expectVisible);
-        EXPECT_TRUE(own->ActiveSelf()) << "the behaviour's own object is left alone when it has targets";
+        EXPECT_TRUE(own->ActiveSelf())
+            << "the behaviour's own object is left alone when it has targets";
     } else {
         EXPECT_EQ(own->ActiveSelf(), c.expectVisible);
     }
@@ -96,9 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowCase{"TrueHiddenWhenShowIsFalse", "Yes", false, true, false, nullptr},
                       ShowCase{"StaticOperation", "StaticYes", true, true, true, nullptr},
                       ShowCase{"OwnObjectWithoutTargets", "No", true, false, false, nullptr},
-                      ShowCase{"MissingOperation", "IsVip", true, true, false, "ShowByFunc: Questions.IsVip not found!"},
-                      ShowCase{"NumberIsNoAnswer", "Count", true, false, false, "ShowByFunc: Questions.Count should return bool!"},
-                      ShowCase{"NothingIsNoAnswer", "Nothing", true, true, false, "ShowByFunc: Questions.Nothing should return bool!"}),
+                      ShowCase{"MissingOperation", "IsVip", true, true, false,
+                               "ShowByFunc: Questions.IsVip not found!"},
+                      ShowCase{"NumberIsNoAnswer", "Count", true, false, false,
+                               "ShowByFunc: Questions.Count should return bool!"},
+                      ShowCase{"NothingIsNoAnswer", "Nothing", true, true, false,
+                               "ShowByFunc: Questions.Nothing should return bool!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

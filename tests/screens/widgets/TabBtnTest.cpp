@@ -38,7 +38,8 @@ struct Tabs : ::testing::Test {
             t.tab->disactiveNode = t.off;
             t.tab->contents = {t.content};
             t.tab->customArg = name;
-            t.tab->onActiveChange.AddListener([this](bool active, std::string arg) { heard.emplace_back(active, arg); });
+            t.tab->onActiveChange.AddListener(
+                [this](bool active, std::string arg) { heard.emplace_back(active, arg); });
             tabs.push_back(t);
         }
     }
@@ -57,7 +58,8 @@ TEST_F(Tabs, ActivatingOneDeactivatesTheOthersAndTellsEveryChange) {
     ExpectLook(tabs[0], false);
     ExpectLook(tabs[1], true);
     ExpectLook(tabs[2], false);
-    const std::vector<std::pair<bool, std::string>> expected{{false, "Balls"}, {false, "Walls"}, {true, "Bottles"}};
+    const std::vector<std::pair<bool, std::string>> expected{
+        {false, "Balls"}, {false, "Walls"}, {true, "Bottles"}};
     EXPECT_EQ(heard, expected) << "the siblings first, the tab itself last";
 }
 

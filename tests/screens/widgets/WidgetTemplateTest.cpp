@@ -83,10 +83,13 @@ TEST(WidgetTemplate, EveryFieldATemplateSetsReachesItsWidget) {
     EXPECT_FLOAT_EQ(fade->duration, 0.3f);
     EXPECT_TRUE(tab->GetComponent<UI::UIFadeIn>()->onlyOnResume);
     auto* bound = tab->GetComponent<UI::ComponentAutoBindTool>();
-    EXPECT_EQ(bound->GetBindComponent<Engine::Text>(0), tab->Find("Label")->GetComponent<Engine::Text>());
+    EXPECT_EQ(bound->GetBindComponent<Engine::Text>(0),
+              tab->Find("Label")->GetComponent<Engine::Text>());
     EXPECT_EQ(bound->GetBindComponent<Engine::Toggle>(1), tab->GetComponent<Engine::Toggle>());
-    EXPECT_EQ(tab->Find("Label")->GetComponent<KPlugin::UI::TextFontReassign>()->fontPath, "Fonts/Title");
-    EXPECT_EQ(tab->Find("Dot")->GetComponent<UI::CommonRedPoint>()->goRedPoint.Get(), tab->Find("Dot/Red"));
+    EXPECT_EQ(tab->Find("Label")->GetComponent<KPlugin::UI::TextFontReassign>()->fontPath,
+              "Fonts/Title");
+    EXPECT_EQ(tab->Find("Dot")->GetComponent<UI::CommonRedPoint>()->goRedPoint.Get(),
+              tab->Find("Dot/Red"));
     EXPECT_FALSE(tab->Find("Dot/Red")->ActiveSelf()) << "no mark bound: no dot";
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "ShowByFunc: Toggle.IsOn not found!"))
         << "the target is the toggle the template names, and the toggle offers no such question";

@@ -14,7 +14,10 @@ using Engine::Image;
 Image Numbered(int w, int h) {
     Image image(w, h);
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) image.Set(x, y, {static_cast<std::uint8_t>(x * 10), static_cast<std::uint8_t>(y * 10), 200, 255});
+        for (int x = 0; x < w; ++x)
+            image.Set(
+                x, y,
+                {static_cast<std::uint8_t>(x * 10), static_cast<std::uint8_t>(y * 10), 200, 255});
     }
     return image;
 }
@@ -42,7 +45,8 @@ TEST(BuildAtlas, CopiesEachSpriteWhereTheIndexSaysAndRingsItWithItsEdges) {
         EXPECT_EQ(s.border, source.border);
         EXPECT_EQ(s.pivot, source.pivot);
         for (int y = 0; y < s.h; ++y) {
-            for (int x = 0; x < s.w; ++x) ASSERT_EQ(built.page.At(s.x + x, s.y + y), source.pixels.At(x, y));
+            for (int x = 0; x < s.w; ++x)
+                ASSERT_EQ(built.page.At(s.x + x, s.y + y), source.pixels.At(x, y));
         }
         // Two pixels of extrusion: the corner pixel repeats diagonally, edges outwards.
         EXPECT_EQ(built.page.At(s.x - 2, s.y - 2), source.pixels.At(0, 0));
@@ -63,7 +67,8 @@ TEST(BuildAtlas, ClearPixelsTakeTheirNeighboursColourButStayClear) {
 }
 
 TEST(BuildAtlas, CutsThePageIntoStripesThatStackBackIntoIt) {
-    const BuiltAtlas built = BuildAtlas({{"a", Numbered(20, 13), {}, {}}}, {"UI", "UI.png", 4, 1, 4096, 3});
+    const BuiltAtlas built =
+        BuildAtlas({{"a", Numbered(20, 13), {}, {}}}, {"UI", "UI.png", 4, 1, 4096, 3});
     // A 32-row page in stripes of 11 rows: the last is lower.
     ASSERT_EQ(built.page.Height(), 32);
     ASSERT_EQ(built.stripes.size(), 3u);
@@ -73,7 +78,8 @@ TEST(BuildAtlas, CutsThePageIntoStripesThatStackBackIntoIt) {
         ASSERT_EQ(stripe.pixels.Width(), built.page.Width());
         for (int y = 0; y < stripe.pixels.Height(); ++y) {
             for (int x = 0; x < stripe.pixels.Width(); ++x) {
-                ASSERT_EQ(stripe.pixels.At(x, y), built.page.At(x, top + y)) << stripe.file << " row " << y;
+                ASSERT_EQ(stripe.pixels.At(x, y), built.page.At(x, top + y))
+                    << stripe.file << " row " << y;
             }
         }
         top += stripe.pixels.Height();
@@ -107,16 +113,37 @@ const AtlasOptions kOptions{"T", "T.png", 4, 1, 4096};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BuildAtlasRefuses,
-    testing::Values(
-        Refused{"repeated_name", {{"x", Numbered(4, 4), {}, {}}, {"x", Numbered(2, 2), {}, {}}}, kOptions, "x is listed twice"},
-        Refused{"no_pixels", {{"empty", Image(), {}, {}}}, kOptions, "empty has no pixels"},
-        Refused{"no_name", {{"", Numbered(2, 2), {}, {}}}, kOptions, "no name"},
-        Refused{"borders_too_wide", {{"wide", Numbered(10, 10), {6, 0, 5, 0}, {}}}, kOptions, "wide: its borders"},
-        Refused{"borders_too_tall", {{"tall", Numbered(10, 10), {0, 4, 0, 7}, {}}}, kOptions, "tall: its borders"},
-        Refused{"negative_border", {{"neg", Numbered(10, 10), {-1, 0, 0, 0}, {}}}, kOptions, "neg: its borders"},
-        Refused{"extrusion_over_half_the_padding", {{"a", Numbered(2, 2), {}, {}}}, {"T", "T.png", 4, 3, 4096}, "extrusion"},
-        Refused{"no_stripes", {{"a", Numbered(2, 2), {}, {}}}, {"T", "T.png", 4, 1, 4096, 0}, "at least one stripe"},
-        Refused{"too_large", {{"big", Numbered(300, 20), {}, {}}}, {"T", "T.png", 4, 1, 256}, "do not fit"}),
+    testing::Values(Refused{"repeated_name",
+                            {{"x", Numbered(4, 4), {}, {}}, {"x", Numbered(2, 2), {}, {}}},
+                            kOptions,
+                            "x is listed twice"},
+                    Refused{
+                        "no_pixels", {{"empty", Image(), {}, {}}}, kOptions, "empty has no pixels"},
+                    Refused{"no_name", {{"", Numbered(2, 2), {}, {}}}, kOptions, "no name"},
+                    Refused{"borders_too_wide",
+                            {{"wide", Numbered(10, 10), {6, 0, 5, 0}, {}}},
+                            kOptions,
+                            "wide: its borders"},
+                    Refused{"borders_too_tall",
+                            {{"tall", Numbered(10, 10), {0, 4, 0, 7}, {}}},
+                            kOptions,
+                            "tall: its borders"},
+                    Refused{"negative_border",
+                            {{"neg", Numbered(10, 10), {-1, 0, 0, 0}, {}}},
+                            kOptions,
+                            "neg: its borders"},
+                    Refused{"extrusion_over_half_the_padding",
+                            {{"a", Numbered(2, 2), {}, {}}},
+                            {"T", "T.png", 4, 3, 4096},
+                            "extrusion"},
+                    Refused{"no_stripes",
+                            {{"a", Numbered(2, 2), {}, {}}},
+                            {"T", "T.png", 4, 1, 4096, 0},
+                            "at least one stripe"},
+                    Refused{"too_large",
+                            {{"big", Numbered(300, 20), {}, {}}},
+                            {"T", "T.png", 4, 1, 256},
+                            "do not fit"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(BuildAtlas, AcceptsBordersThatExactlyFill) {

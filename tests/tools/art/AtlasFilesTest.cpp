@@ -10,7 +10,10 @@ namespace ArtTools {
 namespace {
 
 TEST(AtlasIndex, RoundTripsThroughItsText) {
-    const AtlasIndex index{"UI", {"UI.0.png", "UI.1.png"}, 256, 128,
+    const AtlasIndex index{"UI",
+                           {"UI.0.png", "UI.1.png"},
+                           256,
+                           128,
                            {{"Btn", 4, 8, 160, 128, {48, 40, 48, 44}, {0.5, 0.5}},
                             {"Hand", 200, 4, 40, 50, {}, {0.3, 0.03}}}};
     EXPECT_EQ(ReadAtlasIndex(WriteAtlasIndex(index)), index);
@@ -27,15 +30,18 @@ TEST(AtlasIndex, ReadsMissingBordersAndPivotsAsTheirDefaults) {
 }
 
 TEST(AtlasIndex, RefusesWhatIsNotAnIndex) {
-    for (const char* text : {"", "[]", R"({"format":1,"atlas":"UI","image":"x","width":1,"height":1,"sprites":[]})",
-                             R"({"format":2,"atlas":"UI","image":"x","width":1,"height":1,"sprites":[]})",
-                             R"({"format":2,"atlas":"UI","stripes":["x"],"width":1,"height":1,"sprites":[{"name":"a"}]})"}) {
+    for (
+        const char* text :
+        {"", "[]", R"({"format":1,"atlas":"UI","image":"x","width":1,"height":1,"sprites":[]})",
+         R"({"format":2,"atlas":"UI","image":"x","width":1,"height":1,"sprites":[]})",
+         R"({"format":2,"atlas":"UI","stripes":["x"],"width":1,"height":1,"sprites":[{"name":"a"}]})"}) {
         EXPECT_THROW(ReadAtlasIndex(text), std::runtime_error) << text;
     }
 }
 
 TEST(AtlasManifest, ReadsSpritesWithAndWithoutSidecars) {
-    const auto entries = ReadManifest("Btn\t/a/Btn.png\t/s/Button.sprite.json\r\n\nStar\t/a/Star.png\t\nDot\t/a/Dot.png\n");
+    const auto entries = ReadManifest(
+        "Btn\t/a/Btn.png\t/s/Button.sprite.json\r\n\nStar\t/a/Star.png\t\nDot\t/a/Dot.png\n");
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].name, "Btn");
     EXPECT_EQ(entries[0].png, "/a/Btn.png");
@@ -56,7 +62,8 @@ TEST(AtlasManifest, RefusesMalformedLinesByNumber) {
 }
 
 TEST(Sidecar, ReadsBordersAndPivotWithDefaults) {
-    const SpriteLayout layout = ReadSidecar(R"({"border":{"left":48,"right":48,"top":40},"pivot":{"y":0.1}})");
+    const SpriteLayout layout =
+        ReadSidecar(R"({"border":{"left":48,"right":48,"top":40},"pivot":{"y":0.1}})");
     EXPECT_EQ(layout.border, (SpriteBorder{48, 0, 48, 40}));
     EXPECT_EQ(layout.pivot, (SpritePivot{0.5, 0.1}));
     EXPECT_EQ(ReadSidecar("{}").border, SpriteBorder{});

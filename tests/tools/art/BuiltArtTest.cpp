@@ -22,7 +22,8 @@ std::vector<std::string> RequiredSprites() {
     std::vector<std::string> names;
     for (int n = 1; n <= 8; ++n) {
         const std::string style = "Style" + std::to_string(n);
-        for (int colour = 1; colour <= 8; ++colour) names.push_back(style + "_Ball" + std::to_string(colour));
+        for (int colour = 1; colour <= 8; ++colour)
+            names.push_back(style + "_Ball" + std::to_string(colour));
         names.push_back(style + "_Try_Ball");
         names.push_back(style + "_buret");
         names.push_back(style + "_Try_buret");
@@ -33,13 +34,14 @@ std::vector<std::string> RequiredSprites() {
     }
     for (int n = 1; n <= 5; ++n) names.push_back("Icon_Coin_" + std::to_string(n));
     for (const char* name :
-         {"Icon_Coin2", "Icon_Revoke", "Icon_Trans", "Icon_Magic", "Icon_BtnGray", "Frame_btn", "Frame_btn1",
-          "Frame_btn7", "Icon_wechat", "Icon_paypal", "bg_shop_btn", "bg_time_buy",
+         {"Icon_Coin2", "Icon_Revoke", "Icon_Trans", "Icon_Magic", "Icon_BtnGray", "Frame_btn",
+          "Frame_btn1", "Frame_btn7", "Icon_wechat", "Icon_paypal", "bg_shop_btn", "bg_time_buy",
           // the common pieces of every screen
-          "Panel", "Dialog_BG", "Title_Ribbon", "Btn_Primary", "Btn_Secondary", "Btn_Close", "Backdrop", "Icon_Coin",
-          "Icon_Star_On", "Icon_Star_Off", "Icon_Lock", "Icon_AddBottle", "RedDot", "Toast_BG", "Spinner",
-          "Hand_Pointer", "Btn_Play", "Icon_Settings", "Icon_Music_On", "Icon_Music_Off", "Icon_Sound_On",
-          "Icon_Sound_Off", "Icon_Vibrate_On", "Icon_Vibrate_Off", "Progress_Back", "Progress_Fill", "Icon_Check"}) {
+          "Panel", "Dialog_BG", "Title_Ribbon", "Btn_Primary", "Btn_Secondary", "Btn_Close",
+          "Backdrop", "Icon_Coin", "Icon_Star_On", "Icon_Star_Off", "Icon_Lock", "Icon_AddBottle",
+          "RedDot", "Toast_BG", "Spinner", "Hand_Pointer", "Btn_Play", "Icon_Settings",
+          "Icon_Music_On", "Icon_Music_Off", "Icon_Sound_On", "Icon_Sound_Off", "Icon_Vibrate_On",
+          "Icon_Vibrate_Off", "Progress_Back", "Progress_Fill", "Icon_Check"}) {
         names.push_back(name);
     }
     return names;
@@ -50,7 +52,8 @@ protected:
     static void SetUpTestSuite() {
         index_ = ReadAtlasIndex(KPlugin::Files::ReadFileText(kContent / "Atlas" / "UI.json"));
         std::vector<std::filesystem::path> stripes;
-        for (const std::string& stripe : index_.stripes) stripes.push_back(kContent / "Atlas" / stripe);
+        for (const std::string& stripe : index_.stripes)
+            stripes.push_back(kContent / "Atlas" / stripe);
         page_ = Engine::LoadPngStripes(stripes);
         for (const AtlasSprite& s : index_.sprites) byName_[s.name] = s;
     }
@@ -68,7 +71,8 @@ TEST_F(BuiltUiAtlas, HoldsEverySpriteTheGameNames) {
     EXPECT_EQ(index_.atlas, "UI");
     EXPECT_EQ(index_.stripes.front(), "UI.0.png");
     EXPECT_GT(index_.stripes.size(), 1u) << "one stripe decodes on one thread";
-    for (const std::string& name : RequiredSprites()) EXPECT_TRUE(byName_.count(name)) << "missing sprite " << name;
+    for (const std::string& name : RequiredSprites())
+        EXPECT_TRUE(byName_.count(name)) << "missing sprite " << name;
     EXPECT_EQ(byName_.size(), index_.sprites.size()) << "a name is listed twice";
 }
 
@@ -79,7 +83,8 @@ TEST_F(BuiltUiAtlas, SpritesLieInsideThePageApartFromEachOther) {
     std::sort(byX.begin(), byX.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
     for (std::size_t i = 0; i < byX.size(); ++i) {
         const AtlasSprite& a = byX[i];
-        EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= index_.width && a.y + a.h <= index_.height) << a.name;
+        EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= index_.width && a.y + a.h <= index_.height)
+            << a.name;
         for (std::size_t j = i + 1; j < byX.size() && byX[j].x < a.x + a.w; ++j) {
             const AtlasSprite& b = byX[j];
             const bool overlap = b.y < a.y + a.h && a.y < b.y + b.h;
@@ -96,8 +101,9 @@ TEST_F(BuiltUiAtlas, BordersFitInsideTheirSprites) {
         EXPECT_LE(b.top + b.bottom, s.h) << s.name;
     }
     // The pieces screens stretch are sliced; a lost sidecar would make them blur at the corners.
-    for (const char* sliced : {"Panel", "Dialog_BG", "Title_Ribbon", "Btn_Primary", "Btn_Secondary", "Icon_BtnGray",
-                               "Frame_btn", "bg_shop_btn", "Toast_BG", "Progress_Back", "Progress_Fill"}) {
+    for (const char* sliced :
+         {"Panel", "Dialog_BG", "Title_Ribbon", "Btn_Primary", "Btn_Secondary", "Icon_BtnGray",
+          "Frame_btn", "bg_shop_btn", "Toast_BG", "Progress_Back", "Progress_Fill"}) {
         const SpriteBorder& b = byName_.at(sliced).border;
         EXPECT_GT(b.left + b.right + b.top + b.bottom, 0) << sliced << " has no nine-slice borders";
     }
@@ -119,7 +125,8 @@ TEST_F(BuiltUiAtlas, SkinsOfOneKindShareTheirSize) {
     const AtlasSprite& bottle = byName_.at("Style1_buret");
     for (int n = 1; n <= 8; ++n) {
         for (int colour = 1; colour <= 8; ++colour) {
-            const AtlasSprite& s = byName_.at("Style" + std::to_string(n) + "_Ball" + std::to_string(colour));
+            const AtlasSprite& s =
+                byName_.at("Style" + std::to_string(n) + "_Ball" + std::to_string(colour));
             EXPECT_EQ(s.w, ball.w) << s.name;
             EXPECT_EQ(s.h, ball.h) << s.name;
         }
@@ -131,7 +138,8 @@ TEST_F(BuiltUiAtlas, SkinsOfOneKindShareTheirSize) {
 
 TEST(BuiltWallpapers, AreFullPortraitTextures) {
     for (int n = 1; n <= 10; ++n) {
-        const auto file = kContent / "Style_WallPaper" / ("Style" + std::to_string(n) + "_WallPaper.png");
+        const auto file =
+            kContent / "Style_WallPaper" / ("Style" + std::to_string(n) + "_WallPaper.png");
         const Engine::Image wallpaper = Engine::LoadPng(file);
         EXPECT_EQ(wallpaper.Width(), 1080) << file;
         EXPECT_EQ(wallpaper.Height(), 1920) << file;

@@ -9,8 +9,8 @@ namespace ArtTools {
 namespace {
 
 // Every rectangle inside the page with the padding to spare, and no two closer than the padding.
-void ExpectPaddedAndApart(const std::vector<PackSize>& sizes, const std::vector<PackPlace>& places, int width,
-                          int height, int padding) {
+void ExpectPaddedAndApart(const std::vector<PackSize>& sizes, const std::vector<PackPlace>& places,
+                          int width, int height, int padding) {
     ASSERT_EQ(places.size(), sizes.size());
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         EXPECT_GE(places[i].x, padding) << i;
@@ -22,7 +22,8 @@ void ExpectPaddedAndApart(const std::vector<PackSize>& sizes, const std::vector<
                                places[j].x + sizes[j].width + padding <= places[i].x ||
                                places[i].y + sizes[i].height + padding <= places[j].y ||
                                places[j].y + sizes[j].height + padding <= places[i].y;
-            EXPECT_TRUE(apart) << "rectangles " << i << " and " << j << " are closer than the padding";
+            EXPECT_TRUE(apart) << "rectangles " << i << " and " << j
+                               << " are closer than the padding";
         }
     }
 }
@@ -33,7 +34,9 @@ struct PackCase {
     int padding;
 };
 
-std::vector<PackSize> Repeat(PackSize size, int count) { return std::vector<PackSize>(count, size); }
+std::vector<PackSize> Repeat(PackSize size, int count) {
+    return std::vector<PackSize>(count, size);
+}
 
 std::vector<PackSize> Mixed() {
     std::vector<PackSize> sizes;
@@ -62,8 +65,10 @@ TEST_P(PackOnSmallestPageTest, PlacesEverythingApartInsideThePage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, PackOnSmallestPageTest,
-                         testing::Values(PackCase{"one", {{100, 100}}, 4}, PackCase{"balls", Repeat({104, 104}, 64), 4},
-                                         PackCase{"mixed", Mixed(), 4}, PackCase{"touching", Mixed(), 0},
+                         testing::Values(PackCase{"one", {{100, 100}}, 4},
+                                         PackCase{"balls", Repeat({104, 104}, 64), 4},
+                                         PackCase{"mixed", Mixed(), 4},
+                                         PackCase{"touching", Mixed(), 0},
                                          PackCase{"wide_padding", Repeat({30, 10}, 50), 9}),
                          [](const auto& info) { return info.param.name; });
 

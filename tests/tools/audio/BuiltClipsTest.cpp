@@ -15,7 +15,8 @@ namespace AudioTools {
 namespace {
 
 const std::filesystem::path kContent = std::filesystem::path(BALLSORT_BINARY_DIR) / "content";
-const std::filesystem::path kSources = std::filesystem::path(BALLSORT_SOURCE_DIR) / "content" / "audio";
+const std::filesystem::path kSources =
+    std::filesystem::path(BALLSORT_SOURCE_DIR) / "content" / "audio";
 
 struct Clip {
     const char* resource;  // as the game loads it
@@ -29,18 +30,22 @@ class BuiltClip : public testing::TestWithParam<Clip> {};
 // The length a source declares, worked out here from the source itself.
 double DeclaredSeconds(const nlohmann::json& source) {
     if (source.contains("seconds")) return source["seconds"].get<double>();
-    return source["bars"].get<double>() * source["beatsPerBar"].get<double>() * 60.0 / source["tempo"].get<double>();
+    return source["bars"].get<double>() * source["beatsPerBar"].get<double>() * 60.0 /
+           source["tempo"].get<double>();
 }
 
 TEST_P(BuiltClip, IsAudibleUnclippedAndAsLongAsItsSource) {
     const std::string resource = GetParam().resource;
     const std::string name = resource.substr(resource.find('/') + 1);
-    const Testing::Wav wav = Testing::ReadWav(KPlugin::Files::ReadFileBytes(kContent / (resource + ".wav")));
-    const nlohmann::json source = nlohmann::json::parse(KPlugin::Files::ReadFileText(kSources / (name + ".json")));
+    const Testing::Wav wav =
+        Testing::ReadWav(KPlugin::Files::ReadFileBytes(kContent / (resource + ".wav")));
+    const nlohmann::json source =
+        nlohmann::json::parse(KPlugin::Files::ReadFileText(kSources / (name + ".json")));
 
     EXPECT_EQ(wav.channels, 1);
     EXPECT_EQ(wav.sampleRate, source.value("sampleRate", 44100));
-    EXPECT_NEAR(static_cast<double>(wav.samples.size()) / wav.sampleRate, DeclaredSeconds(source), 1.0 / wav.sampleRate);
+    EXPECT_NEAR(static_cast<double>(wav.samples.size()) / wav.sampleRate, DeclaredSeconds(source),
+                1.0 / wav.sampleRate);
     EXPECT_EQ(source.value("loop", false), GetParam().music);
 
     double energy = 0;
@@ -69,8 +74,9 @@ TEST_P(BuiltClip, IsAudibleUnclippedAndAsLongAsItsSource) {
 INSTANTIATE_TEST_SUITE_P(Clips, BuiltClip,
                          testing::Values(Clip{"Audio/click", false}, Clip{"Audio/BallUp", false},
                                          Clip{"Audio/BallFly", false}, Clip{"Audio/GameWin", false},
-                                         Clip{"Audio/WinDialog", false}, Clip{"Audio/Reward", false},
-                                         Clip{"Audio/Music1", true}, Clip{"Audio/Music2", true}),
+                                         Clip{"Audio/WinDialog", false},
+                                         Clip{"Audio/Reward", false}, Clip{"Audio/Music1", true},
+                                         Clip{"Audio/Music2", true}),
                          [](const auto& info) {
                              const std::string resource = info.param.resource;
                              return resource.substr(resource.find('/') + 1);

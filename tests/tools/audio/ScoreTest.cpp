@@ -13,10 +13,11 @@ struct NoteCase {
 };
 
 TEST(NoteFrequency, FollowsEqualTemperamentFromA440) {
-    for (const NoteCase& c : {NoteCase{"A4", 440.0}, NoteCase{"A5", 880.0}, NoteCase{"A3", 220.0},
-                              NoteCase{"C4", 261.6256}, NoteCase{"C#4", 277.1826}, NoteCase{"Db4", 277.1826},
-                              NoteCase{"B3", 246.9417}, NoteCase{"Cb4", 246.9417}, NoteCase{"G2", 97.9989},
-                              NoteCase{"E7", 2637.0205}, NoteCase{"C10", 16744.0362}}) {
+    for (const NoteCase& c :
+         {NoteCase{"A4", 440.0}, NoteCase{"A5", 880.0}, NoteCase{"A3", 220.0},
+          NoteCase{"C4", 261.6256}, NoteCase{"C#4", 277.1826}, NoteCase{"Db4", 277.1826},
+          NoteCase{"B3", 246.9417}, NoteCase{"Cb4", 246.9417}, NoteCase{"G2", 97.9989},
+          NoteCase{"E7", 2637.0205}, NoteCase{"C10", 16744.0362}}) {
         EXPECT_NEAR(NoteFrequency(c.name), c.hertz, 0.001) << c.name;
     }
     for (const char* bad : {"", "A", "H4", "a4", "C#", "Cx4", "C4.5", "C-1"}) {
@@ -39,7 +40,8 @@ TEST(ParseNotes, ReadsNotesRestsChordsAndSkipsBarLines) {
 }
 
 TEST(ParseScore, TakesTheLengthFromSecondsOrFromBars) {
-    const char* effect = R"({"seconds":0.25,"instruments":{"a":{}},"tracks":[{"instrument":"a","notes":"A4/0.1"}]})";
+    const char* effect =
+        R"({"seconds":0.25,"instruments":{"a":{}},"tracks":[{"instrument":"a","notes":"A4/0.1"}]})";
     EXPECT_DOUBLE_EQ(ParseScore(effect).seconds, 0.25);
     const Score music = ParseScore(
         R"({"tempo":80,"bars":8,"beatsPerBar":4,"loop":true,"instruments":{"a":{"wave":"saw","lowpass":900}},
@@ -55,17 +57,21 @@ TEST(ParseScore, RefusesMalformedSourcesSayingWhy) {
         const char* json;
         const char* says;
     };
-    for (const Case& c : {
-             Case{R"({"instruments":{},"tracks":[]})", "bars"},
-             Case{R"({"seconds":0,"instruments":{},"tracks":[]})", "length"},
-             Case{R"({"seconds":1,"tempo":0,"instruments":{},"tracks":[]})", "tempo"},
-             Case{R"({"seconds":1,"instruments":{"a":{"wave":"organ"}},"tracks":[]})", "organ"},
-             Case{R"({"seconds":1,"instruments":{"a":{"decay":-1}},"tracks":[]})", "decay"},
-             Case{R"({"seconds":1,"instruments":{},"tracks":[{"instrument":"b","notes":"A4/1"}]})", "\"b\""},
-             Case{R"({"seconds":1,"instruments":{"a":{}},"tracks":[{"instrument":"a","notes":"A4"}]})", "A4"},
-             Case{R"({"seconds":1,"sampleRate":100,"instruments":{},"tracks":[]})", "sampleRate"},
-             Case{"{", "not a sound source"},
-         }) {
+    for (
+        const Case& c : {
+            Case{R"({"instruments":{},"tracks":[]})", "bars"},
+            Case{R"({"seconds":0,"instruments":{},"tracks":[]})", "length"},
+            Case{R"({"seconds":1,"tempo":0,"instruments":{},"tracks":[]})", "tempo"},
+            Case{R"({"seconds":1,"instruments":{"a":{"wave":"organ"}},"tracks":[]})", "organ"},
+            Case{R"({"seconds":1,"instruments":{"a":{"decay":-1}},"tracks":[]})", "decay"},
+            Case{R"({"seconds":1,"instruments":{},"tracks":[{"instrument":"b","notes":"A4/1"}]})",
+                 "\"b\""},
+            Case{
+                R"({"seconds":1,"instruments":{"a":{}},"tracks":[{"instrument":"a","notes":"A4"}]})",
+                "A4"},
+            Case{R"({"seconds":1,"sampleRate":100,"instruments":{},"tracks":[]})", "sampleRate"},
+            Case{"{", "not a sound source"},
+        }) {
         try {
             ParseScore(c.json);
             ADD_FAILURE() << "accepted " << c.json;

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "tools/audio/WavFile.h"
 #include "tests/tools/audio/WavReader.h"
+#include "tools/audio/WavFile.h"
 
 namespace AudioTools {
 namespace {
@@ -39,7 +39,8 @@ int UpwardZeroCrossings(const std::vector<float>& s, std::size_t from, std::size
 
 TEST(Render, IsExactlyAsLongAsTheScoreSays) {
     for (double seconds : {0.07, 0.5, 1.0, 2.2}) {
-        EXPECT_EQ(Render(OneNote(Steady(), "A4/0.05", seconds)).size(), std::lround(seconds * 8000)) << seconds;
+        EXPECT_EQ(Render(OneNote(Steady(), "A4/0.05", seconds)).size(), std::lround(seconds * 8000))
+            << seconds;
     }
 }
 

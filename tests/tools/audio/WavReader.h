@@ -16,7 +16,8 @@ struct Wav {
 };
 
 inline std::uint32_t Read32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
+           (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
 
 inline std::uint16_t Read16(const std::vector<std::uint8_t>& b, std::size_t at) {
@@ -25,7 +26,8 @@ inline std::uint16_t Read16(const std::vector<std::uint8_t>& b, std::size_t at) 
 
 // Walks the RIFF chunks, so it reads any PCM WAV and not just the layout the writer happens to use.
 inline Wav ReadWav(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         throw std::runtime_error("not a WAV file");
     }
     Wav wav;
@@ -33,7 +35,8 @@ inline Wav ReadWav(const std::vector<std::uint8_t>& bytes) {
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
         const std::string tag(reinterpret_cast<const char*>(bytes.data() + at), 4);
         const std::uint32_t size = Read32(bytes, at + 4);
-        if (at + 8 + size > bytes.size()) throw std::runtime_error("chunk " + tag + " runs past the end");
+        if (at + 8 + size > bytes.size())
+            throw std::runtime_error("chunk " + tag + " runs past the end");
         if (tag == "fmt ") {
             if (Read16(bytes, at + 8) != 1) throw std::runtime_error("not PCM");
             wav.channels = Read16(bytes, at + 10);
@@ -41,7 +44,8 @@ inline Wav ReadWav(const std::vector<std::uint8_t>& bytes) {
             wav.bitsPerSample = Read16(bytes, at + 22);
             haveFormat = true;
         } else if (tag == "data") {
-            if (!haveFormat || wav.bitsPerSample != 16) throw std::runtime_error("data before a 16-bit format");
+            if (!haveFormat || wav.bitsPerSample != 16)
+                throw std::runtime_error("data before a 16-bit format");
             for (std::size_t k = 0; k + 1 < size; k += 2) {
                 wav.samples.push_back(static_cast<std::int16_t>(Read16(bytes, at + 8 + k)));
             }

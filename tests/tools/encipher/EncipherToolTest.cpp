@@ -10,7 +10,8 @@ namespace {
 using TestSupport::RunEncipher;
 using TestSupport::ToolResult;
 
-const std::filesystem::path PACKAGED_KEYS = std::filesystem::path(BALLSORT_SOURCE_DIR) / "content/keys";
+const std::filesystem::path PACKAGED_KEYS =
+    std::filesystem::path(BALLSORT_SOURCE_DIR) / "content/keys";
 
 class EncipherTool : public testing::Test {
 protected:
@@ -23,35 +24,49 @@ protected:
 TEST_F(EncipherTool, HelpDescribesEveryCommand) {
     ToolResult result = RunEncipher({"--help"});
     EXPECT_EQ(result.status, 0);
-    for (const char* command : {"des-encrypt", "des-decrypt", "aes-encrypt", "aes-decrypt", "md5"}) {
+    for (const char* command :
+         {"des-encrypt", "des-decrypt", "aes-encrypt", "aes-decrypt", "md5"}) {
         EXPECT_NE(result.out.find(command), std::string::npos) << command;
     }
 }
 
 TEST_F(EncipherTool, TextsMatchTheKnownAnswers) {
-    EXPECT_EQ(RunEncipher({"des-encrypt", "--keys", KeysFolder(), "--text", "abc"}).out, "lgUPyrgY2lk=\n");
-    EXPECT_EQ(RunEncipher({"aes-encrypt", "--text", "abc", "--keys", KeysFolder()}).out, "taQ+/QWmhZPpDNGsCu8cDg==\n");
-    EXPECT_EQ(RunEncipher({"des-decrypt", "--keys", KeysFolder(), "--text", "lgUPyrgY2lk=\n"}).out, "abc");
-    EXPECT_EQ(RunEncipher({"aes-decrypt", "--keys", KeysFolder(), "--text", "taQ+/QWmhZPpDNGsCu8cDg=="}).out, "abc");
+    EXPECT_EQ(RunEncipher({"des-encrypt", "--keys", KeysFolder(), "--text", "abc"}).out,
+              "lgUPyrgY2lk=\n");
+    EXPECT_EQ(RunEncipher({"aes-encrypt", "--text", "abc", "--keys", KeysFolder()}).out,
+              "taQ+/QWmhZPpDNGsCu8cDg==\n");
+    EXPECT_EQ(RunEncipher({"des-decrypt", "--keys", KeysFolder(), "--text", "lgUPyrgY2lk=\n"}).out,
+              "abc");
+    EXPECT_EQ(
+        RunEncipher({"aes-decrypt", "--keys", KeysFolder(), "--text", "taQ+/QWmhZPpDNGsCu8cDg=="})
+            .out,
+        "abc");
 }
 
 TEST_F(EncipherTool, FilesRoundTripAndReadWithTheLibrary) {
     work.Write("plain.json", R"({"Version":"1.0"})");
-    ToolResult enciphered = RunEncipher({"des-encrypt", "--keys", KeysFolder(), "--in", (work / "plain.json").string(),
-                                         "--out", (work / "ClientConfig.txt").string()});
+    ToolResult enciphered =
+        RunEncipher({"des-encrypt", "--keys", KeysFolder(), "--in", (work / "plain.json").string(),
+                     "--out", (work / "ClientConfig.txt").string()});
     ASSERT_EQ(enciphered.status, 0) << enciphered.err;
     EXPECT_EQ(enciphered.out, "");
     EXPECT_EQ(work.Read("ClientConfig.txt"), "CQBWQZlvKeO2QtcSDD+zSu5uTc7l5KMD");
-    EXPECT_EQ(KPlugin::Security::DESFileUtil::DefaultRead(work / "ClientConfig.txt"), R"({"Version":"1.0"})");
+    EXPECT_EQ(KPlugin::Security::DESFileUtil::DefaultRead(work / "ClientConfig.txt"),
+              R"({"Version":"1.0"})");
 
-    ToolResult deciphered = RunEncipher({"des-decrypt", "--keys", KeysFolder(), "--in", (work / "ClientConfig.txt").string()});
+    ToolResult deciphered = RunEncipher(
+        {"des-decrypt", "--keys", KeysFolder(), "--in", (work / "ClientConfig.txt").string()});
     EXPECT_EQ(deciphered.out, R"({"Version":"1.0"})");
 }
 
 TEST_F(EncipherTool, DefaultKeysAreThePackagedOnes) {
     work.Write("plain", "settings");
-    ASSERT_EQ(RunEncipher({"des-encrypt", "--in", (work / "plain").string(), "--out", (work / "enc").string()}).status, 0);
-    KPlugin::Security::KeyAssetResolver::Install(std::make_shared<KPlugin::Security::FolderKeyAssetResolver>(PACKAGED_KEYS));
+    ASSERT_EQ(RunEncipher({"des-encrypt", "--in", (work / "plain").string(), "--out",
+                           (work / "enc").string()})
+                  .status,
+              0);
+    KPlugin::Security::KeyAssetResolver::Install(
+        std::make_shared<KPlugin::Security::FolderKeyAssetResolver>(PACKAGED_KEYS));
     EXPECT_EQ(KPlugin::Security::DESFileUtil::DefaultRead(work / "enc"), "settings");
 }
 
@@ -103,7 +118,9 @@ TEST_F(EncipherTool, FailedConversionsExitWithOneAndWriteNothing) {
 TEST(ContentEncipher, PackagesThePlainSourceUnderTheDefaultDesKey) {
     auto previous = KPlugin::Security::KeyAssetResolver::Install(
         std::make_shared<KPlugin::Security::FolderKeyAssetResolver>(PACKAGED_KEYS));
-    std::ifstream plain(std::filesystem::path(BALLSORT_SOURCE_DIR) / "tests/tools/encipher/Fixture.json", std::ios::binary);
+    std::ifstream plain(
+        std::filesystem::path(BALLSORT_SOURCE_DIR) / "tests/tools/encipher/Fixture.json",
+        std::ios::binary);
     std::string expected{std::istreambuf_iterator<char>(plain), std::istreambuf_iterator<char>()};
     EXPECT_EQ(KPlugin::Security::DESFileUtil::DefaultRead(ENCIPHERED_FIXTURE), expected);
     KPlugin::Security::KeyAssetResolver::Install(previous);

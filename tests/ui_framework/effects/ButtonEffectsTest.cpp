@@ -31,10 +31,18 @@ struct ButtonFixture {
     void Send(Engine::Behaviour& effect, Pointer pointer) {
         const Engine::PointerEventData data{};
         switch (pointer) {
-            case Pointer::Enter: dynamic_cast<Engine::IPointerEnterHandler&>(effect).OnPointerEnter(data); break;
-            case Pointer::Down: dynamic_cast<Engine::IPointerDownHandler&>(effect).OnPointerDown(data); break;
-            case Pointer::Up: dynamic_cast<Engine::IPointerUpHandler&>(effect).OnPointerUp(data); break;
-            case Pointer::Exit: dynamic_cast<Engine::IPointerExitHandler&>(effect).OnPointerExit(data); break;
+            case Pointer::Enter:
+                dynamic_cast<Engine::IPointerEnterHandler&>(effect).OnPointerEnter(data);
+                break;
+            case Pointer::Down:
+                dynamic_cast<Engine::IPointerDownHandler&>(effect).OnPointerDown(data);
+                break;
+            case Pointer::Up:
+                dynamic_cast<Engine::IPointerUpHandler&>(effect).OnPointerUp(data);
+                break;
+            case Pointer::Exit:
+                dynamic_cast<Engine::IPointerExitHandler&>(effect).OnPointerExit(data);
+                break;
         }
     }
     void Frames(int count) {
@@ -58,8 +66,10 @@ class ButtonEffects : public ::testing::TestWithParam<EffectCase> {};
 // Defaults everywhere except the rotation, whose defaults do nothing.
 Engine::Behaviour* AddEffect(Engine::Node* node, Effect effect) {
     switch (effect) {
-        case Effect::Offset: return node->AddComponent<UI::UIButtonOffset>();
-        case Effect::Scale: return node->AddComponent<UI::UIButtonScale>();
+        case Effect::Offset:
+            return node->AddComponent<UI::UIButtonOffset>();
+        case Effect::Scale:
+            return node->AddComponent<UI::UIButtonScale>();
         case Effect::Rotation: {
             auto* rotation = node->AddComponent<UI::UIButtonRotation>();
             rotation->hover = {0, 0, 5};
@@ -72,9 +82,12 @@ Engine::Behaviour* AddEffect(Engine::Node* node, Effect effect) {
 
 Vector3 Watched(Engine::Node* node, Effect effect) {
     switch (effect) {
-        case Effect::Offset: return node->LocalPosition();
-        case Effect::Rotation: return node->LocalEulerAngles();
-        case Effect::Scale: return node->LocalScale();
+        case Effect::Offset:
+            return node->LocalPosition();
+        case Effect::Rotation:
+            return node->LocalEulerAngles();
+        case Effect::Scale:
+            return node->LocalScale();
     }
     return {};
 }
@@ -97,19 +110,23 @@ TEST_P(ButtonEffects, PointerTakesTheTargetThereAndBack) {
 using P = Pointer;
 INSTANTIATE_TEST_SUITE_P(
     UIButton, ButtonEffects,
-    ::testing::Values(EffectCase{"OffsetEnterKeepsDefaultHover", Effect::Offset, {P::Enter}, kRestPosition},
-                      EffectCase{"OffsetDownMovesByPressed", Effect::Offset, {P::Enter, P::Down}, {12, 18, 0}},
-                      EffectCase{"OffsetUpReturnsToRest", Effect::Offset, {P::Down, P::Up}, kRestPosition},
-                      EffectCase{"OffsetExitReturnsToRest", Effect::Offset, {P::Down, P::Exit}, kRestPosition},
-                      EffectCase{"OffsetSecondPressStartsFromRest", Effect::Offset, {P::Down, P::Up, P::Down}, {12, 18, 0}},
-                      EffectCase{"RotationEnterAddsHover", Effect::Rotation, {P::Enter}, {0, 0, 35}},
-                      EffectCase{"RotationDownAddsPressed", Effect::Rotation, {P::Enter, P::Down}, {0, 0, 20}},
-                      EffectCase{"RotationUpReturnsToRest", Effect::Rotation, {P::Down, P::Up}, kRestAngles},
-                      EffectCase{"RotationExitReturnsToRest", Effect::Rotation, {P::Enter, P::Exit}, kRestAngles},
-                      EffectCase{"ScaleEnterIsAbsoluteHover", Effect::Scale, {P::Enter}, {1, 1, 1}},
-                      EffectCase{"ScaleDownIsAbsolutePressed", Effect::Scale, {P::Down}, {0.95f, 0.95f, 0.95f}},
-                      EffectCase{"ScaleUpReturnsToRest", Effect::Scale, {P::Down, P::Up}, kRestScale},
-                      EffectCase{"ScaleExitReturnsToRest", Effect::Scale, {P::Enter, P::Exit}, kRestScale}),
+    ::testing::Values(
+        EffectCase{"OffsetEnterKeepsDefaultHover", Effect::Offset, {P::Enter}, kRestPosition},
+        EffectCase{"OffsetDownMovesByPressed", Effect::Offset, {P::Enter, P::Down}, {12, 18, 0}},
+        EffectCase{"OffsetUpReturnsToRest", Effect::Offset, {P::Down, P::Up}, kRestPosition},
+        EffectCase{"OffsetExitReturnsToRest", Effect::Offset, {P::Down, P::Exit}, kRestPosition},
+        EffectCase{"OffsetSecondPressStartsFromRest",
+                   Effect::Offset,
+                   {P::Down, P::Up, P::Down},
+                   {12, 18, 0}},
+        EffectCase{"RotationEnterAddsHover", Effect::Rotation, {P::Enter}, {0, 0, 35}},
+        EffectCase{"RotationDownAddsPressed", Effect::Rotation, {P::Enter, P::Down}, {0, 0, 20}},
+        EffectCase{"RotationUpReturnsToRest", Effect::Rotation, {P::Down, P::Up}, kRestAngles},
+        EffectCase{"RotationExitReturnsToRest", Effect::Rotation, {P::Enter, P::Exit}, kRestAngles},
+        EffectCase{"ScaleEnterIsAbsoluteHover", Effect::Scale, {P::Enter}, {1, 1, 1}},
+        EffectCase{"ScaleDownIsAbsolutePressed", Effect::Scale, {P::Down}, {0.95f, 0.95f, 0.95f}},
+        EffectCase{"ScaleUpReturnsToRest", Effect::Scale, {P::Down, P::Up}, kRestScale},
+        EffectCase{"ScaleExitReturnsToRest", Effect::Scale, {P::Enter, P::Exit}, kRestScale}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UIButtonOffset, TweensLinearlyOverItsDuration) {

@@ -19,7 +19,8 @@ TEST(ComponentAutoBindTool, EntriesByIndexAndTypeWithBadOnesLogged) {
     tool->m_BindComs = {button, label};
 
     EXPECT_EQ(tool->GetBindComponent<Engine::Button>(0), button);
-    EXPECT_EQ(tool->GetBindComponent<Engine::Selectable>(0), button) << "a base type is the entry's type too";
+    EXPECT_EQ(tool->GetBindComponent<Engine::Selectable>(0), button)
+        << "a base type is the entry's type too";
     EXPECT_EQ(tool->GetBindComponent<Engine::Text>(1), label);
     EXPECT_TRUE(log.Lines().empty());
 

@@ -51,7 +51,8 @@ TEST_F(EffectOrder, NotOnceFollowsTheCanvasEveryFrameFromTheOriginalOrders) {
     EXPECT_EQ(particles->SortingOrder(), 18);
     screenCanvas->SetSortingOrder(40);
     Frame();
-    EXPECT_EQ(particles->SortingOrder(), 48) << "counted from the order it was made with, not the last one";
+    EXPECT_EQ(particles->SortingOrder(), 48)
+        << "counted from the order it was made with, not the last one";
 }
 
 TEST_F(EffectOrder, NoCanvasAboveIsReported) {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <memory>
+#include <ostream>
 
 #include "engine/application/Screen.h"
 #include "engine/core/Log.h"
@@ -48,12 +48,13 @@ TEST_P(ScreenShapes, GameAreaAndBars) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fit, ScreenShapes,
-    ::testing::Values(FitCase{"Reference", 1080, 1920, {1080, 1920}, "none", 0},
-                      // Single precision puts a screen of exactly the tallest shape into the bar branch.
-                      FitCase{"TallestShape", 1125, 2436, {1080, 2338.56f}, "top and bottom", 1},
-                      FitCase{"TallerThanTallest", 1080, 2520, {1080, 2338.56f}, "top and bottom", 91},
-                      FitCase{"WidestShape", 1536, 2048, {1440, 1920}, "none", 0},
-                      FitCase{"Landscape", 1920, 1080, {1440, 1920}, "sides", 987}),
+    ::testing::Values(
+        FitCase{"Reference", 1080, 1920, {1080, 1920}, "none", 0},
+        // Single precision puts a screen of exactly the tallest shape into the bar branch.
+        FitCase{"TallestShape", 1125, 2436, {1080, 2338.56f}, "top and bottom", 1},
+        FitCase{"TallerThanTallest", 1080, 2520, {1080, 2338.56f}, "top and bottom", 91},
+        FitCase{"WidestShape", 1536, 2048, {1440, 1920}, "none", 0},
+        FitCase{"Landscape", 1920, 1080, {1440, 1920}, "sides", 987}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenFitFixture, RefitsWhenTheScreenChangesAndOnlyThen) {

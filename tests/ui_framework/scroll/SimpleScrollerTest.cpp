@@ -59,9 +59,10 @@ protected:
     }
 
     void WriteCell(int width, float scale) {
-        content.Write("UI/Cell.json", R"({"name": "Cell", "scale": [)" + std::to_string(scale) + ", " +
-                                          std::to_string(scale) + R"(, 1], "components": [
-            {"type": "RectTransform", "fields": {"sizeDelta": [)" + std::to_string(width) + R"(, 100]}},
+        content.Write("UI/Cell.json", R"({"name": "Cell", "scale": [)" + std::to_string(scale) +
+                                          ", " + std::to_string(scale) + R"(, 1], "components": [
+            {"type": "RectTransform", "fields": {"sizeDelta": [)" +
+                                          std::to_string(width) + R"(, 100]}},
             {"type": "NumberCell"}]})");
     }
 
@@ -69,7 +70,8 @@ protected:
         content.Write("UI/List.json", R"({"name": "List", "components": [
             {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
                                                  "sizeDelta": [340, 450]}},
-            {"type": "SimpleScroller", "fields": {"cellTemplate": ")" + cell + R"(", "columns": 3,
+            {"type": "SimpleScroller", "fields": {"cellTemplate": ")" +
+                                          cell + R"(", "columns": 3,
                                                   "spacing": [10, 10]}}]})");
         auto prefab = KPlugin::Update::UResources::Load<Engine::Template>("UI/List");
         return Engine::Instantiate(*prefab)->GetComponent<SimpleScroller>();
@@ -94,7 +96,8 @@ protected:
     // Every shown cell holds the item of its index, and the shown items are exactly the range.
     static void ExpectShows(const SimpleScroller& list, std::pair<int, int> range) {
         const auto cells = list.VisibleCells();
-        ASSERT_EQ(static_cast<int>(cells.size()), range.second - range.first + 1) << "offset " << list.ScrollOffset();
+        ASSERT_EQ(static_cast<int>(cells.size()), range.second - range.first + 1)
+            << "offset " << list.ScrollOffset();
         for (std::size_t i = 0; i < cells.size(); ++i) {
             EXPECT_EQ(cells[i]->ItemIndex(), range.first + static_cast<int>(i));
             EXPECT_EQ(cells[i]->Root()->GetComponent<NumberCell>()->shown, cells[i]->ItemIndex());
@@ -137,9 +140,11 @@ TEST_F(SimpleScrollerTest, CellsEnteringTheViewAreBoundInItemOrder) {
         std::vector<int> binds;
     };
     const Move moves[] = {
-        {3, {15, 16, 17}},                                         // one row down: only the new row
-        {0, {0, 1, 2}},                                            // and back up
-        {300, {300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 314}},  // a far jump
+        {3, {15, 16, 17}},  // one row down: only the new row
+        {0, {0, 1, 2}},     // and back up
+        {300,
+         {300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313,
+          314}},  // a far jump
     };
     for (const Move& move : moves) {
         Binds().clear();
@@ -160,7 +165,8 @@ TEST_F(SimpleScrollerTest, ScrollToPutsTheItemsRowAtTheTopWithinBothEnds) {
     const struct {
         int index;
         float offset;
-    } cases[] = {{0, 0}, {2, 0}, {30, 10 * ROW}, {31, 10 * ROW}, {-5, 0}, {999, end}, {996, end}, {5000, end}};
+    } cases[] = {{0, 0},  {2, 0},     {30, 10 * ROW}, {31, 10 * ROW},
+                 {-5, 0}, {999, end}, {996, end},     {5000, end}};
     for (const auto& c : cases) {
         list->ScrollTo(c.index);
         EXPECT_FLOAT_EQ(list->ScrollOffset(), c.offset) << "index " << c.index;

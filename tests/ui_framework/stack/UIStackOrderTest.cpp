@@ -34,37 +34,46 @@ void Nothing(TestSupport::TestMenu&) {}
 
 INSTANTIATE_TEST_SUITE_P(
     Stack, UIStackOrder,
-    ::testing::Values(
-        OrderCase{"OverlayOnEmptyStack", Nothing, [](auto& m) { m.Overlay({"UI/A"}); },
-                  {"A spawned", "A show"}},
-        OrderCase{"CoverOnEmptyStackPausesNothing", Nothing, [](auto& m) { m.Cover({"UI/A"}); },
-                  {"A spawned", "A show"}},
-        OrderCase{"OverlayThenBack", [](auto& m) { m.Cover({"UI/A"}); },
-                  [](auto& m) {
-                      m.Overlay({"UI/B"});
-                      m.Back(false);
-                  },
-                  {"A pause", "B spawned", "B show", "B close", "B despawn", "A resume"}},
-        OrderCase{"CoverOverTwoGroupsThenBack",
-                  [](auto& m) {
-                      m.Cover({"UI/A"});
-                      m.Overlay({"UI/B"});
-                  },
-                  [](auto& m) {
-                      m.Cover({"UI/C"});
-                      m.Back(true);
-                  },
-                  {"A pause cover", "B pause cover", "C spawned", "C show", "C close", "C despawn", "A resume cover",
-                   "B resume cover"}},
-        OrderCase{"DialogOfTwoScreensClosesWithOneBack", [](auto& m) { m.Cover({"UI/A"}); },
-                  [](auto& m) {
-                      m.Overlay({"UI/Backdrop", "UI/Dialog"});
-                      m.Back(true);
-                  },
-                  {"A pause", "Backdrop spawned", "Dialog spawned", "Backdrop show", "Dialog show", "Backdrop close",
-                   "Dialog close", "Backdrop despawn", "Dialog despawn", "A resume"}},
-        OrderCase{"BackOnTheLastScreenEmptiesTheStack", [](auto& m) { m.Cover({"UI/A"}); },
-                  [](auto& m) { m.Back(false); }, {"A close", "A despawn"}}),
+    ::testing::Values(OrderCase{"OverlayOnEmptyStack",
+                                Nothing,
+                                [](auto& m) { m.Overlay({"UI/A"}); },
+                                {"A spawned", "A show"}},
+                      OrderCase{"CoverOnEmptyStackPausesNothing",
+                                Nothing,
+                                [](auto& m) { m.Cover({"UI/A"}); },
+                                {"A spawned", "A show"}},
+                      OrderCase{
+                          "OverlayThenBack",
+                          [](auto& m) { m.Cover({"UI/A"}); },
+                          [](auto& m) {
+                              m.Overlay({"UI/B"});
+                              m.Back(false);
+                          },
+                          {"A pause", "B spawned", "B show", "B close", "B despawn", "A resume"}},
+                      OrderCase{"CoverOverTwoGroupsThenBack",
+                                [](auto& m) {
+                                    m.Cover({"UI/A"});
+                                    m.Overlay({"UI/B"});
+                                },
+                                [](auto& m) {
+                                    m.Cover({"UI/C"});
+                                    m.Back(true);
+                                },
+                                {"A pause cover", "B pause cover", "C spawned", "C show", "C close",
+                                 "C despawn", "A resume cover", "B resume cover"}},
+                      OrderCase{"DialogOfTwoScreensClosesWithOneBack",
+                                [](auto& m) { m.Cover({"UI/A"}); },
+                                [](auto& m) {
+                                    m.Overlay({"UI/Backdrop", "UI/Dialog"});
+                                    m.Back(true);
+                                },
+                                {"A pause", "Backdrop spawned", "Dialog spawned", "Backdrop show",
+                                 "Dialog show", "Backdrop close", "Dialog close",
+                                 "Backdrop despawn", "Dialog despawn", "A resume"}},
+                      OrderCase{"BackOnTheLastScreenEmptiesTheStack",
+                                [](auto& m) { m.Cover({"UI/A"}); },
+                                [](auto& m) { m.Back(false); },
+                                {"A close", "A despawn"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StackFixture, BackToAcrossPagesResumesFromCoverThenFromOverlay) {
@@ -78,8 +87,8 @@ TEST_F(StackFixture, BackToAcrossPagesResumesFromCoverThenFromOverlay) {
 
     menu->BackTo(s, true);
 
-    EXPECT_EQ(Take(), (Lines{"D close", "D despawn", "C close", "C despawn", "B close", "B despawn", "A resume cover",
-                             "A resume"}));
+    EXPECT_EQ(Take(), (Lines{"D close", "D despawn", "C close", "C despawn", "B close", "B despawn",
+                             "A resume cover", "A resume"}));
     EXPECT_TRUE(a->ActiveSelf());
     ASSERT_EQ(menu->Pages().size(), 1u);
     EXPECT_EQ(menu->Pages()[0].Groups.size(), 1u);
@@ -156,9 +165,12 @@ TEST_F(StackFixture, CanvasOrdersCountOnlyActiveScreens) {
     menu->Cover({"UI/A"});
     KUI::UIGroupRef dialog = menu->Overlay({"UI/Backdrop", "UI/Dialog"});
     KUI::UIGroupRef top = menu->Overlay({"UI/C", "UI/D"});
-    auto order = [](const KUI::UIGroupRef& group, std::size_t i) { return group->Items()[i].InstanceCanvas->SortingOrder(); };
+    auto order = [](const KUI::UIGroupRef& group, std::size_t i) {
+        return group->Items()[i].InstanceCanvas->SortingOrder();
+    };
     const KUI::UIGroupRef bottom = menu->Pages()[0].Groups[0];
-    EXPECT_EQ((std::vector<int>{order(bottom, 0), order(dialog, 0), order(dialog, 1), order(top, 0), order(top, 1)}),
+    EXPECT_EQ((std::vector<int>{order(bottom, 0), order(dialog, 0), order(dialog, 1), order(top, 0),
+                                order(top, 1)}),
               (std::vector<int>{0, 20, 40, 60, 80}));
 
     ScreenNode(dialog, 1)->SetActive(false);

@@ -11,8 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/reflection/EngineTypes.h"
 #include "engine/reflection/TypeRegistry.h"
-#include "engine/ui/UiTypes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiTypes.h"
 #include "tests/client/support/ScopedContentFolder.h"
 #include "tests/foundation/engine/support/ScopedDataFolder.h"
 #include "ui_framework/stack/UIMod.h"
@@ -37,8 +37,12 @@ public:
         if (onShow) onShow(args);
     }
     void OnUIClose() override { Journal().push_back(label + " close"); }
-    void OnUIPause(bool cover) override { Journal().push_back(label + (cover ? " pause cover" : " pause")); }
-    void OnUIResume(bool fromCover) override { Journal().push_back(label + (fromCover ? " resume cover" : " resume")); }
+    void OnUIPause(bool cover) override {
+        Journal().push_back(label + (cover ? " pause cover" : " pause"));
+    }
+    void OnUIResume(bool fromCover) override {
+        Journal().push_back(label + (fromCover ? " resume cover" : " resume"));
+    }
 };
 
 // A screen with typed show arguments.
@@ -49,7 +53,8 @@ public:
     float speed = 0;
 
     static void Register() {
-        Engine::TypeRegistry::Register<LevelProbe>("LevelProbe").Extend(KUI::BindShowArgs(&LevelProbe::OnUIShowArgs));
+        Engine::TypeRegistry::Register<LevelProbe>("LevelProbe")
+            .Extend(KUI::BindShowArgs(&LevelProbe::OnUIShowArgs));
     }
 
 private:
@@ -69,14 +74,16 @@ protected:
         static const bool registered = [] {
             Engine::RegisterEngineTypes();
             Engine::RegisterUiTypes();
-            Engine::TypeRegistry::Register<ScreenProbe>("ScreenProbe").Field("label", &ScreenProbe::label);
+            Engine::TypeRegistry::Register<ScreenProbe>("ScreenProbe")
+                .Field("label", &ScreenProbe::label);
             LevelProbe::Register();
             return true;
         }();
         (void)registered;
         Journal().clear();
         for (const char* name : {"A", "B", "C", "D", "Backdrop", "Dialog"}) WriteScreen(name);
-        content.Write("UI/Level.json", R"({"name": "Level", "components": [{"type": "LevelProbe"}]})");
+        content.Write("UI/Level.json",
+                      R"({"name": "Level", "components": [{"type": "LevelProbe"}]})");
         Engine::Node* root = Engine::Node::Create("ModMenu");
         root->AddComponent<Engine::Canvas>()->SetSortingOrder(0);
         menu = root->AddComponent<TestMenu>();
@@ -84,8 +91,9 @@ protected:
 
     void WriteScreen(const std::string& name) {
         content.Write("UI/" + name + ".json",
-                      R"({"name": ")" + name + R"(", "components": [{"type": "ScreenProbe", "fields": {"label": ")" + name +
-                          R"("}}]})");
+                      R"({"name": ")" + name +
+                          R"(", "components": [{"type": "ScreenProbe", "fields": {"label": ")" +
+                          name + R"("}}]})");
     }
 
     // The journal since the last call.

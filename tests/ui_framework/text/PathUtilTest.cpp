@@ -17,7 +17,8 @@ struct PathCase {
 class ResourcePaths : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(ResourcePaths, NameBelowTheResourcesFolder) {
-    EXPECT_EQ(KPlugin::UI::PathUtil::GetResourcePath(GetParam().path, GetParam().withExtension), GetParam().expected)
+    EXPECT_EQ(KPlugin::UI::PathUtil::GetResourcePath(GetParam().path, GetParam().withExtension),
+              GetParam().expected)
         << GetParam().path;
 }
 

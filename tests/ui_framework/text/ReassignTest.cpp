@@ -31,7 +31,9 @@ protected:
         content.Write("Icon/Title.png", Engine::Testing::PngBytes(10, 10));
         content.Write("Icon/Plain.png", Engine::Testing::PngBytes(12, 12));
         content.Write("Atlas/Shop.0.png", Engine::Testing::PngBytes(64, 32));
-        content.Write("Atlas/Shop.json", R"({"format": 2, "atlas": "Shop", "stripes": ["Shop.0.png"], "width": 64, "height": 32,
+        content.Write(
+            "Atlas/Shop.json",
+            R"({"format": 2, "atlas": "Shop", "stripes": ["Shop.0.png"], "width": 64, "height": 32,
             "sprites": [{"name": "Tag_Sale", "x": 0, "y": 0, "w": 30, "h": 16}]})");
         content.Write("Fonts/Title.ttf", "font");
         content.Write("zh/Fonts/Title.ttf", "font");
@@ -98,9 +100,13 @@ TEST_F(Reassign, AtlasEntriesAndWhatIsMissing) {
     ASSERT_NE(tag->GetSprite(), nullptr);
     EXPECT_EQ(tag->GetSprite()->Width(), 30);
 
-    EXPECT_EQ(Picture("Shop", "Tag_None", false)->GetComponent<Engine::UiImage>()->GetSprite(), nullptr);
-    EXPECT_EQ(Picture("NoSuchAtlas", "Tag_Sale", false)->GetComponent<Engine::UiImage>()->GetSprite(), nullptr);
-    EXPECT_EQ(Picture("", "Icon/None", true)->GetComponent<Engine::UiImage>()->GetSprite(), nullptr);
+    EXPECT_EQ(Picture("Shop", "Tag_None", false)->GetComponent<Engine::UiImage>()->GetSprite(),
+              nullptr);
+    EXPECT_EQ(
+        Picture("NoSuchAtlas", "Tag_Sale", false)->GetComponent<Engine::UiImage>()->GetSprite(),
+        nullptr);
+    EXPECT_EQ(Picture("", "Icon/None", true)->GetComponent<Engine::UiImage>()->GetSprite(),
+              nullptr);
 }
 
 TEST_F(Reassign, FontsByLanguageByRequestOrLeftAsTheyWere) {

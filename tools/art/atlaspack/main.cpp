@@ -21,16 +21,19 @@ std::map<std::string, std::string> ReadOptions(int argc, char** argv) {
     std::map<std::string, std::string> options;
     for (int i = 1; i < argc; i += 2) {
         const std::string key = argv[i];
-        if (key.rfind("--", 0) != 0 || i + 1 >= argc) throw std::runtime_error("expected --option value, got " + key);
+        if (key.rfind("--", 0) != 0 || i + 1 >= argc)
+            throw std::runtime_error("expected --option value, got " + key);
         options[key.substr(2)] = argv[i + 1];
     }
     for (const char* required : {"atlas", "manifest", "image", "index"}) {
-        if (!options.count(required)) throw std::runtime_error(std::string("missing --") + required);
+        if (!options.count(required))
+            throw std::runtime_error(std::string("missing --") + required);
     }
     return options;
 }
 
-int IntOption(const std::map<std::string, std::string>& options, const std::string& key, int fallback) {
+int IntOption(const std::map<std::string, std::string>& options, const std::string& key,
+              int fallback) {
     const auto found = options.find(key);
     return found == options.end() ? fallback : std::stoi(found->second);
 }
@@ -51,20 +54,25 @@ int main(int argc, char** argv) {
                     throw std::runtime_error(entry.sidecar.string() + ": " + e.what());
                 }
             }
-            sprites.push_back({entry.name, Engine::LoadPng(entry.png), layout.border, layout.pivot});
+            sprites.push_back(
+                {entry.name, Engine::LoadPng(entry.png), layout.border, layout.pivot});
         }
         const std::filesystem::path image = options.at("image");
-        const ArtTools::AtlasOptions atlasOptions{options.at("atlas"), image.filename().string(),
-                                                  IntOption(options, "padding", 4), IntOption(options, "extrude", 1),
+        const ArtTools::AtlasOptions atlasOptions{options.at("atlas"),
+                                                  image.filename().string(),
+                                                  IntOption(options, "padding", 4),
+                                                  IntOption(options, "extrude", 1),
                                                   IntOption(options, "max-size", 4096),
                                                   IntOption(options, "stripes", 8)};
         const ArtTools::BuiltAtlas built = ArtTools::BuildAtlas(sprites, atlasOptions);
         std::filesystem::create_directories(image.parent_path());
-        std::filesystem::create_directories(std::filesystem::path(options.at("index")).parent_path());
+        std::filesystem::create_directories(
+            std::filesystem::path(options.at("index")).parent_path());
         for (const ArtTools::PageStripe& stripe : built.stripes) {
             Engine::SavePng(stripe.pixels, image.parent_path() / stripe.file);
         }
-        KPlugin::Files::WriteFileAtomically(options.at("index"), ArtTools::WriteAtlasIndex(built.index));
+        KPlugin::Files::WriteFileAtomically(options.at("index"),
+                                            ArtTools::WriteAtlasIndex(built.index));
         return EXIT_SUCCESS;
     } catch (const std::exception& e) {
         std::cerr << "atlaspack: " << e.what() << "\n";

@@ -18,9 +18,11 @@ int main(int argc, char** argv) {
     }
     try {
         const std::filesystem::path indexFile = argv[1];
-        const ArtTools::AtlasIndex index = ArtTools::ReadAtlasIndex(KPlugin::Files::ReadFileText(indexFile));
+        const ArtTools::AtlasIndex index =
+            ArtTools::ReadAtlasIndex(KPlugin::Files::ReadFileText(indexFile));
         std::vector<std::filesystem::path> stripes;
-        for (const std::string& stripe : index.stripes) stripes.push_back(indexFile.parent_path() / stripe);
+        for (const std::string& stripe : index.stripes)
+            stripes.push_back(indexFile.parent_path() / stripe);
         const Engine::Image page = Engine::LoadPngStripes(stripes);
         Engine::SavePng(ArtTools::DrawContactSheet(page, index), argv[2]);
         return EXIT_SUCCESS;

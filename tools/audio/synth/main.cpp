@@ -16,13 +16,17 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     try {
-        const AudioTools::Score score = AudioTools::ParseScore(KPlugin::Files::ReadFileText(argv[1]));
+        const AudioTools::Score score =
+            AudioTools::ParseScore(KPlugin::Files::ReadFileText(argv[1]));
         const std::vector<float> samples = AudioTools::Render(score);
-        // Clipping distorts audibly; the source should be turned down rather than the clip squashed.
+        // Clipping distorts audibly; the source should be turned down rather than the clip
+        // squashed.
         if (const float peak = AudioTools::Peak(samples); peak > 1.0f) {
-            throw std::runtime_error("the mix peaks at " + std::to_string(peak) + " and would clip: lower \"gain\"");
+            throw std::runtime_error("the mix peaks at " + std::to_string(peak) +
+                                     " and would clip: lower \"gain\"");
         }
-        KPlugin::Files::WriteFileAtomically(argv[2], AudioTools::EncodeWav(samples, score.sampleRate));
+        KPlugin::Files::WriteFileAtomically(argv[2],
+                                            AudioTools::EncodeWav(samples, score.sampleRate));
         return EXIT_SUCCESS;
     } catch (const std::exception& e) {
         std::cerr << "synth: " << argv[1] << ": " << e.what() << "\n";

@@ -18,21 +18,21 @@ A file the game could not load stops the join; FILE is then left as it was.
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> words(argv + 1, argv + argc);
-  if (!words.empty() && (words.front() == "--help" || words.front() == "-h")) {
-    std::cout << kUsage;
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (!words.empty() && (words.front() == "--help" || words.front() == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (words.size() < 2 || words.front() != "--out") {
+        std::cerr << kUsage;
+        return 2;
+    }
+    try {
+        const std::vector<std::filesystem::path> tables(words.begin() + 2, words.end());
+        KPlugin::Files::WriteFileAtomically(words[1], DataPack::JoinTables(tables));
+    } catch (const std::exception& error) {
+        std::cerr << "datapack: " << error.what() << '\n';
+        return 1;
+    }
     return 0;
-  }
-  if (words.size() < 2 || words.front() != "--out") {
-    std::cerr << kUsage;
-    return 2;
-  }
-  try {
-    const std::vector<std::filesystem::path> tables(words.begin() + 2, words.end());
-    KPlugin::Files::WriteFileAtomically(words[1], DataPack::JoinTables(tables));
-  } catch (const std::exception& error) {
-    std::cerr << "datapack: " << error.what() << '\n';
-    return 1;
-  }
-  return 0;
 }

@@ -35,9 +35,9 @@ Exit status: 0 when all is well, 1 when a level is not fit to ship, 2 for a usag
 )";
 
 struct Command {
-  const char* name;
-  std::vector<std::string> options;
-  int (*run)(const LevelTools::Options&, std::ostream&);
+    const char* name;
+    std::vector<std::string> options;
+    int (*run)(const LevelTools::Options&, std::ostream&);
 };
 
 const Command kCommands[] = {
@@ -49,29 +49,32 @@ const Command kCommands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> words(argv + 1, argv + argc);
-  if (words.empty()) {
-    std::cerr << kUsage;
-    return 2;
-  }
-  const auto asksForHelp = [](const std::string& word) { return word == "--help" || word == "-h"; };
-  if (words.front() == "help" || std::any_of(words.begin(), words.end(), asksForHelp)) {
-    std::cout << kUsage;
-    return 0;
-  }
-  for (const Command& command : kCommands) {
-    if (words.front() != command.name) continue;
-    try {
-      const LevelTools::Options options({words.begin() + 1, words.end()}, command.options);
-      return command.run(options, std::cout);
-    } catch (const LevelTools::UsageError& error) {
-      std::cerr << "levelgen " << command.name << ": " << error.what() << "\n(see levelgen --help)\n";
-      return 2;
-    } catch (const std::exception& error) {
-      std::cerr << "levelgen " << command.name << ": " << error.what() << '\n';
-      return 1;
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.empty()) {
+        std::cerr << kUsage;
+        return 2;
     }
-  }
-  std::cerr << "levelgen: unknown command \"" << words.front() << "\"\n(see levelgen --help)\n";
-  return 2;
+    const auto asksForHelp = [](const std::string& word) {
+        return word == "--help" || word == "-h";
+    };
+    if (words.front() == "help" || std::any_of(words.begin(), words.end(), asksForHelp)) {
+        std::cout << kUsage;
+        return 0;
+    }
+    for (const Command& command : kCommands) {
+        if (words.front() != command.name) continue;
+        try {
+            const LevelTools::Options options({words.begin() + 1, words.end()}, command.options);
+            return command.run(options, std::cout);
+        } catch (const LevelTools::UsageError& error) {
+            std::cerr << "levelgen " << command.name << ": " << error.what()
+                      << "\n(see levelgen --help)\n";
+            return 2;
+        } catch (const std::exception& error) {
+            std::cerr << "levelgen " << command.name << ": " << error.what() << '\n';
+            return 1;
+        }
+    }
+    std::cerr << "levelgen: unknown command \"" << words.front() << "\"\n(see levelgen --help)\n";
+    return 2;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The running game as the first scene has it: the engine's services on the frame loop, the
-// utility behaviour, then the client with all its modules started on the small table database of ClientFixture, the desktop host on the bridge and
-// the wall clock at 2026-03-14 09:30 at UTC+8. Tests step frames and move the clock.
+// utility behaviour, then the client with all its modules started on the small table database of
+// ClientFixture, the desktop host on the bridge and the wall clock at 2026-03-14 09:30 at UTC+8.
+// Tests step frames and move the clock.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -46,9 +47,12 @@ protected:
 
     // The local stamp of 2026-03-14 plus `days`, at hour:minute:second, at UTC+8.
     static std::int64_t At(int days, int hour, int minute = 0, int second = 0) {
-        return START_UNIX_SECONDS - (9 * 3600 + 30 * 60) + days * 86400 + hour * 3600 + minute * 60 + second;
+        return START_UNIX_SECONDS - (9 * 3600 + 30 * 60) + days * 86400 + hour * 3600 +
+               minute * 60 + second;
     }
-    void SetClock(std::int64_t stamp) { clock->Set(KPlugin::Time::UtcMilliseconds(std::chrono::seconds(stamp))); }
+    void SetClock(std::int64_t stamp) {
+        clock->Set(KPlugin::Time::UtcMilliseconds(std::chrono::seconds(stamp)));
+    }
 
     KPlugin::Data::Json::JRef<KPlugin::Data::Json::JObject> SavedDocument() const {
         return KPlugin::Data::Json::JObject::Parse(data.Folder().Read("SaveData"));
@@ -66,7 +70,9 @@ private:
 class EventCounter {
 public:
     explicit EventCounter(const GameClient::ClientEvent& event)
-        : event_(event), token_(event.Register([this](const GameClient::ClientEvent&, const GameClient::EventArgs&) { ++count; })) {}
+        : event_(event),
+          token_(event.Register(
+              [this](const GameClient::ClientEvent&, const GameClient::EventArgs&) { ++count; })) {}
     ~EventCounter() { event_.Remove(token_); }
     EventCounter(const EventCounter&) = delete;
     EventCounter& operator=(const EventCounter&) = delete;
@@ -86,7 +92,9 @@ public:
         calls.push_back("gain " + std::to_string(static_cast<int>(type)));
     }
     void HideWallpaper() override { calls.push_back("hide wallpaper"); }
-    void ShowWallpaper(const std::string& texturePath) override { calls.push_back("show " + texturePath); }
+    void ShowWallpaper(const std::string& texturePath) override {
+        calls.push_back("show " + texturePath);
+    }
 
     std::vector<std::string> calls;
 };

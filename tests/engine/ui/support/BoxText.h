@@ -10,7 +10,8 @@ namespace EngineTest {
 class BoxText final : public Engine::TextRenderer, private Engine::GlyphSource {
 public:
     Engine::TextMetrics Measure(std::string_view utf8, const Engine::TextStyle& style) override;
-    Engine::RasterisedText Rasterise(std::string_view utf8, const Engine::TextStyle& style) override;
+    Engine::RasterisedText Rasterise(std::string_view utf8,
+                                     const Engine::TextStyle& style) override;
     int rasterised = 0;
 
 private:

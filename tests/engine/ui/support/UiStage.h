@@ -38,7 +38,8 @@ struct UiStage {
     }
 
     // A nested canvas, with a hit-tester, that draws as a layer of its own.
-    static Engine::Canvas* OverrideCanvas(Engine::Node* parent, const std::string& name, int sortingOrder) {
+    static Engine::Canvas* OverrideCanvas(Engine::Node* parent, const std::string& name,
+                                          int sortingOrder) {
         Engine::Node* node = Panel(parent, name, {0, 0, 540, 960});
         auto* canvas = node->AddComponent<Engine::Canvas>();
         canvas->SetOverrideSorting(true);
@@ -47,7 +48,8 @@ struct UiStage {
         return canvas;
     }
 
-    static Engine::Node* Panel(Engine::Node* parent, const std::string& name, Engine::FloatRect pixels) {
+    static Engine::Node* Panel(Engine::Node* parent, const std::string& name,
+                               Engine::FloatRect pixels) {
         Engine::Node* node = Engine::Node::Create(name, parent);
         auto* rect = node->AddComponent<Engine::RectTransform>();
         rect->SetAnchors({0, 1}, {0, 1});
@@ -58,16 +60,21 @@ struct UiStage {
     }
 
     // A whole texture as a sprite.
-    static std::shared_ptr<const Engine::Sprite> WholeSprite(std::string name, Engine::TextureId texture,
-                                                            Engine::TextureSize size, std::filesystem::path file = {}) {
-        auto page = std::make_shared<const Engine::Texture2D>(Engine::Texture2D{texture, size, {std::move(file)}});
-        const Engine::FloatRect whole{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+    static std::shared_ptr<const Engine::Sprite> WholeSprite(std::string name,
+                                                             Engine::TextureId texture,
+                                                             Engine::TextureSize size,
+                                                             std::filesystem::path file = {}) {
+        auto page = std::make_shared<const Engine::Texture2D>(
+            Engine::Texture2D{texture, size, {std::move(file)}});
+        const Engine::FloatRect whole{0, 0, static_cast<float>(size.width),
+                                      static_cast<float>(size.height)};
         return std::make_shared<const Engine::Sprite>(
             Engine::MakeSprite(std::move(name), std::move(page), whole, {}, {0.5f, 0.5f}));
     }
 
     // A panel with a plain image that pointers can hit.
-    static Engine::UiImage* Picture(Engine::Node* parent, const std::string& name, Engine::FloatRect pixels) {
+    static Engine::UiImage* Picture(Engine::Node* parent, const std::string& name,
+                                    Engine::FloatRect pixels) {
         return Panel(parent, name, pixels)->AddComponent<Engine::UiImage>();
     }
 

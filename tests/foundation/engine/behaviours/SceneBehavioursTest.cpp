@@ -104,7 +104,8 @@ TEST_F(SceneBehavioursTest, LoadPrefabOnAwakeMakesTheGivenThenTheNamedTemplates)
         ASSERT_NE(madeBanner, nullptr);
         EXPECT_EQ(madeCoin->Parent(), asParent ? host : nullptr);
         EXPECT_EQ(madeBanner->Parent(), asParent ? host : nullptr);
-        EXPECT_EQ(madeCoin->WorldPosition(), asParent ? Engine::Vector3(101, 0, 0) : Engine::Vector3(1, 0, 0));
+        EXPECT_EQ(madeCoin->WorldPosition(),
+                  asParent ? Engine::Vector3(101, 0, 0) : Engine::Vector3(1, 0, 0));
         if (asParent) {
             EXPECT_EQ(host->Child(0), madeCoin) << "given templates first";
         }

@@ -40,8 +40,12 @@ protected:
 
 std::shared_ptr<const Engine::Template> MakeTemplate(const std::string& name) {
     static std::once_flag registered;
-    std::call_once(registered, [] { Engine::TypeRegistry::Register<Probe>("PoolTestProbe").Field("uses", &Probe::uses); });
-    const std::string document = R"({"name": ")" + name + R"(", "position": [7, 7, 0], "components": [{"type": "PoolTestProbe"}]})";
+    std::call_once(registered, [] {
+        Engine::TypeRegistry::Register<Probe>("PoolTestProbe").Field("uses", &Probe::uses);
+    });
+    const std::string document =
+        R"({"name": ")" + name +
+        R"(", "position": [7, 7, 0], "components": [{"type": "PoolTestProbe"}]})";
     return std::make_shared<const Engine::Template>(Engine::ReadTemplate(document, name + ".json"));
 }
 
@@ -67,7 +71,8 @@ TEST_F(PoolTest, SpawnGivesAnActiveInstanceUnderThePoolAtTheAskedPlace) {
     EXPECT_TRUE(ins->ActiveInHierarchy());
     EXPECT_EQ(ins->WorldPosition(), Vector3(3, 4, 0));
     EXPECT_EQ(ins->WorldEulerAngles(), Vector3(0, 0, 90));
-    EXPECT_EQ(pool->Spawn(ball)->WorldPosition(), Vector3(0, 0, 0)) << "the template's own position is not used";
+    EXPECT_EQ(pool->Spawn(ball)->WorldPosition(), Vector3(0, 0, 0))
+        << "the template's own position is not used";
 }
 
 TEST_F(PoolTest, AReturnedInstanceIsParkedThenReusedAtTheNewPlaceWithItsFieldsKept) {
@@ -118,9 +123,11 @@ TEST_F(PoolTest, PoolMessagesFollowActivationAndOnlyWhenAskedFor) {
         pool->Despawn(ins);
         pool->Spawn(ball);
 
-        const std::vector<std::string> withMessages = {"OnCreated", "OnEnabled", "OnPoolSpawn", "OnDisabled",
-                                                       "OnPoolDespawn", "OnEnabled", "OnPoolSpawn"};
-        const std::vector<std::string> without = {"OnCreated", "OnEnabled", "OnDisabled", "OnEnabled"};
+        const std::vector<std::string> withMessages = {"OnCreated",  "OnEnabled",     "OnPoolSpawn",
+                                                       "OnDisabled", "OnPoolDespawn", "OnEnabled",
+                                                       "OnPoolSpawn"};
+        const std::vector<std::string> without = {"OnCreated", "OnEnabled", "OnDisabled",
+                                                  "OnEnabled"};
         EXPECT_EQ(journal, send ? withMessages : without);
     }
 }
@@ -163,7 +170,8 @@ TEST_F(PoolTest, DespawnAllParksEveryHandedOutInstanceOfOneTemplateOnly) {
 }
 
 TEST_F(PoolTest, DespawnAllOfATemplateNeverSpawnedIsAnArgumentError) {
-    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { pool->DespawnAll(ball); }), "没有找到prefab对应的实例池Ball");
+    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { pool->DespawnAll(ball); }),
+              "没有找到prefab对应的实例池Ball");
 }
 
 TEST_F(PoolTest, AParkedInstanceDestroyedFromOutsideIsSkippedWithAnError) {
@@ -175,7 +183,9 @@ TEST_F(PoolTest, AParkedInstanceDestroyedFromOutsideIsSkippedWithAnError) {
 
     Engine::LogRecorder log;
     EXPECT_EQ(pool->Spawn(ball), kept);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "生成物体:Ball时出错，回收池中的一个实例为空，你是否手动的销毁了该物体"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error,
+                     "生成物体:Ball时出错，回收池中的一个实例为空，你是否手动的销毁了该物体"));
 
     Node* fresh = pool->Spawn(ball);
     EXPECT_NE(fresh, kept);
@@ -189,7 +199,8 @@ TEST_F(PoolTest, ReturningWhatThePoolDidNotHandOutDestroysItWithAnError) {
 
     for (Node* ins : {stranger, twice}) {
         SCOPED_TRACE(ins->Name());
-        const std::string expected = ins->Describe() + " 没有找到回收实例对应的列表,将会直接销毁该物体" +
+        const std::string expected = ins->Describe() +
+                                     " 没有找到回收实例对应的列表,将会直接销毁该物体" +
                                      std::to_string(ins->GetInstanceId());
         Engine::LogRecorder log;
         pool->Despawn(ins);
@@ -202,7 +213,8 @@ TEST_F(PoolTest, ReturningNothingIsAnArgumentError) {
     Node* destroyed = pool->Spawn(ball);
     Engine::Destroy(destroyed);
     for (Node* ins : {static_cast<Node*>(nullptr), destroyed})
-        EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { pool->Despawn(ins); }), "ins回收实例不能为空");
+        EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { pool->Despawn(ins); }),
+                  "ins回收实例不能为空");
     EXPECT_THROW(pool->Spawn(nullptr), std::invalid_argument);
 }
 

@@ -19,7 +19,8 @@ int ModulesPerSide(const Image& picture) { return picture.Width() / kModule - 2 
 
 // The colour of a symbol module (quiet zone excluded), read at the module's centre.
 Color32 Module(const Image& picture, int column, int row) {
-    return picture.At((column + kQuiet) * kModule + kModule / 2, (row + kQuiet) * kModule + kModule / 2);
+    return picture.At((column + kQuiet) * kModule + kModule / 2,
+                      (row + kQuiet) * kModule + kModule / 2);
 }
 
 // The 7 x 7 finder pattern whose top-left module is (column, row): a dark ring, a light ring and
@@ -29,7 +30,8 @@ bool IsFinder(const Image& picture, int column, int row, Color32 dark) {
         for (int x = 0; x < 7; ++x) {
             const bool outerRing = x == 0 || x == 6 || y == 0 || y == 6;
             const bool centre = x >= 2 && x <= 4 && y >= 2 && y <= 4;
-            if ((Module(picture, column + x, row + y) == dark) != (outerRing || centre)) return false;
+            if ((Module(picture, column + x, row + y) == dark) != (outerRing || centre))
+                return false;
         }
     }
     return true;
@@ -51,7 +53,8 @@ TEST(QRGeneratorTest, TheSmallestSymbolThatHoldsTheTextIsChosen) {
         {"an 18th byte needs version 2", "abcdefghijklmnopqr", 0, 25},
         {"41 digits fit version 1 when encoded as numbers", std::string(41, '7'), 0, 21},
         {"a 42nd digit needs version 2", std::string(42, '7'), 0, 25},
-        {"25 capitals, digits and spaces fit version 1 as alphanumerics", "HELLO WORLD 0123456789ABC", 0, 21},
+        {"25 capitals, digits and spaces fit version 1 as alphanumerics",
+         "HELLO WORLD 0123456789ABC", 0, 21},
         {"M holds 14 bytes in version 1", "abcdefghijklmn", 1, 21},
         {"Q holds 11 bytes in version 1", "abcdefghijk", 2, 21},
         {"H holds 14 bytes in version 2", "abcdefghijklmn", 3, 25},
@@ -59,7 +62,8 @@ TEST(QRGeneratorTest, TheSmallestSymbolThatHoldsTheTextIsChosen) {
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.why);
-        const Image picture = QRGenerator::EncodeString(c.text, Engine::Color::Black(), Engine::Color::White(), c.level);
+        const Image picture = QRGenerator::EncodeString(c.text, Engine::Color::Black(),
+                                                        Engine::Color::White(), c.level);
         EXPECT_EQ(picture.Width(), (c.modules + 8) * kModule);
         EXPECT_EQ(picture.Height(), picture.Width());
         EXPECT_EQ(ModulesPerSide(picture), c.modules);
@@ -80,7 +84,8 @@ TEST(QRGeneratorTest, TheDefaultPictureIsBlackModulesOnWhiteInWholeModuleSquares
             const int column = x / kModule - kQuiet;
             const int row = y / kModule - kQuiet;
             const bool quiet = column < 0 || row < 0 || column >= modules || row >= modules;
-            ASSERT_EQ(pixel, quiet ? Color32::White() : Module(picture, column, row)) << x << "," << y;
+            ASSERT_EQ(pixel, quiet ? Color32::White() : Module(picture, column, row))
+                << x << "," << y;
         }
     }
     EXPECT_TRUE(sawBlack);
@@ -114,7 +119,8 @@ TEST(QRGeneratorTest, UnusableInputIsRefused) {
     // The largest symbol holds 2953 bytes at level L and 1273 at H.
     EXPECT_NO_THROW(QRGenerator::EncodeString(std::string(2953, 'a')));
     EXPECT_THROW(QRGenerator::EncodeString(std::string(2954, 'a')), std::length_error);
-    EXPECT_THROW(QRGenerator::EncodeString(std::string(1274, 'a'), black, white, 3), std::length_error);
+    EXPECT_THROW(QRGenerator::EncodeString(std::string(1274, 'a'), black, white, 3),
+                 std::length_error);
 }
 
 }  // namespace

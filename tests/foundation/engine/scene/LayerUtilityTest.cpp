@@ -15,12 +15,14 @@ TEST(LayerUtilityTest, AMaskNamesTheLayerOfItsHighestBit) {
     const struct {
         int mask;
         int index;
-    } cases[] = {{1, 0}, {1 << 3, 3}, {(1 << 3) | (1 << 5), 5}, {1 << 30, 30}, {0, -1}, {-1, -1}, {INT_MIN, -1}};
+    } cases[] = {{1, 0},   {1 << 3, 3},  {(1 << 3) | (1 << 5), 5}, {1 << 30, 30}, {0, -1},
+                 {-1, -1}, {INT_MIN, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mask);
         Engine::LogRecorder log;
         EXPECT_EQ(GetLayerIndex(c.mask), c.index);
-        EXPECT_EQ(log.Contains(Engine::LogLevel::Error, "获取layermask的序号时出错"), c.index == -1);
+        EXPECT_EQ(log.Contains(Engine::LogLevel::Error, "获取layermask的序号时出错"),
+                  c.index == -1);
     }
 }
 
@@ -47,7 +49,8 @@ TEST(LayerUtilityTest, LayersAreSetOnTheNodeOrOnItsWholeTree) {
     EXPECT_EQ(child->Layer(), 0);
 
     SetLayerRecursion(*root, 1 << 5);
-    for (const Engine::Node* node : {root, child, grandchild}) EXPECT_EQ(node->Layer(), 5) << node->Name();
+    for (const Engine::Node* node : {root, child, grandchild})
+        EXPECT_EQ(node->Layer(), 5) << node->Name();
 
     SetLayerRecursionByIndex(*child, 9);
     EXPECT_EQ(root->Layer(), 5);

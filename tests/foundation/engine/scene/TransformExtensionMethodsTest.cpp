@@ -97,7 +97,8 @@ TEST_F(TransformExtensionsTest, FindInAllChildSearchesActiveNodesDepthFirstFromT
     hidden->SetActive(false);
 
     EXPECT_EQ(FindInAllChild(*dialog, "Dialog"), dialog);
-    EXPECT_EQ(FindInAllChild(*dialog, "BtnOK"), deep) << "depth first: the panel's child comes first";
+    EXPECT_EQ(FindInAllChild(*dialog, "BtnOK"), deep)
+        << "depth first: the panel's child comes first";
     EXPECT_EQ(FindInAllChild(*shallow, "BtnOK"), shallow);
     EXPECT_EQ(FindInAllChild(*dialog, "Btn"), nullptr) << "exact names only";
     EXPECT_EQ(FindInAllChild(*dialog, "BtnClose"), nullptr) << "inactive subtrees are not visited";

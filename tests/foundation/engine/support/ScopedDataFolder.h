@@ -27,7 +27,9 @@ public:
     ScopedDataFolder(const ScopedDataFolder&) = delete;
     ScopedDataFolder& operator=(const ScopedDataFolder&) = delete;
 
-    static std::filesystem::path PackagedKeys() { return std::filesystem::path(BALLSORT_SOURCE_DIR) / "content/keys"; }
+    static std::filesystem::path PackagedKeys() {
+        return std::filesystem::path(BALLSORT_SOURCE_DIR) / "content/keys";
+    }
 
     const TempFolder& Folder() const { return folder_; }
 

@@ -16,7 +16,8 @@ TEST(MathUtilityTest, UniformLerpAdvancesByTheFrameTimeAndStopsAtTheEnd) {
     EXPECT_FLOAT_EQ(UniformLerp(10, 20, timer, 0.5f), 12.5f);
     EXPECT_FLOAT_EQ(timer, 0.125f);
     world.Step(0.25f);
-    const Engine::Vector3 half = UniformLerp(Engine::Vector3(0, 0, 0), Engine::Vector3(4, 8, -2), timer, 0.5f);
+    const Engine::Vector3 half =
+        UniformLerp(Engine::Vector3(0, 0, 0), Engine::Vector3(4, 8, -2), timer, 0.5f);
     EXPECT_EQ(half, Engine::Vector3(2, 4, -1));
     float last = 0;
     for (int i = 0; i < 4; ++i) {
@@ -42,7 +43,8 @@ TEST(MathUtilityTest, MoveTowardsAngleTurnsEachComponentTheShortWay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
-        const Engine::Vector3 turned = MoveTowardsAngle({c.from, 0, c.from}, {c.to, 90, c.to}, c.step);
+        const Engine::Vector3 turned =
+            MoveTowardsAngle({c.from, 0, c.from}, {c.to, 90, c.to}, c.step);
         EXPECT_FLOAT_EQ(turned.x, c.expected);
         EXPECT_FLOAT_EQ(turned.y, c.step) << "components turn on their own";
         EXPECT_FLOAT_EQ(turned.z, c.expected);

@@ -15,7 +15,9 @@ using namespace std::chrono_literals;
 
 class StopWatchUtilTest : public testing::Test {
 protected:
-    StopWatchUtilTest() { SetClock([this] { return now; }); }
+    StopWatchUtilTest() {
+        SetClock([this] { return now; });
+    }
     ~StopWatchUtilTest() override { SetClock({}); }
 
     std::chrono::nanoseconds now = 1h;

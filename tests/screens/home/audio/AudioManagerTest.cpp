@@ -31,7 +31,8 @@ struct Sound {
 
     Sound() {
         std::filesystem::create_directories(content / "Audio");
-        for (const char* clip : {"click.wav", "Music1.ogg", "Music2.ogg"}) WriteFileForTest(content / "Audio" / clip, clip);
+        for (const char* clip : {"click.wav", "Music1.ogg", "Music2.ogg"})
+            WriteFileForTest(content / "Audio" / clip, clip);
         AppFolders::SetContentPath(content.Path());
         AppFolders::SetPersistentDataPath(data.Path());
         StoredSettings::CloseShared();
@@ -46,7 +47,9 @@ struct Sound {
         AppFolders::SetContentPath(previousContent);
         AppFolders::SetPersistentDataPath(previousData);
     }
-    std::string Music() const { return audio.Music() ? audio.PathOf(audio.Music()).filename().string() : ""; }
+    std::string Music() const {
+        return audio.Music() ? audio.PathOf(audio.Music()).filename().string() : "";
+    }
 };
 
 // The manager's object as a scene builds it: two player children with their own sources.
@@ -145,13 +148,15 @@ TEST(AudioManager, ARewardedVideoSilencesMusicOnlyWhenItWasOn) {
         float after;
         bool trackAfter;
     };
-    for (const Case c : {Case{1, 0, 1, true}, Case{0, 0, 0, false}, Case{0.5f, 0.5f, 0.5f, false}}) {
+    for (const Case c :
+         {Case{1, 0, 1, true}, Case{0, 0, 0, false}, Case{0.5f, 0.5f, 0.5f, false}}) {
         Sound s;
         Scene scene;
         scene.music->SetVol(c.before);
         scene.manager->VideoPlayStart();
         EXPECT_FLOAT_EQ(scene.music->Vol(), c.during) << "music at " << c.before;
-        EXPECT_FLOAT_EQ(StoredSettings::Shared().GetFloat("MusicVol", -1), c.during) << "music at " << c.before;
+        EXPECT_FLOAT_EQ(StoredSettings::Shared().GetFloat("MusicVol", -1), c.during)
+            << "music at " << c.before;
         scene.manager->VideoPlayCancel();
         EXPECT_FLOAT_EQ(scene.music->Vol(), c.after) << "music at " << c.before;
         EXPECT_EQ(s.audio.MusicPlaying(), c.trackAfter) << "music at " << c.before;

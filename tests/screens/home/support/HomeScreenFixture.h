@@ -17,7 +17,9 @@ namespace TestSupport {
 class HomeScreenFixture : public ScreenFixture {
 protected:
     // The native configuration layer the host hands over at start-up.
-    void SupportIAP(bool on) { host->Settings().config->Set("SupportIAP", KPlugin::Data::Json::JBool::New(on)); }
+    void SupportIAP(bool on) {
+        host->Settings().config->Set("SupportIAP", KPlugin::Data::Json::JBool::New(on));
+    }
 
     // The new-player pack has been offered and the time-limited gift introduced, so with
     // purchases supported both entries are due.
@@ -42,7 +44,8 @@ protected:
     // The text of the toast on screen, or "" when none shows.
     static std::string TipText() {
         UI::CommonTip* tip = UI::CommonTip::Ins();
-        return tip && tip->GetNode()->ActiveInHierarchy() && tip->Content ? tip->Content->GetText() : std::string();
+        return tip && tip->GetNode()->ActiveInHierarchy() && tip->Content ? tip->Content->GetText()
+                                                                          : std::string();
     }
 
     GameClient::Client& Game() { return *GameClient::Client::Ins(); }

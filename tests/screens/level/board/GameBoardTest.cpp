@@ -55,7 +55,8 @@ protected:
         auto data = std::make_shared<Game::LevelData>();
         data->ID = data->Level = level;
         data->BottleCount = bottleCount;
-        for (const auto& codes : position) data->InfoList.push_back({codes, static_cast<int>(codes.size())});
+        for (const auto& codes : position)
+            data->InfoList.push_back({codes, static_cast<int>(codes.size())});
         data->count = static_cast<int>(position.size());
         data->EmptyBottleCount = bottleCount - data->count;
         Levels().dicLevelDatas[level] = data;
@@ -86,7 +87,8 @@ protected:
         Position stacks;
         for (const auto& bottle : Manager().bottlesList) {
             std::vector<int> codes;
-            for (const auto& ball : bottle->thisBallsStack) codes.push_back(Game::CodeOfColor(ball->color));
+            for (const auto& ball : bottle->thisBallsStack)
+                codes.push_back(Game::CodeOfColor(ball->color));
             stacks.push_back(codes);
         }
         return stacks;
@@ -99,7 +101,9 @@ protected:
         Advance(1.5);
     }
 
-    static std::string Shown(const Engine::Ref<Engine::Text>& text) { return text ? text->GetText() : "<none>"; }
+    static std::string Shown(const Engine::Ref<Engine::Text>& text) {
+        return text ? text->GetText() : "<none>";
+    }
 
     static std::string LastTip() {
         const UI::CommonTip* tip = UI::CommonTip::Ins();
@@ -158,15 +162,18 @@ TEST_P(PropButtonTest, TapFollowsTheUnlockLevelAndTheCount) {
     const char* button = nullptr;
     switch (c.prop) {
         case PropKind::Undo:
-            count = &GameClient::GameModule::PropRevokeNum, setCount = &GameClient::GameModule::SetPropRevokeNum;
+            count = &GameClient::GameModule::PropRevokeNum,
+            setCount = &GameClient::GameModule::SetPropRevokeNum;
             button = "Props/PropRevoke/BtnRevoke";
             break;
         case PropKind::Shuffle:
-            count = &GameClient::GameModule::PropTransNum, setCount = &GameClient::GameModule::SetPropTransNum;
+            count = &GameClient::GameModule::PropTransNum,
+            setCount = &GameClient::GameModule::SetPropTransNum;
             button = "Props/PropTrans/BtnTrans";
             break;
         case PropKind::AutoFinish:
-            count = &GameClient::GameModule::PropMagicNum, setCount = &GameClient::GameModule::SetPropMagicNum;
+            count = &GameClient::GameModule::PropMagicNum,
+            setCount = &GameClient::GameModule::SetPropMagicNum;
             button = "Props/PropAuto/BtnAuto";
             break;
     }
@@ -190,16 +197,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PropCase{"undo locked below level 3", PropKind::Undo, 2, 5, true, 5, false, "level 3"},
         PropCase{"undo free on level 3", PropKind::Undo, 3, 0, true, 0, true, ""},
-        PropCase{"undo on level 3 with nothing to undo", PropKind::Undo, 3, 0, false, 0, false, "Nothing to undo"},
+        PropCase{"undo on level 3 with nothing to undo", PropKind::Undo, 3, 0, false, 0, false,
+                 "Nothing to undo"},
         PropCase{"undo charged above level 3", PropKind::Undo, 4, 2, true, 1, true, ""},
-        PropCase{"undo with nothing to undo costs nothing", PropKind::Undo, 4, 2, false, 2, false, "Nothing to undo"},
+        PropCase{"undo with nothing to undo costs nothing", PropKind::Undo, 4, 2, false, 2, false,
+                 "Nothing to undo"},
         PropCase{"undo at zero offers the prop", PropKind::Undo, 4, 0, true, 0, false, "", true},
-        PropCase{"shuffle locked below level 6", PropKind::Shuffle, 5, 1, false, 1, false, "level 6"},
+        PropCase{"shuffle locked below level 6", PropKind::Shuffle, 5, 1, false, 1, false,
+                 "level 6"},
         PropCase{"shuffle free on level 6", PropKind::Shuffle, 6, 0, false, 0, true, ""},
         PropCase{"shuffle charged above level 6", PropKind::Shuffle, 7, 1, false, 0, true, ""},
-        PropCase{"auto-finish locked below level 9", PropKind::AutoFinish, 8, 1, false, 1, false, "level 9"},
+        PropCase{"auto-finish locked below level 9", PropKind::AutoFinish, 8, 1, false, 1, false,
+                 "level 9"},
         PropCase{"auto-finish free on level 9", PropKind::AutoFinish, 9, 0, false, 0, true, ""},
-        PropCase{"auto-finish charged above level 9", PropKind::AutoFinish, 10, 3, false, 2, true, ""}),
+        PropCase{"auto-finish charged above level 9", PropKind::AutoFinish, 10, 3, false, 2, true,
+                 ""}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& ch : name)
@@ -227,9 +239,11 @@ TEST_F(GameBoardTest, CountsShowInfinityOnTheUnlockLevelAndAPlusAtZero) {
         bool revokeLocked, transLocked, autoLocked;
         const char *revoke, *trans, *magic;
     };
-    for (const Expect& e : {Expect{2, true, true, true, "✚", "4", "✚"}, Expect{3, false, true, true, "∞", "4", "✚"},
-                            Expect{6, false, false, true, "✚", "∞", "✚"}, Expect{9, false, false, false, "✚", "4", "∞"},
-                            Expect{12, false, false, false, "✚", "4", "✚"}}) {
+    for (const Expect& e :
+         {Expect{2, true, true, true, "✚", "4", "✚"}, Expect{3, false, true, true, "∞", "4", "✚"},
+          Expect{6, false, false, true, "✚", "∞", "✚"},
+          Expect{9, false, false, false, "✚", "4", "∞"},
+          Expect{12, false, false, false, "✚", "4", "✚"}}) {
         SCOPED_TRACE("level " + std::to_string(e.level));
         GameBoard& board = Play(e.level);
         EXPECT_EQ(board.revokeLock->ActiveSelf(), e.revokeLocked);
@@ -258,7 +272,8 @@ TEST_F(GameBoardTest, TheExtraBottleIsAddedOncePerLevelAndVipBottlesGoFirst) {
     EXPECT_EQ(Purse().PropBottleNum(), 3);
     EXPECT_EQ(Manager().bottlesList.size(), 5u);
     EXPECT_TRUE(Manager().isGet);
-    EXPECT_FALSE(board.btnBottle->GetNode()->ActiveSelf()) << "the button goes for the rest of the level";
+    EXPECT_FALSE(board.btnBottle->GetNode()->ActiveSelf())
+        << "the button goes for the rest of the level";
     EXPECT_NE(LastTip().find("bottle"), std::string::npos);
 
     board.OnAddBottleClick();
@@ -299,7 +314,8 @@ TEST_F(GameBoardTest, AFullBoardRefusesTheBottleWithoutCharging) {
 
 TEST_F(GameBoardTest, TheFreeBottleOfferOpensOverLevelsFromThreeWhileFreeUsesRemain) {
     Purse().SetFreeCellNums(2);
-    for (const auto& [level, offered] : {std::pair{2, false}, std::pair{3, true}, std::pair{5, true}}) {
+    for (const auto& [level, offered] :
+         {std::pair{2, false}, std::pair{3, true}, std::pair{5, true}}) {
         SCOPED_TRACE("level " + std::to_string(level));
         Play(level);
         EXPECT_EQ(Top<UI::AddBottleDialog>() != nullptr, offered);
@@ -319,7 +335,8 @@ TEST_F(GameBoardTest, MovesAndACompletedBottleSoundOnTheEffectChannel) {
     EXPECT_EQ(Audio().PathOf(Audio().LastEffect()).stem(), "BallUp");
     Tap(*BottleAt(2).GetNode());
     Advance(1.5);
-    EXPECT_GE(Audio().EffectsPlayed(), before + 3) << "the lift, the flight and the completed bottle";
+    EXPECT_GE(Audio().EffectsPlayed(), before + 3)
+        << "the lift, the flight and the completed bottle";
     EXPECT_EQ(Audio().PathOf(Audio().LastEffect()).stem(), "GameWin");
 }
 
@@ -397,7 +414,8 @@ TEST_F(GameBoardTest, ACompletedBottleSendsCoinsIntoThePiggyBankCounter) {
     EXPECT_LE(coins, 9);
     // The pulse starts 0.6 s after the coins and swings out by the end of its first 0.3 s.
     Advance(0.85);
-    EXPECT_GT(board.btnBank->GetNode()->LocalScale().x, 1.05f) << "the counter pulses as the coins arrive";
+    EXPECT_GT(board.btnBank->GetNode()->LocalScale().x, 1.05f)
+        << "the counter pulses as the coins arrive";
     Advance(0.25);
     EXPECT_EQ(tips->ChildCount(), before) << "every coin has landed";
     EXPECT_EQ(Shown(board.BankMoney), std::to_string(Purse().AddBankMoneyNum()));
@@ -421,7 +439,8 @@ TEST_F(GameBoardTest, StarMarkersSitAtAFifthHalfAndFourFifthsOfTheBar) {
     const Engine::Rect bar = board.sliTime->GetNode()->GetRectTransform()->GetRect();
     const float along[] = {0.2f, 0.5f, 0.8f};
     for (int i = 0; i < 3; ++i)
-        EXPECT_FLOAT_EQ(board.goStars[i]->Parent()->LocalPosition().x, bar.x + bar.width * along[i]);
+        EXPECT_FLOAT_EQ(board.goStars[i]->Parent()->LocalPosition().x,
+                        bar.x + bar.width * along[i]);
 }
 
 // --- idle hint ----------------------------------------------------------------------------------
@@ -486,7 +505,8 @@ TEST_F(GameBoardTest, TheGiftButtonReturnsAfterTheConfiguredSecondsOnCountedFram
     const int seconds = Client().Config.game_rev_gift;
     GameBoard& three = Play(3);
     Advance(seconds + 5);
-    EXPECT_FALSE(three.btnGift->GetNode()->ActiveSelf()) << "the timer stands still on a tutorial level";
+    EXPECT_FALSE(three.btnGift->GetNode()->ActiveSelf())
+        << "the timer stands still on a tutorial level";
     CloseBoard();
 
     GameBoard& board = Play(5);
@@ -494,7 +514,8 @@ TEST_F(GameBoardTest, TheGiftButtonReturnsAfterTheConfiguredSecondsOnCountedFram
     EXPECT_FALSE(board.btnGift->GetNode()->ActiveSelf());
     Advance(6);
     ASSERT_TRUE(board.btnGift->GetNode()->ActiveSelf());
-    EXPECT_NEAR(board.btnGift->GetNode()->WorldPosition().x, board.transGiftStartPos->WorldPosition().x, 0.01);
+    EXPECT_NEAR(board.btnGift->GetNode()->WorldPosition().x,
+                board.transGiftStartPos->WorldPosition().x, 0.01);
 
     TapOnTop("Top/BtnGift");
     EXPECT_FALSE(board.btnGift->GetNode()->ActiveSelf());
@@ -518,7 +539,8 @@ TEST_F(GameBoardTest, ALevelStartedFromTheListOverTheLevelScreenRebuildsThatScre
     Step();
     UI::LevelItem* seven = nullptr;
     for (UI::CellViewsHolder* holder : list->scrollerLevel->VisibleCells())
-        if (auto* cell = holder->Root()->GetComponent<UI::LevelItem>(); cell->level == 7) seven = cell;
+        if (auto* cell = holder->Root()->GetComponent<UI::LevelItem>(); cell->level == 7)
+            seven = cell;
     ASSERT_NE(seven, nullptr);
     Tap(*seven->GetNode());
     Advance(0.5);
@@ -560,7 +582,8 @@ TEST_F(GameBoardTest, TheHintFingerIsMadeOnceAndThePropHintStopsWithTheScreen) {
 
     ASSERT_EQ(&Play(6), &board);
     int fingers = 0;
-    for (Engine::Node* child : board.guidefingerPOS->Children()) fingers += child->Name() == "Finger" ? 1 : 0;
+    for (Engine::Node* child : board.guidefingerPOS->Children())
+        fingers += child->Name() == "Finger" ? 1 : 0;
     EXPECT_EQ(fingers, 1);
 }
 

@@ -7,10 +7,10 @@
 #include "client/modules/ShopModule.h"
 #include "foundation/time/SUtility.h"
 #include "screens/home/MainBoard.h"
-#include "screens/level/offers/AddBottleDialog.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/dialogs/GamePauseDialog.h"
 #include "screens/level/dialogs/GameRewardDialog.h"
+#include "screens/level/offers/AddBottleDialog.h"
 #include "tests/screens/level/dialogs/LevelDialogFixture.h"
 
 namespace UI {
@@ -155,7 +155,8 @@ TEST_F(GamePauseDialogTest, ATriedBottleOrBallDressesTheBoardInPlayAndClosesTheD
         EXPECT_EQ(balls ? manager->currentBallID : manager->currentBuretID, balls ? 7 : 5);
         EXPECT_EQ(Top<GamePauseDialog>(), nullptr);
         const GameClient::ShopModule& shop = *GameClient::Client::Ins()->Shop;
-        EXPECT_NE(balls ? shop.currentBallStyleInfo->ID : shop.currentBuretStyleInfo->ID, balls ? 7 : 5)
+        EXPECT_NE(balls ? shop.currentBallStyleInfo->ID : shop.currentBuretStyleInfo->ID,
+                  balls ? 7 : 5)
             << "a try made the style the player's own choice";
     }
 }
@@ -173,9 +174,11 @@ TEST_F(GamePauseDialogTest, ATriedWallpaperClosesTheDialogOnlyWhileItIsStillOnTo
         Advance(0.3);
 
         EXPECT_EQ(manager->currentWallpaperID, 3);
-        EXPECT_EQ(tips, std::vector<std::string>{KPlugin::Localization::LocalizedUtil::T("GamePauseDialog_GetSuccess")});
+        EXPECT_EQ(tips, std::vector<std::string>{
+                            KPlugin::Localization::LocalizedUtil::T("GamePauseDialog_GetSuccess")});
         if (coveredMeanwhile) {
-            EXPECT_NE(Top<GameRewardDialog>(), nullptr) << "the delayed step closed the dialog on top";
+            EXPECT_NE(Top<GameRewardDialog>(), nullptr)
+                << "the delayed step closed the dialog on top";
             Menu().Back(false);
             EXPECT_EQ(Top<GamePauseDialog>(), &dialog);
         }

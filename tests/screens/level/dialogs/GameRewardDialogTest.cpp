@@ -21,7 +21,8 @@ protected:
 
     static std::vector<std::string> SpritesUnder(const Engine::Node& view) {
         std::vector<std::string> sprites;
-        for (int k = 0; k < view.ChildCount(); ++k) sprites.push_back(view.Child(k)->GetComponent<Engine::UiImage>()->SpriteName());
+        for (int k = 0; k < view.ChildCount(); ++k)
+            sprites.push_back(view.Child(k)->GetComponent<Engine::UiImage>()->SpriteName());
         return sprites;
     }
 };
@@ -35,7 +36,10 @@ TEST_F(GameRewardDialogTest, EachKindShowsItsOwnViewOnItsBackground) {
     };
     const Case cases[] = {
         {{UnlockType::Coin, 57}, "itemBG1", "coinItem", {}},
-        {{UnlockType::Ball, 3}, "itemBG1", "ballItem", {"Style3_Ball1", "Style3_Ball2", "Style3_Ball3"}},
+        {{UnlockType::Ball, 3},
+         "itemBG1",
+         "ballItem",
+         {"Style3_Ball1", "Style3_Ball2", "Style3_Ball3"}},
         {{UnlockType::Burst, 2}, "itemBG2", "burstItem", {"Style2_buret", "Style2_buret"}},
         {{UnlockType::WallPaper, 4}, "itemBG2", "wallPaperItem", {"Style4_WallPaper_shop"}},
     };
@@ -43,13 +47,15 @@ TEST_F(GameRewardDialogTest, EachKindShowsItsOwnViewOnItsBackground) {
         SCOPED_TRACE(c.view);
         GameRewardDialog& dialog = ShowReward(c.item);
         const std::pair<const char*, Engine::Node*> views[] = {
-            {"itemBG1", dialog.itemBG1.Get()},   {"itemBG2", dialog.itemBG2.Get()},       {"coinItem", dialog.coinItem.Get()},
-            {"ballItem", dialog.ballItem.Get()}, {"burstItem", dialog.burstItem.Get()}, {"wallPaperItem", dialog.wallPaperItem.Get()},
+            {"itemBG1", dialog.itemBG1.Get()},     {"itemBG2", dialog.itemBG2.Get()},
+            {"coinItem", dialog.coinItem.Get()},   {"ballItem", dialog.ballItem.Get()},
+            {"burstItem", dialog.burstItem.Get()}, {"wallPaperItem", dialog.wallPaperItem.Get()},
         };
         for (const auto& [name, view] : views) {
             const bool expected = std::string(name) == c.background || std::string(name) == c.view;
             EXPECT_EQ(view->ActiveSelf(), expected) << name;
-            if (expected && !c.sprites.empty() && std::string(name) == c.view) EXPECT_EQ(SpritesUnder(*view), c.sprites);
+            if (expected && !c.sprites.empty() && std::string(name) == c.view)
+                EXPECT_EQ(SpritesUnder(*view), c.sprites);
         }
         if (c.item.type == UnlockType::Coin) EXPECT_EQ(dialog.coinText->GetText(), "57");
         Menu().Back(false);
@@ -72,7 +78,8 @@ TEST_F(GameRewardDialogTest, ConfirmingSpendsTheChestRunsTheCallbackOnceAndClose
         Game().SetProGressBarNum(100);
         int calls = 0;
         Engine::Node* below = TopScreen();
-        ShowReward({UnlockType::Ball, 2}, withCallback ? std::function<void()>([&calls] { ++calls; }) : nullptr);
+        ShowReward({UnlockType::Ball, 2},
+                   withCallback ? std::function<void()>([&calls] { ++calls; }) : nullptr);
         TapOnTop("Panel/ConfirmBtn");
         Step();
         EXPECT_EQ(Game().ProGressBarNum(), 0);

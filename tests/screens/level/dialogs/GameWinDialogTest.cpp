@@ -4,9 +4,9 @@
 
 #include "engine/tween/Tweens.h"
 #include "screens/home/MainBoard.h"
-#include "screens/level/offers/AddBottleDialog.h"
 #include "screens/level/dialogs/GameRewardDialog.h"
 #include "screens/level/dialogs/GameWinDialog.h"
+#include "screens/level/offers/AddBottleDialog.h"
 #include "tests/screens/level/dialogs/LevelDialogFixture.h"
 
 namespace UI {
@@ -16,7 +16,8 @@ class GameWinDialogTest : public TestSupport::LevelDialogFixture {
 protected:
     int StarsShown() {
         int shown = 0;
-        for (const auto& star : Top<GameWinDialog>()->StarScales) shown += star->ActiveSelf() ? 1 : 0;
+        for (const auto& star : Top<GameWinDialog>()->StarScales)
+            shown += star->ActiveSelf() ? 1 : 0;
         return shown;
     }
 
@@ -63,7 +64,8 @@ TEST_F(GameWinDialogTest, TheBarCountsUpToTheStoredProgressAndTheChestOpensOnlyO
         int stored, added, shown;
         bool full;
     };
-    for (const Case& c : {Case{95, 12, 100, true}, Case{88, 12, 100, true}, Case{30, 12, 42, false}}) {
+    for (const Case& c :
+         {Case{95, 12, 100, true}, Case{88, 12, 100, true}, Case{30, 12, 42, false}}) {
         SCOPED_TRACE(c.stored);
         GameWinDialog& dialog = ShowWithProgress(c.stored, c.added);
         EXPECT_EQ(dialog.progressBar->GetText(), std::to_string(c.stored) + "%");

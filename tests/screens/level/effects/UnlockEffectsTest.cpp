@@ -27,7 +27,9 @@ TEST_F(UnlockEffectsTest, BuyingNeedsTheWholePriceAndLeavesTheChargeToTheShop) {
         SCOPED_TRACE(c.gold);
         std::vector<GameClient::EventArgs> heard;
         const auto token = GameClient::GameModule::EventRefreshShopBallItem.Register(
-            [&heard](const GameClient::ClientEvent&, const GameClient::EventArgs& args) { heard.push_back(args); });
+            [&heard](const GameClient::ClientEvent&, const GameClient::EventArgs& args) {
+                heard.push_back(args);
+            });
         Game().SetPlayerGold(c.gold);
         tips.clear();
         UnlockItemDialog::Show(300, 2, UnlockType::Ball);

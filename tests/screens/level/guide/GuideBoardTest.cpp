@@ -31,15 +31,17 @@ protected:
         GuideBoard* board = GuideBoard::Ins();
         if (!board) return "closed";
         if (!board->guideFinger->ActiveInHierarchy()) return "hidden";
-        const Engine::Vector3 tip = board->fingerParent->WorldPosition() -
-                                    Engine::Vector3{GuideBoard::FINGER_OFFSET_X, GuideBoard::FINGER_OFFSET_Y, 0};
+        const Engine::Vector3 tip =
+            board->fingerParent->WorldPosition() -
+            Engine::Vector3{GuideBoard::FINGER_OFFSET_X, GuideBoard::FINGER_OFFSET_Y, 0};
         auto at = [&](const Engine::Node* node) {
             const Engine::Vector3 d = node->WorldPosition() - tip;
             return d.x * d.x + d.y * d.y < 0.01f;
         };
         for (const auto& bottle : manager->bottlesList) {
             const std::string number = std::to_string(bottle->number);
-            if (const Game::Ball* top = bottle->TopBall(); top && at(top->GetNode())) return "ball " + number;
+            if (const Game::Ball* top = bottle->TopBall(); top && at(top->GetNode()))
+                return "ball " + number;
             if (at(bottle->GetNode())) return "bottle " + number;
         }
         return "somewhere else";
@@ -56,13 +58,22 @@ TEST_F(GuideBoardTest, TheFingerLeadsThroughTheLevelsFirstMovesAndThenHides) {
     };
     const std::vector<Case> cases = {
         {"level 1: lift, move, done", 1, {1, 2}, {"ball 1", "bottle 2", "hidden"}},
-        {"level 1: the other ball moved also ends it, and later lifts show nothing", 1, {2, 1, 1},
+        {"level 1: the other ball moved also ends it, and later lifts show nothing",
+         1,
+         {2, 1, 1},
          {"ball 1", "bottle 1", "hidden", "hidden"}},
-        {"level 2: the full bottle first, then the first bottle", 2, {2, 3, 1, 2},
+        {"level 2: the full bottle first, then the first bottle",
+         2,
+         {2, 3, 1, 2},
          {"ball 2", "bottle 3", "ball 1", "bottle 2", "hidden"}},
-        {"level 2: a lift nothing takes hides it, a put-back does not count as a move", 2, {1, 1, 2, 3},
+        {"level 2: a lift nothing takes hides it, a put-back does not count as a move",
+         2,
+         {1, 1, 2, 3},
          {"ball 2", "hidden", "hidden", "bottle 3", "ball 1"}},
-        {"level 2: a switch is hinted for the ball put back", 2, {2, 1}, {"ball 2", "bottle 3", "bottle 3"}},
+        {"level 2: a switch is hinted for the ball put back",
+         2,
+         {2, 1},
+         {"ball 2", "bottle 3", "bottle 3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,7 +94,8 @@ TEST_F(GuideBoardTest, EachLevelHasItsOwnTip) {
                                      std::pair{2, LString::GUIDEBOARD_STARTGUIDEBALL_1}}) {
         StartLevel(level);
         ASSERT_NE(GuideBoard::Ins(), nullptr);
-        EXPECT_EQ(GuideBoard::Ins()->tipText->GetText(), KPlugin::Localization::LocalizedUtil::T(key));
+        EXPECT_EQ(GuideBoard::Ins()->tipText->GetText(),
+                  KPlugin::Localization::LocalizedUtil::T(key));
         EXPECT_FALSE(GuideBoard::Ins()->tipText->GetText().empty());
         Menu().Back(false);
     }
@@ -104,7 +116,8 @@ TEST_F(GuideBoardTest, ALevelStartWhileItIsOpenRestartsItInPlace) {
     EXPECT_EQ(board->step, 1);
     TapBottles({1, 2});
     EXPECT_EQ(board->step, 2);
-    EXPECT_TRUE(board->guideFinger->ActiveInHierarchy()) << "two moves are hinted again from the restart";
+    EXPECT_TRUE(board->guideFinger->ActiveInHierarchy())
+        << "two moves are hinted again from the restart";
 }
 
 TEST_F(GuideBoardTest, TheNextLevelClosesItAndOnlyLevelTwoOpensItAgain) {
@@ -141,7 +154,8 @@ TEST_F(GuideBoardTest, TheBoardBelowIsPlayedThroughIt) {
     const Engine::EventSystem* events = Engine::EventSystem::Current();
     for (int x = 0; x <= Engine::Screen::Width(); x += Engine::Screen::Width() / 24) {
         for (int y = 0; y <= Engine::Screen::Height(); y += Engine::Screen::Height() / 24) {
-            const Engine::Node* hit = events->RaycastAt({static_cast<float>(x), static_cast<float>(y)});
+            const Engine::Node* hit =
+                events->RaycastAt({static_cast<float>(x), static_cast<float>(y)});
             for (; hit; hit = hit->Parent())
                 ASSERT_NE(hit, overlay) << "the tutorial catches a tap at " << x << ", " << y;
         }

@@ -26,9 +26,12 @@ protected:
 
     static Engine::Sequence& DemonstrationOf(GuideDialog& dialog, GuideType type) {
         switch (type) {
-            case GuideType::Revoke: return dialog.revokeGuide;
-            case GuideType::Transform: return dialog.transformGuide;
-            case GuideType::Magic: return dialog.magicGuide;
+            case GuideType::Revoke:
+                return dialog.revokeGuide;
+            case GuideType::Transform:
+                return dialog.transformGuide;
+            case GuideType::Magic:
+                return dialog.magicGuide;
         }
         throw std::logic_error("no such type");
     }
@@ -39,7 +42,8 @@ protected:
         for (const auto& ball : dialog.balls) {
             int found = -1;
             for (int slot = 0; slot < static_cast<int>(dialog.ballPosList.size()); ++slot) {
-                const Engine::Vector3 d = dialog.ballPosList[slot]->LocalPosition() - ball->LocalPosition();
+                const Engine::Vector3 d =
+                    dialog.ballPosList[slot]->LocalPosition() - ball->LocalPosition();
                 if (d.x * d.x + d.y * d.y < 0.01f) found = slot;
             }
             slots.push_back(found);
@@ -70,9 +74,21 @@ TEST_F(GuideDialogTest, EachPropHasItsTitleAndDemonstration) {
         double pass;
     };
     const std::vector<Case> cases = {
-        {GuideType::Revoke, LString::GuideDialog_Title_1, {0, 1, 2, 3, 13, 6, 7, 9, 10, 11, 14, 15}, false, 4.85},
-        {GuideType::Transform, LString::GuideDialog_Title_2, {1, 2, 0, 9, 3, 6, 5, 7, 11, 14, 10, 15}, false, 3.1},
-        {GuideType::Magic, LString::GuideDialog_Title_3, {0, 10, 5, 6, 7, 9, 1, 15, 2, 14, 11, 3}, true, 3.1},
+        {GuideType::Revoke,
+         LString::GuideDialog_Title_1,
+         {0, 1, 2, 3, 13, 6, 7, 9, 10, 11, 14, 15},
+         false,
+         4.85},
+        {GuideType::Transform,
+         LString::GuideDialog_Title_2,
+         {1, 2, 0, 9, 3, 6, 5, 7, 11, 14, 10, 15},
+         false,
+         3.1},
+        {GuideType::Magic,
+         LString::GuideDialog_Title_3,
+         {0, 10, 5, 6, 7, 9, 1, 15, 2, 14, 11, 3},
+         true,
+         3.1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -127,7 +143,8 @@ TEST_F(GuideDialogTest, AnUnknownPropIsReportedAndDemonstratesNothing) {
     GuideDialog* dialog = Open(static_cast<GuideType>(7));
     ASSERT_NE(dialog, nullptr);
     Advance(3);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Error on GuideType:the GuideType:7 can not be found."));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "Error on GuideType:the GuideType:7 can not be found."));
     for (GuideType type : {GuideType::Revoke, GuideType::Transform, GuideType::Magic})
         EXPECT_FALSE(DemonstrationOf(*dialog, type).IsActive());
     EXPECT_EQ(Slots(*dialog), START);
@@ -161,7 +178,8 @@ TEST_F(GuideDialogTest, NothingOfTheDemonstrationRunsOnOnceTheDialogHasGone) {
 
         EXPECT_FALSE(running.IsActive());
         if (kept) {
-            EXPECT_FALSE(kept->magicGuide.IsActive()) << "no demonstration started on the parked dialog";
+            EXPECT_FALSE(kept->magicGuide.IsActive())
+                << "no demonstration started on the parked dialog";
         }
         EXPECT_EQ(kept.Get() == nullptr, c.destroy);
         for (const auto& node : moved) {

@@ -23,7 +23,8 @@ protected:
         manager = Game::GameManager::Ins();
         ASSERT_NE(manager, nullptr);
         root = Engine::Node::Create("transMain");
-        for (int row = 1; row <= 3; ++row) Engine::Node::Create("Row" + std::to_string(row), root)->SetActive(false);
+        for (int row = 1; row <= 3; ++row)
+            Engine::Node::Create("Row" + std::to_string(row), root)->SetActive(false);
         UI::InstallGuideLink(manager->Link.Guide);
     }
 

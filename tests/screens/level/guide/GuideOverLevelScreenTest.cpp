@@ -36,14 +36,18 @@ protected:
         Advance(0.3);
     }
 
-    Game::Bottle& BottleAt(int number) const { return *Game::GameManager::Ins()->bottlesList.at(number - 1); }
+    Game::Bottle& BottleAt(int number) const {
+        return *Game::GameManager::Ins()->bottlesList.at(number - 1);
+    }
 
     // A finger down and up on the middle of `node`, as a player touches it.
     void Touch(const Engine::Node& node) {
         const Engine::Point pixel = PixelOf(node);
-        Feed(Engine::PointerEvent{Engine::PointerPhase::Down, 1, pixel, Engine::PointerSource::Touch});
+        Feed(Engine::PointerEvent{Engine::PointerPhase::Down, 1, pixel,
+                                  Engine::PointerSource::Touch});
         Step();
-        Feed(Engine::PointerEvent{Engine::PointerPhase::Up, 1, pixel, Engine::PointerSource::Touch});
+        Feed(
+            Engine::PointerEvent{Engine::PointerPhase::Up, 1, pixel, Engine::PointerSource::Touch});
         Step();
         Advance(0.5);
     }
@@ -75,9 +79,10 @@ TEST_F(GuideOverLevelScreenTest, EachPropsUnlockLevelOpensItsDemonstration) {
     const GameClient::ClientConfig& config = GameClient::Client::Ins()->Config;
     // With a free extra bottle in hand, the level screen offers that first.
     GameClient::Client::Ins()->Game->SetFreeCellNums(0);
-    for (const auto& [level, type] : {std::pair{config.back_rune_unlock, Game::GuideType::Revoke},
-                                      std::pair{config.transform_rune_unlock, Game::GuideType::Transform},
-                                      std::pair{config.seek_rune_unlock, Game::GuideType::Magic}}) {
+    for (const auto& [level, type] :
+         {std::pair{config.back_rune_unlock, Game::GuideType::Revoke},
+          std::pair{config.transform_rune_unlock, Game::GuideType::Transform},
+          std::pair{config.seek_rune_unlock, Game::GuideType::Magic}}) {
         SCOPED_TRACE(level);
         ASSERT_NO_FATAL_FAILURE(Play(level));
         const UI::GuideDialog* dialog = Top<UI::GuideDialog>();

@@ -65,7 +65,8 @@ TEST_P(BottleForCoins, ChargesTheExactPriceOrRefuses) {
     EXPECT_EQ(Purse().PlayerGold(), c.sold ? c.gold - 150 : c.gold);
     EXPECT_EQ(Bottles(), before + (c.sold ? 1 : 0));
     EXPECT_EQ(board->isGet, c.sold);
-    EXPECT_EQ(bottleButton->ActiveSelf(), !c.sold) << "the level screen's bottle button goes with the sale";
+    EXPECT_EQ(bottleButton->ActiveSelf(), !c.sold)
+        << "the level screen's bottle button goes with the sale";
     EXPECT_EQ(LastTip(), Text(c.sold ? "UI_GAMEBOARD_ONADDBOTTLECLICK" : "ShopDiaLog_Tips"));
     const bool stillOpen = Top<AddBottleDialog>() || Top<BuyBottleDialog>();
     EXPECT_EQ(stillOpen, !c.sold) << "a refusal leaves the offer open, a sale closes it";
@@ -108,16 +109,18 @@ TEST_P(BottleAlreadyTaken, NothingIsAddedOrCharged) {
     EXPECT_EQ(Purse().PlayerGold(), 1000);
     EXPECT_EQ(Bottles(), before);
     EXPECT_TRUE(board->isGet);
-    const bool open = c.beforePlay ? Top<AddBottleDialog>() != nullptr : Top<BuyBottleDialog>() != nullptr;
+    const bool open =
+        c.beforePlay ? Top<AddBottleDialog>() != nullptr : Top<BuyBottleDialog>() != nullptr;
     EXPECT_EQ(open, !c.beforePlay);
 }
 
-INSTANTIATE_TEST_SUITE_P(Offers, BottleAlreadyTaken,
-                         ::testing::Values(TakenCase{"DuringPlayCoins", false, true, "Content/useCoinBtn"},
-                                           TakenCase{"DuringPlayVideo", false, true, "Content/adsBtn"},
-                                           TakenCase{"BeforePlayCoins", true, false, "Content/BtnBuyBottle"},
-                                           TakenCase{"BeforePlayVideo", true, true, "Content/BtnAddBottle"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Offers, BottleAlreadyTaken,
+    ::testing::Values(TakenCase{"DuringPlayCoins", false, true, "Content/useCoinBtn"},
+                      TakenCase{"DuringPlayVideo", false, true, "Content/adsBtn"},
+                      TakenCase{"BeforePlayCoins", true, false, "Content/BtnBuyBottle"},
+                      TakenCase{"BeforePlayVideo", true, true, "Content/BtnAddBottle"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BottleOffers, TwoVideosBeforeTheFirstAnswerStillAddOneBottle) {
     OpenLevel();
@@ -174,7 +177,8 @@ TEST_F(BottleOffers, VideoButtonOnlyWhenAVideoIsReady) {
     Menu().Back(false);
     host->Settings().videoReady = true;
     OpenBuyBottle();
-    EXPECT_TRUE(TopScreen()->Find("Content/adsBtn")->ActiveSelf()) << "decided again at every showing";
+    EXPECT_TRUE(TopScreen()->Find("Content/adsBtn")->ActiveSelf())
+        << "decided again at every showing";
 }
 
 TEST_F(BottleOffers, BuyingDuringPlayStopsTheHintArrows) {
@@ -183,7 +187,8 @@ TEST_F(BottleOffers, BuyingDuringPlayStopsTheHintArrows) {
     // A lifted ball points the arrows at the bottles that take it.
     board->bottlesList.front()->OnPointerClick(Engine::PointerEventData{});
     int pointing = 0;
-    for (const auto& bottle : board->bottlesList) pointing += bottle->ArrowLight->GetNode()->ActiveSelf() ? 1 : 0;
+    for (const auto& bottle : board->bottlesList)
+        pointing += bottle->ArrowLight->GetNode()->ActiveSelf() ? 1 : 0;
     ASSERT_GT(pointing, 0);
     OpenBuyBottle();
     TapOnTop("Content/useCoinBtn");
@@ -221,7 +226,8 @@ TEST_P(BeforePlayChoice, OffersTheVideoOnlyWithAFreeBottleAndAVideo) {
     EXPECT_EQ(Top<AddBottleDialog>()->Title->GetText(),
               KPlugin::Localization::LocalizedUtil::T("GamePauseDialog_LevelInfo", {LEVEL}));
     EXPECT_EQ(Top<AddBottleDialog>()->TimesInfo->GetText(),
-              KPlugin::Localization::LocalizedUtil::T("UI_ADDBOTTLEDIALOG_CONTENT_TIMESINFO", {c.freeBottles}));
+              KPlugin::Localization::LocalizedUtil::T("UI_ADDBOTTLEDIALOG_CONTENT_TIMESINFO",
+                                                      {c.freeBottles}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, BeforePlayChoice,
@@ -241,7 +247,8 @@ TEST_F(BottleOffers, FreeBottleIsSpentBeforeTheVideoAndKeptOnlyWhenWatched) {
         OpenAddBottle();
         TapOnTop("Content/BtnAddBottle");
         EXPECT_EQ(Purse().FreeCellNums(), free - 1) << "spent at the tap";
-        EXPECT_EQ(TopScreen()->GetComponent<AddBottleDialog>(), nullptr) << "closed before the video";
+        EXPECT_EQ(TopScreen()->GetComponent<AddBottleDialog>(), nullptr)
+            << "closed before the video";
         AnswerVideo();
         const bool watched = outcome == Outcome::Succeed;
         EXPECT_EQ(Purse().FreeCellNums(), free - 1) << "not given back";
@@ -264,7 +271,8 @@ TEST_F(BottleOffers, LevelClockStandsStillWhileTheOfferBeforePlayIsOpen) {
     Step();
     EXPECT_TRUE(level.IsLevelStart);
     EXPECT_FALSE(board->isGet) << "declined";
-    EXPECT_TRUE(levelScreen->btnBottle->GetNode()->ActiveSelf()) << "the bottle stays on offer during play";
+    EXPECT_TRUE(levelScreen->btnBottle->GetNode()->ActiveSelf())
+        << "the bottle stays on offer during play";
     EXPECT_EQ(Top<AddBottleDialog>(), nullptr);
 }
 

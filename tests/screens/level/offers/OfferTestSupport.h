@@ -47,7 +47,9 @@ protected:
         UI::CommonTip* tip = UI::CommonTip::Ins();
         return tip && tip->Content ? tip->Content->GetText() : std::string();
     }
-    static std::string Text(std::string_view key) { return KPlugin::Localization::LocalizedUtil::T(key); }
+    static std::string Text(std::string_view key) {
+        return KPlugin::Localization::LocalizedUtil::T(key);
+    }
 
     UI::GameBoard* levelScreen = nullptr;
     Game::GameManager* board = nullptr;

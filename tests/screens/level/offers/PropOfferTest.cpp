@@ -2,8 +2,8 @@
 // the refusals, the video piece, the stopped game time and the time-limited gift's first turn.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -36,9 +36,12 @@ protected:
 
     int Count(PropItemType type) {
         switch (type) {
-            case PropItemType::Prop_Trans: return Purse().PropTransNum();
-            case PropItemType::Prop_Magic: return Purse().PropMagicNum();
-            default: return Purse().PropRevokeNum();
+            case PropItemType::Prop_Trans:
+                return Purse().PropTransNum();
+            case PropItemType::Prop_Magic:
+                return Purse().PropMagicNum();
+            default:
+                return Purse().PropRevokeNum();
         }
     }
 };
@@ -65,23 +68,27 @@ TEST_P(PropPrice, ChargesPricePerPieceOrRefuses) {
     for (int i = 1; i < c.pieces; ++i) TapOnTop("Content/BtnAdd");
     EXPECT_EQ(dialog.cost, c.cost);
     EXPECT_EQ(dialog.PropNums->GetText(), std::to_string(c.pieces));
-    EXPECT_EQ(dialog.CoinNums->GetText(),
-              LocalizedUtil::T(c.affordable ? "BuyPronDialog_RefreshInfo2" : "BuyPronDialog_RefreshInfo1", {c.cost, c.gold}));
+    EXPECT_EQ(
+        dialog.CoinNums->GetText(),
+        LocalizedUtil::T(c.affordable ? "BuyPronDialog_RefreshInfo2" : "BuyPronDialog_RefreshInfo1",
+                         {c.cost, c.gold}));
     TapOnTop("Content/BtnBuy");
     Step();
     EXPECT_EQ(Purse().PlayerGold(), c.affordable ? c.gold - c.cost : c.gold);
     EXPECT_EQ(Count(c.type), before + (c.affordable ? c.pieces : 0));
-    EXPECT_EQ(LastTip(), Text(c.affordable ? "BuyPronDialog_BuySuccess" : "BuyPronDialog_CoinNotEnough"));
+    EXPECT_EQ(LastTip(),
+              Text(c.affordable ? "BuyPronDialog_BuySuccess" : "BuyPronDialog_CoinNotEnough"));
     EXPECT_EQ(Top<BuyPropDialog>() == nullptr, c.affordable) << "a refusal leaves the offer open";
 }
 
-INSTANTIATE_TEST_SUITE_P(Offers, PropPrice,
-                         ::testing::Values(PriceCase{"OneUndo", PropItemType::Prop_Revoke, 1, 50, 50, true},
-                                           PriceCase{"OneUndoShort", PropItemType::Prop_Revoke, 1, 49, 50, false},
-                                           PriceCase{"ThreeShuffles", PropItemType::Prop_Trans, 3, 240, 240, true},
-                                           PriceCase{"ThreeShufflesShort", PropItemType::Prop_Trans, 3, 239, 240, false},
-                                           PriceCase{"TwoAutoFinishes", PropItemType::Prop_Magic, 2, 1000, 240, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Offers, PropPrice,
+    ::testing::Values(PriceCase{"OneUndo", PropItemType::Prop_Revoke, 1, 50, 50, true},
+                      PriceCase{"OneUndoShort", PropItemType::Prop_Revoke, 1, 49, 50, false},
+                      PriceCase{"ThreeShuffles", PropItemType::Prop_Trans, 3, 240, 240, true},
+                      PriceCase{"ThreeShufflesShort", PropItemType::Prop_Trans, 3, 239, 240, false},
+                      PriceCase{"TwoAutoFinishes", PropItemType::Prop_Magic, 2, 1000, 240, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PropOffer, CountStaysAtLeastOneAndIsKeptBetweenShowings) {
     Purse().SetPlayerGold(0);
@@ -152,7 +159,8 @@ TEST_P(PropForVideo, GrantsOnePieceForAWatchedVideo) {
     TapOnTop("Content/BtnAds");
     // The host answers in real frames while the game time stands still.
     Step(3);
-    EXPECT_EQ(Purse().PropTransNum(), before + (c.granted ? 1 : 0)) << "one piece whatever the count chosen";
+    EXPECT_EQ(Purse().PropTransNum(), before + (c.granted ? 1 : 0))
+        << "one piece whatever the count chosen";
     EXPECT_EQ(Purse().PlayerGold(), 300);
     EXPECT_EQ(Top<BuyPropDialog>() == nullptr, c.granted);
     if (c.granted) {
