@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
-#include "engine/render/Utf8.h"
 #include "engine/sdl/SdlSupport.h"
+#include "foundation/text/Utf8.h"
 
 namespace Engine {
 namespace {
@@ -122,8 +122,9 @@ TextLayout SdlText::Layout(std::string_view utf8, const TextStyle& style, int& m
     TextStyle clamped = style;
     clamped.size = std::clamp(style.size, 1, 1000);
     std::vector<TextRun> runs =
-        clamped.markup ? ParseMarkup(utf8, clamped.color, clamped.size)
-                       : std::vector<TextRun>{{DecodeUtf8(utf8), clamped.color, clamped.size}};
+        clamped.markup
+            ? ParseMarkup(utf8, clamped.color, clamped.size)
+            : std::vector<TextRun>{{KPlugin::Text::Decode(utf8), clamped.color, clamped.size}};
     TextLayout layout = LayoutText(runs, clamped, *this);
     missing = 0;
     for (const PlacedGlyph& glyph : layout.glyphs) missing += FontFor(glyph.codepoint) < 0 ? 1 : 0;
