@@ -6,6 +6,7 @@
 #include "foundation/json/JsonException.h"
 #include "foundation/json/JsonNumbers.h"
 #include "foundation/json/Utf16Units.h"
+#include "foundation/text/Utf8.h"
 
 namespace KPlugin::Data::Json {
 
@@ -212,9 +213,9 @@ bool JsonReader::LexString(char quote) {
     while (position_ != end_) {
         const auto c = static_cast<unsigned char>(*position_);
         if (c >= 0x80) {
-            const Utf16Units::CodePoint code =
-                Utf16Units::Decode(std::string_view(position_, end_ - position_), 0);
-            if (code.length > 1 || code.value != Utf16Units::kReplacement) {
+            const Text::CodePoint code = Text::DecodeAt(
+                std::string_view(position_, end_ - position_), 0, Text::Surrogates::Keep);
+            if (code.length > 1 || code.value != Text::kReplacement) {
                 position_ += code.length;
                 continue;
             }
@@ -438,9 +439,10 @@ bool JsonReader::EndOfText() {
 
 void JsonReader::InvalidCharacter(const char* at) const {
     // The whole character, not just its first byte.
-    const std::size_t length = static_cast<unsigned char>(*at) < 0x80
-                                   ? 1
-                                   : Utf16Units::Decode(std::string_view(at, end_ - at), 0).length;
+    const std::size_t length =
+        static_cast<unsigned char>(*at) < 0x80
+            ? 1
+            : Text::DecodeAt(std::string_view(at, end_ - at), 0, Text::Surrogates::Keep).length;
     throw JsonException("Invalid character '" + std::string(at, length) + "' in input string");
 }
 

@@ -10,11 +10,10 @@
 namespace Game {
 
 bool GameManager::IsWin() {
-    const bool won =
-        std::all_of(bottlesList.begin(), bottlesList.end(), [](const Engine::Ref<Bottle>& bottle) {
-            return !bottle || bottle->State == BottleState::Finish ||
-                   bottle->State == BottleState::Empty;
-        });
+    // A bottle that is gone holds no ball.
+    const bool won = Rules::IsWon(bottlesList, [](const Engine::Ref<Bottle>& bottle) {
+        return bottle ? bottle->Shape() : Rules::BottleShape{};
+    });
     if (won) {
         const GameClient::LevelModule* level = Modules::Level();
         Modules::Report("Level_Success", {{"level", Modules::NowLevel()},
