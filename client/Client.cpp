@@ -202,7 +202,7 @@ std::string Client::SaveDocumentText() const {
 void Client::PostSave(std::string text) {
     if (!saveWriter)
         saveWriter = std::make_unique<KPlugin::Files::CoalescedWriter>(
-            SaveDocumentPath(), std::chrono::milliseconds(250));
+            SaveDocumentPath(), std::chrono::milliseconds(100));
     lastSaved = text;
     saveWriter->Post(std::move(text));
 }

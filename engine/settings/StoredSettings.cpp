@@ -186,7 +186,7 @@ StoredSettings& StoredSettings::Shared() {
     if (!shared.store) {
         shared.store =
             std::make_unique<StoredSettings>(AppFolders::PersistentDataPath() / "settings.txt");
-        shared.store->WriteInBackground(std::chrono::milliseconds(250));
+        shared.store->WriteInBackground(std::chrono::milliseconds(100));
         shared.listener = ApplicationEvents::Shared().AddListener(
             [](ApplicationEvent event) {
                 if (event == ApplicationEvent::Pause || event == ApplicationEvent::Quit)

@@ -126,7 +126,7 @@ public:
     // A board is being built: bottles filling up must not win, and the clock is about to restart.
     bool IsBuilding() const { return building; }
     // This board was won; its stars, the unlock and the save are already recorded.
-    bool IsWon() const { return won; }
+    bool IsWon() const { return winRecorded; }
     // The win dialog of this board is due but not open yet: its level screen was not on top
     // when the wait ended. The level screen opens it when it is on top again.
     bool IsWinDialogDue() const { return winDialogDue; }
@@ -160,7 +160,7 @@ private:
     Engine::Ref<Engine::Node> boardRoot;
     Engine::RoutineHandle winRoutine;
     bool building = false;
-    bool won = false;
+    bool winRecorded = false;
     bool winDialogDue = false;
 };
 

@@ -56,7 +56,7 @@ Engine::Routine GameManager::IfWin(GameManager* self) {
 }
 
 void GameManager::RecordWin(GameClient::LevelModule& level, int now, bool newest, int stars) {
-    won = true;
+    winRecorded = true;
     // The last level unlocks nothing: there is no level after it to start on.
     if (newest && level.GetLevelData(now + 1)) level.SetUnlockedLevel(now + 1);
     if (auto found = level.dicLevelInfo.find(now); found != level.dicLevelInfo.end())
