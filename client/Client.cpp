@@ -18,6 +18,8 @@
 namespace GameClient {
 namespace {
 
+using KPlugin::Data::Json::JToken;
+
 Engine::Ref<Client> instance;
 
 // Where the save document lives, unless start-up code chose otherwise.
@@ -62,6 +64,8 @@ Engine::Routine Client::StartInit(StartupCallback onDone) {
     exception = nullptr;
     LoadTables();
     const JRef<JObject> save = ReadSaveDocument();
+    // Modules may change the document they are handed; what was on disk is kept apart.
+    savedOnDisk = save->Copy()->AsObject();
     std::vector<BaseModule*> modules;
     for (const auto& module : modList) modules.push_back(module.get());
     AsyncExt::ForEachAsync<BaseModule*>(
@@ -77,7 +81,9 @@ void Client::LoadTables() {
         const auto text = LoadTextResource("Data");
         if (!text) throw std::runtime_error("the table database \"Data\" is missing");
         tables.Load(*text);
+        tablesLoaded = true;
     } catch (...) {
+        tablesLoaded = false;
         // The modules then start without tables rather than never.
         tables.Reset();
         Keep(std::current_exception(), "reading the table database");
@@ -109,6 +115,7 @@ void Client::InitModule(BaseModule& module, const JRef<JObject>& save, std::func
         });
     } catch (...) {
         Keep(std::current_exception(), "a module's initialisation");
+        notLoaded.insert(&module);
         progress->completed = true;
     }
     progress->inInit = false;
@@ -121,6 +128,7 @@ void Client::FinishInit(const StartupCallback& onDone) {
             module->Ready();
         } catch (...) {
             Keep(std::current_exception(), "a module's ready step");
+            notLoaded.insert(module.get());
         }
     }
     if (exception) {
@@ -144,17 +152,55 @@ void Client::Save() {
 
 void Client::SaveData() {
     try {
-        const JRef<JObject> document = JObject::New();
-        for (const auto& module : modList) {
-            const std::string key = module->ToJsonKey();
-            if (key.empty()) continue;
-            if (JRef<JObject> value = module->ToJsonValue()) document->Set(key, std::move(value));
-        }
-        WriteSaveDocument(*document);
+        PostSave(SaveDocumentText());
+        ThrowWriteFailure(saveWriter->Flush());
         Engine::Log::Info("[Save Data]");
     } catch (...) {
         Keep(std::current_exception(), "writing the save document");
     }
+}
+
+void Client::Update() {
+    if (!Inited) return;
+    sinceAutosave += Engine::Time().UnscaledDeltaTime();
+    if (sinceAutosave < AUTOSAVE_SECONDS) return;
+    sinceAutosave = 0;
+    try {
+        if (saveWriter) ThrowWriteFailure(saveWriter->TakeFailure());
+        if (std::string text = SaveDocumentText(); text != lastSaved) PostSave(std::move(text));
+    } catch (...) {
+        Keep(std::current_exception(), "writing the save document");
+    }
+}
+
+std::string Client::SaveDocumentText() const {
+    const JRef<JObject> document = JObject::New();
+    for (const auto& module : modList) {
+        const std::string key = module->ToJsonKey();
+        if (key.empty()) continue;
+        if (JRef<JToken> value = SaveValueOf(*module, key)) document->Set(key, std::move(value));
+    }
+    return document->ToString();
+}
+
+void Client::PostSave(std::string text) {
+    if (!saveWriter)
+        saveWriter = std::make_unique<KPlugin::Files::CoalescedWriter>(
+            SaveDocumentPath(), std::chrono::milliseconds(100));
+    lastSaved = text;
+    saveWriter->Post(std::move(text));
+}
+
+void Client::ThrowWriteFailure(std::optional<std::string> failure) {
+    if (failure)
+        throw std::runtime_error("[Save Data] the save file could not be written: " + *failure);
+}
+
+JRef<JToken> Client::SaveValueOf(const BaseModule& module, const std::string& key) const {
+    const bool loaded = tablesLoaded && !notLoaded.contains(&module);
+    if (!loaded && savedOnDisk)
+        if (JRef<JToken> kept = (*savedOnDisk)[key]; kept && kept->IsValid()) return kept;
+    return module.ToJsonValue();
 }
 
 void Client::RestartGame() {

@@ -1,5 +1,5 @@
-// The win test and the win sequence: stars, rewards, the win dialog, the review prompt, the
-// unlock of the next level and the save.
+// The win test and the win sequence: stars, the unlock of the next level and the save at the
+// winning move, then rewards, the win dialog and the review prompt.
 #include <algorithm>
 
 #include "engine/core/Random.h"
@@ -42,16 +42,23 @@ Engine::Routine GameManager::IfWin(GameManager* self) {
     if (GameClient::GameModule* game = Modules::Game())
         game->SetAddProgressNum(newest ? Engine::Random::Range(10, 21)
                                        : Engine::Random::Range(1, 3));
+    // Recorded before the wait: a player who leaves the board in it keeps the win.
+    self->RecordWin(*level, now, newest, stars);
 
     co_await Engine::WaitSeconds(WIN_DIALOG_DELAY_SECONDS);
 
+    self->winDialogDue = true;
     Notify(self->Link.Win.Show);
     self->ReviewPrompt(now);
-    // The last level unlocks nothing: there is no level after it to start on.
-    if (newest && level->GetLevelData(now + 1)) level->SetUnlockedLevel(now + 1);
     for (const auto& bottle : self->bottlesList)
         if (bottle) bottle->isPlayerFX = false;
-    if (auto found = level->dicLevelInfo.find(now); found != level->dicLevelInfo.end())
+}
+
+void GameManager::RecordWin(GameClient::LevelModule& level, int now, bool newest, int stars) {
+    winRecorded = true;
+    // The last level unlocks nothing: there is no level after it to start on.
+    if (newest && level.GetLevelData(now + 1)) level.SetUnlockedLevel(now + 1);
+    if (auto found = level.dicLevelInfo.find(now); found != level.dicLevelInfo.end())
         found->second.StarsCount = std::max(stars, found->second.StarsCount);
     if (GameClient::Client* client = Modules::Client(); client && client->Inited)
         client->SaveData();

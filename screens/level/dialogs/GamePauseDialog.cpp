@@ -71,6 +71,9 @@ void GamePauseDialog::OnEnabled() {
 }
 
 void GamePauseDialog::OnDisabled() {
+    // A board won while the dialog was up keeps its clock stopped at the winning moment.
+    const Game::GameManager* manager = Game::GameManager::Ins();
+    if (manager && manager->IsWon()) return;
     if (GameClient::Client* client = GameClient::Client::Ins()) client->Level->IsLevelStart = true;
 }
 

@@ -20,8 +20,10 @@
 #include "screens/common/DialogStack.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/home/audio/AudioManager.h"
+#include "screens/level/board/GameBoard.h"
 #include "screens/level/dialogs/GameRewardDialog.h"
 #include "screens/level/dialogs/LevelFlow.h"
+#include "screens/level/guide/GuideBoard.h"
 
 namespace UI {
 
@@ -46,7 +48,20 @@ void ReportChest(const char* anyEvent, const char* coinEvent) {
 void GameWinDialog::Show() { DialogStack::Overlay(PrefabName); }
 
 void GameWinDialog::LinkTo(Game::GameManager& manager) {
-    manager.Link.Win.Show = [] { Show(); };
+    manager.Link.Win.Show = [] { ShowIfDue(); };
+}
+
+void GameWinDialog::ShowIfDue() {
+    Game::GameManager* manager = Game::GameManager::Ins();
+    const GameBoard* board = GameBoard::Ins();
+    const GuideBoard* tutorial = GuideBoard::Ins();
+    // Over the home screen or another dialog its buttons would act on a board nobody sees; the
+    // ball tutorial is part of its level screen.
+    const bool boardOnTop = (board && DialogStack::IsOnTop(board->GetNode())) ||
+                            (tutorial && DialogStack::IsOnTop(tutorial->GetNode()));
+    if (!manager || !manager->IsWinDialogDue() || !boardOnTop) return;
+    manager->WinDialogOpened();
+    Show();
 }
 
 void GameWinDialog::OnCreated() {
@@ -151,9 +166,11 @@ Engine::Routine GameWinDialog::StarAnimation(Engine::Ref<GameWinDialog> self,
 void GameWinDialog::Update() {
     GameClient::Client* client = GameClient::Client::Ins();
     if (!client) return;
-    // The chest opens only once the bar has visibly filled, even when it was full before.
-    if (ImgBox && box && client->Game->ProGressBarNum() >= FULL_PROGRESS)
-        ImgBox->SetInteractable(box->FillAmount() >= 1);
+    // The chest opens only once the bar has visibly filled, even when it was full before, and
+    // never again once it was spent.
+    if (ImgBox && box)
+        ImgBox->SetInteractable(client->Game->ProGressBarNum() >= FULL_PROGRESS &&
+                                box->FillAmount() >= 1);
     if (coldTime) coldTime->SetText(SUtility::Kit_NumToTime(client->Game->AdsColdTime));
 }
 

@@ -56,6 +56,8 @@ public:
     static void Show();
     // Makes `manager`'s win sequence open this dialog; the level screen calls it for its board.
     static void LinkTo(Game::GameManager& manager);
+    // Opens the dialog of the board's win when it is due and the level screen is on top.
+    static void ShowIfDue();
 
     void OnUIShow(const KUI::UIArgs& args) override;
 
