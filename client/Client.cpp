@@ -4,7 +4,6 @@
 #include <string>
 
 #include "client/EventModule.h"
-#include "client/ResourceText.h"
 #include "client/SaveDocument.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -15,6 +14,7 @@
 #include "engine/templates/SceneLoader.h"
 #include "foundation/async/AsyncLoop.h"
 #include "foundation/save/CacheFile.h"
+#include "net/resources/UResources.h"
 #include "platform/AdsModule.h"
 #include "platform/AnalytcsModule.h"
 #include "platform/IAPModule.h"
@@ -52,6 +52,16 @@ void Client::OnCreated() {
     instance = this;
     EnsureSaveFolder();
     Config = ClientConfig::Load();
+    FollowServerConfig();
+}
+
+// The client, not the configuration, holds the subscription: a configuration is a value that is
+// copied and replaced, and a handler must never outlive the object it fills.
+void Client::FollowServerConfig() {
+    serverConfigSource = GameCentreLink::Installed();
+    if (!serverConfigSource) return;
+    serverConfig = serverConfigSource->SubscribeConfig(
+        [this](const JRef<JObject>& config) { Config.UpdateServerConfig(config); });
 }
 
 void Client::Init(StartupCallback onDone) {
@@ -90,7 +100,7 @@ Engine::Routine Client::StartInit(StartupCallback onDone) {
 
 void Client::LoadTables() {
     try {
-        const auto text = LoadTextResource("Data");
+        const auto text = KPlugin::Update::UResources::LoadText("Data");
         if (!text) throw std::runtime_error("the table database \"Data\" is missing");
         tables.Load(*text);
     } catch (...) {
@@ -195,6 +205,7 @@ void Client::OnApplicationResume() {
 
 void Client::OnDestroyed() {
     for (const auto& module : modList) module->Destroy();
+    if (serverConfigSource) serverConfigSource->UnsubscribeConfig(serverConfig);
     if (instance.Id() == GetInstanceId()) instance = nullptr;
 }
 

@@ -15,6 +15,7 @@
 
 #include "client/BaseModule.h"
 #include "client/ClientConfig.h"
+#include "client/GameCentreLink.h"
 #include "client/GameLink.h"
 #include "engine/core/Behaviour.h"
 #include "foundation/tables/JsonLiteDB.h"
@@ -98,6 +99,7 @@ protected:
 
 private:
     void AddModules();
+    void FollowServerConfig();
     // The game modules' part of the registration, kept in a file of its own.
     void AddGameModules();
 
@@ -109,6 +111,9 @@ private:
 
     std::vector<std::unique_ptr<BaseModule>> modList;
     bool initStarted = false;
+    // The game-centre client's remote configuration goes into Config's server layer.
+    GameCentreLink::Token serverConfig = 0;
+    std::shared_ptr<GameCentreLink> serverConfigSource;
     // The table database of this start, handed to every module's Init.
     JsonLiteDB tables;
 };
