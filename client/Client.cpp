@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "client/ResourceText.h"
 #include "client/SaveDocument.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -14,6 +13,7 @@
 #include "engine/templates/SceneLoader.h"
 #include "foundation/async/AsyncLoop.h"
 #include "foundation/save/CacheFile.h"
+#include "net/resources/UResources.h"
 
 namespace GameClient {
 namespace {
@@ -48,6 +48,16 @@ void Client::OnCreated() {
     instance = this;
     EnsureSaveFolder();
     Config = ClientConfig::Load();
+    FollowServerConfig();
+}
+
+// The client, not the configuration, holds the subscription: a configuration is a value that is
+// copied and replaced, and a handler must never outlive the object it fills.
+void Client::FollowServerConfig() {
+    serverConfigSource = GameCentreLink::Installed();
+    if (!serverConfigSource) return;
+    serverConfig = serverConfigSource->SubscribeConfig(
+        [this](const JRef<JObject>& config) { Config.UpdateServerConfig(config); });
 }
 
 void Client::Init(const ModuleRegistration& addModules, StartupCallback onDone) {
@@ -78,7 +88,7 @@ Engine::Routine Client::StartInit(StartupCallback onDone) {
 
 void Client::LoadTables() {
     try {
-        const auto text = LoadTextResource("Data");
+        const auto text = KPlugin::Update::UResources::LoadText("Data");
         if (!text) throw std::runtime_error("the table database \"Data\" is missing");
         tables.Load(*text);
         tablesLoaded = true;
@@ -225,6 +235,7 @@ void Client::OnApplicationResume() {
 
 void Client::OnDestroyed() {
     for (const auto& module : modList) module->Destroy();
+    if (serverConfigSource) serverConfigSource->UnsubscribeConfig(serverConfig);
     if (instance.Id() == GetInstanceId()) instance = nullptr;
 }
 

@@ -27,6 +27,7 @@
 
 #include "client/BaseModule.h"
 #include "client/ClientConfig.h"
+#include "client/GameCentreLink.h"
 #include "client/GameLink.h"
 #include "client/PlatformLink.h"
 #include "engine/core/Behaviour.h"
@@ -124,6 +125,7 @@ protected:
     void Update() override;
 
 private:
+    void FollowServerConfig();
     Engine::Routine StartInit(StartupCallback onDone);
     void InitModule(BaseModule& module, const JRef<JObject>& save, std::function<void()> next);
     void FinishInit(const StartupCallback& onDone);
@@ -140,6 +142,9 @@ private:
 
     std::vector<std::unique_ptr<BaseModule>> modList;
     bool initStarted = false;
+    // The game-centre client's remote configuration goes into Config's server layer.
+    GameCentreLink::Token serverConfig = 0;
+    std::shared_ptr<GameCentreLink> serverConfigSource;
     // The table database of this start, handed to every module's Init.
     JsonLiteDB tables;
     bool tablesLoaded = false;

@@ -1,6 +1,7 @@
 #include "foundation/json/JsonReader.h"
 
 #include <charconv>
+#include <limits>
 
 #include "foundation/json/JsonBlanks.h"
 #include "foundation/json/JsonException.h"
@@ -13,6 +14,7 @@ namespace KPlugin::Data::Json {
 namespace {
 
 constexpr std::size_t kMaxDepth = 1000;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -55,7 +57,12 @@ bool ParseWhole(std::string_view number, Integer& value) {
 }  // namespace
 
 JsonReader::JsonReader(std::string_view text)
-    : position_(text.data()), end_(text.data() + text.size()) {}
+    : position_(text.data()), end_(text.data() + text.size()) {
+    // Editors on Windows start UTF-8 files with a byte-order mark; it is not part of the text.
+    if (text.starts_with(kByteOrderMark)) {
+        position_ += kByteOrderMark.size();
+    }
+}
 
 bool JsonReader::Read() {
     if (place_ == Place::Done) {
@@ -384,28 +391,25 @@ void JsonReader::ClassifyNumber(std::string_view number, bool fractional) {
             Emit(JsonToken::Float);
             return;
         }
-        if (const auto value = JsonNumbers::ParseDouble(number)) {
-            value_ = *value;
-            Emit(JsonToken::Double);
-            return;
-        }
+        // Past the double range the nearest value is an infinity; tiny values already round to
+        // zero inside ParseDouble.
+        const auto value = JsonNumbers::ParseDouble(number);
+        constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        value_ = value ? *value : (number.front() == '-' ? -kInfinity : kInfinity);
+        Emit(JsonToken::Double);
+        return;
     }
     std::int32_t small = 0;
     std::int64_t large = 0;
-    std::uint64_t unsignedLarge = 0;
-    if ((!fractional && ParseShortWhole(number, small)) || ParseWhole(number, small)) {
+    if (ParseShortWhole(number, small) || ParseWhole(number, small)) {
         value_ = small;
         Emit(JsonToken::Int);
     } else if (ParseWhole(number, large)) {
         value_ = large;
         Emit(JsonToken::Long);
-    } else if (ParseWhole(number, unsignedLarge)) {
-        value_ = unsignedLarge;
-        Emit(JsonToken::Long);
     } else {
-        // Beyond every range (1e999, or a whole number of 21 digits): kept readable as 0.
-        value_ = std::int32_t(0);
-        Emit(JsonToken::Int);
+        // No token can hold it, and any stand-in would change the stored value.
+        throw JsonException("Whole number " + std::string(number) + " is outside the 64-bit range");
     }
 }
 

@@ -8,9 +8,11 @@
 
 #include "client/Client.h"
 #include "client/EventModule.h"
+#include "client/modules/LevelModule.h"
 #include "engine/core/SafeCall.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/templates/TemplateSource.h"
+#include "foundation/json/JArray.h"
 #include "platform/ClientModules.h"
 #include "platform/LoginModule.h"
 #include "tests/client/support/ClientFixture.h"
@@ -270,6 +272,18 @@ TEST_F(ClientStartupTest, MissingTableDatabaseIsReportedAndStartUpGoesOn) {
     EXPECT_TRUE(StartWithCounter(counter)->Inited);
     EXPECT_EQ(counter->levels, -1);
     EXPECT_NE(startupFailure, nullptr);
+}
+
+TEST_F(ClientStartupTest, ADownloadedTableDatabaseWinsOverThePackagedOne) {
+    const JRef<JObject> tables = JObject::Parse(TestSupport::SMALL_TABLES);
+    tables["Level"]["Values"]->AsArray()->Add(
+        JArray::Parse(R"([3, 3, 3, 1, 3, "[[1,1,1,1],[2,2,2,2]]"])"));
+    data.Folder().Write("Update/Data", tables->ToString());
+
+    Client* client = StartClient();
+    EXPECT_EQ(client->Level->MaxLevel, 3);
+    ASSERT_NE(client->Level->GetLevelData(3), nullptr);
+    EXPECT_EQ(client->Level->GetLevelData(3)->BottleCount, 3);
 }
 
 TEST_F(ClientStartupTest, DestroyingTheClientClearsItAndDestroysItsModules) {

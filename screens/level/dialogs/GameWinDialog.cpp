@@ -75,12 +75,6 @@ void GameWinDialog::OnCreated() {
     ScreenWidgets::Bind(btnTrySkin, this, &GameWinDialog::BtnTrySkin);
     // The lucky wheel comes with a later screen; until then its button stays hidden.
     if (btnTurn) btnTurn->GetNode()->SetActive(false);
-    ScreenWidgets::Localize(titleText, "GameWinDialog_Content_Title_TitleText");
-    ScreenWidgets::Localize(tipsLabel, "GameWinDialog_Content_BG_BOX_Tips");
-    ScreenWidgets::Localize(nextLabel, "GameWinDialog_Content_BtnNext_Text");
-    ScreenWidgets::Localize(adsLabel, "GameWinDialog_Content_BtnADS_Text");
-    ScreenWidgets::Localize(trySkinLabel, "GameWinDialog_Content_TrySkin_Text");
-    ScreenWidgets::Localize(allUnlockedLabel, "GameWinDialog_Content_AllWallpaperUnlock_Text");
 }
 
 void GameWinDialog::OnUIShow(const KUI::UIArgs& args) {
@@ -260,13 +254,7 @@ void GameWinDialog::Register() {
         .Field("btnTurn", &GameWinDialog::btnTurn)
         .Field("btnMore", &GameWinDialog::btnMore)
         .Field("btnTrySkin", &GameWinDialog::btnTrySkin)
-        .Field("trySkin", &GameWinDialog::trySkin)
-        .Field("titleText", &GameWinDialog::titleText)
-        .Field("tipsLabel", &GameWinDialog::tipsLabel)
-        .Field("nextLabel", &GameWinDialog::nextLabel)
-        .Field("adsLabel", &GameWinDialog::adsLabel)
-        .Field("trySkinLabel", &GameWinDialog::trySkinLabel)
-        .Field("allUnlockedLabel", &GameWinDialog::allUnlockedLabel);
+        .Field("trySkin", &GameWinDialog::trySkin);
 }
 
 }  // namespace UI

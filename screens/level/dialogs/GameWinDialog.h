@@ -41,12 +41,6 @@ public:
     Engine::Ref<Engine::Button> btnTrySkin;
     Engine::Ref<SkinTryOffer> trySkin;
     // Fixed captions, localized once.
-    Engine::Ref<Engine::Text> titleText;
-    Engine::Ref<Engine::Text> tipsLabel;
-    Engine::Ref<Engine::Text> nextLabel;
-    Engine::Ref<Engine::Text> adsLabel;
-    Engine::Ref<Engine::Text> trySkinLabel;
-    Engine::Ref<Engine::Text> allUnlockedLabel;
 
     // The stored progress had reached 100 when the dialog was shown.
     bool IsFull = false;

@@ -81,8 +81,6 @@ void AddBottleDialog::OnUIShow(const KUI::UIArgs& args) {
     if (TimesInfo)
         TimesInfo->SetText(LocalizedUtil::T(LString::UI_ADDBOTTLEDIALOG_CONTENT_TIMESINFO,
                                             {purse ? purse->FreeCellNums() : 0}));
-    ScreenWidgets::Localize(txtAddBottle, LString::AddBottleDialog_Content_BG_BtnAddBottle_Text);
-    ScreenWidgets::Localize(txtPlay, LString::AddBottleDialog_Content_BG_BtnPlay_Text);
 }
 
 void AddBottleDialog::OnUIShowArgs(bool show) { isShow = show; }
@@ -142,8 +140,6 @@ void AddBottleDialog::Register() {
         .Field("BtnAddBottle", &AddBottleDialog::BtnAddBottle)
         .Field("BtnPlay", &AddBottleDialog::BtnPlay)
         .Field("BtnBuyBottle", &AddBottleDialog::BtnBuyBottle)
-        .Field("txtAddBottle", &AddBottleDialog::txtAddBottle)
-        .Field("txtPlay", &AddBottleDialog::txtPlay)
         .Handler("OnAddBottleClick", &AddBottleDialog::OnAddBottleClick)
         .Handler("OnPlayClick", &AddBottleDialog::OnPlayClick)
         .Handler("OnBuyBtnClick", &AddBottleDialog::OnBuyBtnClick)
