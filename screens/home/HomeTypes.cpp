@@ -13,8 +13,10 @@ void RegisterHomeTypes() {
     ScreenFit::Register();
     Engine::TypeRegistry::Register<ModMenu>("ModMenu")
         .Field("goLoading", &ModMenu::goLoading)
-        .Field("snow", &ModMenu::snow);
-    Engine::TypeRegistry::Register<ModTip>("ModTip");
+        .Field("snow", &ModMenu::snow)
+        .Field<bool>("FitToGameArea", &ModMenu::FitToGameArea);
+    Engine::TypeRegistry::Register<ModTip>("ModTip").Field<bool>("FitToGameArea",
+                                                                 &ModTip::FitToGameArea);
     MenuBackBtn::Register();
     MainBoard::Register();
 }
