@@ -11,6 +11,7 @@
 #include "engine/events/EventSystem.h"
 #include "foundation/engine/SecurePrefs.h"
 #include "foundation/time/WallClock.h"
+#include "platform/NativeBackPress.h"
 #include "platform/NativeModule.h"
 #include "screens/home/LauncherLanguage.h"
 #include "screens/home/MainBoard.h"
@@ -122,9 +123,8 @@ void ModMenu::Update() {
 
 void ModMenu::OnBackKeyReleased() {
     if (KUI::OfferBackKey(*this) || !KUI::AtBottom(*this)) return;
-    if (Engine::Application::Platform() != Engine::RuntimePlatform::Android) return;
-    GameClient::Client* client = GameClient::Client::Ins();
-    if (client && client->Native) client->Native->Quit();
+    if (GameClient::NativeBackPress* bottom = GameClient::NativeBackPress::Ins())
+        bottom->OnBackPressed();
 }
 
 void ModMenu::OnDestroyed() {
