@@ -3,7 +3,6 @@
 #include "client/Utility.h"
 #include "client/localization/ShowByLang.h"
 #include "engine/reflection/TypeRegistry.h"
-#include "platform/NativeBackPress.h"
 
 namespace GameClient {
 
@@ -11,7 +10,6 @@ void RegisterClientTypes() {
     using KPlugin::Localization::ShowByLang;
     if (Engine::TypeRegistry::Find(typeid(ShowByLang))) return;
     Engine::TypeRegistry::Register<Utility>("Utility");
-    Engine::TypeRegistry::Register<NativeBackPress>("NativeBackPress");
     Engine::TypeRegistry::Register<ShowByLang>("ShowByLang")
         .Field("langs", &ShowByLang::langs)
         .Field("show", &ShowByLang::show)
