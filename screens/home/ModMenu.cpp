@@ -13,6 +13,7 @@
 #include "foundation/engine/SecurePrefs.h"
 #include "foundation/time/WallClock.h"
 #include "platform/ClientModules.h"
+#include "platform/NativeBackPress.h"
 #include "platform/NativeModule.h"
 #include "screens/home/LauncherLanguage.h"
 #include "screens/home/MainBoard.h"
@@ -127,9 +128,8 @@ void ModMenu::Update() {
 
 void ModMenu::OnBackKeyReleased() {
     if (KUI::OfferBackKey(*this) || !KUI::AtBottom(*this)) return;
-    if (Engine::Application::Platform() != Engine::RuntimePlatform::Android) return;
-    GameClient::Client* client = GameClient::Client::Ins();
-    if (client && client->Native) client->Native->Quit();
+    if (GameClient::NativeBackPress* bottom = GameClient::NativeBackPress::Ins())
+        bottom->OnBackPressed();
 }
 
 void ModMenu::OnDestroyed() {

@@ -64,7 +64,8 @@ void SettingDialog::OnUIShow(const KUI::UIArgs& args) {
     const GameClient::Client* client = GameClient::Client::Ins();
     const bool share = client && client->Config.SupportShare;
     if (btnShare) btnShare->GetNode()->SetActive(share);
-    if (btnPrivicy) btnPrivicy->GetNode()->SetActive(share);
+    // Without a privacy page there is nothing to open: the entry goes, as unsupported ones do.
+    if (btnPrivicy) btnPrivicy->GetNode()->SetActive(share && !client->Config.Privevy_URL.empty());
 }
 
 void SettingDialog::ShowMusicState() {

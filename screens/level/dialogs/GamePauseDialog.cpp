@@ -91,6 +91,11 @@ void GamePauseDialog::togOpenSound(bool on) {
 
 void GamePauseDialog::BtnContinue() { DialogStack::Back(); }
 
+bool GamePauseDialog::OnBackKey() {
+    BtnContinue();
+    return true;
+}
+
 void GamePauseDialog::BtnRePlay() { LevelFlow::Replay(); }
 
 void GamePauseDialog::BtnToMainBoard() { LevelFlow::QuitToHome(); }

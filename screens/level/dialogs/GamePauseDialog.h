@@ -7,11 +7,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "screens/level/dialogs/SkinTryOffer.h"
+#include "ui_framework/stack/BackKey.h"
 #include "ui_framework/stack/UIBehaviour.h"
 
 namespace UI {
 
-class GamePauseDialog final : public KUI::UIBehaviour {
+class GamePauseDialog final : public KUI::UIBehaviour, public KUI::IBackKeyHandler {
 public:
     static constexpr const char* PrefabName = "UI/GamePauseDialog";
 
@@ -38,6 +39,8 @@ public:
     void OnUIShow(const KUI::UIArgs& args) override;
 
     void BtnContinue();
+    // The back key continues the level, as the continue button does.
+    bool OnBackKey() override;
     void BtnRePlay();
     void BtnToMainBoard();
     void BtnTrySkin();

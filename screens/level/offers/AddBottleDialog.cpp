@@ -113,6 +113,11 @@ void AddBottleDialog::OnPlayClick() {
     ShowGuide();
 }
 
+bool AddBottleDialog::OnBackKey() {
+    OnPlayClick();
+    return true;
+}
+
 void AddBottleDialog::OnBuyBtnClick() {
     Game::GameManager* manager = Game::GameManager::Ins();
     GameClient::GameModule* purse = Offers::Purse();

@@ -6,11 +6,12 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui_framework/stack/BackKey.h"
 #include "ui_framework/stack/UIBehaviour.h"
 
 namespace UI {
 
-class AddBottleDialog final : public KUI::UIBehaviour {
+class AddBottleDialog final : public KUI::UIBehaviour, public KUI::IBackKeyHandler {
 public:
     static constexpr const char* PrefabName = "UI/AddBottleDialog";
 
@@ -34,6 +35,8 @@ public:
     void OnAddBottleClick();
     // No bottle this level.
     void OnPlayClick();
+    // The back key declines the offer and plays on, as "Just Play" does.
+    bool OnBackKey() override;
     // The bottle for coins.
     void OnBuyBtnClick();
 

@@ -23,7 +23,7 @@ void BuyBottleDialog::OnCreated() {
     if (GetNode()->ChildCount() > 0) SUtility::UI_DialogAnimation_1(*GetNode()->Child(0));
     ScreenWidgets::Bind(useCoinBtn, this, &BuyBottleDialog::BuyBottlebyCoin);
     ScreenWidgets::Bind(adsBtn, this, &BuyBottleDialog::WatchAds);
-    if (btnClose) btnClose->onClick.AddListener([this] { Offers::GoBack(*this); });
+    if (btnClose) btnClose->onClick.AddListener([this] { OnBackKey(); });
 }
 
 void BuyBottleDialog::OnUIShow(const KUI::UIArgs& args) {
@@ -47,6 +47,11 @@ void BuyBottleDialog::BuyBottlebyCoin() {
     purse->SetPlayerGold(purse->PlayerGold() - Offers::BOTTLE_PRICE);
     Analytics::Report("Buy_Game_Grid", Offers::LevelParameter());
     Offers::GoBack(*this);
+}
+
+bool BuyBottleDialog::OnBackKey() {
+    Offers::GoBack(*this);
+    return true;
 }
 
 void BuyBottleDialog::WatchAds() {

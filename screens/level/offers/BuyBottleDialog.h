@@ -5,11 +5,12 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui_framework/stack/BackKey.h"
 #include "ui_framework/stack/UIBehaviour.h"
 
 namespace UI {
 
-class BuyBottleDialog final : public KUI::UIBehaviour {
+class BuyBottleDialog final : public KUI::UIBehaviour, public KUI::IBackKeyHandler {
 public:
     static constexpr const char* PrefabName = "UI/BuyBottleDialog";
 
@@ -22,6 +23,8 @@ public:
     static void Show();
 
     void OnUIShow(const KUI::UIArgs& args) override;
+    // The back key closes the offer as its close button does.
+    bool OnBackKey() override;
 
     void BuyBottlebyCoin();
     void WatchAds();

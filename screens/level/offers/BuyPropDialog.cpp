@@ -91,7 +91,7 @@ void BuyPropDialog::OnCreated() {
     ScreenWidgets::Bind(BtnMinus, this, &BuyPropDialog::OnMinusClick);
     ScreenWidgets::Bind(BtnAds, this, &BuyPropDialog::OnAdsClick);
     ScreenWidgets::Bind(BtnBuy, this, &BuyPropDialog::OnBuyClick);
-    if (BtnClose) BtnClose->onClick.AddListener([this] { Offers::GoBack(*this); });
+    if (BtnClose) BtnClose->onClick.AddListener([this] { OnBackKey(); });
 }
 
 void BuyPropDialog::OnUIShow(const KUI::UIArgs& args) {
@@ -109,6 +109,11 @@ void BuyPropDialog::OnUIShowArgs(PropItemType shown) {
         PropImg->GetNode()->SetLocalScale({PROP_IMAGE_SCALE, PROP_IMAGE_SCALE, 1});
     }
     Refresh();
+}
+
+bool BuyPropDialog::OnBackKey() {
+    Offers::GoBack(*this);
+    return true;
 }
 
 void BuyPropDialog::OnUIClose() {

@@ -130,12 +130,21 @@ TEST_F(SettingDialogTest, TheVibrationButtonFlipsTheSwitchAndItsPictures) {
     }
 }
 
-TEST_F(SettingDialogTest, ShareAndPrivacyShowExactlyWhenSharingIsSupported) {
-    for (const bool supported : {false, true, false}) {
-        Config().SupportShare = supported;
+TEST_F(SettingDialogTest, ShareShowsWhenSupportedAndPrivacyOnlyWithAnAddressToOpen) {
+    struct Case {
+        bool supported;
+        const char* address;
+        bool privacy;
+    };
+    for (const Case& c : {Case{false, "https://ballsort.example/privacy", false},
+                          Case{true, "https://ballsort.example/privacy", true},
+                          Case{true, "", false}, Case{false, "", false}}) {
+        Config().SupportShare = c.supported;
+        Config().Privevy_URL = c.address;
         SettingDialog& dialog = Open();
-        EXPECT_EQ(dialog.btnShare->GetNode()->ActiveSelf(), supported);
-        EXPECT_EQ(dialog.btnPrivicy->GetNode()->ActiveSelf(), supported);
+        EXPECT_EQ(dialog.btnShare->GetNode()->ActiveSelf(), c.supported);
+        EXPECT_EQ(dialog.btnPrivicy->GetNode()->ActiveSelf(), c.privacy)
+            << c.supported << " \"" << c.address << "\"";
         TapOnTop("Content/BtnClose");
         Step();
     }
@@ -176,6 +185,7 @@ TEST_F(SettingDialogTest, ThePrivacyPageOpensOnlyAsAWebAddress) {
         return true;
     });
     Config().SupportShare = true;
+    Config().Privevy_URL = cases[0].address;
     SettingDialog& dialog = Open();
     for (const Case& c : cases) {
         opened.clear();
