@@ -111,9 +111,9 @@ void Client::InitModule(BaseModule& module, const JRef<JObject>& save, std::func
     auto progress = std::make_shared<Progress>(Progress{std::move(next)});
     const auto advance = [progress] {
         if (!progress->next) return;
-        auto next = std::move(progress->next);
+        auto continuation = std::move(progress->next);
         progress->next = nullptr;
-        next();
+        continuation();
     };
     try {
         module.Init(tables, save, [progress, advance] {

@@ -215,13 +215,13 @@ void GameWinDialog::OnADClick() {
         },
         [self](const KPlugin::Data::Json::JRef<KPlugin::Data::Json::JObject>& answer) {
             if (AudioManager* audio = AudioManager::Ins()) audio->VideoPlayCancel();
-            GameClient::Client* client = GameClient::Client::Ins();
-            if (!client) return;
+            GameClient::Client* current = GameClient::Client::Ins();
+            if (!current) return;
             const bool watched = answer && (*answer)["Status"]->OptBool(false);
-            if (watched && client->Game->ProGressBarNum() >= FULL_PROGRESS) {
+            if (watched && current->Game->ProGressBarNum() >= FULL_PROGRESS) {
                 ReportChest("Ad_Reward_Any_Finish", "Ad_Reward_GetCoin_Finish");
                 const int coins = Engine::Random::Range(CHEST_COINS_MIN, CHEST_COINS_MAX + 1);
-                client->Game->SetPlayerGold(client->Game->PlayerGold() + coins);
+                current->Game->SetPlayerGold(current->Game->PlayerGold() + coins);
                 const UnLokcItem reward{UnlockType::Coin, coins};
                 if (self) self->unLokcItem = reward;
                 GameRewardDialog::Show(reward, [] {
@@ -229,12 +229,12 @@ void GameWinDialog::OnADClick() {
                     DialogStack::Back();
                 });
             }
-            if (watched) client->Save();
+            if (watched) current->Save();
             // Watched or not, the chest is spent.
             if (self)
                 self->ResetProgress();
             else
-                client->Game->SetProGressBarNum(0);
+                current->Game->SetProGressBarNum(0);
         });
 }
 

@@ -25,10 +25,10 @@ protected:
 
     // The level's position as the table gives it, empty bottles included.
     Position PositionOf(int level) const {
-        const auto data = Levels().GetLevelData(level);
+        const auto record = Levels().GetLevelData(level);
         Position position;
-        for (const auto& info : data->InfoList) position.push_back(info.InfoList);
-        position.resize(data->BottleCount);
+        for (const auto& info : record->InfoList) position.push_back(info.InfoList);
+        position.resize(record->BottleCount);
         return position;
     }
 

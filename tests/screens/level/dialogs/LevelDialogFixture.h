@@ -37,12 +37,12 @@ protected:
     // Plays `level` on the level screen as a board one move from solved: a bottle of three red
     // balls and one red ball.
     void PlayAlmostSolved(int level) {
-        auto data = std::make_shared<Game::LevelData>();
-        data->ID = data->Level = level;
-        data->BottleCount = 2;
-        data->InfoList = {{{1, 1, 1}, 3}, {{1}, 1}};
-        data->count = 2;
-        Levels().dicLevelDatas[level] = data;
+        auto record = std::make_shared<Game::LevelData>();
+        record->ID = record->Level = level;
+        record->BottleCount = 2;
+        record->InfoList = {{{1, 1, 1}, 3}, {{1}, 1}};
+        record->count = 2;
+        Levels().dicLevelDatas[level] = record;
         if (Levels().UnlockedLevel() < level) Levels().SetUnlockedLevel(level);
         Levels().SetNowLevel(level);
         // A level screen already open builds the new board in place, as a restart does.

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, BottleForCoins,
                                            CoinCase{"BeforePlayShort", false, 149, false},
                                            CoinCase{"DuringPlayExact", true, 150, true},
                                            CoinCase{"DuringPlayShort", true, 149, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Once a bottle was taken in this level, no button of either offer adds or charges anything; the
 // offer before play still closes.
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TakenCase{"DuringPlayVideo", false, true, "Content/adsBtn"},
                       TakenCase{"BeforePlayCoins", true, false, "Content/BtnBuyBottle"},
                       TakenCase{"BeforePlayVideo", true, true, "Content/BtnAddBottle"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BottleOffers, TwoVideosBeforeTheFirstAnswerStillAddOneBottle) {
     OpenLevel();
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, BottleForVideo,
                                            VideoCase{"Cancelled", Outcome::Cancel, false},
                                            VideoCase{"Failed", Outcome::Fail, false},
                                            VideoCase{"NeverAnswered", Outcome::Never, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BottleOffers, VideoButtonOnlyWhenAVideoIsReady) {
     OpenLevel();
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, BeforePlayChoice,
                          ::testing::Values(ChoiceCase{"VideoAndFreeBottle", true, 2, true},
                                            ChoiceCase{"NoVideo", false, 2, false},
                                            ChoiceCase{"NoFreeBottle", true, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BottleOffers, FreeBottleIsSpentOnlyWhenItsVideoPays) {
     OpenLevel();
