@@ -6,7 +6,6 @@
 #include "client/localization/LString.h"
 #include "client/localization/LocalizedUtil.h"
 #include "foundation/time/WallClock.h"
-#include "platform/NativeModule.h"
 
 namespace GameClient {
 
@@ -30,7 +29,7 @@ void NotificationModule::Ready() {
 }
 
 void NotificationModule::Clean() {
-    if (NativeModule* native = Client::Ins()->Native) native->CleanNotification();
+    if (IHostNotifications* host = Client::Ins()->Platform.Notifications) host->CleanNotification();
 }
 
 void NotificationModule::AddRepeat(std::shared_ptr<NotificationInfo> info) {
@@ -56,8 +55,8 @@ void NotificationModule::Schedule(const std::string& title, const std::string& m
     constexpr std::int64_t DAY_MILLIS = 24 * 3600 * 1000;
     const std::int64_t now = KPlugin::Time::WallClock::Current().Now().time_since_epoch().count();
     if (isRepeatDay && at <= now) at += DAY_MILLIS * ((now - at) / DAY_MILLIS + 1);
-    if (NativeModule* native = Client::Ins()->Native)
-        native->LocalNotification(title, message, at, isRepeatDay);
+    if (IHostNotifications* host = Client::Ins()->Platform.Notifications)
+        host->LocalNotification(title, message, at, isRepeatDay);
 }
 
 }  // namespace GameClient

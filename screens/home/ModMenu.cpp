@@ -12,6 +12,7 @@
 #include "engine/events/EventSystem.h"
 #include "foundation/engine/SecurePrefs.h"
 #include "foundation/time/WallClock.h"
+#include "platform/ClientModules.h"
 #include "platform/NativeModule.h"
 #include "screens/home/LauncherLanguage.h"
 #include "screens/home/MainBoard.h"
@@ -65,7 +66,7 @@ void ModMenu::Start() {
     if (snow) snow->SetActive(IsSnowTime(KPlugin::Time::WallClock::Current().LocalNow()));
 
     Engine::Ref<ModMenu> self(this);
-    client->Init([self](std::exception_ptr failure) {
+    client->Init(GameClient::AddClientModules, [self](std::exception_ptr failure) {
         LogFailure(failure);
         // The player's progress was kept as it was on disk; they should know why it looks lost.
         if (failure) GameClient::ShowTip(LocalizedUtil::T("ModMenu_LoadFailed"));
