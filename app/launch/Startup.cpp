@@ -26,6 +26,7 @@
 #include "host/DesktopHost.h"
 #include "net/resources/UResources.h"
 #include "platform/NativeModule.h"
+#include "platform/gamecenter/KGameCenter.h"
 #include "screens/ScreenTypes.h"
 
 namespace App {
@@ -108,8 +109,10 @@ void RegisterTypes() {
     RegisterShowcaseTypes();
 }
 
-void InstallDesktopHost() {
-    GameClient::NativeModule::SetHost(std::make_shared<Host::DesktopHost>(DesktopHostSettings()));
+void InstallDesktopHost(const Options& options) {
+    Host::HostSettings settings = DesktopHostSettings();
+    KPlugin::KGameCenter::KGameCenter::SetBaseURL(options.gameCentre.value_or(settings.gameCentre));
+    GameClient::NativeModule::SetHost(std::make_shared<Host::DesktopHost>(std::move(settings)));
 }
 
 void AttachBackends(Display& display, Engine::AudioBackend& audio) {

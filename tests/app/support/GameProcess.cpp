@@ -37,7 +37,8 @@ std::filesystem::path GameBinary() {
     return std::filesystem::path(BALLSORT_BINARY_DIR) / "app" / "ballsort";
 }
 
-GameProcess::GameProcess(const std::vector<std::string>& arguments) {
+GameProcess::GameProcess(const std::vector<std::string>& arguments,
+                         const std::filesystem::path& binary) {
     int outPipe[2], errPipe[2];
     if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
@@ -45,12 +46,13 @@ GameProcess::GameProcess(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
-    const std::string binary = GameBinary().string();
-    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+    const std::string program = binary.string();
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    const int spawned = posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned =
+        posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(outPipe[1]);
     ::close(errPipe[1]);
@@ -60,7 +62,7 @@ GameProcess::GameProcess(const std::vector<std::string>& arguments) {
     ::fcntl(err_, F_SETFL, O_NONBLOCK);
     if (spawned != 0) {
         pid_ = -1;
-        throw std::runtime_error("cannot start " + binary);
+        throw std::runtime_error("cannot start " + program);
     }
 }
 
@@ -77,8 +79,21 @@ void GameProcess::SendSignal(int signal) {
     if (pid_ > 0) ::kill(pid_, signal);
 }
 
+std::string GameProcess::WaitForOutput(const std::string& fragment,
+                                       std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (outSoFar_.find(fragment) == std::string::npos && out_ >= 0 &&
+           std::chrono::steady_clock::now() < deadline) {
+        pollfd fds[1] = {{out_, POLLIN, 0}};
+        ::poll(fds, 1, 20);
+        Drain(out_, outSoFar_);
+    }
+    return outSoFar_;
+}
+
 GameResult GameProcess::Wait(std::chrono::milliseconds limit) {
     GameResult result;
+    result.out = std::move(outSoFar_);
     const auto deadline = std::chrono::steady_clock::now() + limit;
     int status = 0;
     bool ended = false;

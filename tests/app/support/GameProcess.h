@@ -22,14 +22,18 @@ std::filesystem::path GameBinary();
 
 class GameProcess {
 public:
-    // Starts the game with the arguments; throws std::runtime_error when it cannot.
-    explicit GameProcess(const std::vector<std::string>& arguments);
+    // Starts the game (or another of the project's programs) with the arguments; throws
+    // std::runtime_error when it cannot.
+    explicit GameProcess(const std::vector<std::string>& arguments,
+                         const std::filesystem::path& binary = GameBinary());
     // A game still running is killed.
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
     void SendSignal(int signal);
+    // Reads the standard output until it holds `fragment`, at most for `limit`; all of it so far.
+    std::string WaitForOutput(const std::string& fragment, std::chrono::milliseconds limit);
     // Waits at most `limit` for the game to end, reading its output meanwhile.
     GameResult Wait(std::chrono::milliseconds limit = std::chrono::seconds(60));
 
@@ -37,6 +41,7 @@ private:
     pid_t pid_ = -1;
     int out_ = -1;
     int err_ = -1;
+    std::string outSoFar_;
 };
 
 // Runs the game to its end.
