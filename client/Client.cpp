@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "client/EventModule.h"
 #include "client/ResourceText.h"
 #include "client/SaveDocument.h"
 #include "engine/core/Log.h"
@@ -15,11 +14,6 @@
 #include "engine/templates/SceneLoader.h"
 #include "foundation/async/AsyncLoop.h"
 #include "foundation/save/CacheFile.h"
-#include "platform/AdsModule.h"
-#include "platform/AnalytcsModule.h"
-#include "platform/IAPModule.h"
-#include "platform/LoginModule.h"
-#include "platform/NativeModule.h"
 
 namespace GameClient {
 namespace {
@@ -54,23 +48,13 @@ void Client::OnCreated() {
     Config = ClientConfig::Load();
 }
 
-void Client::Init(StartupCallback onDone) {
+void Client::Init(const ModuleRegistration& addModules, StartupCallback onDone) {
     Engine::Log::Info("客户端开始初始化");
     // A second call must neither register nor start the modules a second time.
     if (initStarted) return;
     initStarted = true;
-    AddModules();
+    if (addModules) addModules(*this);
     StartRoutine(StartInit(std::move(onDone)));
-}
-
-void Client::AddModules() {
-    AddModule(Native);
-    AddModule(Event);
-    AddModule(Ads);
-    AddModule(Analytcs);
-    AddModule(Login);
-    AddModule(IAP);
-    AddGameModules();
 }
 
 Engine::Routine Client::StartInit(StartupCallback onDone) {

@@ -4,7 +4,8 @@
 // the save document "SaveData" and reacts to the application being paused and resumed. Everything
 // else reaches player state through Client::Ins() and a module field.
 //
-// Start-up (Init): the modules are registered at once; one frame later the table database "Data"
+// Start-up (Init): the modules are registered at once by the composition handed in (the game's
+// fifteen: AddClientModules, platform/ClientModules.h); one frame later the table database "Data"
 // and the save document are read and each module's Init runs after the previous one completed;
 // when the last has, every module gets Ready, the client is initialised and the callback gets the
 // last failure of start-up (a module's Init or Ready, the tables, a save) or null.
@@ -16,6 +17,7 @@
 #include "client/BaseModule.h"
 #include "client/ClientConfig.h"
 #include "client/GameLink.h"
+#include "client/PlatformLink.h"
 #include "engine/core/Behaviour.h"
 #include "foundation/tables/JsonLiteDB.h"
 
@@ -37,7 +39,11 @@ class ScanModule;
 class LevelModule;
 class ShopModule;
 
+class Client;
+
 using StartupCallback = std::function<void(std::exception_ptr failure)>;
+// Registers the modules on the client through AddModule, in the order they are to start.
+using ModuleRegistration = std::function<void(Client& client)>;
 
 class Client final : public Engine::Behaviour {
 public:
@@ -47,8 +53,9 @@ public:
     // A new persistent object "Client" with a client on it, which loads the configuration at once.
     static Client* Create();
 
-    // Registers the modules and starts them; `onDone` runs once they all have.
-    void Init(StartupCallback onDone = {});
+    // Registers the modules through `addModules` and starts them; `onDone` runs once they all
+    // have.
+    void Init(const ModuleRegistration& addModules, StartupCallback onDone = {});
     // Writes the save document when the client is initialised; before that it does nothing.
     void Save();
     // Writes the save document now. Never raises: a failure is logged and kept in `exception`.
@@ -61,19 +68,23 @@ public:
     void Destroy();
 
     const std::vector<std::unique_ptr<BaseModule>>& Modules() const { return modList; }
-    // Appends a module of type T and points `field` at it. Init registers the client's own; one
+    // Appends a module of type T and points `field` at it. Init registers the composition's; one
     // added after Init and before start-up begins, a frame later, takes part in it too.
     template <typename T>
     void AddModule(T*& field);
+    // The game modules' part of the registration, kept in client/GameModules.cpp: the nine game
+    // modules, and Link filled in.
+    void AddGameModules();
 
     bool Inited = false;
     // The last failure of start-up or of writing the save document; null when there was none.
     std::exception_ptr exception;
     ClientConfig Config;
     GameLink Link;
+    PlatformLink Platform;
 
-    // The modules, in registration order; each is null until registered (the game modules until
-    // they are built and listed in client/GameModules.cpp).
+    // The modules, in registration order; each is null until registered (by
+    // platform/ClientModules.cpp, the game modules through client/GameModules.cpp).
     NativeModule* Native = nullptr;
     EventModule* Event = nullptr;
     AdsModule* Ads = nullptr;
@@ -97,10 +108,6 @@ protected:
     void OnApplicationResume() override;
 
 private:
-    void AddModules();
-    // The game modules' part of the registration, kept in a file of its own.
-    void AddGameModules();
-
     Engine::Routine StartInit(StartupCallback onDone);
     void InitModule(BaseModule& module, const JRef<JObject>& save, std::function<void()> next);
     void FinishInit(const StartupCallback& onDone);

@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include "debug/testing/AESTest.h"
+#include "debug/tools/AESTestTool.h"
 #include "debug/tools/ToolTexts.h"
 #include "engine/core/Node.h"
 
@@ -28,6 +30,8 @@ DebugTools::DebugTools(Engine::World& world, const std::vector<std::filesystem::
     console->ShowGUI = false;
     console_ = console;
     menu_ = node->AddComponent<GMMenu>();
+    AESTest* aes = node->AddComponent<AESTest>();
+    menu_->AddWindow("AESTest", std::make_unique<AESTestTool>(*aes));
 }
 
 DebugTools::~DebugTools() {
@@ -45,6 +49,11 @@ void DebugTools::ToggleMenu() {
     }
 }
 
+bool DebugTools::ConsoleShown() const {
+    const ClientGUI* console = console_.Get();
+    return console != nullptr && console->ShowGUI;
+}
+
 bool DebugTools::OverWindow(Engine::Point canvasPixel) const {
     const ClientGUI* console = console_.Get();
     if (console == nullptr || !console->ShowGUI) return false;
@@ -60,8 +69,17 @@ bool DebugTools::OverWindow(Engine::Point canvasPixel) const {
 
 bool DebugTools::Filter(const Engine::InputEvent& event) {
     if (const auto* key = std::get_if<Engine::KeyEvent>(&event)) {
-        if (key->key != Engine::Key::F12) return false;
-        if (key->down && !key->repeat) ToggleMenu();
+        if (key->key == Engine::Key::F12) {
+            if (key->down && !key->repeat) ToggleMenu();
+            return true;
+        }
+        if (!ConsoleShown() || !layer_->WantsText()) return false;
+        layer_->Feed(*key);
+        return key->key == Engine::Key::Backspace || key->key == Engine::Key::Confirm;
+    }
+    if (const auto* text = std::get_if<Engine::TextInput>(&event)) {
+        if (!ConsoleShown() || !layer_->WantsText()) return false;
+        layer_->Feed(*text);
         return true;
     }
     const auto* pointer = std::get_if<Engine::PointerEvent>(&event);

@@ -44,6 +44,7 @@ public:
     GMMenu* Menu() const { return menu_.Get(); }
 
 private:
+    bool ConsoleShown() const;
     bool OverWindow(Engine::Point canvasPixel) const;
 
     std::unique_ptr<ImGuiLayer> layer_;

@@ -13,8 +13,10 @@
 #include "engine/files/AppFolders.h"
 #include "engine/settings/StoredSettings.h"
 #include "foundation/time/WallClock.h"
-#include "platform/gamecenter/KGameCenter.h"
 #include "platform/gamecenter/GameCenterFiles.h"
+#include "platform/gamecenter/Journal.h"
+#include "platform/gamecenter/KGameCenter.h"
+#include "platform/gamecenter/SessionRecords.h"
 
 namespace {
 
@@ -52,35 +54,35 @@ private:
     std::filesystem::path path_;
 };
 
+// Each record is written to disk at once (the whole file, atomically), as the journal must
+// survive a run that ends suddenly.
 void BM_AppendJournalRecords(benchmark::State& state) {
     const int records = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         ScratchData data;
-        Engine::World world;
-        // The network is away so that nothing uploads while the journal grows.
-        Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
-        KGameCenter::Init(std::make_shared<FixedGameConfig>());
+        KPlugin::KGameCenter::Files::CreateFolders();
+        KPlugin::KGameCenter::Journal journal;
+        const std::int64_t now = KGameCenter::Now();
+        journal.Load(now);
         state.ResumeTiming();
-        for (int i = 0; i < records; ++i) KGameCenter::SetAccount("player-" + std::to_string(i), "");
-        state.PauseTiming();
-        KGameCenter::Reset();
-        Engine::Application::Reset();
-        state.ResumeTiming();
+        for (int i = 0; i < records; ++i)
+            journal.Add(KPlugin::KGameCenter::CloseRecord("e5c61acf322f3ac6fd928c80074f85d4", now),
+                        now);
     }
-    // Each account change appends a close, an open and a login record.
-    state.SetItemsProcessed(state.iterations() * records * 3);
+    state.SetItemsProcessed(state.iterations() * records);
 }
-BENCHMARK(BM_AppendJournalRecords)->Arg(3334)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AppendJournalRecords)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One frame of a world without the client, to subtract from the next.
 void BM_EmptyFrame(benchmark::State& state) {
     Engine::World world;
     for (auto _ : state) world.Step(1e-6f);
 }
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->Iterations(1000000);
 
-// Frames of a microsecond: the five-second session write is never due, so none may touch a file.
+// A million frames of a microsecond: the five-second session write is never due, so none may
+// touch a file.
 void BM_IdleFrame(benchmark::State& state) {
     ScratchData data;
     Engine::World world;
@@ -94,6 +96,6 @@ void BM_IdleFrame(benchmark::State& state) {
         state.SkipWithError("an idle frame wrote the session file");
     Engine::Application::Reset();
 }
-BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond)->Iterations(1000000);
 
 }  // namespace

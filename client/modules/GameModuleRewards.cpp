@@ -10,7 +10,6 @@
 #include "engine/core/World.h"
 #include "foundation/engine/SecurePrefs.h"
 #include "foundation/time/SUtility.h"
-#include "platform/AdsModule.h"
 
 namespace GameClient {
 
@@ -34,7 +33,8 @@ bool GameModule::WatchAdsOneTime() {
 
 bool GameModule::IsCanWatchVideo() const {
     const Client* client = Client::Ins();
-    return AdsColdTime == 0 && client && client->Ads && client->Ads->IsVideoReady("");
+    return AdsColdTime == 0 && client && client->Platform.Adverts &&
+           client->Platform.Adverts->IsVideoReady("");
 }
 
 bool GameModule::IsNewPlayer() {

@@ -5,7 +5,6 @@
 #include "client/Client.h"
 #include "client/localization/LString.h"
 #include "client/localization/LocalizedUtil.h"
-#include "platform/NativeModule.h"
 
 namespace GameClient {
 
@@ -29,7 +28,7 @@ void NotificationModule::Ready() {
 }
 
 void NotificationModule::Clean() {
-    if (NativeModule* native = Client::Ins()->Native) native->CleanNotification();
+    if (IHostNotifications* host = Client::Ins()->Platform.Notifications) host->CleanNotification();
 }
 
 void NotificationModule::AddRepeat(std::shared_ptr<NotificationInfo> info) {
@@ -50,8 +49,8 @@ void NotificationModule::Send(NotificationInfo& info) {
 
 void NotificationModule::Schedule(const std::string& title, const std::string& message,
                                   NotificationTime& time, bool isRepeatDay) {
-    if (NativeModule* native = Client::Ins()->Native)
-        native->LocalNotification(title, message, time.ToTimeMillis(), isRepeatDay);
+    if (IHostNotifications* host = Client::Ins()->Platform.Notifications)
+        host->LocalNotification(title, message, time.ToTimeMillis(), isRepeatDay);
 }
 
 }  // namespace GameClient

@@ -11,6 +11,9 @@ namespace Debug {
 namespace {
 
 constexpr float kFontSize = 14;
+// Our slots in the GUI's key table for the keys that edit a text field.
+constexpr int kBackspaceSlot = 1;
+constexpr int kEnterSlot = 2;
 
 // The console's drag strip is the title bar: the font and the frame padding make it 20 units high.
 void ApplyStyle() {
@@ -67,6 +70,8 @@ ImGuiLayer::ImGuiLayer(const std::vector<std::filesystem::path>& fonts, std::str
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     io.ConfigWindowsMoveFromTitleBarOnly = true;
+    io.KeyMap[ImGuiKey_Backspace] = kBackspaceSlot;
+    io.KeyMap[ImGuiKey_Enter] = kEnterSlot;
     ApplyStyle();
     try {
         LoadFonts(*io.Fonts, fonts, glyphs, kFontSize * pixelsPerUnit);
@@ -84,6 +89,22 @@ ImGuiLayer::~ImGuiLayer() {
 
 void ImGuiLayer::Feed(const Engine::PointerEvent& event) {
     if (event.pointerId <= 1) pending_.push_back(event);
+}
+
+void ImGuiLayer::Feed(const Engine::TextInput& text) {
+    ImGui::SetCurrentContext(context_);
+    ImGui::GetIO().AddInputCharactersUTF8(text.utf8.c_str());
+}
+
+void ImGuiLayer::Feed(const Engine::KeyEvent& key) {
+    ImGui::SetCurrentContext(context_);
+    if (key.key == Engine::Key::Backspace) ImGui::GetIO().KeysDown[kBackspaceSlot] = key.down;
+    if (key.key == Engine::Key::Confirm) ImGui::GetIO().KeysDown[kEnterSlot] = key.down;
+}
+
+bool ImGuiLayer::WantsText() const {
+    ImGui::SetCurrentContext(context_);
+    return ImGui::GetIO().WantTextInput;
 }
 
 void ImGuiLayer::TakeInput() {

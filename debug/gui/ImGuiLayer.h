@@ -35,6 +35,11 @@ public:
     // and up between two frames still reaches the GUI as a press in one frame and a release in
     // the next.
     void Feed(const Engine::PointerEvent& event);
+    // Typed text and the editing keys, for the GUI's text field being edited.
+    void Feed(const Engine::TextInput& text);
+    void Feed(const Engine::KeyEvent& key);
+    // A GUI text field is being edited, so typed text and editing keys are the GUI's.
+    bool WantsText() const;
 
     // Starts a GUI frame over a canvas of `canvasSize` pixels, `scale` canvas pixels per GUI unit.
     void BeginFrame(float deltaSeconds, Engine::Point canvasSize, float scale);

@@ -21,8 +21,9 @@ void GMMenu::AddWindow(std::string name, std::unique_ptr<GUITool> tool) {
     list.emplace_back(std::move(name), std::move(tool));
 }
 
+// The level tool comes first, before any tool added when the menu was made.
 void GMMenu::Start() {
-    AddWindow(std::string(ToolTexts::kLevelTool), std::make_unique<GMLevel>());
+    list.emplace(list.begin(), std::string(ToolTexts::kLevelTool), std::make_unique<GMLevel>());
     btnList.clear();
     for (const auto& [name, tool] : list) btnList.push_back(name);
 }

@@ -36,8 +36,7 @@ std::string RawDeflate(std::string_view data) {
 
 std::string RawInflate(std::string_view data, std::size_t limit) {
     z_stream stream{};
-    if (inflateInit2(&stream, RAW_WINDOW_BITS) != Z_OK)
-        throw InflateError("inflate: cannot start");
+    if (inflateInit2(&stream, RAW_WINDOW_BITS) != Z_OK) throw InflateError("inflate: cannot start");
     stream.next_in = Bytes(data);
     stream.avail_in = static_cast<uInt>(data.size());
     std::string out;

@@ -92,20 +92,11 @@ void StatEvent::Trigger(const StatParams& parameters) const {
 
 const std::vector<std::pair<int, const StatEvent*>>& StatEvent::LevelStartMilestones() {
     static const std::vector<std::pair<int, const StatEvent*>> milestones = {
-        {1, &LevelStart1},
-        {5, &LevelStart5},
-        {10, &LevelStart10},
-        {20, &LevelStart20},
-        {50, &LevelStart50},
-        {100, &LevelStart100},
-        {200, &LevelStart200},
-        {300, &LevelStart300},
-        {500, &LevelStart500},
-        {1000, &LevelStart1000},
-        {1500, &LevelStart1500},
-        {2000, &LevelStart2000},
-        {2500, &LevelStart2500},
-        {3000, &LevelStart3000},
+        {1, &LevelStart1},       {5, &LevelStart5},       {10, &LevelStart10},
+        {20, &LevelStart20},     {50, &LevelStart50},     {100, &LevelStart100},
+        {200, &LevelStart200},   {300, &LevelStart300},   {500, &LevelStart500},
+        {1000, &LevelStart1000}, {1500, &LevelStart1500}, {2000, &LevelStart2000},
+        {2500, &LevelStart2500}, {3000, &LevelStart3000},
     };
     return milestones;
 }

@@ -7,7 +7,9 @@ namespace GameClient {
 std::string StatValue::Text() const {
     struct TextOf {
         std::string operator()(const std::string& text) const { return text; }
-        std::string operator()(double number) const { return KPlugin::Culture::FormatDouble(number); }
+        std::string operator()(double number) const {
+            return KPlugin::Culture::FormatDouble(number);
+        }
         std::string operator()(bool truth) const { return truth ? "True" : "False"; }
         std::string operator()(const Enumeration& enumeration) const { return enumeration.name; }
     };

@@ -29,7 +29,8 @@ public:
     StatValue(bool truth) : value_(truth) {}
     template <class N>
     requires(std::is_arithmetic_v<N> && !std::same_as<N, bool> && !std::same_as<N, char>)
-        StatValue(N number) : value_(static_cast<double>(number)) {}
+        StatValue(N number)
+        : value_(static_cast<double>(number)) {}
     template <NamedEnum E>
     StatValue(E value) : value_(Enumeration{std::string(EnumName(value))}) {}
 

@@ -11,12 +11,12 @@ namespace KPlugin::KGameCenter::Files {
 using KPlugin::Data::Json::JRef;
 using KPlugin::Data::Json::JToken;
 
-std::filesystem::path Root();           // "kgame/"
-std::filesystem::path EventFolder();    // "kgame/event/": one journal file per started batch
-std::filesystem::path PendingFile();    // "kgame/event/pending"
-std::filesystem::path SessionFile();    // "kgame/session"
-std::filesystem::path ParamFile();      // "kgame/param"
-std::filesystem::path ConfigFile();     // "kgame/config"
+std::filesystem::path Root();         // "kgame/"
+std::filesystem::path EventFolder();  // "kgame/event/": one journal file per started batch
+std::filesystem::path PendingFile();  // "kgame/event/pending"
+std::filesystem::path SessionFile();  // "kgame/session"
+std::filesystem::path ParamFile();    // "kgame/param"
+std::filesystem::path ConfigFile();   // "kgame/config"
 
 void CreateFolders();
 JRef<JToken> Read(const std::filesystem::path& file);

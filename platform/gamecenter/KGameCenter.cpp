@@ -149,11 +149,9 @@ void KGameCenter::CheckFeedbackRedPoint(const std::string&, std::function<void(b
     parameters->Add("udid", S().appConfig ? S().appConfig->UDID() : std::string());
     parameters->Add("uid", S().curUid);
     RequestAPI("Feedback.RedPoint", parameters,
-               [handler = std::move(handler)](const std::optional<std::string>&,
-                                              const std::optional<std::string>&,
-                                              const JRef<JToken>& payload) {
-                   handler(payload && payload->OptBool(false));
-               });
+               [handler = std::move(handler)](
+                   const std::optional<std::string>&, const std::optional<std::string>&,
+                   const JRef<JToken>& payload) { handler(payload && payload->OptBool(false)); });
 }
 
 std::string KGameCenter::CheckUpdateURL() { return S().baseUrl + "/api/update/check"; }
@@ -209,29 +207,29 @@ bool KGameCenter::SendLogs() {
         parameters->Add("udid", app->UDID());
         parameters->Add("info", app->DeviceInfo());
     }
-    RequestAPI("Report.Upload", parameters,
-               [file, rest](const std::optional<std::string>& networkError,
-                            const std::optional<std::string>& serviceError,
-                            const JRef<JToken>& payload) {
-                   Journal& sent = S().journal;
-                   const std::int64_t at = Now();
-                   // An answer that is not the service's (a proxy's page, a cut-off body) does
-                   // not say the records arrived, so they stay for the next attempt.
-                   const std::optional<std::string> failure =
-                       networkError ? networkError
-                       : serviceError == RESPONSE_FORMAT_ERROR ? serviceError
-                                                               : std::nullopt;
-                   if (failure) {
-                       Engine::Log::Error("[KGameCenter] Report failed: " + *failure);
-                   } else {
-                       if (serviceError)
-                           Engine::Log::Error("[KGameCenter] Report error: " + *serviceError);
-                       sent.Sent(file, rest, at);
-                   }
-                   sent.MergePending(at);
-                   sent.SetSending(false);
-                   if (!failure) TakeUploadAnswer(payload);
-               });
+    RequestAPI(
+        "Report.Upload", parameters,
+        [file, rest](const std::optional<std::string>& networkError,
+                     const std::optional<std::string>& serviceError, const JRef<JToken>& payload) {
+            Journal& sent = S().journal;
+            const std::int64_t at = Now();
+            // An answer that is not the service's (a proxy's page, a cut-off body) does
+            // not say the records arrived, so they stay for the next attempt.
+            const std::optional<std::string> failure = networkError ? networkError
+                                                       : serviceError == RESPONSE_FORMAT_ERROR
+                                                           ? serviceError
+                                                           : std::nullopt;
+            if (failure) {
+                Engine::Log::Error("[KGameCenter] Report failed: " + *failure);
+            } else {
+                if (serviceError)
+                    Engine::Log::Error("[KGameCenter] Report error: " + *serviceError);
+                sent.Sent(file, rest, at);
+            }
+            sent.MergePending(at);
+            sent.SetSending(false);
+            if (!failure) TakeUploadAnswer(payload);
+        });
     return true;
 }
 

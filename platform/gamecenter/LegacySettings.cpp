@@ -1,8 +1,8 @@
 #include "platform/gamecenter/LegacySettings.h"
 
 #include <charconv>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,7 +57,8 @@ void MigrateLegacySettings(std::int64_t now) {
         session.id = stored->substr(0, comma);
         if (comma != std::string::npos) {
             const std::size_t next = stored->find(',', comma + 1);
-            session.start = ParseSeconds(std::string_view(*stored).substr(comma + 1, next - comma - 1));
+            session.start =
+                ParseSeconds(std::string_view(*stored).substr(comma + 1, next - comma - 1));
         }
         session.last = alive;
         if (session.start > 0 && !session.id.empty() && alive >= session.start)

@@ -20,9 +20,8 @@ void HandleAnswerBody(std::string_view body, const ApiHandler& handler) {
         handler(std::nullopt, std::string(RESPONSE_FORMAT_ERROR), {});
         return;
     }
-    if (std::optional<std::string> error = (*answer)["E"]->IsString()
-                                               ? (*answer)["E"]->GetString()
-                                               : std::nullopt) {
+    if (std::optional<std::string> error =
+            (*answer)["E"]->IsString() ? (*answer)["E"]->GetString() : std::nullopt) {
         handler(std::nullopt, error, {});
         return;
     }
@@ -32,9 +31,9 @@ void HandleAnswerBody(std::string_view body, const ApiHandler& handler) {
 
 void PostServiceRequest(const std::string& baseUrl, std::string_view method,
                         const JRef<JObject>& parameters, ApiHandler handler) {
-    auto www = Engine::WebRequest::Post(baseUrl + Wire::MethodPath(method),
-                                        Compress::RawDeflate(RequestJson(parameters)),
-                                        "application/json");
+    auto www =
+        Engine::WebRequest::Post(baseUrl + Wire::MethodPath(method),
+                                 Compress::RawDeflate(RequestJson(parameters)), "application/json");
     www->SetRequestHeader("Content-Encoding", "deflate");
     Http::HttpManager::Send(
         std::move(www),

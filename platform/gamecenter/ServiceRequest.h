@@ -19,9 +19,9 @@ using KPlugin::Data::Json::JToken;
 
 // Exactly one of: the network error; the service's error ("Response format error!" when the
 // answer is not a JSON object); or the payload, which may be absent.
-using ApiHandler =
-    std::function<void(const std::optional<std::string>& networkError,
-                       const std::optional<std::string>& serviceError, const JRef<JToken>& payload)>;
+using ApiHandler = std::function<void(const std::optional<std::string>& networkError,
+                                      const std::optional<std::string>& serviceError,
+                                      const JRef<JToken>& payload)>;
 
 inline constexpr std::string_view RESPONSE_FORMAT_ERROR = "Response format error!";
 

@@ -11,6 +11,7 @@
 #include "engine/events/EventSystem.h"
 #include "foundation/engine/SecurePrefs.h"
 #include "foundation/time/WallClock.h"
+#include "platform/ClientModules.h"
 #include "platform/NativeModule.h"
 #include "screens/home/LauncherLanguage.h"
 #include "screens/home/MainBoard.h"
@@ -63,7 +64,7 @@ void ModMenu::Start() {
     if (snow) snow->SetActive(IsSnowTime(KPlugin::Time::WallClock::Current().LocalNow()));
 
     Engine::Ref<ModMenu> self(this);
-    client->Init([self](std::exception_ptr failure) {
+    client->Init(GameClient::AddClientModules, [self](std::exception_ptr failure) {
         LogFailure(failure);
         if (self) self->OnClientReady();
     });

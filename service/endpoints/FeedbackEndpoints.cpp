@@ -5,8 +5,8 @@ namespace Service {
 
 void AddFeedbackEndpoints(GameCentreService& service) {
     service.AddMethod("Feedback.RedPoint", [&service](const JRef<JObject>& parameters) {
-        return JRef<JToken>(
-            KPlugin::Data::Json::JBool::New(service.Store().HasRedPoint((*parameters)["uid"]->OptString())));
+        return JRef<JToken>(KPlugin::Data::Json::JBool::New(
+            service.Store().HasRedPoint((*parameters)["uid"]->OptString())));
     });
 }
 

@@ -43,7 +43,7 @@ GameCentreService::~GameCentreService() { Stop(); }
 void GameCentreService::AddMethod(std::string_view method, Endpoint endpoint) {
     server_.Post(KPlugin::Wire::MethodPath(method),
                  [this, endpoint = std::move(endpoint)](const httplib::Request& request,
-                                                         httplib::Response& response) {
+                                                        httplib::Response& response) {
                      if (MeetFault(request, response)) return;
                      try {
                          const std::string text = ReadCallText(request);
@@ -80,28 +80,27 @@ bool GameCentreService::MeetFault(const httplib::Request& request, httplib::Resp
 }
 
 void GameCentreService::AddControl() {
-    server_.Post("/control/fault", [this](const httplib::Request& request,
-                                          httplib::Response& response) {
-        const JRef<JObject> body = JObject::OptParse(request.body);
-        std::optional<FaultMode> mode =
-            body ? ParseFaultMode((*body)["mode"]->OptString()) : std::nullopt;
-        if (!mode) {
-            response.status = 400;
-            response.set_content("mode: none, slow, error, garbage or reset\n", "text/plain");
-            return;
-        }
-        Fault fault{*mode, (*body)["delay"]->OptDouble(30), std::nullopt};
-        if ((*body)["count"]->IsNumber()) fault.count = (*body)["count"]->OptInt(1);
-        faults_.Set(fault);
-        response.set_content(std::string(FaultModeName(*mode)) + "\n", "text/plain");
-    });
+    server_.Post(
+        "/control/fault", [this](const httplib::Request& request, httplib::Response& response) {
+            const JRef<JObject> body = JObject::OptParse(request.body);
+            std::optional<FaultMode> mode =
+                body ? ParseFaultMode((*body)["mode"]->OptString()) : std::nullopt;
+            if (!mode) {
+                response.status = 400;
+                response.set_content("mode: none, slow, error, garbage or reset\n", "text/plain");
+                return;
+            }
+            Fault fault{*mode, (*body)["delay"]->OptDouble(30), std::nullopt};
+            if ((*body)["count"]->IsNumber()) fault.count = (*body)["count"]->OptInt(1);
+            faults_.Set(fault);
+            response.set_content(std::string(FaultModeName(*mode)) + "\n", "text/plain");
+        });
 }
 
 int GameCentreService::Bind() {
-    const int port = options_.port == 0 ? server_.bind_to_any_port("127.0.0.1")
-                                        : (server_.bind_to_port("127.0.0.1", options_.port)
-                                               ? options_.port
-                                               : -1);
+    const int port = options_.port == 0
+                         ? server_.bind_to_any_port("127.0.0.1")
+                         : (server_.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
     if (port <= 0)
         throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(options_.port));
     return port;

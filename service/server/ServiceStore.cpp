@@ -61,7 +61,8 @@ void ServiceStore::NoteSession(const JObject& record) {
         session = JObject::New();
         sessions_->Add(sid, session);
     }
-    if (type == "login" || record["uid"]->IsString()) session->Set("uid", record["uid"]->OptString());
+    if (type == "login" || record["uid"]->IsString())
+        session->Set("uid", record["uid"]->OptString());
     if (type != "login") session->Set(type, record["time"]->OptLong(0));
 }
 

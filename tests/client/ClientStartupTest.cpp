@@ -9,6 +9,7 @@
 #include "engine/core/SafeCall.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/templates/TemplateSource.h"
+#include "platform/ClientModules.h"
 #include "platform/LoginModule.h"
 #include "tests/client/support/ClientFixture.h"
 #include "tests/client/support/CounterModule.h"
@@ -31,7 +32,7 @@ public:
 // What the scene "Menu" holds in a test: a launcher that starts a new client.
 class TestLauncher final : public Engine::Behaviour {
 protected:
-    void OnCreated() override { Client::Create()->Init(); }
+    void OnCreated() override { Client::Create()->Init(AddClientModules); }
 };
 
 using ClientStartupTest = TestSupport::ClientFixture;
@@ -57,7 +58,7 @@ TEST_F(ClientStartupTest, ModulesStartInOrderAndTheHostsLateAnswerHoldsTheRestBa
 
 TEST_F(ClientStartupTest, InitTwiceStartsTheModulesOnce) {
     Client* client = CreateClient();
-    client->Init([this](std::exception_ptr) { ++startups; });
+    client->Init(AddClientModules, [this](std::exception_ptr) { ++startups; });
     Step(3);
     EXPECT_EQ(client->Modules().size(), 15u);
     EXPECT_EQ(host->CountOf("init"), 1);

@@ -38,18 +38,17 @@ TEST_F(AnalyticsTest, ThePackageVersionCountsAMissingPatchAsZero) {
 
 TEST_F(AnalyticsTest, TextAndNumbersStayWhileTruthValuesAndEnumerationsBecomeText) {
     StartClient();
-    StatEvent::AdRewardGetRuneClick.Trigger(
-        {"text", "GetCoin", "int", 7, "long", std::int64_t{1} << 40, "float", 2.5f, "yes", true,
-         "no", false, "prop", PropItemType::Prop_Magic});
+    StatEvent::AdRewardGetRuneClick.Trigger({"text", "GetCoin", "int", 7, "long",
+                                             std::int64_t{1} << 40, "float", 2.5f, "yes", true,
+                                             "no", false, "prop", PropItemType::Prop_Magic});
     EXPECT_EQ(LastEvent().id, "Ad_Reward_GetRune_Click");
-    EXPECT_EQ(LastEvent().parameters,
-              (NativeMap{{"text", std::string("GetCoin")},
-                         {"int", 7.0},
-                         {"long", 1099511627776.0},
-                         {"float", 2.5},
-                         {"yes", std::string("True")},
-                         {"no", std::string("False")},
-                         {"prop", std::string("Prop_Magic")}}));
+    EXPECT_EQ(LastEvent().parameters, (NativeMap{{"text", std::string("GetCoin")},
+                                                 {"int", 7.0},
+                                                 {"long", 1099511627776.0},
+                                                 {"float", 2.5},
+                                                 {"yes", std::string("True")},
+                                                 {"no", std::string("False")},
+                                                 {"prop", std::string("Prop_Magic")}}));
 }
 
 TEST_F(AnalyticsTest, TriggerReadsPairsAndLogsAnOddCount) {
@@ -130,8 +129,8 @@ TEST(StatEventCatalogue, EveryEventHasTheNameTheServiceKnowsItBy) {
         milestones.push_back(level);
         EXPECT_EQ(event->Id(), "Level_Start_" + std::to_string(level));
     }
-    EXPECT_EQ(milestones, (std::vector<int>{1, 5, 10, 20, 50, 100, 200, 300, 500, 1000, 1500,
-                                            2000, 2500, 3000}));
+    EXPECT_EQ(milestones, (std::vector<int>{1, 5, 10, 20, 50, 100, 200, 300, 500, 1000, 1500, 2000,
+                                            2500, 3000}));
     EXPECT_STREQ(StatScene::SCENES, "scenes");
     EXPECT_STREQ(StatScene::SCENE, "scene");
     EXPECT_STREQ(StatScene::LOCAL, "local");

@@ -42,8 +42,9 @@ TEST_F(GameCenterAddressTest, FeedbackValuesAreEscapedSoNoIdChangesTheAddress) {
     EXPECT_EQ(KGameCenter::FeedBackURL(), "https://kgame.example/feedback?uid=");
     KGameCenter::Init(std::make_shared<AccountConfig>());
     KGameCenter::SetAccount("ann lee&co", "Ann");
-    EXPECT_EQ(KGameCenter::FeedBackURL(),
-              "https://kgame.example/feedback?appId=ball+sort&udid=id%26x%3D1%23top&uid=ann+lee%26co");
+    EXPECT_EQ(
+        KGameCenter::FeedBackURL(),
+        "https://kgame.example/feedback?appId=ball+sort&udid=id%26x%3D1%23top&uid=ann+lee%26co");
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ TEST_P(GameCenterKeptTest, TheJournalStaysAndTheNextAttemptSendsIt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_FALSE(KGameCenter::IsSendingLog()) << "the upload never ended";
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, std::string("[KGameCenter] Report failed: ") + c.logged));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             std::string("[KGameCenter] Report failed: ") + c.logged));
     EXPECT_EQ(ReadArray(Journal::FileOf(journalFile))->Count(), 2);
     EXPECT_TRUE(service.Journal().empty());
 
@@ -59,12 +60,12 @@ TEST_P(GameCenterKeptTest, TheJournalStaysAndTheNextAttemptSendsIt) {
     EXPECT_FALSE(std::filesystem::exists(Journal::FileOf(journalFile)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, GameCenterKeptTest,
-    ::testing::Values(KeptCase{"NotJson", "garbage", "Response format error!", 0.001f},
-                      KeptCase{"Reset", "reset", "", 0.001f},
-                      KeptCase{"NeverAnswered", "slow", "TimeOut", 1.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, GameCenterKeptTest,
+                         ::testing::Values(KeptCase{"NotJson", "garbage", "Response format error!",
+                                                    0.001f},
+                                           KeptCase{"Reset", "reset", "", 0.001f},
+                                           KeptCase{"NeverAnswered", "slow", "TimeOut", 1.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameCenterFaultTest, WithNoServiceTheJournalGrowsAndUploadsWaitFiveSecondsApart) {
     KGameCenter::SetBaseURL("http://127.0.0.1:1");

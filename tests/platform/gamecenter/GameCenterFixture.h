@@ -64,9 +64,7 @@ protected:
     }
 
     std::int64_t Now() const { return clock->UnixSeconds(); }
-    void Advance(std::int64_t seconds) {
-        clock->Set(clock->Now() + std::chrono::seconds(seconds));
-    }
+    void Advance(std::int64_t seconds) { clock->Set(clock->Now() + std::chrono::seconds(seconds)); }
 
     void Start() { KGameCenter::Init(config); }
 

@@ -45,7 +45,8 @@ TEST_F(GameCenterSessionTest, FirstRunCreatesTheFoldersAndRecordsAnOpenThenALogi
 
 struct ResumeCase {
     const char* name;
-    std::int64_t pause;  // seconds between the last alive time and the resume; negative: clock set back
+    std::int64_t
+        pause;  // seconds between the last alive time and the resume; negative: clock set back
     std::vector<std::string> recordsAfter;
     bool sameSession;
 };
@@ -103,7 +104,8 @@ TEST_F(GameCenterSessionTest, ALaterRunGoesOnWithTheStoredSessionOrClosesIt) {
     Advance(600);
     Start();
     EXPECT_NE(KGameCenter::SessionID(), first);
-    EXPECT_EQ(Types(*CurrentRecords()), (std::vector<std::string>{"open", "login", "close", "open"}));
+    EXPECT_EQ(Types(*CurrentRecords()),
+              (std::vector<std::string>{"open", "login", "close", "open"}));
 }
 
 TEST_F(GameCenterSessionTest, AnotherAccountClosesTheSessionAndTheSameOneChangesNothing) {
@@ -116,7 +118,8 @@ TEST_F(GameCenterSessionTest, AnotherAccountClosesTheSessionAndTheSameOneChanges
     Advance(3);
     KGameCenter::SetAccount("player-9", "Ann");
     JRef<JArray> records = CurrentRecords();
-    EXPECT_EQ(Types(*records), (std::vector<std::string>{"open", "login", "close", "open", "login"}));
+    EXPECT_EQ(Types(*records),
+              (std::vector<std::string>{"open", "login", "close", "open", "login"}));
     EXPECT_EQ(records[2]["sid"]->OptString(), first);
     EXPECT_EQ(records[2]["time"]->OptLong(0), Now());
     EXPECT_EQ(records[4]["uid"]->OptString(), "player-9");
@@ -147,7 +150,8 @@ TEST_F(GameCenterSessionTest, LegacySettingsMoveIntoTheFolderOnce) {
     EXPECT_EQ(KGameCenter::SessionID(), std::string(32, 'a'));
     EXPECT_EQ(KGameCenter::Logs().Files().size(), 1u);
     EXPECT_EQ(Types(*CurrentRecords()), (std::vector<std::string>{"open"}));
-    for (const char* key : {"K_HB_INTERVAL", "K_CONFIG", "K_ALIVE", "K_SESSION_NOW", "K_SESSION_LOG"})
+    for (const char* key :
+         {"K_HB_INTERVAL", "K_CONFIG", "K_ALIVE", "K_SESSION_NOW", "K_SESSION_LOG"})
         EXPECT_FALSE(settings.HasKey(key)) << key;
 }
 
@@ -159,7 +163,8 @@ TEST_F(GameCenterSessionTest, AJournalFileIsStartedEveryFiftyRecordsAndOldFilesA
     KPlugin::Files::WriteFileAtomically(Journal::FileOf(thirteenDaysAgo), "[]");
     Start();
     const std::int64_t first = KGameCenter::Logs().CurrentFile();
-    for (int i = 1; i < Journal::LOG_BATCH_LIMIT; ++i) KGameCenter::SetAccount("p" + std::to_string(i), "");
+    for (int i = 1; i < Journal::LOG_BATCH_LIMIT; ++i)
+        KGameCenter::SetAccount("p" + std::to_string(i), "");
     // Each account change adds three records: the file fills and a new one is started.
     EXPECT_NE(KGameCenter::Logs().CurrentFile(), first);
     EXPECT_EQ(ReadArray(Journal::FileOf(first))->Count(), Journal::LOG_BATCH_LIMIT);

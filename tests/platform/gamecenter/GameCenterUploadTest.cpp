@@ -107,7 +107,8 @@ TEST_F(GameCenterAnswerTest, HbTimeAndConfigStartTheHeartbeatAndReachTheHandlers
 
     EXPECT_EQ(seen, (std::vector<std::string>{"{}", R"({"a":1})"}));
     EXPECT_EQ(KGameCenter::HbInterval(), 2);
-    EXPECT_EQ(GameCenterFiles::Read(GameCenterFiles::ParamFile())->ToString(), R"({"hbInterval":2})");
+    EXPECT_EQ(GameCenterFiles::Read(GameCenterFiles::ParamFile())->ToString(),
+              R"({"hbInterval":2})");
     EXPECT_EQ(GameCenterFiles::Read(GameCenterFiles::ConfigFile())->ToString(), R"({"a":1})");
 
     const std::string sid = KGameCenter::SessionID();
@@ -128,7 +129,8 @@ TEST_F(GameCenterUploadTest, WithoutAnAppIdAnOpenRecordIsNotSent) {
     Start();
     world->Step(0.01f);
     EXPECT_FALSE(KGameCenter::IsSendingLog());
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "[KGameCenter] Report failed: AppID is null"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error, "[KGameCenter] Report failed: AppID is null"));
     EXPECT_EQ(KGameCenter::Logs().Records().Count(), 1);
 }
 

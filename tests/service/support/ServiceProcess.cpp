@@ -25,7 +25,7 @@ std::filesystem::path ServiceBinary() {
 
 ServiceProcess::ServiceProcess(const std::filesystem::path& dataDir,
                                const std::vector<std::string>& extra)
-    : dataDir_(dataDir), process_(WithDefaults(dataDir, extra), ServiceBinary()) {
+    : dataDir_(dataDir), process_(ServiceBinary(), WithDefaults(dataDir, extra)) {
     const std::string out = process_.WaitForOutput("\n", std::chrono::seconds(10));
     const std::size_t at = out.find(LISTENING);
     if (at == std::string::npos) throw std::runtime_error("the service did not start: " + out);

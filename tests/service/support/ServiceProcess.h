@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/support/GameProcess.h"
+#include "tests/foundation/support/ChildProcess.h"
 
 namespace TestSupport {
 
@@ -15,7 +15,8 @@ std::filesystem::path ServiceBinary();
 class ServiceProcess {
 public:
     // Throws std::runtime_error when the service does not come up.
-    ServiceProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& extra = {});
+    ServiceProcess(const std::filesystem::path& dataDir,
+                   const std::vector<std::string>& extra = {});
 
     // "http://127.0.0.1:PORT"
     const std::string& Url() const { return url_; }
@@ -27,7 +28,7 @@ public:
 
 private:
     std::filesystem::path dataDir_;
-    GameProcess process_;
+    ChildProcess process_;
     std::string url_;
 };
 
