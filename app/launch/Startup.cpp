@@ -20,6 +20,7 @@
 #include "engine/ui/SpriteLookup.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/engine/FoundationEngineTypes.h"
+#include "foundation/files/AtomicFile.h"
 #include "foundation/save/CacheFile.h"
 #include "foundation/security/KeyAssetResolver.h"
 #include "game/GameTypes.h"
@@ -27,6 +28,7 @@
 #include "net/resources/UResources.h"
 #include "platform/NativeModule.h"
 #include "platform/gamecenter/KGameCenter.h"
+#include "platform/gamecenter/KGameCenterLink.h"
 #include "screens/ScreenTypes.h"
 
 namespace App {
@@ -75,6 +77,11 @@ void UseFolders(const Options& options) {
         Engine::AppFolders::SetPersistentDataPath(std::filesystem::absolute(*options.dataDir));
     CacheFile::SetRootDir(Engine::AppFolders::PersistentDataPath());
     CacheFile::SetErrorSink([](std::string_view message) { Engine::Log::Error(message); });
+    // Nothing writes yet: what an earlier run's cut-short writes left can only be litter.
+    if (const int removed =
+            KPlugin::Files::RemoveStaleTemporaries(Engine::AppFolders::PersistentDataPath()))
+        Engine::Log::Info("[Startup] removed " + std::to_string(removed) +
+                          " temporary files that interrupted writes left");
 }
 
 void InstallKeyAssets() { KPlugin::Update::UResources::InstallKeyAssetResolver(); }
@@ -112,6 +119,7 @@ void RegisterTypes() {
 void InstallDesktopHost(const Options& options) {
     Host::HostSettings settings = DesktopHostSettings();
     KPlugin::KGameCenter::KGameCenter::SetBaseURL(options.gameCentre.value_or(settings.gameCentre));
+    KPlugin::KGameCenter::KGameCenterLink::Install();
     GameClient::NativeModule::SetHost(std::make_shared<Host::DesktopHost>(std::move(settings)));
 }
 
@@ -131,6 +139,7 @@ void OpenFirstScene(Engine::World& world, const Options& options) {
 
 void ShutDown() {
     GameClient::NativeModule::SetHost(nullptr);
+    GameClient::GameCentreLink::Install(nullptr);
     Engine::Resources::Shared().Clear();
     Engine::Resources::Shared().SetContext({});
     KPlugin::Security::KeyAssetResolver::Install(nullptr);

@@ -11,7 +11,8 @@ namespace App {
 
 // The persistent data folder (--data-dir or the XDG default), the packaged content folder
 // (--content-dir or the one beside the executable) and the save-file cache rooted in the first.
-// Throws when the content folder does not exist or the data folder cannot be made.
+// Removes what cut-short writes of an earlier run left in the data folder. Throws when the
+// content folder does not exist or the data folder cannot be made.
 void UseFolders(const Options& options);
 
 // The foundation's ciphers find "AESKey" and "DESKey" through the game's resource lookup, so a
@@ -34,7 +35,7 @@ void RegisterTypes();
 // The desktop host answers the native bridge, with the outcomes chosen in "desktop-host.json" in
 // the data folder when there is one. A file that cannot be used is reported and left as it is;
 // the host then answers with its defaults. The game-centre service is --game-centre, else the
-// file's "gameCentre".
+// file's "gameCentre"; its client feeds the configuration's server layer and addresses.
 void InstallDesktopHost(const Options& options = {});
 
 // The screen's size and the renderer and audio that loaded textures and clips go to.

@@ -61,10 +61,11 @@ GameClient::StatParams LevelParameter() {
     return {{"level", static_cast<double>(Game::Modules::NowLevel())}};
 }
 
-GameClient::StatParams FreeBottleParameters() {
+GameClient::StatParams FreeBottleParameters(int spending) {
     GameClient::StatParams parameters = LevelParameter();
     const GameClient::GameModule* purse = Purse();
-    parameters.emplace_back("Left", static_cast<double>(purse ? purse->FreeCellNums() : 0));
+    parameters.emplace_back("Left",
+                            static_cast<double>(purse ? purse->FreeCellNums() - spending : 0));
     return parameters;
 }
 

@@ -42,7 +42,7 @@ bool AddExtraBottle();
 
 // {"level": the current level}.
 GameClient::StatParams LevelParameter();
-// {"level": the current level, "Left": free extra bottles left}.
-GameClient::StatParams FreeBottleParameters();
+// {"level": the current level, "Left": free extra bottles left once `spending` more are spent}.
+GameClient::StatParams FreeBottleParameters(int spending = 0);
 
 }  // namespace UI::Offers

@@ -75,21 +75,28 @@ void ChildProcess::SendSignal(int signal) {
     if (pid_ > 0) ::kill(pid_, signal);
 }
 
-std::string ChildProcess::WaitForOutput(const std::string& fragment,
-                                        std::chrono::milliseconds limit) {
+bool ChildProcess::ReadLines(std::chrono::milliseconds limit,
+                             const std::function<bool(const std::string& line)>& onLine) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (outSoFar_.find(fragment) == std::string::npos && out_ >= 0 &&
-           std::chrono::steady_clock::now() < deadline) {
-        pollfd fds[1] = {{out_, POLLIN, 0}};
-        ::poll(fds, 1, 20);
-        Drain(out_, outSoFar_);
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+        ::poll(fds, 2, 5);
+        Drain(out_, outKept_);
+        Drain(err_, errKept_);
+        for (std::size_t end; (end = outKept_.find('\n')) != std::string::npos;) {
+            const std::string line = outKept_.substr(0, end);
+            outKept_.erase(0, end + 1);
+            if (!onLine(line)) return true;
+        }
+        if (out_ < 0) return false;
     }
-    return outSoFar_;
+    return true;
 }
 
 ProcessResult ChildProcess::Wait(std::chrono::milliseconds limit) {
     ProcessResult result;
-    result.out = std::move(outSoFar_);
+    result.out = std::move(outKept_);
+    result.err = std::move(errKept_);
     const auto deadline = std::chrono::steady_clock::now() + limit;
     int status = 0;
     bool ended = false;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,8 +29,11 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     void SendSignal(int signal);
-    // Reads the standard output until it holds `fragment`, at most for `limit`; all of it so far.
-    std::string WaitForOutput(const std::string& fragment, std::chrono::milliseconds limit);
+    // Hands each whole line of standard output to `onLine` as soon as it arrives, until `onLine`
+    // returns false, `limit` has passed or the program has ended (then false). Standard error is
+    // kept for Wait.
+    bool ReadLines(std::chrono::milliseconds limit,
+                   const std::function<bool(const std::string& line)>& onLine);
     // Waits at most `limit` for the program to end, reading its output meanwhile.
     ProcessResult Wait(std::chrono::milliseconds limit = std::chrono::seconds(60));
 
@@ -37,7 +41,8 @@ private:
     pid_t pid_ = -1;
     int out_ = -1;
     int err_ = -1;
-    std::string outSoFar_;
+    std::string outKept_;
+    std::string errKept_;
 };
 
 }  // namespace TestSupport

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "client/modules/ItemTypes.h"
+#include "foundation/files/AtomicFile.h"
 #include "platform/AnalytcsModule.h"
 #include "platform/analytics/StatEvent.h"
+#include "platform/gamecenter/GameCenterFiles.h"
 #include "platform/gamecenter/KGameCenter.h"
+#include "platform/gamecenter/KGameCenterLink.h"
 #include "tests/client/support/ClientFixture.h"
 
 namespace GameClient {
@@ -28,6 +31,21 @@ TEST_F(AnalyticsTest, StartingAsksForTrackingThenStartsTheGameCentreWithTheDevic
     EXPECT_EQ(records[1]["name"]->OptString(), "none");
     EXPECT_EQ(KGameCenter::AppConfig()->UDID(), client->Native->GetDeviceID());
     EXPECT_EQ(KGameCenter::AppConfig()->PkgType(), host->Settings().packageType);
+}
+
+TEST_F(AnalyticsTest, TheStoredRemoteConfigurationAndTheAddressesReachTheClientConfiguration) {
+    KPlugin::KGameCenter::Files::CreateFolders();
+    KPlugin::Files::WriteFileAtomically(KPlugin::KGameCenter::Files::ConfigFile(),
+                                        R"({"is_time": 33})");
+    KPlugin::KGameCenter::KGameCenterLink::Install();
+    KGameCenter::SetBaseURL("http://127.0.0.1:8642");
+    Client* client = StartClient();
+    EXPECT_EQ(client->Config.is_time, 33);
+    EXPECT_EQ(client->Config.CheckUpdateURL, "http://127.0.0.1:8642/api/update/check");
+    EXPECT_NE(client->Config.FeedbackURL.find("/feedback?appId="), std::string::npos);
+    world.reset();
+    GameCentreLink::Install(nullptr);
+    KGameCenter::SetBaseURL({});
 }
 
 TEST_F(AnalyticsTest, ThePackageVersionCountsAMissingPatchAsZero) {

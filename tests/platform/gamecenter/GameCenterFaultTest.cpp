@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, GameCenterKeptTest,
                                                     0.001f},
                                            KeptCase{"Reset", "reset", "", 0.001f},
                                            KeptCase{"NeverAnswered", "slow", "TimeOut", 1.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& named) { return std::string(named.param.name); });
 
 TEST_F(GameCenterFaultTest, WithNoServiceTheJournalGrowsAndUploadsWaitFiveSecondsApart) {
     KGameCenter::SetBaseURL("http://127.0.0.1:1");

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ResumeCase{"ThirtyOneSeconds", 31, {"open", "login", "close", "open"}, false},
                       ResumeCase{"TwentyNineSeconds", 29, {"open", "login"}, true},
                       ResumeCase{"ClockSetBack", -120, {"open", "login", "open"}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& named) { return std::string(named.param.name); });
 
 TEST_F(GameCenterSessionTest, ALaterRunGoesOnWithTheStoredSessionOrClosesIt) {
     Start();

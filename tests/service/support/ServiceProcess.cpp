@@ -26,11 +26,12 @@ std::filesystem::path ServiceBinary() {
 ServiceProcess::ServiceProcess(const std::filesystem::path& dataDir,
                                const std::vector<std::string>& extra)
     : dataDir_(dataDir), process_(ServiceBinary(), WithDefaults(dataDir, extra)) {
-    const std::string out = process_.WaitForOutput("\n", std::chrono::seconds(10));
-    const std::size_t at = out.find(LISTENING);
-    if (at == std::string::npos) throw std::runtime_error("the service did not start: " + out);
-    const std::size_t end = out.find('\n', at);
-    url_ = out.substr(at + std::string(LISTENING).size(), end - at - std::string(LISTENING).size());
+    process_.ReadLines(std::chrono::seconds(10), [this](const std::string& line) {
+        const std::size_t at = line.find(LISTENING);
+        if (at != std::string::npos) url_ = line.substr(at + std::string(LISTENING).size());
+        return url_.empty();
+    });
+    if (url_.empty()) throw std::runtime_error("the service did not start");
 }
 
 void ServiceProcess::SetFault(const std::string& mode, int count, double delaySeconds) {
