@@ -5,7 +5,8 @@
 // every path the game has:
 //
 //   {"order": "fail", "video": "cancel", "videoReady": false, "scan": "never",
-//    "Config": {"SupportIAP": true}, "packageType": "desktop"}
+//    "Config": {"SupportIAP": true}, "packageType": "desktop",
+//    "gameCentre": "http://127.0.0.1:8642"}
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -44,6 +45,8 @@ struct HostSettings {
     JRef<JObject> loginData;
     // What a successful camera scan read.
     std::string scanCode = "BALLSORT-DESKTOP";
+    // The game-centre service the desktop build reports to; empty: none.
+    std::string gameCentre;
     // Where "savePhoto" puts pictures; empty: saving photos fails.
     std::filesystem::path photoFolder;
 

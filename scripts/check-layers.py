@@ -26,6 +26,7 @@ AREA_LAYERS = {
     "engine-tween": "engine",
     "engine_services": "engine",
     "foundation_engine": "foundation/engine",
+    "gamecenter": "platform",
     "json": "foundation",
     "levels": "tools",
     "rendering": "engine/sdl",

@@ -76,6 +76,13 @@ std::filesystem::path Path(std::string_view flag, std::string_view text) {
     return std::filesystem::path(text);
 }
 
+std::string ServiceAddress(std::string_view flag, std::string_view text) {
+    if (!text.starts_with("http://") && !text.starts_with("https://"))
+        throw Mistake{std::string(flag) + " wants an http:// or https:// address; got \"" +
+                      std::string(text) + "\""};
+    return std::string(text);
+}
+
 using ValueFlag = std::function<void(Options&, std::string_view flag, std::string_view value)>;
 
 const std::map<std::string_view, ValueFlag>& ValueFlags() {
@@ -89,6 +96,7 @@ const std::map<std::string_view, ValueFlag>& ValueFlags() {
         {"--frames", [](Options& o, auto, auto v) { o.frames = FrameCount(v); }},
         {"--screenshot", [](Options& o, auto f, auto v) { o.screenshot = Path(f, v); }},
         {"--script", [](Options& o, auto f, auto v) { o.script = Path(f, v); }},
+        {"--game-centre", [](Options& o, auto f, auto v) { o.gameCentre = ServiceAddress(f, v); }},
     };
     return flags;
 }
@@ -157,6 +165,8 @@ Sort the balls: move the top ball of one bottle onto another until every bottle 
   --frames N             run N frames, then quit
   --screenshot FILE      write the last frame to FILE as PNG when the game ends
   --script FILE          play the JSON list of steps in FILE (see docs/architecture/app.md)
+  --game-centre URL      the game-centre service to report to, such as the local one at
+                         http://127.0.0.1:8642 (default: "gameCentre" in desktop-host.json)
 
 Exit status: 0 when the game ended normally, 1 when a script step failed or the game could not
 start, 2 for a mistake on the command line.

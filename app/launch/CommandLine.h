@@ -27,6 +27,8 @@ struct Options {
     std::optional<std::int64_t> frames;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> script;
+    // The game-centre service's address; else the desktop host settings' "gameCentre".
+    std::optional<std::string> gameCentre;
 };
 
 struct CommandLine {

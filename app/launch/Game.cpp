@@ -108,7 +108,7 @@ int RunGame(const Options& options) {
         UseLanguage(options);
         SeedRandom(options);
         RegisterTypes();
-        InstallDesktopHost();
+        InstallDesktopHost(options);
         return Play(options, std::move(steps));
     } catch (const std::exception& e) {
         std::cerr << "ballsort: " << e.what() << "\n";

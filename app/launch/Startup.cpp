@@ -27,6 +27,8 @@
 #include "host/DesktopHost.h"
 #include "net/resources/UResources.h"
 #include "platform/NativeModule.h"
+#include "platform/gamecenter/KGameCenter.h"
+#include "platform/gamecenter/KGameCenterLink.h"
 #include "screens/ScreenTypes.h"
 
 namespace App {
@@ -114,8 +116,11 @@ void RegisterTypes() {
     RegisterShowcaseTypes();
 }
 
-void InstallDesktopHost() {
-    GameClient::NativeModule::SetHost(std::make_shared<Host::DesktopHost>(DesktopHostSettings()));
+void InstallDesktopHost(const Options& options) {
+    Host::HostSettings settings = DesktopHostSettings();
+    KPlugin::KGameCenter::KGameCenter::SetBaseURL(options.gameCentre.value_or(settings.gameCentre));
+    KPlugin::KGameCenter::KGameCenterLink::Install();
+    GameClient::NativeModule::SetHost(std::make_shared<Host::DesktopHost>(std::move(settings)));
 }
 
 void AttachBackends(Display& display, Engine::AudioBackend& audio) {
@@ -134,6 +139,7 @@ void OpenFirstScene(Engine::World& world, const Options& options) {
 
 void ShutDown() {
     GameClient::NativeModule::SetHost(nullptr);
+    GameClient::GameCentreLink::Install(nullptr);
     Engine::Resources::Shared().Clear();
     Engine::Resources::Shared().SetContext({});
     KPlugin::Security::KeyAssetResolver::Install(nullptr);

@@ -25,6 +25,7 @@ std::string Printable(std::string_view text) {
 
 struct ApplicationState {
     RuntimePlatform platform = RuntimePlatform::LinuxDesktop;
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::optional<SystemLanguage> language;
     std::string deviceId;
     RandomBits random = SystemRandomBits;
@@ -42,6 +43,12 @@ ApplicationState& State() {
 RuntimePlatform Application::Platform() { return State().platform; }
 
 void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
+
+NetworkReachability Application::InternetReachability() { return State().reachability; }
+
+void Application::SetInternetReachability(NetworkReachability reachability) {
+    State().reachability = reachability;
+}
 
 SystemLanguage Application::Language() {
     const ApplicationState& state = State();

@@ -15,11 +15,19 @@ namespace Engine {
 
 enum class RuntimePlatform { LinuxDesktop, Android };
 
+// Whether the device has a network to send requests over.
+enum class NetworkReachability { NotReachable, ReachableViaLocalAreaNetwork };
+
 class Application {
 public:
     // Always the Linux desktop when shipped; tests set Android to exercise the rules for it.
     static RuntimePlatform Platform();
     static void SetPlatform(RuntimePlatform platform);
+
+    // A desktop always has its loopback network at least; tests take it away to see the game
+    // play on without one.
+    static NetworkReachability InternetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
 
     // The override when one is set (by tests or the command line), else the locale variables.
     static SystemLanguage Language();
@@ -41,8 +49,8 @@ public:
 
     static ApplicationEvents& Events() { return ApplicationEvents::Shared(); }
 
-    // Back to the shipped behaviour: desktop, no language override, no quit request, the real
-    // opener and random source, and the device id read again from the settings.
+    // Back to the shipped behaviour: desktop with a network, no language override, no quit
+    // request, the real opener and random source, and the device id read again from the settings.
     static void Reset();
 };
 

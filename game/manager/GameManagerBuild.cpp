@@ -12,6 +12,7 @@
 #include "game/manager/Modules.h"
 #include "game/pools/BallManager.h"
 #include "game/pools/BottleManager.h"
+#include "platform/analytics/StatEvent.h"
 
 namespace Game {
 
@@ -172,7 +173,7 @@ void GameManager::BuildBoard(bool isWin, bool isLoadLevel) {
     }
 
     if (!isLoadLevel) {
-        Modules::Report("Level_Start", {{"level", now}});
+        Modules::Report(GameClient::StatEvent::LevelStart.Id(), {{"level", now}});
         CheckPoint();
     }
     if (Modules::ArrowHintsShown())
@@ -200,12 +201,9 @@ void GameManager::StartPropTutorial(int level) {
 }
 
 void GameManager::CheckPoint() {
-    static constexpr int MILESTONES[] = {1,   5,   10,   20,   50,   100,  200,
-                                         300, 500, 1000, 1500, 2000, 2500, 3000};
     const int now = Modules::NowLevel();
-    for (int milestone : MILESTONES)
-        if (now == milestone)
-            Modules::Report("Level_Start_" + std::to_string(milestone), {{"level", now}});
+    for (const auto& [milestone, event] : GameClient::StatEvent::LevelStartMilestones())
+        if (now == milestone) Modules::Report(event->Id(), {{"level", now}});
 }
 
 void GameManager::ShowGuide() {

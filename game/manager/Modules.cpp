@@ -43,7 +43,7 @@ void Report(const std::string& eventName,
             std::initializer_list<std::pair<const char*, double>> parameters) {
     GameClient::Client* client = Client();
     if (!client || !client->Analytcs) return;
-    GameClient::NativeMap map;
+    GameClient::StatParams map;
     for (const auto& [key, number] : parameters) map.emplace_back(key, number);
     client->Analytcs->Event(eventName, "", map);
 }

@@ -32,6 +32,11 @@ void HttpManager::Post(std::string url, const Engine::WebForm& form, OnHttpRespo
                  std::move(onProgress), timeOut);
 }
 
+void HttpManager::Send(std::shared_ptr<Engine::WebRequest> www, OnHttpResponse onResponse,
+                       float timeOut) {
+    StartRequest(std::move(www), std::move(onResponse), {}, timeOut);
+}
+
 void HttpManager::StartRequest(std::shared_ptr<Engine::WebRequest> www, OnHttpResponse onResponse,
                                OnProgress onProgress, float timeOut) {
     HttpManager& manager = ins();

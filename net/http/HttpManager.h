@@ -1,8 +1,8 @@
 #pragma once
-// Runs the HTTP requests of the update check and the account service without threads of its own:
-// each request goes to the engine's web requests, and this behaviour looks at every open request
-// once a frame, answers each exactly once, reports progress and gives up on those whose time-out
-// has run out. There are no retries.
+// Runs the HTTP requests of the update check and the account and game-centre services without
+// threads of its own: each request goes to the engine's web requests, and this behaviour looks at
+// every open request once a frame, answers each exactly once, reports progress and gives up on
+// those whose time-out has run out. There are no retries.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +31,9 @@ public:
                            OnProgress onProgress = {});
     static void Post(std::string url, const Engine::WebForm& form, OnHttpResponse onResponse,
                      OnProgress onProgress, float timeOut);
+    // A request the caller has set up itself (a raw body, headers of its own).
+    static void Send(std::shared_ptr<Engine::WebRequest> www, OnHttpResponse onResponse,
+                     float timeOut);
 
     std::size_t OpenCount() const { return _reqests.size(); }
 

@@ -5,7 +5,7 @@
 
 namespace UI::Analytics {
 
-void Report(const std::string& eventName, const GameClient::NativeMap& parameters) {
+void Report(const std::string& eventName, const GameClient::StatParams& parameters) {
     GameClient::Client* client = GameClient::Client::Ins();
     if (client && client->Analytcs) client->Analytcs->Event(eventName, "", parameters);
 }

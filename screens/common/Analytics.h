@@ -1,11 +1,12 @@
 #pragma once
-// The screens' analytics events, sent through the client's analytics module while a client runs.
+// The screens' analytics events, reported to the host through the client's analytics module while
+// a client runs.
 #include <string>
 
-#include "platform/NativeHost.h"
+#include "platform/analytics/StatValue.h"
 
 namespace UI::Analytics {
 
-void Report(const std::string& eventName, const GameClient::NativeMap& parameters);
+void Report(const std::string& eventName, const GameClient::StatParams& parameters);
 
 }  // namespace UI::Analytics

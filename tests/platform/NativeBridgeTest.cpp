@@ -198,9 +198,12 @@ TEST_F(NativeBridgeTest, DeviceIdRules) {
 }
 
 TEST_F(NativeBridgeTest, HostFailureLeavesTheEngineIdForTheRunUnstored) {
-    StartClient();
+    // The analytics module is the first to ask, while the client starts; its failure is the
+    // start-up's.
     recording->deviceIdFails = true;
-    EXPECT_THROW(Native().GetDeviceID(), std::runtime_error);
+    StartClient();
+    ASSERT_TRUE(startupFailure);
+    EXPECT_THROW(std::rethrow_exception(startupFailure), std::runtime_error);
     EXPECT_EQ(Native().GetDeviceID(), Engine::Application::DeviceUniqueIdentifier());
     EXPECT_EQ(KPlugin::SecurePrefs::GetString("UDID"), "");
 }

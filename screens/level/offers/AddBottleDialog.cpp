@@ -24,8 +24,8 @@ namespace {
 
 using KPlugin::Localization::LocalizedUtil;
 
-const GameClient::NativeMap BOTTLE_SCENE{{"scenes", std::string("GetBottle")},
-                                         {"local", std::string("AddBottleDialog")}};
+const GameClient::StatParams BOTTLE_SCENE{{"scenes", std::string("GetBottle")},
+                                          {"local", std::string("AddBottleDialog")}};
 
 void ShowGuide() {
     if (Game::GameManager* manager = Game::GameManager::Ins()) manager->ShowGuide();

@@ -63,8 +63,8 @@ void AddProps(GameClient::GameModule& purse, PropItemType type, int count) {
     }
 }
 
-const GameClient::NativeMap PROP_SCENE{{"scene", std::string("GetPron")},
-                                       {"local", std::string("BuyPronDialog")}};
+const GameClient::StatParams PROP_SCENE{{"scene", std::string("GetPron")},
+                                        {"local", std::string("BuyPronDialog")}};
 
 }  // namespace
 

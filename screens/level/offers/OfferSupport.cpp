@@ -29,19 +29,7 @@ int PropPrice(GameClient::PropItemType type) {
     throw std::invalid_argument("the prop offer sells no " + PropName(type));
 }
 
-std::string PropName(GameClient::PropItemType type) {
-    switch (type) {
-        case GameClient::PropItemType::Prop_Revoke:
-            return "Prop_Revoke";
-        case GameClient::PropItemType::Prop_Trans:
-            return "Prop_Trans";
-        case GameClient::PropItemType::Prop_Magic:
-            return "Prop_Magic";
-        case GameClient::PropItemType::Prop_Bottle:
-            return "Prop_Bottle";
-    }
-    return std::to_string(static_cast<int>(type));
-}
+std::string PropName(GameClient::PropItemType type) { return GameClient::EnumName(type); }
 
 GameClient::GameModule* Purse() { return Game::Modules::Game(); }
 
@@ -69,12 +57,12 @@ bool AddExtraBottle() {
     return manager->isGet;
 }
 
-GameClient::NativeMap LevelParameter() {
+GameClient::StatParams LevelParameter() {
     return {{"level", static_cast<double>(Game::Modules::NowLevel())}};
 }
 
-GameClient::NativeMap FreeBottleParameters(int spending) {
-    GameClient::NativeMap parameters = LevelParameter();
+GameClient::StatParams FreeBottleParameters(int spending) {
+    GameClient::StatParams parameters = LevelParameter();
     const GameClient::GameModule* purse = Purse();
     parameters.emplace_back("Left",
                             static_cast<double>(purse ? purse->FreeCellNums() - spending : 0));

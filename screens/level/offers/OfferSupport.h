@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "platform/NativeHost.h"
+#include "platform/analytics/StatValue.h"
 #include "ui_framework/stack/UIArgs.h"
 
 namespace UI::Offers {
@@ -41,8 +41,8 @@ void GoBackIfShown(const Engine::Ref<Engine::Component>& screen);
 bool AddExtraBottle();
 
 // {"level": the current level}.
-GameClient::NativeMap LevelParameter();
+GameClient::StatParams LevelParameter();
 // {"level": the current level, "Left": free extra bottles left once `spending` more are spent}.
-GameClient::NativeMap FreeBottleParameters(int spending = 0);
+GameClient::StatParams FreeBottleParameters(int spending = 0);
 
 }  // namespace UI::Offers

@@ -19,14 +19,14 @@ TEST(CommandLineTest, DefaultsWithoutArguments) {
     EXPECT_EQ(line.options.windowHeight, 960);
     EXPECT_FALSE(line.options.dataDir || line.options.contentDir || line.options.seed ||
                  line.options.language || line.options.frames || line.options.screenshot ||
-                 line.options.script);
+                 line.options.script || line.options.gameCentre);
 }
 
 TEST(CommandLineTest, EveryFlagTakesItsValueSeparateOrAfterEquals) {
     const CommandLine line =
         Parse({"--headless", "--window", "1080x1920", "--data-dir", "d", "--content-dir=c",
                "--seed", "18446744073709551615", "--lang", "ZHT", "--frames=30", "--screenshot",
-               "s.png", "--script", "steps.json"});
+               "s.png", "--script", "steps.json", "--game-centre", "http://127.0.0.1:8642"});
     ASSERT_EQ(line.action, CommandLine::Action::Run) << line.mistake;
     const Options& o = line.options;
     EXPECT_TRUE(o.headless);
@@ -39,6 +39,7 @@ TEST(CommandLineTest, EveryFlagTakesItsValueSeparateOrAfterEquals) {
     EXPECT_EQ(o.frames, 30);
     EXPECT_EQ(o.screenshot, std::filesystem::path("s.png"));
     EXPECT_EQ(o.script, std::filesystem::path("steps.json"));
+    EXPECT_EQ(o.gameCentre, "http://127.0.0.1:8642");
 }
 
 TEST(CommandLineTest, LanguagesByNameOrNumber) {
@@ -68,6 +69,7 @@ struct Mistake {
 TEST(CommandLineTest, MistakesNameTheFlagAndTheValue) {
     const std::vector<Mistake> cases{
         {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"--game-centre", "127.0.0.1:8642"}, "got \"127.0.0.1:8642\""},
         {{"--headless=yes"}, "unknown option \"--headless=yes\""},
         {{"game.json"}, "unknown option \"game.json\""},
         {{"--frames"}, "--frames wants a value"},

@@ -20,6 +20,7 @@
 #include "host/DesktopHost.h"
 #include "platform/ClientModules.h"
 #include "platform/NativeModule.h"
+#include "platform/gamecenter/KGameCenter.h"
 #include "tests/client/support/ScopedContentFolder.h"
 #include "tests/foundation/engine/support/ScopedDataFolder.h"
 
@@ -50,8 +51,11 @@ protected:
         content.Write("Data.json", SMALL_TABLES);
         Engine::Random::Seed(7);
         GameClient::NativeModule::SetHost(host);
+        // The game-centre client's state is the process's: each test is a run of its own.
+        KPlugin::KGameCenter::KGameCenter::Reset();
     }
     ~ClientFixture() override {
+        KPlugin::KGameCenter::KGameCenter::Reset();
         world.reset();
         GameClient::NativeModule::SetHost(nullptr);
         CacheFile::SetRootDir({});
@@ -82,6 +86,7 @@ protected:
 
     // A later run of the game: a new world, nothing kept in memory but the disk and the host.
     void Relaunch() {
+        KPlugin::KGameCenter::KGameCenter::Reset();
         world.reset();
         ScopedDataFolder::ReopenSettings();
         world = std::make_unique<Engine::World>();

@@ -1,0 +1,10 @@
+#include "service/endpoints/Endpoints.h"
+
+namespace Service {
+
+void AddAllEndpoints(GameCentreService& service) {
+    AddReportEndpoints(service);
+    AddFeedbackEndpoints(service);
+}
+
+}  // namespace Service

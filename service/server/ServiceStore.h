@@ -1,0 +1,44 @@
+#pragma once
+// What the service keeps, as files under its data folder so a person or a test can read them:
+//   "calls.jsonl"    every call's inflated body as it arrived, one a line: what the game sent;
+//   "journal.jsonl"  every journal record received, one JSON object a line, in arrival order;
+//   "sessions.json"  {session id: {"uid", "open", "close", "alive"}} as the records and
+//                    heartbeats told them;
+//   "red-points.json" {uid: true} for accounts with an unread feedback answer (edited by hand).
+// Handler threads share it; every change is written before the answer goes out.
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+#include "foundation/json/JArray.h"
+#include "foundation/json/JObject.h"
+
+namespace Service {
+
+using KPlugin::Data::Json::JArray;
+using KPlugin::Data::Json::JObject;
+using KPlugin::Data::Json::JRef;
+
+class ServiceStore {
+public:
+    explicit ServiceStore(std::filesystem::path folder);
+
+    void AddCall(const std::string& body);
+    void AddRecords(const JArray& records);
+    // False when the session is not known.
+    bool MarkAlive(const std::string& sessionId, std::int64_t now);
+    bool HasRedPoint(const std::string& uid);
+
+    const std::filesystem::path& Folder() const { return folder_; }
+
+private:
+    void NoteSession(const JObject& record);
+    JRef<JObject> ReadObject(const std::filesystem::path& file) const;
+    void AppendLine(const char* file, const std::string& line) const;
+
+    std::mutex mutex_;
+    std::filesystem::path folder_;
+    JRef<JObject> sessions_;
+};
+
+}  // namespace Service
