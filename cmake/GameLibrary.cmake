@@ -15,6 +15,15 @@ if(BALLSORT_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz preset instruments every library, so the fuzz targets see coverage inside the game code
+# they drive, and catches memory and undefined-behaviour faults there as they happen. (clang 14
+# cannot instrument coroutines for both coverage and function-type checks, so the latter is off.)
+if(BALLSORT_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                      -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 set(BALLSORT_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
 function(game_library name)
