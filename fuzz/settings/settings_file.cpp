@@ -1,6 +1,6 @@
-// The plain settings file as the stored settings open it. Whatever the file holds: a file read
-// whole gives every entry and stays as it is; a file not read whole is kept byte for byte beside
-// itself; and what the store saves reads back whole as the store, with nothing added or lost.
+// The plain settings file as the stored settings open it. Whatever the file holds: every intact
+// entry is in the store; a whole file stays as it is, and one not read whole is kept byte for
+// byte beside itself; and what the store saves reads back whole, with nothing added or lost.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -35,19 +35,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string original(FuzzSupport::Text(data, size));
-    std::string problem;
-    const auto whole = Engine::ParseSettingsFile(original, problem);
+    const Engine::ParsedSettings parsed = Engine::ParseSettingsFile(original);
+    const bool whole = parsed.problem.empty();
     if (whole) {
-        std::string again;
-        Require(Engine::ParseSettingsFile(Engine::FormatSettingsFile(*whole), again) == whole,
+        const Engine::ParsedSettings again =
+            Engine::ParseSettingsFile(Engine::FormatSettingsFile(parsed.entries));
+        Require(again.problem.empty() && again.entries == parsed.entries,
                 "a formatted file reads back as the same entries");
     }
 
     TestSupport::TempFolder folder;
     folder.Write("settings.txt", original);
     Engine::StoredSettings store(folder / "settings.txt");
+    Require(StoreHolds(store, parsed.entries), "every intact entry of the file is in the store");
     if (whole) {
-        Require(StoreHolds(store, *whole), "every entry of a whole file is in the store");
         Require(folder.Read("settings.txt") == original, "a whole file stays as it is");
     } else {
         Require(std::filesystem::exists(folder / "settings.txt.damaged") &&
@@ -57,16 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     store.SetString(NEW_KEY, NEW_VALUE);
     store.Save();
-    std::string problemAfterSave;
-    const auto saved = Engine::ParseSettingsFile(folder.Read("settings.txt"), problemAfterSave);
-    Require(saved.has_value(), "the saved file reads whole");
-    Require(StoreHolds(store, *saved), "the saved file reads back as the store");
+    const Engine::ParsedSettings saved = Engine::ParseSettingsFile(folder.Read("settings.txt"));
+    Require(saved.problem.empty(), "the saved file reads whole");
+    Engine::SettingsEntries expected = parsed.entries;
+    expected[NEW_KEY] = NEW_VALUE;
+    Require(saved.entries == expected,
+            "the saved file holds the entries kept and the new one, nothing else");
     Require(Engine::StoredSettings(folder / "settings.txt").GetString(NEW_KEY) == NEW_VALUE,
             "a value set and saved reads back in the next run");
-    if (whole) {
-        Engine::SettingsEntries expected = *whole;
-        expected[NEW_KEY] = NEW_VALUE;
-        Require(*saved == expected, "saving a whole file adds the new entry and nothing else");
-    }
     return 0;
 }

@@ -6,8 +6,10 @@
 #include "client/localization/Localization.h"
 #include "client/localization/LocalizedUtil.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "foundation/json/JsonException.h"
 #include "tests/client/support/ScopedContentFolder.h"
+#include "tests/foundation/engine/support/ScopedDataFolder.h"
 #include "tests/foundation/support/ScopedCulture.h"
 
 namespace KPlugin::Localization {
@@ -22,7 +24,9 @@ protected:
     }
 
     LanguageEnum previous = Localization::Language();
+    TestSupport::ScopedDataFolder data;
     TestSupport::ScopedContentFolder content;
+    Engine::World world;
     Engine::LogRecorder log;
 };
 

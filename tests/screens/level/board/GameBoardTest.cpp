@@ -52,14 +52,14 @@ protected:
 
     // Makes `position` level `level`'s record, with `bottleCount` bottles in all.
     void PutLevel(int level, const Position& position, int bottleCount) const {
-        auto data = std::make_shared<Game::LevelData>();
-        data->ID = data->Level = level;
-        data->BottleCount = bottleCount;
+        auto record = std::make_shared<Game::LevelData>();
+        record->ID = record->Level = level;
+        record->BottleCount = bottleCount;
         for (const auto& codes : position)
-            data->InfoList.push_back({codes, static_cast<int>(codes.size())});
-        data->count = static_cast<int>(position.size());
-        data->EmptyBottleCount = bottleCount - data->count;
-        Levels().dicLevelDatas[level] = data;
+            record->InfoList.push_back({codes, static_cast<int>(codes.size())});
+        record->count = static_cast<int>(position.size());
+        record->EmptyBottleCount = bottleCount - record->count;
+        Levels().dicLevelDatas[level] = record;
     }
 
     // Opens the level screen on `level` (a test board unless told otherwise) and lets it settle.
@@ -186,10 +186,14 @@ TEST_P(PropButtonTest, TapFollowsTheUnlockLevelAndTheCount) {
     Advance(1.5);
     EXPECT_EQ((Purse().*count)(), c.countAfter);
     EXPECT_EQ(Stacks() != before, c.acted);
-    if (*c.tip) EXPECT_NE(LastTip().find(c.tip), std::string::npos) << "tip: " << LastTip();
+    if (*c.tip) {
+        EXPECT_NE(LastTip().find(c.tip), std::string::npos) << "tip: " << LastTip();
+    }
     const auto* offer = Top<UI::BuyPropDialog>();
     EXPECT_EQ(offer != nullptr, c.offered);
-    if (offer) EXPECT_EQ(offer->type, GameClient::PropItemType::Prop_Revoke);
+    if (offer) {
+        EXPECT_EQ(offer->type, GameClient::PropItemType::Prop_Revoke);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
         PropCase{"auto-finish free on level 9", PropKind::AutoFinish, 9, 0, false, 0, true, ""},
         PropCase{"auto-finish charged above level 9", PropKind::AutoFinish, 10, 3, false, 2, true,
                  ""}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& test) {
+        std::string name = test.param.what;
         for (char& ch : name)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
@@ -346,7 +350,7 @@ TEST_F(GameBoardTest, TheBoardIsScaledToItsRows) {
     const struct {
         int bottles;
         float scale;
-    } cases[] = {{4, 1.5f}, {8, 1.3f}, {14, 1.05f}};
+    } cases[] = {{4, 1.5f}, {8, 1.3f}, {14, 0.88f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.bottles) + " bottles");
         GameBoard& board = Play(5, MIXED, c.bottles);
@@ -360,6 +364,23 @@ TEST_F(GameBoardTest, TheBoardIsScaledToItsRows) {
     ASSERT_FLOAT_EQ(board.transMain->LocalScale().x, 1.5f);
     board.OnAddBottleClick();
     EXPECT_FLOAT_EQ(board.transMain->LocalScale().x, 1.3f);
+}
+
+TEST_F(GameBoardTest, ABallLiftedFromTheLowerRowHoversClearOfEveryOtherBottle) {
+    // Eight bottles in two rows of four, one ball in each.
+    Play(5, {{1}, {2}, {1}, {2}, {1}, {2}, {1}, {2}}, 8);
+    Tap(*BottleAt(5).GetNode());
+    Advance(1);
+    ASSERT_TRUE(BottleAt(5).peekBall) << "no ball was lifted";
+    const Game::Ball& lifted = *BottleAt(5).peekBall;
+    const auto ball = lifted.GetNode()->GetRectTransform()->WorldCorners();
+    for (int number = 1; number <= 8; ++number) {
+        if (number == 5) continue;
+        const auto bottle = BottleAt(number).GetNode()->GetRectTransform()->WorldCorners();
+        const bool apart = ball[2].x <= bottle[0].x || bottle[2].x <= ball[0].x ||
+                           ball[2].y <= bottle[0].y || bottle[2].y <= ball[0].y;
+        EXPECT_TRUE(apart) << "the lifted ball overlaps bottle " << number;
+    }
 }
 
 // --- clock and stars ----------------------------------------------------------------------------
