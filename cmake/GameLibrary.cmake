@@ -15,6 +15,15 @@ if(BALLSORT_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz preset instruments every library, so the fuzz targets see coverage inside the game code
+# they drive, and catches memory and undefined-behaviour faults there as they happen. (clang 14
+# cannot instrument coroutines for both coverage and function-type checks, so the latter is off.)
+if(BALLSORT_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                      -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Every warning a careful reader would want to hear about; CI's presets turn them into errors
 # (BALLSORT_WERROR) so none creeps back in.
 option(BALLSORT_WERROR "Treat compiler warnings as errors" OFF)

@@ -40,8 +40,16 @@ std::string LocalizedDict::Localized(std::string_view key,
                                      std::span<const std::string> arguments) const {
     const auto found = Dict.find(std::string(key));
     if (found != Dict.end()) {
-        const std::string text =
-            arguments.empty() ? found->second : FormatText(found->second, arguments);
+        std::string text = found->second;
+        try {
+            if (!arguments.empty()) text = FormatText(found->second, arguments);
+        } catch (const TextFormatError& failure) {
+            // A damaged or mistaken dictionary (a download, say) must not break the screen
+            // that shows the text: it reads as missing.
+            Engine::Log::Error("[Localization] the text of " + std::string(key) +
+                               " does not fit its arguments: " + failure.what());
+            text.clear();
+        }
         if (!text.empty()) return RecoverNewLine(text);
     }
     Engine::Log::Error("没有找到相应的本地化字符串:" + std::string(key));

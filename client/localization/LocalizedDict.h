@@ -20,7 +20,8 @@ public:
     void UnLoad();
 
     // The key's text, filled with the arguments ("{0}", "{1}", ...) when there are any, each
-    // "$$$" as a line break. A missing key, or an empty text, is logged and gives the key itself.
+    // "$$$" as a line break. A missing key, an empty text, or a text whose placeholders do not fit
+    // the arguments (a stray brace, "{1}" with one argument) is logged and gives the key itself.
     std::string Localized(std::string_view key, std::span<const std::string> arguments = {}) const;
 
     std::unordered_map<std::string, std::string> Dict;

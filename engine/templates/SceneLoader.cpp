@@ -20,9 +20,10 @@ void SceneLoader::Load(std::string_view name) {
     current_ = std::string(name);
     // A handler may add or remove handlers.
     const auto handlers = handlers_;
-    for (const auto& [token, handler] : handlers)
-        if (handlers_.contains(token))
-            SafeCall([&] { handler(current_); },
+    // Not a structured binding: clang 14 (the fuzz build) cannot capture one in a lambda.
+    for (const auto& entry : handlers)
+        if (handlers_.contains(entry.first))
+            SafeCall([&] { entry.second(current_); },
                      [&] { return "scene-loaded handler for \"" + current_ + "\""; });
 }
 

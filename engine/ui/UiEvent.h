@@ -31,8 +31,10 @@ public:
     template <typename Describe>
     void Invoke(const Describe& what, Args... args) {
         const auto snapshot = listeners_;
-        for (const auto& [token, listener] : snapshot) {
-            if (!listeners_.contains(token)) continue;
+        // Not a structured binding: clang 14 (the fuzz build) cannot capture one in a lambda.
+        for (const auto& entry : snapshot) {
+            if (!listeners_.contains(entry.first)) continue;
+            const Listener& listener = entry.second;
             SafeCall([&] { listener(args...); },
                      [&] { return std::string("listener of ") + what(); });
         }

@@ -67,7 +67,11 @@ std::optional<std::string> SecurePrefs::Read(std::string_view key) {
     const std::string stored = Store().GetString(StoredKey(key));
     if (stored.empty()) return std::nullopt;
     try {
-        return Security::AESUtil::DefaultDecrypt(stored);
+        // Deciphering to nothing (blanks, a cipher of NUL bytes) is the empty text, which reads
+        // as nothing stored, as the empty text set does.
+        std::string value = Security::AESUtil::DefaultDecrypt(stored);
+        if (value.empty()) return std::nullopt;
+        return value;
     } catch (const Security::FormatError& failure) {
         WarnUndecipherable(key, failure);
     } catch (const Security::CryptographicError& failure) {

@@ -5,7 +5,6 @@
 #include "client/localization/LString.h"
 #include "client/localization/Localization.h"
 #include "client/localization/LocalizedUtil.h"
-#include "client/localization/TextFormat.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "foundation/json/JsonException.h"
@@ -44,7 +43,6 @@ TEST_F(LocalizedDictTest, TextsAreLookedUpFilledAndBrokenIntoLines) {
         EXPECT_EQ(LocalizedUtil::ToLocalized("Coins", {1.5, "ok"}), "1,5 coins, ok")
             << "numbers in the culture";
     }
-    EXPECT_THROW(LocalizedUtil::T("Coins", {1}), TextFormatError);
 
     for (const char* missing : {"Empty", "NoSuchKey"}) {
         log.Clear();
@@ -52,6 +50,23 @@ TEST_F(LocalizedDictTest, TextsAreLookedUpFilledAndBrokenIntoLines) {
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
                                  std::string("没有找到相应的本地化字符串:") + missing));
     }
+}
+
+// A dictionary from a download may be damaged; the screen showing its text must still be built.
+TEST_F(LocalizedDictTest, ATextThatDoesNotFitItsArgumentsShowsTheKeyInsteadOfRaising) {
+    content.Write("zh/ScriptText.json",
+                  R"({"Coins": "{0} coins, {1}", "Guest": "Play as Gu}est", "Open": "{0"})");
+    LocalizedDict::Ins().Load(LString::Load_ScriptText);
+    for (const char* key : {"Coins", "Guest", "Open"}) {
+        log.Clear();
+        EXPECT_EQ(LocalizedUtil::T(key, {1}), key);
+        EXPECT_TRUE(log.Contains(
+            Engine::LogLevel::Error,
+            "[Localization] the text of " + std::string(key) + " does not fit its arguments"))
+            << key;
+    }
+    EXPECT_EQ(LocalizedUtil::T("Guest"), "Play as Gu}est")
+        << "without arguments nothing is formatted";
 }
 
 TEST_F(LocalizedDictTest, DictionariesShareOneMapAndARepeatedKeyIsReplaced) {

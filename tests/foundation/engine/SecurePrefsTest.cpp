@@ -83,6 +83,15 @@ TEST_F(SecurePrefsTest, TrailingNulCharactersAreLost) {
     EXPECT_EQ(SecurePrefs::GetString("k"), "ab");
 }
 
+TEST_F(SecurePrefsTest, AStoredTextThatDeciphersToNothingReadsAsTheDefault) {
+    SecurePrefs::SetString("lang", std::string("\0\0", 2));
+    EXPECT_EQ(SecurePrefs::GetString("lang", "default"), "default") << "a cipher of NUL bytes";
+    for (const char* blank : {" ", "\t\t", "\v", "\r"}) {
+        StoreRaw("lang", blank);
+        EXPECT_EQ(SecurePrefs::GetString("lang", "default"), "default") << "blank " << blank;
+    }
+}
+
 TEST_F(SecurePrefsTest, UndecipherableValueReadsAsMissingWithAWarning) {
     const std::string wrongLength = "QUJDREU=";  // Base64 of five bytes: no whole cipher block
     for (const std::string& stored : {std::string("not base64 at all!"), wrongLength}) {
