@@ -9,10 +9,13 @@
 // Main thread only.
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeName.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -43,5 +46,13 @@ public:
 private:
     Ref<T> current_;
 };
+
+// `instance` (an Ins()) that `caller` cannot work without. When there is none the error is logged,
+// so wiring that finds nothing says so instead of quietly doing nothing.
+template <typename T>
+T* RequireInstance(T* instance, std::string_view caller) {
+    if (!instance) Log::Error(std::string(caller) + ": there is no " + TypeName(typeid(T)));
+    return instance;
+}
 
 }  // namespace Engine
