@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "client/EventModule.h"
-#include "client/ResourceText.h"
 #include "client/SaveDocument.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -15,14 +13,12 @@
 #include "engine/templates/SceneLoader.h"
 #include "foundation/async/AsyncLoop.h"
 #include "foundation/save/CacheFile.h"
-#include "platform/AdsModule.h"
-#include "platform/AnalytcsModule.h"
-#include "platform/IAPModule.h"
-#include "platform/LoginModule.h"
-#include "platform/NativeModule.h"
+#include "net/resources/UResources.h"
 
 namespace GameClient {
 namespace {
+
+using KPlugin::Data::Json::JToken;
 
 Engine::SingleInstance<Client> instance;
 
@@ -52,25 +48,25 @@ void Client::OnCreated() {
     instance.Become(this);
     EnsureSaveFolder();
     Config = ClientConfig::Load();
+    FollowServerConfig();
 }
 
-void Client::Init(StartupCallback onDone) {
+// The client, not the configuration, holds the subscription: a configuration is a value that is
+// copied and replaced, and a handler must never outlive the object it fills.
+void Client::FollowServerConfig() {
+    serverConfigSource = GameCentreLink::Installed();
+    if (!serverConfigSource) return;
+    serverConfig = serverConfigSource->SubscribeConfig(
+        [this](const JRef<JObject>& config) { Config.UpdateServerConfig(config); });
+}
+
+void Client::Init(const ModuleRegistration& addModules, StartupCallback onDone) {
     Engine::Log::Info("客户端开始初始化");
     // A second call must neither register nor start the modules a second time.
     if (initStarted) return;
     initStarted = true;
-    AddModules();
+    if (addModules) addModules(*this);
     StartRoutine(StartInit(std::move(onDone)));
-}
-
-void Client::AddModules() {
-    AddModule(Native);
-    AddModule(Event);
-    AddModule(Ads);
-    AddModule(Analytcs);
-    AddModule(Login);
-    AddModule(IAP);
-    AddGameModules();
 }
 
 Engine::Routine Client::StartInit(StartupCallback onDone) {
@@ -78,6 +74,8 @@ Engine::Routine Client::StartInit(StartupCallback onDone) {
     exception = nullptr;
     LoadTables();
     const JRef<JObject> save = ReadSaveDocument();
+    // Modules may change the document they are handed; what was on disk is kept apart.
+    savedOnDisk = save->Copy()->AsObject();
     std::vector<BaseModule*> modules;
     for (const auto& module : modList) modules.push_back(module.get());
     AsyncExt::ForEachAsync<BaseModule*>(
@@ -90,10 +88,12 @@ Engine::Routine Client::StartInit(StartupCallback onDone) {
 
 void Client::LoadTables() {
     try {
-        const auto text = LoadTextResource("Data");
+        const auto text = KPlugin::Update::UResources::LoadText("Data");
         if (!text) throw std::runtime_error("the table database \"Data\" is missing");
         tables.Load(*text);
+        tablesLoaded = true;
     } catch (...) {
+        tablesLoaded = false;
         // The modules then start without tables rather than never.
         tables.Reset();
         Keep(std::current_exception(), "reading the table database");
@@ -125,6 +125,7 @@ void Client::InitModule(BaseModule& module, const JRef<JObject>& save, std::func
         });
     } catch (...) {
         Keep(std::current_exception(), "a module's initialisation");
+        notLoaded.insert(&module);
         progress->completed = true;
     }
     progress->inInit = false;
@@ -137,6 +138,7 @@ void Client::FinishInit(const StartupCallback& onDone) {
             module->Ready();
         } catch (...) {
             Keep(std::current_exception(), "a module's ready step");
+            notLoaded.insert(module.get());
         }
     }
     if (exception) {
@@ -160,17 +162,55 @@ void Client::Save() {
 
 void Client::SaveData() {
     try {
-        const JRef<JObject> document = JObject::New();
-        for (const auto& module : modList) {
-            const std::string key = module->ToJsonKey();
-            if (key.empty()) continue;
-            if (JRef<JObject> value = module->ToJsonValue()) document->Set(key, std::move(value));
-        }
-        WriteSaveDocument(*document);
+        PostSave(SaveDocumentText());
+        ThrowWriteFailure(saveWriter->Flush());
         Engine::Log::Info("[Save Data]");
     } catch (...) {
         Keep(std::current_exception(), "writing the save document");
     }
+}
+
+void Client::Update() {
+    if (!Inited) return;
+    sinceAutosave += Engine::Time().UnscaledDeltaTime();
+    if (sinceAutosave < AUTOSAVE_SECONDS) return;
+    sinceAutosave = 0;
+    try {
+        if (saveWriter) ThrowWriteFailure(saveWriter->TakeFailure());
+        if (std::string text = SaveDocumentText(); text != lastSaved) PostSave(std::move(text));
+    } catch (...) {
+        Keep(std::current_exception(), "writing the save document");
+    }
+}
+
+std::string Client::SaveDocumentText() const {
+    const JRef<JObject> document = JObject::New();
+    for (const auto& module : modList) {
+        const std::string key = module->ToJsonKey();
+        if (key.empty()) continue;
+        if (JRef<JToken> value = SaveValueOf(*module, key)) document->Set(key, std::move(value));
+    }
+    return document->ToString();
+}
+
+void Client::PostSave(std::string text) {
+    if (!saveWriter)
+        saveWriter = std::make_unique<KPlugin::Files::CoalescedWriter>(
+            SaveDocumentPath(), std::chrono::milliseconds(100));
+    lastSaved = text;
+    saveWriter->Post(std::move(text));
+}
+
+void Client::ThrowWriteFailure(std::optional<std::string> failure) {
+    if (failure)
+        throw std::runtime_error("[Save Data] the save file could not be written: " + *failure);
+}
+
+JRef<JToken> Client::SaveValueOf(const BaseModule& module, const std::string& key) const {
+    const bool loaded = tablesLoaded && !notLoaded.contains(&module);
+    if (!loaded && savedOnDisk)
+        if (JRef<JToken> kept = (*savedOnDisk)[key]; kept && kept->IsValid()) return kept;
+    return module.ToJsonValue();
 }
 
 void Client::RestartGame() {
@@ -195,6 +235,7 @@ void Client::OnApplicationResume() {
 
 void Client::OnDestroyed() {
     for (const auto& module : modList) module->Destroy();
+    if (serverConfigSource) serverConfigSource->UnsubscribeConfig(serverConfig);
     instance.Leave(*this);
 }
 

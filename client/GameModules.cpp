@@ -1,5 +1,6 @@
-// The game modules' place in the client: registered after the six platform modules, in this
-// order, each through AddModule with its field of Client.h; the calls the client and the utility
+// The game modules' place in the client: registered after the six platform modules (the
+// composition in platform/ClientModules.cpp calls this), in this order, each through AddModule
+// with its field of Client.h; the calls the client and the utility
 // behaviour make into them are filled in Link (client/GameLink.h).
 #include "client/Client.h"
 #include "client/modules/DailySignModule.h"

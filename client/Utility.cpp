@@ -3,23 +3,22 @@
 #include "client/Client.h"
 #include "client/Tips.h"
 #include "client/localization/LocalizedUtil.h"
-#include "engine/core/Ref.h"
 #include "engine/core/SafeCall.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "foundation/time/SUtility.h"
-#include "platform/AdsModule.h"
 
 namespace GameClient {
 namespace {
 
 using KPlugin::Localization::LocalizedUtil;
 
-Engine::Ref<Utility> instance;
+Engine::SingleInstance<Utility> instance;
 
 // The advertising module of the running client, or null.
-AdsModule* Adverts() {
+IAdverts* Adverts() {
     Client* client = Client::Ins();
-    return client ? client->Ads : nullptr;
+    return client ? client->Platform.Adverts : nullptr;
 }
 
 bool AdvertsRemoved(const Client& client) {
@@ -43,11 +42,9 @@ void Remove(std::vector<std::pair<TimerToken, TimerCallback>>& callbacks, TimerT
 
 Utility* Utility::Ins() { return instance.Get(); }
 
-void Utility::OnCreated() { instance = this; }
+void Utility::OnCreated() { instance.Become(this); }
 
-void Utility::OnDestroyed() {
-    if (instance.Id() == GetInstanceId()) instance = nullptr;
-}
+void Utility::OnDestroyed() { instance.Leave(*this); }
 
 TimerToken Utility::AddTimer(std::int64_t stamp, TimerCallback callback) {
     if (!callback) return 0;
@@ -130,30 +127,31 @@ void Utility::OnApplicationPause() {
 }
 
 void Utility::OnApplicationResume() {
-    if (AdsModule* ads = Adverts()) ads->ShowInterOnPause(ExitTime);
+    if (IAdverts* ads = Adverts()) ads->ShowInterOnPause(ExitTime);
 }
 
 void Utility::Ads_ShowBanner() {
     Client* client = Client::Ins();
-    if (!client || !client->Ads || AdvertsRemoved(*client)) return;
-    client->Ads->ShowBanner("");
+    if (!client || !client->Platform.Adverts || AdvertsRemoved(*client)) return;
+    client->Platform.Adverts->ShowBanner("");
 }
 
 void Utility::Ads_HideBanner() {
-    if (AdsModule* ads = Adverts()) ads->HideBanner();
+    if (IAdverts* ads = Adverts()) ads->HideBanner();
 }
 
 void Utility::ShowInter(const std::string& placement, TimerCallback onStart,
                         TimerCallback onFinish) {
     Client* client = Client::Ins();
-    if (!client || !client->Ads || AdvertsRemoved(*client)) return;
+    if (!client || !client->Platform.Adverts || AdvertsRemoved(*client)) return;
     CountAsInterstitial(*client);
-    client->Ads->ShowInter(placement, Relay(std::move(onStart)), Relay(std::move(onFinish)));
+    client->Platform.Adverts->ShowInter(placement, Relay(std::move(onStart)),
+                                        Relay(std::move(onFinish)));
 }
 
 void Utility::Ads_ShowVideo(TimerCallback onFinish, const std::string& placement,
                             TimerCallback onStart) {
-    AdsModule* ads = Adverts();
+    IAdverts* ads = Adverts();
     if (!ads) return;
     if (!ads->IsVideoReady("")) {
         ShowTip(LocalizedUtil::T("UTILITY_CHECKUPDATETIMER_1"));

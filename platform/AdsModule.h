@@ -6,24 +6,27 @@
 #include <string>
 
 #include "client/BaseModule.h"
+#include "client/PlatformLink.h"
 #include "platform/NativeDelegate.h"
 
 namespace GameClient {
 
-class AdsModule final : public BaseModule {
+class AdsModule final : public BaseModule, public IAdverts {
 public:
     // Completes first, then asks the host to prepare its adverts.
     void Init(const JsonLiteDB& db, const JRef<JObject>& json, std::function<void()> cb) override;
 
-    void ShowBanner(const std::string& placement);
-    void HideBanner();
-    void ShowInter(const std::string& placement, NativeHandler onStart, NativeHandler onFinish);
-    bool IsVideoReady(const std::string& placement);
+    void ShowBanner(const std::string& placement) override;
+    void HideBanner() override;
+    void ShowInter(const std::string& placement, NativeHandler onStart,
+                   NativeHandler onFinish) override;
+    bool IsVideoReady(const std::string& placement) override;
     // The finish answer's "Status" true means the reward is earned.
-    void ShowVideo(const std::string& placement, NativeHandler onStart, NativeHandler onFinish);
+    void ShowVideo(const std::string& placement, NativeHandler onStart,
+                   NativeHandler onFinish) override;
 
     // The interstitial after a return from the background; `pauseTime` is reset to 0.
-    void ShowInterOnPause(std::int64_t& pauseTime);
+    void ShowInterOnPause(std::int64_t& pauseTime) override;
     void ShowInterOnLevelPass(int playNum, const std::string& pageName);
 };
 

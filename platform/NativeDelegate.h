@@ -9,13 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "client/PlatformLink.h"
 #include "foundation/json/JObject.h"
 
 namespace GameClient {
 
-// The content as an object; absent when the host's text is not a JSON object.
-using NativeHandler =
-    std::function<void(const KPlugin::Data::Json::JRef<KPlugin::Data::Json::JObject>&)>;
+// Answer and event handlers are NativeHandler (client/PlatformLink.h).
 using NativeEventToken = std::uint64_t;
 
 class NativeDelegate {

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "client/BaseModule.h"
+#include "client/PlatformLink.h"
 #include "platform/NativeDelegate.h"
 #include "platform/NativeHost.h"
 
@@ -26,7 +27,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class NativeModule final : public BaseModule {
+class NativeModule final : public BaseModule, public IHostNotifications {
 public:
     // The host every call goes to; null unbinds it. Installing a host starts a new binding, so
     // the device id is asked for again.
@@ -88,8 +89,8 @@ public:
     void ConnectSNS(const std::string& network, NativeHandler handler);
     // `timeMilliseconds` since 1970-01-01 UTC.
     void LocalNotification(const std::string& title, const std::string& message,
-                           std::int64_t timeMilliseconds, bool repeatDaily);
-    void CleanNotification();
+                           std::int64_t timeMilliseconds, bool repeatDaily) override;
+    void CleanNotification() override;
     void UpdatePrice(const JObject& products);
     void Home();
     // Any answer object means a code was scanned.

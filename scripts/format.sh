@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 formatter=clang-format-14
 command -v "$formatter" >/dev/null || { echo "format: $formatter is missing (scripts/setup.sh installs it)" >&2; exit 2; }
-mapfile -t sources < <(git ls-files -- '*.cpp' '*.h')
+mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
 if [ "${1:-}" = "--check" ]; then
   differing=()
   for f in "${sources[@]}"; do

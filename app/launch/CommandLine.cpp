@@ -117,6 +117,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
                 result.options.showcase = true;
                 continue;
             }
+            if (flag == "--debug-tools" && !inlineValue) {
+                result.options.debugTools = true;
+                continue;
+            }
             const auto valueFlag = ValueFlags().find(flag);
             if (valueFlag == ValueFlags().end())
                 throw Mistake{"unknown option \"" + std::string(arguments[i]) + "\" (see --help)"};
@@ -142,6 +146,7 @@ Sort the balls: move the top ball of one bottle onto another until every bottle 
   --headless             no window: frames are drawn offscreen, as fast as they can be, each
                          1/60 s of game time
   --showcase             open the engine showcase (widgets, text, tweens) instead of the game
+  --debug-tools          make the debug console available: F12 opens and closes its tool menu
   --window WxH           window size in pixels (default 540x960); headless, the frame's size
   --data-dir DIR         where settings and saves live (default $XDG_DATA_HOME/ballsort, else
                          ~/.local/share/ballsort)

@@ -16,6 +16,8 @@ struct Options {
     bool headless = false;
     // Opens the engine showcase instead of the game's first scene.
     bool showcase = false;
+    // The debug console and its tools, opened with F12.
+    bool debugTools = false;
     int windowWidth = 540;
     int windowHeight = 960;
     std::optional<std::filesystem::path> dataDir;

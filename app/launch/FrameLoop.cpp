@@ -49,6 +49,7 @@ void FrameLoop::TakeInput() {
 }
 
 void FrameLoop::Feed(const Engine::InputEvent& event) {
+    if (inputFilter_ && inputFilter_(event)) return;
     std::visit(
         [&event](const auto& e) {
             using Kind = std::decay_t<decltype(e)>;

@@ -6,6 +6,7 @@
 // can, so headless runs repeat exactly. The loop ends when the game asks to quit (window closed,
 // SIGINT or SIGTERM, a behaviour, the scenario) or after the frame limit.
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 
@@ -22,6 +23,10 @@ public:
 
     void SetFrameLimit(std::optional<std::int64_t> frames) { frameLimit_ = frames; }
     void SetScenario(Script::ScenarioRunner* scenario) { scenario_ = scenario; }
+    // Sees every input event first; an event it returns true for goes no further.
+    void SetInputFilter(std::function<bool(const Engine::InputEvent&)> filter) {
+        inputFilter_ = std::move(filter);
+    }
 
     // Runs frames until the game quits or the frame limit is reached; returns the frames run.
     std::int64_t Run();
@@ -46,6 +51,7 @@ private:
     FramePainter& painter_;
     std::ostream& output_;
     Script::ScenarioRunner* scenario_ = nullptr;
+    std::function<bool(const Engine::InputEvent&)> inputFilter_;
     std::optional<std::int64_t> frameLimit_;
     std::int64_t framesRun_ = 0;
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;

@@ -32,6 +32,7 @@ void FramePainter::SaveScreenshot(const Engine::World& world, const std::filesys
 void FramePainter::Draw(const Engine::World& world) {
     renderer_.BeginFrame(kBackground);
     renderer_.Submit(ui_.Build(world));
+    if (overlay_) overlay_(renderer_);
 }
 
 }  // namespace App

@@ -10,6 +10,7 @@
 #include "app/launch/QuitSignals.h"
 #include "app/launch/Startup.h"
 #include "app/script/ScenarioRunner.h"
+#include "debug/DebugTools.h"
 #include "engine/application/Application.h"
 #include "engine/application/ServiceHooks.h"
 #include "engine/audio/NullAudio.h"
@@ -50,6 +51,13 @@ int Play(const Options& options, std::optional<std::vector<Script::Step>> steps)
         FramePainter painter(display->Renderer(), &text);
         OpenFirstScene(world, options);
         FrameLoop loop(world, *display, painter, std::cout);
+        std::optional<Debug::DebugTools> debugTools;
+        if (options.debugTools) {
+            Debug::DebugTools& tools =
+                debugTools.emplace(world, Engine::FindFonts(), display->Renderer().CanvasSize());
+            painter.SetOverlay([&tools](Engine::Renderer& renderer) { tools.Paint(renderer); });
+            loop.SetInputFilter([&tools](const Engine::InputEvent& e) { return tools.Filter(e); });
+        }
         loop.SetFrameLimit(options.frames);
         std::optional<Script::ScenarioRunner> scenario;
         if (steps) loop.SetScenario(&scenario.emplace(std::move(*steps), loop));
@@ -70,6 +78,7 @@ int Play(const Options& options, std::optional<std::vector<Script::Step>> steps)
             }
         }
         NotifyQuit();
+        painter.SetOverlay({});
     }
     ShutDown();
     return exitCode;

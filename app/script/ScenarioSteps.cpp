@@ -101,11 +101,12 @@ Engine::Key KeyNamed(const std::string& name) {
         {"Down", Engine::Key::Down},   {"Left", Engine::Key::Left},
         {"Right", Engine::Key::Right}, {"Confirm", Engine::Key::Confirm},
         {"Home", Engine::Key::Home},   {"Menu", Engine::Key::Menu},
+        {"F12", Engine::Key::F12},
     };
     const auto found = keys.find(name);
     if (found == keys.end())
         throw BadStep{"unknown key \"" + name +
-                      "\" (Back, Up, Down, Left, Right, Confirm, Home or Menu)"};
+                      "\" (Back, Up, Down, Left, Right, Confirm, Home, Menu or F12)"};
     return found->second;
 }
 

@@ -3,7 +3,9 @@
 // stack (the launcher's, the tips'), its pages from the bottom, each page's groups from the
 // bottom, and each group's screens in the order they were opened, with what the player sees of
 // them: "active" (the top group), "overlaid" (under a group on the same page) or "covered" (on a
-// page under the top one).
+// page under the top one). An active screen also lists the controls that can be pressed, each with
+// its node path and its rectangle in window pixels as [x, y, width, height] from the top-left,
+// clipped by the masks above it (a control a mask hides entirely is left out).
 #include "engine/core/World.h"
 #include "foundation/json/Json.h"
 #include "ui_framework/stack/UIStack.h"

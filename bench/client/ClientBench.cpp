@@ -12,6 +12,7 @@
 #include "foundation/save/CacheFile.h"
 #include "foundation/security/KeyAssetResolver.h"
 #include "host/DesktopHost.h"
+#include "platform/ClientModules.h"
 #include "platform/NativeModule.h"
 #include "tests/foundation/support/TempFolder.h"
 
@@ -32,7 +33,7 @@ void BM_ClientStartUp(benchmark::State& state) {
     for (auto _ : state) {
         Engine::World world;
         Client* client = Client::Create();
-        client->Init();
+        client->Init(AddClientModules);
         while (!client->Inited) world.Step(1.0f / 60);
         benchmark::DoNotOptimize(client->Config.VersionCode);
     }

@@ -22,6 +22,7 @@
 #include "game/pools/EffectManager.h"
 #include "host/DesktopHost.h"
 #include "net/resources/UResources.h"
+#include "platform/ClientModules.h"
 #include "platform/NativeModule.h"
 #include "tests/foundation/engine/support/ScopedDataFolder.h"
 
@@ -49,7 +50,7 @@ public:
         Game::RegisterGameTypes();
         world = std::make_unique<Engine::World>();
         client = GameClient::Client::Create();
-        client->Init();
+        client->Init(GameClient::AddClientModules);
         while (!client->Inited) world->Step(1.0f / 60);
         Engine::Node* scene = Engine::Node::Create("Level");
         manager = scene->AddComponent<Game::GameManager>();

@@ -10,7 +10,6 @@
 #include "engine/core/World.h"
 #include "foundation/engine/SecurePrefs.h"
 #include "foundation/time/SUtility.h"
-#include "platform/AdsModule.h"
 
 namespace GameClient {
 
@@ -34,7 +33,8 @@ bool GameModule::WatchAdsOneTime() {
 
 bool GameModule::IsCanWatchVideo() const {
     const Client* client = Client::Ins();
-    return AdsColdTime == 0 && client && client->Ads && client->Ads->IsVideoReady("");
+    return AdsColdTime == 0 && client && client->Platform.Adverts &&
+           client->Platform.Adverts->IsVideoReady("");
 }
 
 bool GameModule::IsNewPlayer() {
@@ -81,8 +81,14 @@ void GameModule::CheckGuide(bool isNeedWait, std::function<void()> action) {
         return;
     }
     // On the client's object, so the wait ends with the client and never outlives this module.
+    StopGuideWait();
     if (Client* client = Client::Ins())
-        client->CallWhen([this] { return isStartGuide; }, std::move(finish));
+        guideWait = client->CallWhen([this] { return isStartGuide; }, std::move(finish));
+}
+
+void GameModule::StopGuideWait() {
+    if (Client* client = Client::Ins(); client && guideWait) client->StopRoutine(guideWait);
+    guideWait = {};
 }
 
 void GameModule::Update() {

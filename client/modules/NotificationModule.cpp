@@ -5,7 +5,7 @@
 #include "client/Client.h"
 #include "client/localization/LString.h"
 #include "client/localization/LocalizedUtil.h"
-#include "platform/NativeModule.h"
+#include "foundation/time/WallClock.h"
 
 namespace GameClient {
 
@@ -29,7 +29,7 @@ void NotificationModule::Ready() {
 }
 
 void NotificationModule::Clean() {
-    if (NativeModule* native = Client::Ins()->Native) native->CleanNotification();
+    if (IHostNotifications* host = Client::Ins()->Platform.Notifications) host->CleanNotification();
 }
 
 void NotificationModule::AddRepeat(std::shared_ptr<NotificationInfo> info) {
@@ -50,8 +50,13 @@ void NotificationModule::Send(NotificationInfo& info) {
 
 void NotificationModule::Schedule(const std::string& title, const std::string& message,
                                   NotificationTime& time, bool isRepeatDay) {
-    if (NativeModule* native = Client::Ins()->Native)
-        native->LocalNotification(title, message, time.ToTimeMillis(), isRepeatDay);
+    std::int64_t at = time.ToTimeMillis();
+    // A daily alarm set for a moment already gone would fire at once: its next one is tomorrow.
+    constexpr std::int64_t DAY_MILLIS = 24 * 3600 * 1000;
+    const std::int64_t now = KPlugin::Time::WallClock::Current().Now().time_since_epoch().count();
+    if (isRepeatDay && at <= now) at += DAY_MILLIS * ((now - at) / DAY_MILLIS + 1);
+    if (IHostNotifications* host = Client::Ins()->Platform.Notifications)
+        host->LocalNotification(title, message, at, isRepeatDay);
 }
 
 }  // namespace GameClient

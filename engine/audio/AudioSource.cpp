@@ -50,6 +50,10 @@ void AudioSource::ApplyVolume() const {
     if (backend && MusicOwner() == this) backend->SetMusicVolume(mute_ ? 0 : volume_);
 }
 
+void AudioSource::OnEnabled() {
+    if (playOnAwake_) Play();
+}
+
 void AudioSource::Play() {
     AudioBackend* backend = Backend();
     if (!backend || clip_.empty()) return;

@@ -21,6 +21,9 @@ public:
     void SetVolume(float volume);
     bool Loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }
+    // Plays the clip whenever the source is enabled: music that starts with its scene.
+    bool PlayOnAwake() const { return playOnAwake_; }
+    void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
     bool Mute() const { return mute_; }
     void SetMute(bool mute);
 
@@ -31,6 +34,7 @@ public:
     bool IsPlaying() const;
 
 protected:
+    void OnEnabled() override;
     // A source that stops existing stops its sound, as a node that is hidden falls silent.
     void OnDisabled() override;
 
@@ -41,6 +45,7 @@ private:
     float volume_ = 1;
     bool loop_ = false;
     bool mute_ = false;
+    bool playOnAwake_ = false;
 };
 
 }  // namespace Engine

@@ -14,6 +14,7 @@ void RegisterAudioTypes() {
             .Property("clip", &AudioSource::Clip, &AudioSource::SetClip)
             .Property("volume", &AudioSource::Volume, &AudioSource::SetVolume)
             .Property("loop", &AudioSource::Loop, &AudioSource::SetLoop)
+            .Property("playOnAwake", &AudioSource::PlayOnAwake, &AudioSource::SetPlayOnAwake)
             .Property("mute", &AudioSource::Mute, &AudioSource::SetMute);
     });
 }

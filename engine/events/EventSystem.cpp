@@ -50,7 +50,7 @@ Point CentreOf(const Node& node) {
 
 EventSystem::EventSystem() : world_(&World::Current()) {
     if (current) throw std::logic_error("an event system already exists");
-    service_ = world_->Services().Add("UI events", [this] { RunFrame(); });
+    service_ = world_->Services().Add(ServicePhase::Input, "UI events", [this] { RunFrame(); });
     current = this;
 }
 
@@ -182,9 +182,11 @@ void EventSystem::PointerUp(PointerState& state, PointerEventData& data, bool ca
     const bool click =
         !cancelled && state.eligibleForClick && state.clickTarget &&
         FindHandlerNode<IPointerClickHandler>(data.hit.Get()) == state.clickTarget.Get();
-    if (click)
+    if (click) {
+        lastClicked_ = state.clickTarget;
         SendTo<IPointerClickHandler>(state.clickTarget.Get(), "pointer click",
                                      [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    }
     if (state.dragging)
         SendTo<IEndDragHandler>(state.dragTarget.Get(), "end drag",
                                 [&](IEndDragHandler& h) { h.OnEndDrag(data); });
@@ -221,6 +223,7 @@ bool EventSystem::Tap(Node& node) {
     SendTo<IPointerDownHandler>(down, "pointer down",
                                 [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     SendTo<IPointerUpHandler>(up, "pointer up", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    if (click) lastClicked_ = click;
     SendTo<IPointerClickHandler>(click, "pointer click",
                                  [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     return click != nullptr;

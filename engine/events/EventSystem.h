@@ -58,6 +58,9 @@ public:
     void SendText(std::string_view utf8);
     void SendTextDelete();
 
+    // The node the last click (a finger's or a tap's) went to; a toast keeps clear of it.
+    Node* LastClicked() const { return lastClicked_.Get(); }
+
     // How far, in canvas pixels, a pressed pointer moves before it drags.
     float DragThreshold() const { return dragThreshold_; }
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
@@ -88,6 +91,7 @@ private:
     KeyStates keys_;
     std::map<int, PointerState> pointers_;
     Ref<Node> selected_;
+    Ref<Node> lastClicked_;
     float dragThreshold_ = 8;
 };
 

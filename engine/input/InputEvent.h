@@ -31,6 +31,7 @@ enum class Key {
     Home,
     Menu,
     Backspace,  // deletes in a text field that is being edited
+    F12,        // opens the debug tools, in a run started with them
 };
 
 struct KeyEvent {

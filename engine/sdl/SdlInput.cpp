@@ -29,6 +29,8 @@ std::optional<Key> EngineKey(SDL_Keycode key) {
             return Key::Menu;
         case SDLK_BACKSPACE:
             return Key::Backspace;
+        case SDLK_F12:
+            return Key::F12;
         default:
             return std::nullopt;
     }

@@ -66,6 +66,7 @@ void RegisterCanvases() {
         .Property("scaleFactor", &CanvasScaler::ScaleFactorSetting, &CanvasScaler::SetScaleFactor)
         .Property("referenceResolution", &CanvasScaler::ReferenceResolution,
                   &CanvasScaler::SetReferenceResolution)
+        .Property("screenMatchMode", &CanvasScaler::MatchMode, &CanvasScaler::SetMatchMode)
         .Property("matchWidthOrHeight", &CanvasScaler::MatchWidthOrHeight,
                   &CanvasScaler::SetMatchWidthOrHeight);
     TypeRegistry::Register<GraphicRaycaster>("GraphicRaycaster");

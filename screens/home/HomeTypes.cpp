@@ -1,6 +1,7 @@
 #include "screens/home/HomeTypes.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "platform/NativeBackPress.h"
 #include "screens/home/MainBoard.h"
 #include "screens/home/MenuBackBtn.h"
 #include "screens/home/ModMenu.h"
@@ -13,8 +14,11 @@ void RegisterHomeTypes() {
     ScreenFit::Register();
     Engine::TypeRegistry::Register<ModMenu>("ModMenu")
         .Field("goLoading", &ModMenu::goLoading)
-        .Field("snow", &ModMenu::snow);
-    Engine::TypeRegistry::Register<ModTip>("ModTip");
+        .Field("snow", &ModMenu::snow)
+        .Field<bool>("FitToGameArea", &ModMenu::FitToGameArea);
+    Engine::TypeRegistry::Register<ModTip>("ModTip").Field<bool>("FitToGameArea",
+                                                                 &ModTip::FitToGameArea);
+    Engine::TypeRegistry::Register<GameClient::NativeBackPress>("NativeBackPress");
     MenuBackBtn::Register();
     MainBoard::Register();
 }

@@ -6,11 +6,14 @@
 #include "client/Tips.h"
 #include "client/localization/Localization.h"
 #include "client/localization/LocalizedDict.h"
+#include "client/localization/LocalizedUtil.h"
 #include "engine/application/Application.h"
 #include "engine/core/Log.h"
 #include "engine/events/EventSystem.h"
 #include "foundation/engine/SecurePrefs.h"
 #include "foundation/time/WallClock.h"
+#include "platform/ClientModules.h"
+#include "platform/NativeBackPress.h"
 #include "platform/NativeModule.h"
 #include "screens/home/LauncherLanguage.h"
 #include "screens/home/MainBoard.h"
@@ -22,6 +25,7 @@ namespace {
 
 using KPlugin::Localization::Localization;
 using KPlugin::Localization::LocalizedDict;
+using KPlugin::Localization::LocalizedUtil;
 
 constexpr std::int64_t kUpdateCheckInterval = 10800;
 // Service texts, script texts, screen texts: the order they load in.
@@ -63,8 +67,10 @@ void ModMenu::Start() {
     if (snow) snow->SetActive(IsSnowTime(KPlugin::Time::WallClock::Current().LocalNow()));
 
     Engine::Ref<ModMenu> self(this);
-    client->Init([self](std::exception_ptr failure) {
+    client->Init(GameClient::AddClientModules, [self](std::exception_ptr failure) {
         LogFailure(failure);
+        // The player's progress was kept as it was on disk; they should know why it looks lost.
+        if (failure) GameClient::ShowTip(LocalizedUtil::T("ModMenu_LoadFailed"));
         if (self) self->OnClientReady();
     });
 }
@@ -122,9 +128,8 @@ void ModMenu::Update() {
 
 void ModMenu::OnBackKeyReleased() {
     if (KUI::OfferBackKey(*this) || !KUI::AtBottom(*this)) return;
-    if (Engine::Application::Platform() != Engine::RuntimePlatform::Android) return;
-    GameClient::Client* client = GameClient::Client::Ins();
-    if (client && client->Native) client->Native->Quit();
+    if (GameClient::NativeBackPress* bottom = GameClient::NativeBackPress::Ins())
+        bottom->OnBackPressed();
 }
 
 void ModMenu::OnDestroyed() {

@@ -45,7 +45,7 @@ protected:
 private:
     void OnClientReady();
     // The top screen's handlers first; with none taking it and nothing left to go back to, the
-    // host quits (on Android; a desktop window is closed instead).
+    // scene's NativeBackPress (the host quits on Android; a desktop window is closed instead).
     void OnBackKeyReleased();
 };
 

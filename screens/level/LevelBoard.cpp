@@ -17,9 +17,16 @@ KUI::UIGroupRef LevelBoard::Show(KUI::UIMod& stack) { return stack.Cover({"UI/Le
 
 void LevelBoard::OnCreated() {
     if (!btnBack) return;
-    btnBack->onClick.AddListener([this] {
-        if (auto* stack = GetNode()->GetComponentInParent<KUI::UIMod>(true)) stack->Back(false);
-    });
+    btnBack->onClick.AddListener([this] { GoBack(); });
+}
+
+void LevelBoard::GoBack() {
+    if (auto* stack = GetNode()->GetComponentInParent<KUI::UIMod>(true)) stack->Back(false);
+}
+
+bool LevelBoard::OnBackKey() {
+    GoBack();
+    return true;
 }
 
 void LevelBoard::OnUIShow(const KUI::UIArgs& args) {

@@ -5,12 +5,13 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "ui_framework/scroll/SimpleScroller.h"
+#include "ui_framework/stack/BackKey.h"
 #include "ui_framework/stack/UIBehaviour.h"
 #include "ui_framework/stack/UIMod.h"
 
 namespace UI {
 
-class LevelBoard : public KUI::UIBehaviour {
+class LevelBoard : public KUI::UIBehaviour, public KUI::IBackKeyHandler {
 public:
     Engine::Ref<Engine::Button> btnBack;
     Engine::Ref<SimpleScroller> scrollerLevel;
@@ -19,12 +20,17 @@ public:
     static KUI::UIGroupRef Show(KUI::UIMod& stack);
 
     void OnUIShow(const KUI::UIArgs& args) override;
+    // The back key goes back as the back button does.
+    bool OnBackKey() override;
 
     // The list's and the cell's types too.
     static void Register();
 
 protected:
     void OnCreated() override;
+
+private:
+    void GoBack();
 };
 
 }  // namespace UI

@@ -1,6 +1,11 @@
 #include "screens/tips/CommonTip.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/events/EventSystem.h"
+#include "engine/ui/CanvasSpace.h"
 #include "screens/home/ModMenu.h"
 
 namespace UI {
@@ -22,9 +27,31 @@ void CommonTip::Show(const std::string& text) {
     Ins()->Play(text);
 }
 
+void CommonTip::KeepClearOf(const Engine::Node* pressed) {
+    Engine::RectTransform* rect = GetNode()->GetRectTransform();
+    if (!rect) return;
+    if (!restPosition) restPosition = rect->AnchoredPosition();
+    rect->SetAnchoredPosition(*restPosition);
+    if (!pressed || !pressed->ActiveInHierarchy() || !pressed->GetRectTransform()) return;
+    const auto tipToPixels = Engine::LocalToPixels(*GetNode());
+    const auto pressedToPixels = Engine::LocalToPixels(*pressed);
+    if (!tipToPixels || !pressedToPixels || tipToPixels->d == 0) return;
+    const Engine::FloatRect tip = Engine::PixelBounds(*tipToPixels, rect->GetRect());
+    const Engine::FloatRect button =
+        Engine::PixelBounds(*pressedToPixels, pressed->GetRectTransform()->GetRect());
+    if (tip.Intersect(button).Empty()) return;
+    // Pixels run down the screen, the toast's units up it.
+    const float gap = tip.height * 0.1f, pixelsPerUnit = std::abs(tipToPixels->d);
+    const bool roomAbove = button.y - gap - tip.height >= 0;
+    const float up = roomAbove ? tip.Bottom() - button.y + gap : -(button.Bottom() - tip.y + gap);
+    rect->SetAnchoredPosition({restPosition->x, restPosition->y + up / pixelsPerUnit});
+}
+
 void CommonTip::Play(const std::string& text) {
     GetNode()->SetActive(true);
     if (Content) Content->SetText(text);
+    const Engine::EventSystem* events = Engine::EventSystem::Current();
+    KeepClearOf(events ? events->LastClicked() : nullptr);
     se.Kill();
     if (!CanvasGroup) return;
     CanvasGroup->SetAlpha(0);

@@ -1,6 +1,10 @@
 #pragma once
 // The toast: one line of already localized text that fades in, holds and fades away. It runs on
-// unscaled time so a toast shown over a paused game (time scale 0) still comes and goes.
+// unscaled time so a toast shown over a paused game (time scale 0) still comes and goes. It sits
+// at its template's place unless that covers the control the player just pressed (the toast is
+// most often the answer to a press); then it moves just above that control, or below it when
+// there is no room above.
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -27,8 +31,10 @@ public:
 
 private:
     void Play(const std::string& text);
+    void KeepClearOf(const Engine::Node* pressed);
 
     Engine::Sequence se;
+    std::optional<Engine::Vector2> restPosition;
 };
 
 }  // namespace UI

@@ -46,13 +46,20 @@ void FullScreen::Refit() {
     GetNode()->SetLocalPosition(
         {centre.x + offsetInParent.x, centre.y + offsetInParent.y, GetNode()->LocalPosition().z});
     lastSize = self->Size();
+    lastArea = fit->GameArea->Size();
 }
 
 void FullScreen::LateUpdate() {
     const Engine::RectTransform* self = GetNode()->GetRectTransform();
     if (!self) return;
+    // The game area is refitted after a panel opened over it may have fitted to the old one (the
+    // first frame, a window resized): follow it as well as the panel's own size.
+    const ScreenFit* fit = ScreenFit::Ins();
+    const Engine::Vector2 area = fit && fit->GameArea ? fit->GameArea->Size() : lastArea;
     const Engine::Vector2 size = self->Size();
-    if (size.x != lastSize.x || size.y != lastSize.y) Refit();
+    if (size.x != lastSize.x || size.y != lastSize.y || area.x != lastArea.x ||
+        area.y != lastArea.y)
+        Refit();
 }
 
 void FullScreen::Register() {

@@ -4,6 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "ui_framework/fit/FullScreen.h"
 #include "ui_framework/stack/UIShowArgs.h"
 #include "ui_framework/stack/UIStack.h"
 
@@ -69,6 +70,7 @@ UIGroup::UIGroup(UIStack& stack, const std::vector<UIPrefab>& prefabs) : stack_(
         rect->SetOffsetMin({0, 0});
         rect->SetOffsetMax({0, 0});
         container->SetParent(stack.GetNode(), false);
+        if (stack.FitToGameArea) container->AddComponent<UI::FullScreen>();
         container_ = container;
     }
     for (const UIPrefab& prefab : prefabs) items_.push_back(PrefabToUIItem(prefab));

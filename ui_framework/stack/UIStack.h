@@ -15,6 +15,9 @@ class UIStack : public UIPool {
 public:
     bool CreateGroupNode = true;
     bool CreateCanvasPerObject = true;
+    // Each group is laid out over the game area that ScreenFit keeps, rather than over the whole
+    // of the stack's own rectangle (which a landscape window makes landscape too).
+    bool FitToGameArea = false;
     int CanvasSortOffset = 20;
     Engine::Ref<Engine::Canvas> ThisCanvas;
 

@@ -218,6 +218,8 @@ void GameBoard::CreateFinger() {
 void GameBoard::OnUIResume(bool fromCover) {
     KUI::SingleUiBehaviour<GameBoard>::OnUIResume(fromCover);
     GameClient::Utility::Ads_HideBanner();
+    // A win whose dialog waited for a dialog over the board to close.
+    GameWinDialog::ShowIfDue();
     CallAfter(0.01, [] {
         Game::GameManager* manager = Game::GameManager::Ins();
         if (!manager) return;
@@ -325,7 +327,8 @@ void GameBoard::ChangeScale() {
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i]->SetLocalPosition(
             {0, (static_cast<float>(rows.size()) - 1) / 2 * ROW_SPACING - ROW_SPACING * i, 0});
-    static constexpr float SCALES[] = {1.5f, 1.3f, 1.05f};
+    // Three rows at the wider spacing would reach into the top bar and the props at 1.05.
+    static constexpr float SCALES[] = {1.5f, 1.3f, 0.88f};
     if (!rows.empty()) transMain->SetLocalScale(Engine::Vector3::One() * SCALES[rows.size() - 1]);
 }
 
@@ -348,6 +351,11 @@ void GameBoard::OnLevelClick() {
 void GameBoard::OnWithdrawClick() { LaterScreens::Open("GameBoard", "PiggyBankBoard"); }
 void GameBoard::OnBankClick() { LaterScreens::Open("GameBoard", "PiggyBankDialog"); }
 void GameBoard::OnPauseBtnClick() { GamePauseDialog::Show(); }
+
+bool GameBoard::OnBackKey() {
+    OnPauseBtnClick();
+    return true;
+}
 void GameBoard::ClickVip() { LaterScreens::Open("GameBoard", "VIPDialog"); }
 
 void GameBoard::OnMoreGameBtnClick() {

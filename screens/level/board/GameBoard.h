@@ -27,12 +27,15 @@
 #include "game/board/Ball.h"
 #include "game/board/Bottle.h"
 #include "screens/currency/CurrencyFlight.h"
+#include "ui_framework/stack/BackKey.h"
 #include "ui_framework/stack/UIBehaviour.h"
 #include "ui_framework/stack/UIMod.h"
 
 namespace UI {
 
-class GameBoard final : public KUI::SingleUiBehaviour<GameBoard>, public GameClient::ILevelScene {
+class GameBoard final : public KUI::SingleUiBehaviour<GameBoard>,
+                        public GameClient::ILevelScene,
+                        public KUI::IBackKeyHandler {
 public:
     static constexpr const char* PrefabName = "UI/GameBoard";
     static constexpr const char* FingerPrefab = "Item/Guide/FingerDot";
@@ -40,8 +43,9 @@ public:
     static constexpr const char* PetalPrefab = "Effect/Eff_Flower";
     // Seconds of idleness before the extra-bottle hint.
     static constexpr float BOTTLE_SHOW_TIME = 20;
-    // Between the rows of the board, in the board root's units (a bottle is 480 tall).
-    static constexpr float ROW_SPACING = 520;
+    // Between the rows of the board, in the board root's units: a bottle is 480 tall and a ball
+    // lifted from a lower row hovers up to 122 above its rim, so the rows leave it that much room.
+    static constexpr float ROW_SPACING = 620;
 
     // --- buttons and texts (set with the template) -------------------------------------------
     Engine::Ref<Engine::Button> btnLevel;
@@ -140,6 +144,8 @@ public:
     void OnBankClick();
     void OnGiftClick();
     void OnPauseBtnClick();
+    // The back key pauses the level, as the pause button does.
+    bool OnBackKey() override;
     void OnMoreGameBtnClick();
     void OnRestartClick();
     void ClickVip();

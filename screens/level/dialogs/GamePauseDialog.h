@@ -7,11 +7,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "screens/level/dialogs/SkinTryOffer.h"
+#include "ui_framework/stack/BackKey.h"
 #include "ui_framework/stack/UIBehaviour.h"
 
 namespace UI {
 
-class GamePauseDialog final : public KUI::UIBehaviour {
+class GamePauseDialog final : public KUI::UIBehaviour, public KUI::IBackKeyHandler {
 public:
     static constexpr const char* PrefabName = "UI/GamePauseDialog";
 
@@ -32,17 +33,14 @@ public:
     Engine::Ref<Engine::Button> btnADs;
     Engine::Ref<Engine::Button> btnDailyDraw;
     // Fixed captions, localized once.
-    Engine::Ref<Engine::Text> titleText;
-    Engine::Ref<Engine::Text> continueLabel;
-    Engine::Ref<Engine::Text> trySkinLabel;
-    Engine::Ref<Engine::Text> adsLabel;
-    Engine::Ref<Engine::Text> allUnlockedLabel;
 
     static void Show();
 
     void OnUIShow(const KUI::UIArgs& args) override;
 
     void BtnContinue();
+    // The back key continues the level, as the continue button does.
+    bool OnBackKey() override;
     void BtnRePlay();
     void BtnToMainBoard();
     void BtnTrySkin();

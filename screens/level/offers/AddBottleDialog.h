@@ -6,11 +6,12 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui_framework/stack/BackKey.h"
 #include "ui_framework/stack/UIBehaviour.h"
 
 namespace UI {
 
-class AddBottleDialog final : public KUI::UIBehaviour {
+class AddBottleDialog final : public KUI::UIBehaviour, public KUI::IBackKeyHandler {
 public:
     static constexpr const char* PrefabName = "UI/AddBottleDialog";
 
@@ -23,8 +24,6 @@ public:
     Engine::Ref<Engine::Button> BtnPlay;
     Engine::Ref<Engine::Button> BtnBuyBottle;
     // Button labels.
-    Engine::Ref<Engine::Text> txtAddBottle;
-    Engine::Ref<Engine::Text> txtPlay;
 
     // Overlays the dimmer and the dialog on the launcher's stack.
     static void Show(bool isShow);
@@ -36,6 +35,8 @@ public:
     void OnAddBottleClick();
     // No bottle this level.
     void OnPlayClick();
+    // The back key declines the offer and plays on, as "Just Play" does.
+    bool OnBackKey() override;
     // The bottle for coins.
     void OnBuyBtnClick();
 

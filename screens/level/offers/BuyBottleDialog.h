@@ -5,26 +5,26 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui_framework/stack/BackKey.h"
 #include "ui_framework/stack/UIBehaviour.h"
 
 namespace UI {
 
-class BuyBottleDialog final : public KUI::UIBehaviour {
+class BuyBottleDialog final : public KUI::UIBehaviour, public KUI::IBackKeyHandler {
 public:
     static constexpr const char* PrefabName = "UI/BuyBottleDialog";
 
     Engine::Ref<Engine::Button> useCoinBtn;
     Engine::Ref<Engine::Button> adsBtn;
     Engine::Ref<Engine::Button> btnClose;
-    Engine::Ref<Engine::Text> txtTitle;
-    Engine::Ref<Engine::Text> txtInfo;
     Engine::Ref<Engine::Text> txtPrice;
-    Engine::Ref<Engine::Text> txtAds;
 
     // Overlays the dimmer and the dialog on the launcher's stack.
     static void Show();
 
     void OnUIShow(const KUI::UIArgs& args) override;
+    // The back key closes the offer as its close button does.
+    bool OnBackKey() override;
 
     void BuyBottlebyCoin();
     void WatchAds();

@@ -91,7 +91,7 @@ void BuyPropDialog::OnCreated() {
     ScreenWidgets::Bind(BtnMinus, this, &BuyPropDialog::OnMinusClick);
     ScreenWidgets::Bind(BtnAds, this, &BuyPropDialog::OnAdsClick);
     ScreenWidgets::Bind(BtnBuy, this, &BuyPropDialog::OnBuyClick);
-    if (BtnClose) BtnClose->onClick.AddListener([this] { Offers::GoBack(*this); });
+    if (BtnClose) BtnClose->onClick.AddListener([this] { OnBackKey(); });
 }
 
 void BuyPropDialog::OnUIShow(const KUI::UIArgs& args) {
@@ -99,9 +99,6 @@ void BuyPropDialog::OnUIShow(const KUI::UIArgs& args) {
     GameClient::Utility::Ads_ShowBanner();
     // The level clock and the board's tweens wait while the player shops.
     Engine::Time().SetTimeScale(0);
-    ScreenWidgets::Localize(txtTitle, LString::BuyPropDialog_Content_BG_Title);
-    ScreenWidgets::Localize(txtBuy, LString::BuyPropDialog_Content_BG_BtnBuy_Text);
-    ScreenWidgets::Localize(txtAds, LString::BuyPropDialog_Content_BG_BottomBtn_OK_Text);
 }
 
 void BuyPropDialog::OnUIShowArgs(PropItemType shown) {
@@ -112,6 +109,11 @@ void BuyPropDialog::OnUIShowArgs(PropItemType shown) {
         PropImg->GetNode()->SetLocalScale({PROP_IMAGE_SCALE, PROP_IMAGE_SCALE, 1});
     }
     Refresh();
+}
+
+bool BuyPropDialog::OnBackKey() {
+    Offers::GoBack(*this);
+    return true;
 }
 
 void BuyPropDialog::OnUIClose() {
@@ -187,9 +189,6 @@ void BuyPropDialog::Register() {
         .Field("BtnAds", &BuyPropDialog::BtnAds)
         .Field("BtnBuy", &BuyPropDialog::BtnBuy)
         .Field("BtnClose", &BuyPropDialog::BtnClose)
-        .Field("txtTitle", &BuyPropDialog::txtTitle)
-        .Field("txtBuy", &BuyPropDialog::txtBuy)
-        .Field("txtAds", &BuyPropDialog::txtAds)
         .Handler("OnAddClick", &BuyPropDialog::OnAddClick)
         .Handler("OnMinusClick", &BuyPropDialog::OnMinusClick)
         .Handler("OnBuyClick", &BuyPropDialog::OnBuyClick)

@@ -7,11 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "ui_framework/stack/BackKey.h"
 #include "ui_framework/stack/UIBehaviour.h"
 
 namespace UI {
 
-class BuyPropDialog final : public KUI::UIBehaviour {
+class BuyPropDialog final : public KUI::UIBehaviour, public KUI::IBackKeyHandler {
 public:
     static constexpr const char* PrefabName = "UI/BuyPropDialog";
     static constexpr float PROP_IMAGE_SCALE = 1.3f;
@@ -24,9 +25,6 @@ public:
     Engine::Ref<Engine::Button> BtnAds;
     Engine::Ref<Engine::Button> BtnBuy;
     Engine::Ref<Engine::Button> BtnClose;
-    Engine::Ref<Engine::Text> txtTitle;
-    Engine::Ref<Engine::Text> txtBuy;
-    Engine::Ref<Engine::Text> txtAds;
 
     GameClient::PropItemType type = GameClient::PropItemType::Prop_Revoke;
     // Pieces chosen, and what they cost.
@@ -40,6 +38,8 @@ public:
     void OnUIShow(const KUI::UIArgs& args) override;
     void OnUIShowArgs(GameClient::PropItemType shown);
     void OnUIClose() override;
+    // The back key closes the offer as its close button does.
+    bool OnBackKey() override;
 
     void Refresh();
     void OnAddClick();

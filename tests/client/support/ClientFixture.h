@@ -18,6 +18,7 @@
 #include "foundation/time/FixedOffsetZone.h"
 #include "foundation/time/WallClock.h"
 #include "host/DesktopHost.h"
+#include "platform/ClientModules.h"
 #include "platform/NativeModule.h"
 #include "tests/client/support/ScopedContentFolder.h"
 #include "tests/foundation/engine/support/ScopedDataFolder.h"
@@ -64,7 +65,7 @@ protected:
     // Creates the client and calls Init; start-up runs in the frames that follow.
     GameClient::Client* CreateClient() {
         GameClient::Client* client = GameClient::Client::Create();
-        client->Init([this](std::exception_ptr failure) {
+        client->Init(GameClient::AddClientModules, [this](std::exception_ptr failure) {
             ++startups;
             startupFailure = failure;
         });

@@ -108,7 +108,7 @@ TEST(SdlInput, MapsKeysQuitAndWindowEvents) {
         {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back},        {SDLK_UP, Key::Up},
         {SDLK_DOWN, Key::Down},      {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},
         {SDLK_RETURN, Key::Confirm}, {SDLK_KP_ENTER, Key::Confirm},    {SDLK_HOME, Key::Home},
-        {SDLK_MENU, Key::Menu},      {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_MENU, Key::Menu},      {SDLK_BACKSPACE, Key::Backspace}, {SDLK_F12, Key::F12},
     };
     SdlInput input({540, 960}, {540, 960});
     for (const Case& c : keys) {

@@ -86,6 +86,27 @@ TEST(UiDrawList, TheScalerFitsTheReferenceResolutionToTheSurface) {
     EXPECT_FLOAT_EQ(d.canvas->GetRectTransform()->Size().x, 1080);
 }
 
+TEST(UiDrawList, ExpandKeepsTheWholeReferenceInViewOnEveryShape) {
+    struct Case {
+        TextureSize surface;
+        float scale;
+        Vector2 canvas;
+    };
+    Drawing d;
+    auto* scaler = d.canvas->AddComponent<CanvasScaler>();
+    scaler->SetReferenceResolution({1080, 1920});
+    scaler->SetMatchWidthOrHeight(0.5f);
+    scaler->SetMatchMode(ScreenMatchMode::Expand);
+    for (const Case& c :
+         {Case{{540, 960}, 0.5f, {1080, 1920}}, Case{{960, 540}, 0.28125f, {3413.33f, 1920}},
+          Case{{1080, 2400}, 1, {1080, 2400}}}) {
+        const float scale = scaler->ScaleFor(c.surface);
+        EXPECT_FLOAT_EQ(scale, c.scale) << c.surface.width << "x" << c.surface.height;
+        EXPECT_NEAR(c.surface.width / scale, c.canvas.x, 0.01f);
+        EXPECT_NEAR(c.surface.height / scale, c.canvas.y, 0.01f);
+    }
+}
+
 TEST(UiDrawList, CanvasesDrawBySortOrderAndChildrenAfterParents) {
     Drawing d;
     Node* top = d.RootCanvas("Top", 5)->GetNode();

@@ -34,11 +34,9 @@ protected:
 };
 
 TEST_P(BackKeyTest, EachReleaseClosesOnlyTheTopScreenAndTheBottomOneQuitsOnAndroid) {
-    // The level select with a back control of the launcher's kind, and the settings over it: the
-    // level select's control stays active under the dialog, and both could go back.
-    KUI::UIGroupRef levels = UI::LevelBoard::Show(Menu());
-    ASSERT_NE(levels, nullptr);
-    levels->Items().front().Instance->Find("BtnBack")->AddComponent<UI::MenuBackBtn>();
+    // The level select and the settings over it: the level select stays active under the dialog,
+    // and both could go back.
+    ASSERT_NE(UI::LevelBoard::Show(Menu()), nullptr);
     UI::SettingDialog::Show();
     Advance(0.5);
     ASSERT_EQ(Groups(), 3u);
@@ -72,8 +70,7 @@ TEST_P(BackKeyTest, AHeldKeyDoesNothingUntilItIsLetGo) {
 }
 
 TEST_P(BackKeyTest, NothingHappensWhileTheWaitingDialogIsOpen) {
-    KUI::UIGroupRef levels = UI::LevelBoard::Show(Menu());
-    levels->Items().front().Instance->Find("BtnBack")->AddComponent<UI::MenuBackBtn>();
+    UI::LevelBoard::Show(Menu());
     UI::WaitingDialog::Show();
     Step();
     const std::size_t before = Groups();
@@ -81,7 +78,7 @@ TEST_P(BackKeyTest, NothingHappensWhileTheWaitingDialogIsOpen) {
     EXPECT_EQ(Groups(), before);
     EXPECT_NE(Top<UI::WaitingDialog>(), nullptr);
     EXPECT_EQ(Quits(), 0);
-    // With the waiting dialog gone, the back control underneath answers again.
+    // With the waiting dialog gone, the level select underneath answers again.
     Menu().Back(true);
     Step();
     PressBack();

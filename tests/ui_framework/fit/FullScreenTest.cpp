@@ -69,6 +69,16 @@ TEST_F(FullScreenTest, APanelResizedFromOutsideIsFittedAgain) {
     EXPECT_NEAR(panel->Size().y, fitted.y, 0.01);
 }
 
+TEST_F(FullScreenTest, AnOpenPanelFollowsTheGameAreaWhenTheWindowTurnsLandscape) {
+    OpenOnNotchedPhone();
+    FitTo(1920, 1080);
+    const auto [low, high] = Corners(*panel);
+    const auto [areaLow, areaHigh] = Corners(*fit->GameArea);
+    EXPECT_NEAR(high.x - low.x, 1440, 0.01) << "the portrait game area with bars at the sides";
+    EXPECT_NEAR(low.x, areaLow.x, 0.01);
+    EXPECT_NEAR(high.y, areaHigh.y, 0.01);
+}
+
 TEST_F(FullScreenTest, WithoutAScreenFitThePanelIsLeftAlone) {
     Engine::Destroy(fit);
     world->Step(1.0f / 60);

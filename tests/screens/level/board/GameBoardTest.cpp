@@ -350,7 +350,7 @@ TEST_F(GameBoardTest, TheBoardIsScaledToItsRows) {
     const struct {
         int bottles;
         float scale;
-    } cases[] = {{4, 1.5f}, {8, 1.3f}, {14, 1.05f}};
+    } cases[] = {{4, 1.5f}, {8, 1.3f}, {14, 0.88f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.bottles) + " bottles");
         GameBoard& board = Play(5, MIXED, c.bottles);
@@ -364,6 +364,23 @@ TEST_F(GameBoardTest, TheBoardIsScaledToItsRows) {
     ASSERT_FLOAT_EQ(board.transMain->LocalScale().x, 1.5f);
     board.OnAddBottleClick();
     EXPECT_FLOAT_EQ(board.transMain->LocalScale().x, 1.3f);
+}
+
+TEST_F(GameBoardTest, ABallLiftedFromTheLowerRowHoversClearOfEveryOtherBottle) {
+    // Eight bottles in two rows of four, one ball in each.
+    Play(5, {{1}, {2}, {1}, {2}, {1}, {2}, {1}, {2}}, 8);
+    Tap(*BottleAt(5).GetNode());
+    Advance(1);
+    ASSERT_TRUE(BottleAt(5).peekBall) << "no ball was lifted";
+    const Game::Ball& lifted = *BottleAt(5).peekBall;
+    const auto ball = lifted.GetNode()->GetRectTransform()->WorldCorners();
+    for (int number = 1; number <= 8; ++number) {
+        if (number == 5) continue;
+        const auto bottle = BottleAt(number).GetNode()->GetRectTransform()->WorldCorners();
+        const bool apart = ball[2].x <= bottle[0].x || bottle[2].x <= ball[0].x ||
+                           ball[2].y <= bottle[0].y || bottle[2].y <= ball[0].y;
+        EXPECT_TRUE(apart) << "the lifted ball overlaps bottle " << number;
+    }
 }
 
 // --- clock and stars ----------------------------------------------------------------------------

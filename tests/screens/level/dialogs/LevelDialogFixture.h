@@ -12,6 +12,7 @@
 #include "game/manager/GameManager.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/level/dialogs/GameWinDialog.h"
+#include "screens/level/offers/AddBottleDialog.h"
 #include "tests/screens/support/ScreenFixture.h"
 
 namespace TestSupport {
@@ -50,6 +51,9 @@ protected:
         else
             ASSERT_NE(UI::GameBoard::Show(), nullptr);
         Advance(0.2);
+        // The player declines the extra bottle offered before play, as they must to reach the
+        // bottles; the win dialog opens only over the level screen.
+        if (Top<UI::AddBottleDialog>()) Menu().Back(false);
     }
     // Makes the winning move with `timeLeft` on the clock and waits for the win dialog.
     void Win(float timeLeft) {

@@ -236,9 +236,9 @@ INSTANTIATE_TEST_SUITE_P(Offers, BeforePlayChoice,
                                            ChoiceCase{"NoFreeBottle", true, 0, false}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(BottleOffers, FreeBottleIsSpentBeforeTheVideoAndKeptOnlyWhenWatched) {
+TEST_F(BottleOffers, FreeBottleIsSpentOnlyWhenItsVideoPays) {
     OpenLevel();
-    for (const Outcome outcome : {Outcome::Cancel, Outcome::Succeed}) {
+    for (const Outcome outcome : {Outcome::Cancel, Outcome::Fail, Outcome::Succeed}) {
         SCOPED_TRACE(std::string(Host::OutcomeName(outcome)));
         host->Settings().video = outcome;
         board->isGet = false;
@@ -246,12 +246,11 @@ TEST_F(BottleOffers, FreeBottleIsSpentBeforeTheVideoAndKeptOnlyWhenWatched) {
         const int before = Bottles();
         OpenAddBottle();
         TapOnTop("Content/BtnAddBottle");
-        EXPECT_EQ(Purse().FreeCellNums(), free - 1) << "spent at the tap";
         EXPECT_EQ(TopScreen()->GetComponent<AddBottleDialog>(), nullptr)
             << "closed before the video";
         AnswerVideo();
         const bool watched = outcome == Outcome::Succeed;
-        EXPECT_EQ(Purse().FreeCellNums(), free - 1) << "not given back";
+        EXPECT_EQ(Purse().FreeCellNums(), free - (watched ? 1 : 0));
         EXPECT_EQ(Bottles(), before + (watched ? 1 : 0));
         EXPECT_EQ(board->isGet, watched);
     }

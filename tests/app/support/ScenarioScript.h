@@ -1,0 +1,27 @@
+#pragma once
+// Steps of a scenario script written as text, each with its trailing comma, so a test reads as the
+// list of what a player does; Script closes the list with a quit.
+#include <filesystem>
+#include <string>
+
+namespace TestSupport {
+
+inline std::string Tap(const std::string& node) {
+    return R"({"do": "tap", "node": ")" + node + R"("},)";
+}
+inline std::string Wait(double seconds) {
+    return R"({"do": "wait", "seconds": )" + std::to_string(seconds) + "},";
+}
+inline std::string PressAndRelease(const std::string& key) {
+    return R"({"do": "press", "key": ")" + key + R"("},{"do": "wait", "frames": 1},)" +
+           R"({"do": "release", "key": ")" + key + R"("},)";
+}
+inline std::string Screenshot(const std::filesystem::path& file) {
+    return R"({"do": "screenshot", "file": ")" + file.string() + R"("},)";
+}
+inline std::string DumpScreens(const std::filesystem::path& file) {
+    return R"({"do": "dump", "what": "screens", "file": ")" + file.string() + R"("},)";
+}
+inline std::string Script(const std::string& steps) { return "[" + steps + R"({"do": "quit"}])"; }
+
+}  // namespace TestSupport
