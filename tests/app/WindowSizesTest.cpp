@@ -138,6 +138,6 @@ INSTANTIATE_TEST_SUITE_P(Shapes, WindowSizesTest,
                          ::testing::Values(WindowSize{540, 960}, WindowSize{720, 1280},
                                            WindowSize{1080, 2400}, WindowSize{960, 540},
                                            WindowSize{1280, 720}, WindowSize{768, 1024}),
-                         [](const auto& info) { return Name(info.param); });
+                         [](const auto& test) { return Name(test.param); });
 
 }  // namespace

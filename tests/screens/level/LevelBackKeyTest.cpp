@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](LevelBackKeyTest&) { UI::AddBottleDialog::Show(true); }, LevelInPlay},
         BackCase{"the level select goes back to the level",
                  [](LevelBackKeyTest& test) { UI::LevelBoard::Show(test.Menu()); }, LevelInPlay}),
-    [](const auto& info) {
-        std::string name = info.param.name;
+    [](const auto& test) {
+        std::string name = test.param.name;
         for (char& c : name)
             if (c == ' ') c = '_';
         return name;

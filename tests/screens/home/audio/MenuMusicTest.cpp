@@ -36,6 +36,6 @@ TEST_P(MenuMusicTest, MusicLoopsFromTheStartAtTheStoredVolume) {
 
 INSTANTIATE_TEST_SUITE_P(StoredVolumes, MenuMusicTest,
                          ::testing::Values(std::nullopt, std::optional<float>(0)),
-                         [](const auto& info) { return info.param ? "Off" : "NothingStored"; });
+                         [](const auto& test) { return test.param ? "Off" : "NothingStored"; });
 
 }  // namespace

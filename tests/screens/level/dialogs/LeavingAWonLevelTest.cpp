@@ -43,7 +43,9 @@ TEST_F(LeavingAWonLevelTest, TheWinIsKeptAndItsDialogOpensOnlyOverItsLevelScreen
         ASSERT_NE(Top<GamePauseDialog>(), nullptr);
         TapOnTop(c.pauseButton);
         Step();
-        if (c.playFromHome) ASSERT_NE(GameBoard::Show(), nullptr);
+        if (c.playFromHome) {
+            ASSERT_NE(GameBoard::Show(), nullptr);
+        }
         Advance(2);
         // A new board of level 3 offers an extra bottle first; the player declines it.
         if (Top<AddBottleDialog>()) Menu().Back(false);
