@@ -6,8 +6,8 @@
 #include "client/SaveDocument.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Ref.h"
 #include "engine/core/SafeCall.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/files/AppFolders.h"
 #include "engine/templates/SceneLoader.h"
@@ -20,7 +20,7 @@ namespace {
 
 using KPlugin::Data::Json::JToken;
 
-Engine::Ref<Client> instance;
+Engine::SingleInstance<Client> instance;
 
 // Where the save document lives, unless start-up code chose otherwise.
 void EnsureSaveFolder() {
@@ -45,7 +45,7 @@ Client* Client::Create() {
 }
 
 void Client::OnCreated() {
-    instance = this;
+    instance.Become(this);
     EnsureSaveFolder();
     Config = ClientConfig::Load();
     FollowServerConfig();
@@ -236,7 +236,7 @@ void Client::OnApplicationResume() {
 void Client::OnDestroyed() {
     for (const auto& module : modList) module->Destroy();
     if (serverConfigSource) serverConfigSource->UnsubscribeConfig(serverConfig);
-    if (instance.Id() == GetInstanceId()) instance = nullptr;
+    instance.Leave(*this);
 }
 
 }  // namespace GameClient

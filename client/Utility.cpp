@@ -3,8 +3,8 @@
 #include "client/Client.h"
 #include "client/Tips.h"
 #include "client/localization/LocalizedUtil.h"
-#include "engine/core/Ref.h"
 #include "engine/core/SafeCall.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "foundation/time/SUtility.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 using KPlugin::Localization::LocalizedUtil;
 
-Engine::Ref<Utility> instance;
+Engine::SingleInstance<Utility> instance;
 
 // The advertising module of the running client, or null.
 IAdverts* Adverts() {
@@ -42,11 +42,9 @@ void Remove(std::vector<std::pair<TimerToken, TimerCallback>>& callbacks, TimerT
 
 Utility* Utility::Ins() { return instance.Get(); }
 
-void Utility::OnCreated() { instance = this; }
+void Utility::OnCreated() { instance.Become(this); }
 
-void Utility::OnDestroyed() {
-    if (instance.Id() == GetInstanceId()) instance = nullptr;
-}
+void Utility::OnDestroyed() { instance.Leave(*this); }
 
 TimerToken Utility::AddTimer(std::int64_t stamp, TimerCallback callback) {
     if (!callback) return 0;

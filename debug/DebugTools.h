@@ -18,7 +18,7 @@
 #include "debug/tools/GMMenu.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "engine/render/InputEvent.h"
+#include "engine/input/InputEvent.h"
 #include "engine/render/Renderer.h"
 
 namespace Debug {

@@ -4,7 +4,7 @@
 // and does not read the key itself: the launcher's one back-key dispatch hands it the release
 // that no screen took, so one release is one action.
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 
 namespace GameClient {
 
@@ -16,13 +16,11 @@ public:
     bool OnBackPressed();
 
 protected:
-    void OnCreated() override { ins_ = this; }
-    void OnDestroyed() override {
-        if (ins_.Get() == this) ins_ = nullptr;
-    }
+    void OnCreated() override { ins_.Become(this); }
+    void OnDestroyed() override { ins_.Leave(*this); }
 
 private:
-    static inline Engine::Ref<NativeBackPress> ins_;
+    static inline Engine::SingleInstance<NativeBackPress> ins_;
 };
 
 }  // namespace GameClient

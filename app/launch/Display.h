@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/InputEvent.h"
+#include "engine/input/InputEvent.h"
 #include "engine/render/Renderer.h"
 
 namespace App {

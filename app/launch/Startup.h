@@ -4,8 +4,8 @@
 // client); these steps are what every run needs before any scene exists.
 #include "app/launch/CommandLine.h"
 #include "app/launch/Display.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/World.h"
-#include "engine/render/AudioBackend.h"
 
 namespace App {
 

@@ -11,7 +11,7 @@
 
 #include "app/script/ScenarioSteps.h"
 #include "engine/core/World.h"
-#include "engine/render/InputEvent.h"
+#include "engine/input/InputEvent.h"
 
 namespace App::Script {
 

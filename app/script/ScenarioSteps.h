@@ -13,8 +13,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/input/InputEvent.h"
 #include "engine/render/Geometry.h"
-#include "engine/render/InputEvent.h"
 #include "foundation/time/WallClock.h"
 
 namespace App::Script {

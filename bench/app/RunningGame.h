@@ -8,9 +8,9 @@
 #include "app/launch/FramePainter.h"
 #include "app/launch/Startup.h"
 #include "engine/application/ServiceHooks.h"
+#include "engine/audio/NullAudio.h"
 #include "engine/core/World.h"
 #include "engine/events/EventSystem.h"
-#include "engine/render/NullAudio.h"
 #include "engine/sdl/FontFinder.h"
 #include "engine/sdl/SdlText.h"
 

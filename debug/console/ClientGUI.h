@@ -14,7 +14,7 @@
 #include "debug/console/GUITool.h"
 #include "debug/console/GUIWindow.h"
 #include "engine/core/Behaviour.h"
-#include "foundation/engine/Singleton.h"
+#include "engine/core/SingleInstance.h"
 
 namespace Debug {
 
@@ -69,7 +69,7 @@ private:
     void DrawGUI();
     void DrawWindow(GUIWindow& window, bool modal, bool blocked);
 
-    inline static SingleInstance<ClientGUI> instance_;
+    inline static Engine::SingleInstance<ClientGUI> instance_;
 
     bool inCharge_ = false;
     // Open windows by their tool, in opening order, and by id.

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/InputEvent.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/InputEvent.h"
 #include "engine/render/Renderer.h"
 
 struct ImGuiContext;

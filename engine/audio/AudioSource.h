@@ -7,8 +7,8 @@
 // or loaded is logged and not played.
 #include <string>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Behaviour.h"
-#include "engine/render/AudioBackend.h"
 
 namespace Engine {
 

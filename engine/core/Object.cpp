@@ -17,13 +17,15 @@ Object::~Object() {
 }
 
 std::shared_ptr<const ObjectLife> Object::Life() const {
-    if (!life_) life_ = std::make_shared<ObjectLife>(ObjectLife{id_, !destroyed_});
+    if (!life_) life_ = std::make_shared<ObjectLife>(ObjectLife{id_, !destroyed_, {}});
     return life_;
 }
 
 void Object::MarkDestroyed() {
     destroyed_ = true;
-    if (life_) life_->alive = false;
+    if (!life_) return;
+    life_->alive = false;
+    life_->description = Describe();
 }
 
 }  // namespace Engine

@@ -13,6 +13,8 @@ using InstanceId = std::int64_t;
 struct ObjectLife {
     InstanceId id = 0;
     bool alive = true;
+    // What the object was when it was destroyed, for the error of a handle used after that.
+    std::string description;
 };
 
 class Object {

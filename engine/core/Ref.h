@@ -5,10 +5,14 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 
 namespace Engine {
+
+// Raises the error of an empty handle of type `type` (`life` is null for one never set).
+[[noreturn]] void ThrowEmptyRef(const std::type_info& type, const ObjectLife* life);
 
 template <typename T>
 class Ref {
@@ -24,8 +28,10 @@ public:
 
     // The object, or null once it has been destroyed.
     T* Get() const { return life_ && life_->alive ? object_ : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // A stale or unset handle used as an object throws std::logic_error naming the type and the
+    // object, which the frame loop logs; reading through null would end the process instead.
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
 
     // The id of the object this handle was made from, also after it was destroyed (0 for none);
@@ -47,6 +53,11 @@ public:
 private:
     template <typename U>
     friend class Ref;
+
+    T* Checked() const {
+        if (T* object = Get()) return object;
+        ThrowEmptyRef(typeid(T), life_.get());
+    }
 
     std::shared_ptr<const ObjectLife> life_;
     T* object_ = nullptr;

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/KeyStates.h"
 #include "engine/input/PointerEventData.h"
-#include "engine/render/InputEvent.h"
 #include "engine/time/FrameServices.h"
 
 namespace Engine {

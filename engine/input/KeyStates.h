@@ -4,7 +4,7 @@
 // key events queued since the last frame at the start of each frame.
 #include <map>
 
-#include "engine/render/InputEvent.h"
+#include "engine/input/InputEvent.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 // down, how far it moved since the last event, and which nodes the event system chose for it.
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
-#include "engine/render/InputEvent.h"
+#include "engine/input/InputEvent.h"
 
 namespace Engine {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/render/AudioBackend.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/resources/ResourceLoader.h"
 
 namespace Engine {

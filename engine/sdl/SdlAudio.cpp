@@ -4,8 +4,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/audio/NullAudio.h"
 #include "engine/core/Log.h"
-#include "engine/render/NullAudio.h"
 
 namespace Engine {
 namespace {

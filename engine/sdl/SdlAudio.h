@@ -6,7 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/render/AudioBackend.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/sdl/SdlSupport.h"
 
 namespace Engine {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/input/InputEvent.h"
 #include "engine/render/CanvasFit.h"
-#include "engine/render/InputEvent.h"
 
 namespace Engine {
 

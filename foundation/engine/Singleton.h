@@ -9,23 +9,7 @@
 // Derived classes that handle OnCreated or OnDestroyed themselves call these versions first.
 // Main thread only.
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-
-// The current instance of a single-instance type. Held as a handle, so it reads empty the moment
-// the instance is destroyed, before its OnDestroyed at the end of the frame.
-template <typename T>
-class SingleInstance {
-public:
-    T* Get() const { return current_.Get(); }
-    void Become(T* instance) { current_ = instance; }
-    // Compared by id: the handle of a destroyed instance no longer reads as that instance.
-    void Leave(const Engine::Object& instance) {
-        if (current_.Id() == instance.GetInstanceId()) current_.Reset();
-    }
-
-private:
-    Engine::Ref<T> current_;
-};
+#include "engine/core/SingleInstance.h"
 
 template <typename T>
 class Singleton : public Engine::Behaviour {
@@ -38,5 +22,5 @@ protected:
     void OnDestroyed() override { _instance.Leave(*this); }
 
 private:
-    inline static SingleInstance<T> _instance;
+    inline static Engine::SingleInstance<T> _instance;
 };

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/Ball.h"
 #include "game/board/BoardSprites.h"
@@ -158,7 +159,7 @@ Ball* Bottle::TopBall() const {
 
 void Bottle::OnPointerClick(const Engine::PointerEventData&) {
     if (State == BottleState::Init || State == BottleState::Finish) return;
-    GameManager* manager = GameManager::Ins();
+    GameManager* manager = Engine::RequireInstance(GameManager::Ins(), "Bottle.OnPointerClick");
     if (!manager) return;
     manager->OnBottleClick(*this);
     if (!Modules::ArrowHintsShown()) return;

@@ -3,13 +3,12 @@
 #include "engine/core/SafeCall.h"
 #include "engine/core/World.h"
 #include "engine/web/WebRequests.h"
-#include "net/AutoInstance.h"
 
 namespace KPlugin::Http {
 
-Engine::Ref<HttpManager> HttpManager::instance_;
+Engine::SingleInstance<HttpManager> HttpManager::instance_;
 
-HttpManager& HttpManager::ins() { return AutoInstance(instance_, OBJECT_NAME); }
+HttpManager& HttpManager::ins() { return instance_.GetOrMake(OBJECT_NAME); }
 
 void HttpManager::SimpleGet(std::string url, OnHttpResponse onResponse, OnProgress onProgress) {
     Get(std::move(url), std::move(onResponse), std::move(onProgress), DEFAUT_TIMEOUT);
@@ -45,7 +44,7 @@ void HttpManager::StartRequest(std::shared_ptr<Engine::WebRequest> www, OnHttpRe
                                 Engine::Time().RealTimeSinceStart(), timeOut});
 }
 
-void HttpManager::OnCreated() { instance_ = this; }
+void HttpManager::OnCreated() { instance_.Become(this); }
 
 void HttpManager::Update() {
     const double now = Engine::Time().RealTimeSinceStart();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/web/WebForm.h"
 #include "net/http/HttpRequest.h"
 
@@ -46,7 +46,7 @@ private:
                              OnProgress onProgress, float timeOut);
 
     // Reads empty once the manager is destroyed, so a new world makes a new one.
-    static Engine::Ref<HttpManager> instance_;
+    static Engine::SingleInstance<HttpManager> instance_;
     std::vector<HttpRequest> _reqests;
 };
 

@@ -8,7 +8,6 @@
 #include "engine/resources/TemplateAsset.h"
 #include "foundation/files/FileRead.h"
 #include "foundation/json/JToken.h"
-#include "net/AutoInstance.h"
 #include "net/resources/FileUrl.h"
 #include "net/resources/PatchedTemplateSource.h"
 
@@ -33,9 +32,9 @@ bool IsSceneDocument(const std::filesystem::path& file) {
 
 }  // namespace
 
-Engine::Ref<ResManager> ResManager::instance_;
+Engine::SingleInstance<ResManager> ResManager::instance_;
 
-ResManager& ResManager::Ins() { return AutoInstance(instance_, OBJECT_NAME); }
+ResManager& ResManager::Ins() { return instance_.GetOrMake(OBJECT_NAME); }
 
 std::filesystem::path ResManager::FullDownloadDir() {
     return Engine::AppFolders::PersistentDataPath() / "Update";
@@ -54,7 +53,7 @@ std::string ResManager::DownloadedName(std::string_view path) {
 }
 
 void ResManager::OnCreated() {
-    instance_ = this;
+    instance_.Become(this);
     Engine::World& world = Engine::World::Current();
     world.Templates().SetSource(std::make_shared<PatchedTemplateSource>(
         Engine::Ref<ResManager>(this),

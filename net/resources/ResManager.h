@@ -20,6 +20,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/SceneLoader.h"
 #include "net/resources/LoadQueue.h"
@@ -130,7 +131,7 @@ private:
     void ForgetSceneObjects();
     static void LogDownloadedFailure(std::string_view path, const std::exception& failure);
 
-    static Engine::Ref<ResManager> instance_;
+    static Engine::SingleInstance<ResManager> instance_;
 
     std::map<std::string, std::filesystem::path, std::less<>> DownloadedFiles;
     std::map<std::string, ErasedAsset, std::less<>> CachedObjects;

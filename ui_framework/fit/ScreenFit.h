@@ -8,6 +8,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -40,16 +41,14 @@ public:
     static void Register();
 
 protected:
-    void OnCreated() override { ins_ = this; }
-    void OnDestroyed() override {
-        if (!ins_ || ins_.Get() == this) ins_ = nullptr;
-    }
+    void OnCreated() override { ins_.Become(this); }
+    void OnDestroyed() override { ins_.Leave(*this); }
     void Update() override;
 
 private:
     void FitSafeArea(float scale);
 
-    static inline Engine::Ref<ScreenFit> ins_;
+    static inline Engine::SingleInstance<ScreenFit> ins_;
 };
 
 }  // namespace UI

@@ -3,7 +3,7 @@
 // and calls them in a fixed order: spawned, shown (with arguments), any number of pause and
 // resume pairs, closed, despawned.
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "ui_framework/stack/UIArgs.h"
 
 namespace KUI {
@@ -44,16 +44,16 @@ public:
     static T* Ins() { return ins_.Get(); }
 
     void OnUIShow(const UIArgs& args) override {
-        ins_ = static_cast<T*>(this);
+        ins_.Become(static_cast<T*>(this));
         UIBehaviour::OnUIShow(args);
     }
     void OnUIClose() override {
         UIBehaviour::OnUIClose();
-        if (ins_.Get() == this) ins_ = nullptr;
+        ins_.Leave(*this);
     }
 
 private:
-    static inline Engine::Ref<T> ins_;
+    static inline Engine::SingleInstance<T> ins_;
 };
 
 }  // namespace KUI

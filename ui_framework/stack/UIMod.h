@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/SingleInstance.h"
 #include "ui_framework/stack/UIStack.h"
 
 namespace KUI {
@@ -38,14 +39,12 @@ public:
 protected:
     void OnCreated() override {
         UIMod::OnCreated();
-        ins_ = static_cast<T*>(this);
+        ins_.Become(static_cast<T*>(this));
     }
-    void OnDestroyed() override {
-        if (ins_.Get() == this || !ins_) ins_ = nullptr;
-    }
+    void OnDestroyed() override { ins_.Leave(*this); }
 
 private:
-    static inline Engine::Ref<T> ins_;
+    static inline Engine::SingleInstance<T> ins_;
 };
 
 }  // namespace KUI

@@ -24,7 +24,7 @@ protected:
     }
 
 private:
-    inline static SingleInstance<T> _instance;
+    inline static Engine::SingleInstance<T> _instance;
 };
 
 }  // namespace RHVUtility

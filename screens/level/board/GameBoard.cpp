@@ -11,6 +11,7 @@
 #include "client/modules/LevelModule.h"
 #include "client/modules/PlayerModule.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/resources/TemplateAsset.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/tween/Tweens.h"
@@ -275,7 +276,8 @@ void GameBoard::InitData() {
 }
 
 void GameBoard::Replay() {
-    Game::GameManager* manager = Game::GameManager::Ins();
+    Game::GameManager* manager =
+        Engine::RequireInstance(Game::GameManager::Ins(), "GameBoard.Replay");
     if (!manager) return;
     manager->RestartGame();
     GameModule::EventOnLevelTitle.Trigger();

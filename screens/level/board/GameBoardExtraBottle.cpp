@@ -3,6 +3,7 @@
 #include "client/modules/GameModule.h"
 #include "client/modules/PlayerModule.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "game/layout/BoardLayout.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/Modules.h"
@@ -34,7 +35,8 @@ void GameBoard::OnAddBottleClick() {
 }
 
 void GameBoard::AddBottle() {
-    Game::GameManager* manager = Game::GameManager::Ins();
+    Game::GameManager* manager =
+        Engine::RequireInstance(Game::GameManager::Ins(), "GameBoard.AddBottle");
     if (!manager) return;
     ReFreshPropCount();
     if (!manager->AddEmptyBottle(1)) return;

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudio.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/files/AppFolders.h"
-#include "engine/render/NullAudio.h"
 #include "engine/resources/Resources.h"
 #include "tests/engine/support/ScratchFolder.h"
 

@@ -1,8 +1,14 @@
 // Handles turn empty the moment their object is destroyed, and stay safe after it is freed.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -12,6 +18,24 @@ using Engine::Ref;
 
 struct Marker : Engine::Behaviour {};
 struct Special : Marker {};
+
+// Reaches through a handle every frame, as game code holding a stale field would.
+struct Reader : Engine::Behaviour {
+    Ref<Marker> target;
+
+protected:
+    void Update() override { target->SetEnabled(true); }
+};
+
+// The message of the error an empty handle raises when used, or "" when it raised none.
+std::string ErrorOfUsing(const Ref<Marker>& handle) {
+    try {
+        (*handle).Enabled();
+    } catch (const std::logic_error& error) {
+        return error.what();
+    }
+    return "";
+}
 
 TEST(Ref, DestroyingANodeEmptiesHandlesToItsWholeSubtreeAtOnce) {
     Engine::World world;
@@ -83,6 +107,54 @@ TEST(Ref, OutlivesTheWorldItPointedInto) {
         kept = Node::Create("Gone");
     }
     EXPECT_FALSE(kept);
+}
+
+TEST(Ref, AnEmptyHandleUsedThrowsNamingTheTypeAndTheObject) {
+    Engine::World world;
+    Node* shelf = Node::Create("Shelf");
+    Ref<Marker> destroyed = shelf->AddComponent<Marker>();
+    Engine::Destroy(shelf);
+
+    EXPECT_THAT(
+        ErrorOfUsing(destroyed),
+        testing::AllOf(testing::HasSubstr("Ref<(anonymous namespace)::Marker>"),
+                       testing::HasSubstr("on \"Shelf\""), testing::HasSubstr("was destroyed")));
+    EXPECT_THROW(destroyed->Enabled(), std::logic_error);
+    world.Step(0.01f);
+    EXPECT_THAT(ErrorOfUsing(destroyed), testing::HasSubstr("on \"Shelf\""))
+        << "still named after the object is freed";
+    EXPECT_THAT(ErrorOfUsing(Ref<Marker>()), testing::HasSubstr("never set"));
+}
+
+TEST(Ref, AStaleHandleInAFrameCallbackIsALogLineAndTheFrameGoesOn) {
+    Engine::LogRecorder log;
+    Engine::World world;
+    Node* shelf = Node::Create("Shelf");
+    Reader* reader = Node::Create("Reader")->AddComponent<Reader>();
+    reader->target = shelf->AddComponent<Marker>();
+    world.Step(0.01f);
+    Engine::Destroy(shelf);
+
+    world.Step(0.01f);
+    world.Step(0.01f);
+
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Update of (anonymous namespace)::Reader"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "used after (anonymous namespace)::Marker"));
+    EXPECT_FALSE(reader->IsDestroyed());
+}
+
+TEST(Ref, AMissingRequiredInstanceIsLogged) {
+    Engine::LogRecorder log;
+    Marker* none = nullptr;
+    EXPECT_EQ(Engine::RequireInstance(none, "Shelf.Tap"), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "Shelf.Tap: there is no (anonymous namespace)::Marker"));
+
+    Engine::World world;
+    Marker* present = Node::Create("Shelf")->AddComponent<Marker>();
+    log.Clear();
+    EXPECT_EQ(Engine::RequireInstance(present, "Shelf.Tap"), present);
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "Shelf.Tap"));
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/NullAudio.h"
 #include "engine/render/CanvasFit.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/ImageGeometry.h"
-#include "engine/render/NullAudio.h"
 
 namespace Engine {
 namespace {

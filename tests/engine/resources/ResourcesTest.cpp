@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/NullAudio.h"
 #include "engine/core/Log.h"
 #include "engine/render/HeadlessRenderer.h"
-#include "engine/render/NullAudio.h"
 #include "engine/resources/KeyAsset.h"
 #include "engine/resources/MediaAssets.h"
 #include "engine/resources/SpriteAtlas.h"

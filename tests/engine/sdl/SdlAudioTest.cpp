@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "TempFolder.h"
+#include "engine/audio/NullAudio.h"
 #include "engine/core/Log.h"
-#include "engine/render/NullAudio.h"
 
 namespace Engine {
 namespace {

@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "engine/application/ServiceHooks.h"
+#include "engine/audio/NullAudio.h"
 #include "engine/core/Node.h"
 #include "engine/events/EventSystem.h"
 #include "engine/render/HeadlessRenderer.h"
-#include "engine/render/NullAudio.h"
 #include "screens/home/ModMenu.h"
 #include "tests/client/support/ClientFixture.h"
 

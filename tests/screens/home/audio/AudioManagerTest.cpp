@@ -3,11 +3,11 @@
 
 #include <set>
 
+#include "engine/audio/NullAudio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/files/AppFolders.h"
-#include "engine/render/NullAudio.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/StoredSettings.h"
 #include "screens/home/audio/AudioManager.h"

@@ -11,7 +11,7 @@
 #include "client/ClientConfig.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/LevelModule.h"
-#include "engine/render/InputEvent.h"
+#include "engine/input/InputEvent.h"
 #include "game/board/Ball.h"
 #include "game/board/Bottle.h"
 #include "game/manager/GameManager.h"

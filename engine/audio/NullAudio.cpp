@@ -1,4 +1,4 @@
-#include "engine/render/NullAudio.h"
+#include "engine/audio/NullAudio.h"
 
 #include <algorithm>
 #include <string>

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/render/AudioBackend.h"
+#include "engine/audio/AudioBackend.h"
 
 namespace Engine {
 
