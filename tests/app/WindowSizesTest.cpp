@@ -70,9 +70,9 @@ protected:
 
     void Play(const std::string& name, const std::string& steps) {
         folder.Write(name, Script(steps));
-        const GameResult result = RunGame(
-            {"--headless", "--window", Name(GetParam()), "--data-dir", (folder / "data").string(),
-             "--lang", "en", "--seed", "5", "--script", (folder / name).string()});
+        const GameResult result = RunGame({"--headless", "--window", Name(GetParam()), "--data-dir",
+                                           (folder / "data").string(), "--lang", "en", "--seed",
+                                           "5", "--script", (folder / name).string()});
         ASSERT_EQ(result.exitCode, 0) << result.err;
     }
     // A screenshot kept among the artifacts and a screen dump beside the script.
@@ -122,8 +122,8 @@ TEST_P(WindowSizesTest, EveryScreenKeepsItsButtonsInsideTheWindowAndApart) {
     folder.Write("data/SaveData", R"({"ModLevel": {"UnlockMaxLevel": 21}})");
     Play("second.json", Wait(1) + Tap(HOME + "BtnPlay") + Wait(1.5) + Look("offer") +
                             Tap("ModMenu/Group/AddBottleDialog/Content/BtnPlay") + Wait(1) +
-                            Look("two-rows") +
-                            Tap(LEVEL + "Top/BtnPause") + Wait(1) + Look("pause-dialog"));
+                            Look("two-rows") + Tap(LEVEL + "Top/BtnPause") + Wait(1) +
+                            Look("pause-dialog"));
 
     ExpectButtonsFit("home", "MainBoard");
     ExpectButtonsFit("level-select", "LevelBoard");
@@ -131,8 +131,7 @@ TEST_P(WindowSizesTest, EveryScreenKeepsItsButtonsInsideTheWindowAndApart) {
     ExpectButtonsFit("offer", "AddBottleDialog");
     ExpectButtonsFit("two-rows", "GameBoard");
     ExpectButtonsFit("pause-dialog", "GamePauseDialog");
-    for (const auto& picture : pictures)
-        EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
+    for (const auto& picture : pictures) EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowSizesTest,

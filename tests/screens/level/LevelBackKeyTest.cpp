@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BackCase{"the level screen pauses", [](LevelBackKeyTest&) {},
                  [](LevelBackKeyTest& test) { return test.Top<UI::GamePauseDialog>() != nullptr; }},
-        BackCase{"the pause dialog continues", [](LevelBackKeyTest&) { UI::GamePauseDialog::Show(); },
-                 LevelInPlay},
+        BackCase{"the pause dialog continues",
+                 [](LevelBackKeyTest&) { UI::GamePauseDialog::Show(); }, LevelInPlay},
         BackCase{"the prop offer closes",
                  [](LevelBackKeyTest&) {
                      UI::BuyPropDialog::Show(GameClient::PropItemType::Prop_Revoke);
@@ -69,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         BackCase{"the free bottle offer plays on",
                  [](LevelBackKeyTest&) { UI::AddBottleDialog::Show(true); }, LevelInPlay},
         BackCase{"the level select goes back to the level",
-                 [](LevelBackKeyTest& test) { UI::LevelBoard::Show(test.Menu()); },
-                 LevelInPlay}),
+                 [](LevelBackKeyTest& test) { UI::LevelBoard::Show(test.Menu()); }, LevelInPlay}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& c : name)

@@ -27,7 +27,8 @@ protected:
         return node;
     }
     static Engine::FloatRect PixelsOf(const Engine::Node& node) {
-        return Engine::PixelBounds(*Engine::LocalToPixels(node), node.GetRectTransform()->GetRect());
+        return Engine::PixelBounds(*Engine::LocalToPixels(node),
+                                   node.GetRectTransform()->GetRect());
     }
     Engine::FloatRect TipAfterPressing(Engine::Node& pressed) {
         Engine::EventSystem::Current()->Tap(pressed);
