@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "client/ResourceText.h"
 #include "client/SaveDocument.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -14,9 +13,12 @@
 #include "engine/templates/SceneLoader.h"
 #include "foundation/async/AsyncLoop.h"
 #include "foundation/save/CacheFile.h"
+#include "net/resources/UResources.h"
 
 namespace GameClient {
 namespace {
+
+using KPlugin::Data::Json::JToken;
 
 Engine::Ref<Client> instance;
 
@@ -46,6 +48,16 @@ void Client::OnCreated() {
     instance = this;
     EnsureSaveFolder();
     Config = ClientConfig::Load();
+    FollowServerConfig();
+}
+
+// The client, not the configuration, holds the subscription: a configuration is a value that is
+// copied and replaced, and a handler must never outlive the object it fills.
+void Client::FollowServerConfig() {
+    serverConfigSource = GameCentreLink::Installed();
+    if (!serverConfigSource) return;
+    serverConfig = serverConfigSource->SubscribeConfig(
+        [this](const JRef<JObject>& config) { Config.UpdateServerConfig(config); });
 }
 
 void Client::Init(const ModuleRegistration& addModules, StartupCallback onDone) {
@@ -62,6 +74,8 @@ Engine::Routine Client::StartInit(StartupCallback onDone) {
     exception = nullptr;
     LoadTables();
     const JRef<JObject> save = ReadSaveDocument();
+    // Modules may change the document they are handed; what was on disk is kept apart.
+    savedOnDisk = save->Copy()->AsObject();
     std::vector<BaseModule*> modules;
     for (const auto& module : modList) modules.push_back(module.get());
     AsyncExt::ForEachAsync<BaseModule*>(
@@ -74,10 +88,12 @@ Engine::Routine Client::StartInit(StartupCallback onDone) {
 
 void Client::LoadTables() {
     try {
-        const auto text = LoadTextResource("Data");
+        const auto text = KPlugin::Update::UResources::LoadText("Data");
         if (!text) throw std::runtime_error("the table database \"Data\" is missing");
         tables.Load(*text);
+        tablesLoaded = true;
     } catch (...) {
+        tablesLoaded = false;
         // The modules then start without tables rather than never.
         tables.Reset();
         Keep(std::current_exception(), "reading the table database");
@@ -95,9 +111,9 @@ void Client::InitModule(BaseModule& module, const JRef<JObject>& save, std::func
     auto progress = std::make_shared<Progress>(Progress{std::move(next)});
     const auto advance = [progress] {
         if (!progress->next) return;
-        auto next = std::move(progress->next);
+        auto continuation = std::move(progress->next);
         progress->next = nullptr;
-        next();
+        continuation();
     };
     try {
         module.Init(tables, save, [progress, advance] {
@@ -109,6 +125,7 @@ void Client::InitModule(BaseModule& module, const JRef<JObject>& save, std::func
         });
     } catch (...) {
         Keep(std::current_exception(), "a module's initialisation");
+        notLoaded.insert(&module);
         progress->completed = true;
     }
     progress->inInit = false;
@@ -121,6 +138,7 @@ void Client::FinishInit(const StartupCallback& onDone) {
             module->Ready();
         } catch (...) {
             Keep(std::current_exception(), "a module's ready step");
+            notLoaded.insert(module.get());
         }
     }
     if (exception) {
@@ -144,17 +162,55 @@ void Client::Save() {
 
 void Client::SaveData() {
     try {
-        const JRef<JObject> document = JObject::New();
-        for (const auto& module : modList) {
-            const std::string key = module->ToJsonKey();
-            if (key.empty()) continue;
-            if (JRef<JObject> value = module->ToJsonValue()) document->Set(key, std::move(value));
-        }
-        WriteSaveDocument(*document);
+        PostSave(SaveDocumentText());
+        ThrowWriteFailure(saveWriter->Flush());
         Engine::Log::Info("[Save Data]");
     } catch (...) {
         Keep(std::current_exception(), "writing the save document");
     }
+}
+
+void Client::Update() {
+    if (!Inited) return;
+    sinceAutosave += Engine::Time().UnscaledDeltaTime();
+    if (sinceAutosave < AUTOSAVE_SECONDS) return;
+    sinceAutosave = 0;
+    try {
+        if (saveWriter) ThrowWriteFailure(saveWriter->TakeFailure());
+        if (std::string text = SaveDocumentText(); text != lastSaved) PostSave(std::move(text));
+    } catch (...) {
+        Keep(std::current_exception(), "writing the save document");
+    }
+}
+
+std::string Client::SaveDocumentText() const {
+    const JRef<JObject> document = JObject::New();
+    for (const auto& module : modList) {
+        const std::string key = module->ToJsonKey();
+        if (key.empty()) continue;
+        if (JRef<JToken> value = SaveValueOf(*module, key)) document->Set(key, std::move(value));
+    }
+    return document->ToString();
+}
+
+void Client::PostSave(std::string text) {
+    if (!saveWriter)
+        saveWriter = std::make_unique<KPlugin::Files::CoalescedWriter>(
+            SaveDocumentPath(), std::chrono::milliseconds(100));
+    lastSaved = text;
+    saveWriter->Post(std::move(text));
+}
+
+void Client::ThrowWriteFailure(std::optional<std::string> failure) {
+    if (failure)
+        throw std::runtime_error("[Save Data] the save file could not be written: " + *failure);
+}
+
+JRef<JToken> Client::SaveValueOf(const BaseModule& module, const std::string& key) const {
+    const bool loaded = tablesLoaded && !notLoaded.contains(&module);
+    if (!loaded && savedOnDisk)
+        if (JRef<JToken> kept = (*savedOnDisk)[key]; kept && kept->IsValid()) return kept;
+    return module.ToJsonValue();
 }
 
 void Client::RestartGame() {
@@ -179,6 +235,7 @@ void Client::OnApplicationResume() {
 
 void Client::OnDestroyed() {
     for (const auto& module : modList) module->Destroy();
+    if (serverConfigSource) serverConfigSource->UnsubscribeConfig(serverConfig);
     if (instance.Id() == GetInstanceId()) instance = nullptr;
 }
 

@@ -1,10 +1,11 @@
 #include "client/ClientConfig.h"
 
-#include "client/ResourceText.h"
+#include "client/GameCentreLink.h"
 #include "client/localization/Localization.h"
 #include "engine/core/Log.h"
 #include "foundation/security/DESUtil.h"
 #include "foundation/security/SecurityErrors.h"
+#include "net/resources/UResources.h"
 
 namespace GameClient {
 namespace {
@@ -14,7 +15,7 @@ using KPlugin::Localization::Localization;
 
 // The packaged document as JSON text; empty when it is missing or cannot be deciphered.
 std::string PackagedText() {
-    const auto enciphered = LoadTextResource("ClientConfig");
+    const auto enciphered = KPlugin::Update::UResources::LoadText("ClientConfig");
     if (!enciphered) {
         Engine::Log::Warning("[ClientConfig] no packaged configuration; using the defaults");
         return {};
@@ -135,6 +136,10 @@ void ClientConfig::Update() {
     back_rune_unlock = Remote("back_rune_unlock", back_rune_unlock);
     transform_rune_unlock = Remote("transform_rune_unlock", transform_rune_unlock);
     seek_rune_unlock = Remote("seek_rune_unlock", seek_rune_unlock);
+    if (const auto centre = GameCentreLink::Installed()) {
+        CheckUpdateURL = centre->CheckUpdateURL();
+        FeedbackURL = centre->FeedbackURL();
+    }
     Terms_URL = Remote("Terms_URL", Terms_URL);
     Privevy_URL = Remote("Privevy_URL", Privevy_URL);
 }

@@ -68,7 +68,7 @@ public:
     bool SupportSNS = false;
     bool SupportMoreGame = false;
     bool SupportScan = false;
-    // Copied from the game-centre client on every update once it exists.
+    // Copied from the game-centre client (GameCentreLink) on every update when one is installed.
     std::string CheckUpdateURL;
     std::string FeedbackURL;
     std::string ShareURL = "https://ballsort.example/share";

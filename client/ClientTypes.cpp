@@ -2,6 +2,7 @@
 
 #include "client/Utility.h"
 #include "client/localization/ShowByLang.h"
+#include "client/localization/TextHelper.h"
 #include "engine/reflection/TypeRegistry.h"
 
 namespace GameClient {
@@ -14,6 +15,10 @@ void RegisterClientTypes() {
         .Field("langs", &ShowByLang::langs)
         .Field("show", &ShowByLang::show)
         .Field("Targets", &ShowByLang::Targets);
+    using KPlugin::Localization::TextHelper;
+    Engine::TypeRegistry::Register<TextHelper>("TextHelper")
+        .Field("Key", &TextHelper::Key)
+        .Field("OriginStringValue", &TextHelper::OriginStringValue);
 }
 
 }  // namespace GameClient

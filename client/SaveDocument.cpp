@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "foundation/json/JsonException.h"
@@ -16,8 +17,7 @@ using KPlugin::Data::Json::JObject;
 using KPlugin::Data::Json::JRef;
 using KPlugin::Data::Json::JToken;
 
-void SetAside(const std::string& reason) {
-    const std::filesystem::path file = CacheFile::RootDir() + SAVE_FILE;
+std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
     std::filesystem::path aside = file;
     aside += ".damaged";
     for (int attempt = 1; std::filesystem::exists(std::filesystem::symlink_status(aside));
@@ -25,6 +25,12 @@ void SetAside(const std::string& reason) {
         aside = file;
         aside += ".damaged." + std::to_string(attempt);
     }
+    return aside;
+}
+
+void SetAside(const std::string& reason) {
+    const std::filesystem::path file = SaveDocumentPath();
+    const std::filesystem::path aside = FreeAsideName(file);
     std::error_code error;
     std::filesystem::rename(file, aside, error);
     if (error) {
@@ -38,6 +44,25 @@ void SetAside(const std::string& reason) {
                          " and starting from an empty save");
 }
 
+// Drops the members that are not a module's value, keeping a copy of the file as it was.
+void DropDamagedMembers(JObject& document) {
+    std::string damaged;
+    for (const std::string& name : std::vector<std::string>(document.Keys())) {
+        if (document[name]->IsObject()) continue;
+        document.Remove(name);
+        damaged += (damaged.empty() ? "\"" : ", \"") + name + "\"";
+    }
+    if (damaged.empty()) return;
+    const std::filesystem::path file = SaveDocumentPath();
+    const std::filesystem::path aside = FreeAsideName(file);
+    std::error_code error;
+    std::filesystem::copy_file(file, aside, error);
+    Engine::Log::Warning("[Save Data] the save file holds no module's value under " + damaged +
+                         (error ? "; it could not be copied aside (" + error.message() + ")"
+                                : "; copied it aside as " + aside.string()) +
+                         " and starting those from their defaults");
+}
+
 }  // namespace
 
 JRef<JObject> ReadSaveDocument() {
@@ -48,8 +73,11 @@ JRef<JObject> ReadSaveDocument() {
         return JObject::New();
     }
     try {
-        if (JRef<JToken> parsed = JToken::Parse(*text); parsed && parsed->IsObject())
-            return parsed->AsObject();
+        if (JRef<JToken> parsed = JToken::Parse(*text); parsed && parsed->IsObject()) {
+            JRef<JObject> document = parsed->AsObject();
+            DropDamagedMembers(*document);
+            return document;
+        }
         SetAside("it does not hold a JSON object");
     } catch (const KPlugin::Data::Json::JsonException& failure) {
         SetAside(std::string("it is not JSON: ") + failure.what());
@@ -57,10 +85,6 @@ JRef<JObject> ReadSaveDocument() {
     return JObject::New();
 }
 
-void WriteSaveDocument(const JObject& document) {
-    if (!CacheFile::Save(SAVE_FILE, document.ToString())) {
-        throw std::runtime_error("[Save Data] the save file could not be written");
-    }
-}
+std::filesystem::path SaveDocumentPath() { return CacheFile::RootDir() + SAVE_FILE; }
 
 }  // namespace GameClient

@@ -15,7 +15,14 @@ if(BALLSORT_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-set(BALLSORT_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# Every warning a careful reader would want to hear about; CI's presets turn them into errors
+# (BALLSORT_WERROR) so none creeps back in.
+option(BALLSORT_WERROR "Treat compiler warnings as errors" OFF)
+set(BALLSORT_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wshadow -Wnon-virtual-dtor
+    -Woverloaded-virtual -Wsuggest-override -Wimplicit-fallthrough)
+if(BALLSORT_WERROR)
+  list(APPEND BALLSORT_WARNINGS -Werror)
+endif()
 
 function(game_library name)
   cmake_parse_arguments(GL "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})

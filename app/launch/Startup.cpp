@@ -20,6 +20,7 @@
 #include "engine/ui/SpriteLookup.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/engine/FoundationEngineTypes.h"
+#include "foundation/files/AtomicFile.h"
 #include "foundation/save/CacheFile.h"
 #include "foundation/security/KeyAssetResolver.h"
 #include "game/GameTypes.h"
@@ -74,6 +75,11 @@ void UseFolders(const Options& options) {
         Engine::AppFolders::SetPersistentDataPath(std::filesystem::absolute(*options.dataDir));
     CacheFile::SetRootDir(Engine::AppFolders::PersistentDataPath());
     CacheFile::SetErrorSink([](std::string_view message) { Engine::Log::Error(message); });
+    // Nothing writes yet: what an earlier run's cut-short writes left can only be litter.
+    if (const int removed =
+            KPlugin::Files::RemoveStaleTemporaries(Engine::AppFolders::PersistentDataPath()))
+        Engine::Log::Info("[Startup] removed " + std::to_string(removed) +
+                          " temporary files that interrupted writes left");
 }
 
 void InstallKeyAssets() { KPlugin::Update::UResources::InstallKeyAssetResolver(); }

@@ -11,7 +11,8 @@ namespace App {
 
 // The persistent data folder (--data-dir or the XDG default), the packaged content folder
 // (--content-dir or the one beside the executable) and the save-file cache rooted in the first.
-// Throws when the content folder does not exist or the data folder cannot be made.
+// Removes what cut-short writes of an earlier run left in the data folder. Throws when the
+// content folder does not exist or the data folder cannot be made.
 void UseFolders(const Options& options);
 
 // The foundation's ciphers find "AESKey" and "DESKey" through the game's resource lookup, so a

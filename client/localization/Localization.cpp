@@ -2,10 +2,10 @@
 
 #include <cctype>
 
-#include "client/ResourceText.h"
 #include "engine/application/Application.h"
 #include "engine/core/Log.h"
 #include "foundation/culture/CultureInfo.h"
+#include "net/resources/UResources.h"
 
 namespace KPlugin::Localization {
 namespace {
@@ -76,8 +76,9 @@ std::string Localization::ConvertAssetPath(std::string_view path) {
 }
 
 LanguageEnum Localization::SystemLang() {
-    if (const auto file = GameClient::LoadStreamingAsset("language.txt")) {
-        const std::string_view text = Trimmed(*file);
+    const auto file = Update::UResources::LoadStreamingAsset("language.txt");
+    if (file->Result() == Engine::WebResult::Success) {
+        const std::string_view text = Trimmed(file->Body());
         if (const auto named = ParseLanguage(text)) {
             Engine::Log::Info("使用StreamingAsset中的语言:" + std::string(text) + " => " +
                               LanguageName(*named));

@@ -15,7 +15,7 @@ LocalizedDict& LocalizedDict::Ins() {
 }
 
 void LocalizedDict::Load(std::string_view name) {
-    const auto text = LResources::Load(name);
+    const auto text = LResources::LoadText(name);
     if (!text) {
         Engine::Log::Error("没有找到当前语言对应的资源" + std::string(name));
         return;

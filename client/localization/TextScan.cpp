@@ -1,5 +1,7 @@
 #include "client/localization/TextScan.h"
 
+#include "foundation/text/Utf8.h"
+
 namespace KPlugin::Localization {
 namespace {
 
@@ -30,14 +32,10 @@ std::string ReplaceNewLine(std::string_view text) {
 }
 
 bool ContainChinese(std::string_view text) {
-    // U+4E00..U+9FA5 are three-byte sequences E4 B8 80 .. E9 BE A5.
-    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        const auto b1 = static_cast<unsigned char>(text[i + 1]);
-        const auto b2 = static_cast<unsigned char>(text[i + 2]);
-        if ((b0 & 0xF0) != 0xE0 || (b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) continue;
-        const unsigned codePoint = ((b0 & 0x0Fu) << 12) | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
-        if (codePoint >= 0x4E00 && codePoint <= 0x9FA5) return true;
+    for (std::size_t at = 0; at < text.size();) {
+        const Text::CodePoint code = Text::DecodeAt(text, at);
+        if (code.value >= 0x4E00 && code.value <= 0x9FA5) return true;
+        at += code.length;
     }
     return false;
 }

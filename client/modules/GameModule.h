@@ -124,6 +124,8 @@ public:
     std::int64_t GetRealTime();
     // Runs `action` at once, or when `isNeedWait`, in the first frame after a ball has moved.
     void CheckGuide(bool isNeedWait, std::function<void()> action);
+    // Forgets a guide still waiting for a move: the board it was for has gone.
+    void StopGuideWait();
     // The per-frame tick.
     void Update();
 
@@ -178,6 +180,7 @@ private:
     ILevelScene* levelScene = nullptr;
     Engine::Ref<Utility> dayCheckOwner;
     TimerToken dayCheck = 0;
+    Engine::RoutineHandle guideWait;
 };
 
 }  // namespace GameClient

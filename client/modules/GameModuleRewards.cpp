@@ -81,8 +81,14 @@ void GameModule::CheckGuide(bool isNeedWait, std::function<void()> action) {
         return;
     }
     // On the client's object, so the wait ends with the client and never outlives this module.
+    StopGuideWait();
     if (Client* client = Client::Ins())
-        client->CallWhen([this] { return isStartGuide; }, std::move(finish));
+        guideWait = client->CallWhen([this] { return isStartGuide; }, std::move(finish));
+}
+
+void GameModule::StopGuideWait() {
+    if (Client* client = Client::Ins(); client && guideWait) client->StopRoutine(guideWait);
+    guideWait = {};
 }
 
 void GameModule::Update() {

@@ -5,6 +5,7 @@
 #include "client/Client.h"
 #include "client/localization/LString.h"
 #include "client/localization/LocalizedUtil.h"
+#include "foundation/time/WallClock.h"
 
 namespace GameClient {
 
@@ -49,8 +50,13 @@ void NotificationModule::Send(NotificationInfo& info) {
 
 void NotificationModule::Schedule(const std::string& title, const std::string& message,
                                   NotificationTime& time, bool isRepeatDay) {
+    std::int64_t at = time.ToTimeMillis();
+    // A daily alarm set for a moment already gone would fire at once: its next one is tomorrow.
+    constexpr std::int64_t DAY_MILLIS = 24 * 3600 * 1000;
+    const std::int64_t now = KPlugin::Time::WallClock::Current().Now().time_since_epoch().count();
+    if (isRepeatDay && at <= now) at += DAY_MILLIS * ((now - at) / DAY_MILLIS + 1);
     if (IHostNotifications* host = Client::Ins()->Platform.Notifications)
-        host->LocalNotification(title, message, time.ToTimeMillis(), isRepeatDay);
+        host->LocalNotification(title, message, at, isRepeatDay);
 }
 
 }  // namespace GameClient

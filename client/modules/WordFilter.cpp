@@ -4,6 +4,7 @@
 
 #include "client/modules/WordFilterModule.h"
 #include "foundation/json/Utf16Units.h"
+#include "foundation/text/Utf8.h"
 
 namespace GameClient {
 namespace {
@@ -13,11 +14,13 @@ namespace Utf16Units = KPlugin::Data::Json::Utf16Units;
 std::u16string ToUtf16(std::string_view text) {
     std::u16string units;
     for (std::size_t at = 0; at < text.size();) {
-        const auto [value, length] = Utf16Units::Decode(text, at);
+        const auto [value, length] =
+            KPlugin::Text::DecodeAt(text, at, KPlugin::Text::Surrogates::Keep);
         at += length;
         if (value >= 0x10000) {
-            units += static_cast<char16_t>(0xD800 + ((value - 0x10000) >> 10));
-            units += static_cast<char16_t>(0xDC00 + ((value - 0x10000) & 0x3FF));
+            const Utf16Units::SurrogatePair pair = Utf16Units::Split(value);
+            units += pair.high;
+            units += pair.low;
         } else {
             units += static_cast<char16_t>(value);
         }

@@ -8,8 +8,10 @@ namespace Engine {
 
 ServiceHooks::ServiceHooks(World& world)
     : world_(world),
-      webPoll_(world.Services().Add("web requests", [] { WebRequests::Shared().Poll(); })),
-      resourcePump_(world.Services().Add("resources", [] { Resources::Shared().Pump(); })),
+      webPoll_(world.Services().Add(ServicePhase::WebAndResources, "web requests",
+                                    [] { WebRequests::Shared().Poll(); })),
+      resourcePump_(world.Services().Add(ServicePhase::WebAndResources, "resources",
+                                         [] { Resources::Shared().Pump(); })),
       notices_(ApplicationEvents::Shared().AddListener([&world](ApplicationEvent event) {
           switch (event) {
               case ApplicationEvent::Pause:

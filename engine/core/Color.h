@@ -10,7 +10,8 @@ struct Color {
     float a = 1;
 
     constexpr Color() = default;
-    constexpr Color(float r, float g, float b, float a = 1) : r(r), g(g), b(b), a(a) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1)
+        : r(red), g(green), b(blue), a(alpha) {}
 
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }

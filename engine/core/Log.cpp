@@ -42,6 +42,8 @@ void Log::Write(LogLevel level, std::string_view message) {
         std::FILE* out = level == LogLevel::Info ? stdout : stderr;
         std::fprintf(out, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()),
                      message.data());
+        // Piped or redirected, the stream would hold lines back that a crash then loses.
+        std::fflush(out);
     }
     // A sink may remove itself while being called, so walk a copy.
     auto sinks = state.sinks;

@@ -10,7 +10,7 @@ struct Vector2 {
     float y = 0;
 
     constexpr Vector2() = default;
-    constexpr Vector2(float x, float y) : x(x), y(y) {}
+    constexpr Vector2(float xValue, float yValue) : x(xValue), y(yValue) {}
 
     constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
     constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
@@ -33,7 +33,8 @@ struct Vector3 {
     float z = 0;
 
     constexpr Vector3() = default;
-    constexpr Vector3(float x, float y, float z = 0) : x(x), y(y), z(z) {}
+    constexpr Vector3(float xValue, float yValue, float zValue = 0)
+        : x(xValue), y(yValue), z(zValue) {}
     constexpr Vector3(Vector2 v)
         : x(v.x), y(v.y), z(0) {}  // NOLINT: a 2D point is a 3D point at z 0
 

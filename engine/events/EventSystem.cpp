@@ -50,7 +50,7 @@ Point CentreOf(const Node& node) {
 
 EventSystem::EventSystem() : world_(&World::Current()) {
     if (current) throw std::logic_error("an event system already exists");
-    service_ = world_->Services().Add("UI events", [this] { RunFrame(); });
+    service_ = world_->Services().Add(ServicePhase::Input, "UI events", [this] { RunFrame(); });
     current = this;
 }
 

@@ -54,8 +54,13 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <typename C>
 struct FieldTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static FieldType Type() {
-        return {FieldKind::ComponentRef, FieldKind::Int, typeid(C),
-                [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; }};
+        return {FieldKind::ComponentRef, FieldKind::Int, typeid(C), [](const Component& c) {
+                    // A handle to any component accepts every component: no cast to check.
+                    if constexpr (std::is_same_v<C, Component>)
+                        return true;
+                    else
+                        return dynamic_cast<const C*>(&c) != nullptr;
+                }};
     }
     static FieldValue Get(const Ref<C>& field) { return FieldValue(Ref<Component>(field)); }
     static Ref<C> Set(const FieldValue& value) {

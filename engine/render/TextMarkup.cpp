@@ -4,7 +4,7 @@
 #include <charconv>
 #include <utility>
 
-#include "engine/render/Utf8.h"
+#include "foundation/text/Utf8.h"
 
 namespace Engine {
 namespace {
@@ -156,7 +156,7 @@ std::vector<TextRun> ParseMarkup(std::string_view utf8, Color32 color, int size)
     std::vector<Color32> colours{color};
     std::vector<int> sizes{size};
     auto append = [&](std::string_view bytes) {
-        std::u32string text = DecodeUtf8(bytes);
+        std::u32string text = KPlugin::Text::Decode(bytes);
         if (text.empty()) return;
         if (!runs.empty() && runs.back().color == colours.back() &&
             runs.back().size == sizes.back()) {

@@ -11,10 +11,9 @@ Detail::OffscreenSurface::OffscreenSurface(TextureSize size)
     if (!surface) ThrowSdlError("cannot create an offscreen surface");
 }
 
-Detail::OffscreenSurface::~OffscreenSurface() { SDL_FreeSurface(surface); }
-
 OffscreenRenderer::OffscreenRenderer(TextureSize canvas)
-    : OffscreenSurface(canvas), SdlRenderer(SDL_CreateSoftwareRenderer(surface), canvas) {}
+    : OffscreenSurface(canvas),
+      SdlRenderer(RendererHandle(SDL_CreateSoftwareRenderer(surface.get())), canvas) {}
 
 void OffscreenRenderer::SaveScreenshot(const std::filesystem::path& png) {
     SavePng(ReadPixels(), png);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace Engine {
@@ -13,10 +14,7 @@ namespace Detail {
 // A base class so that the surface is made before, and freed after, the renderer drawing into it.
 struct OffscreenSurface {
     explicit OffscreenSurface(TextureSize size);
-    ~OffscreenSurface();
-    OffscreenSurface(const OffscreenSurface&) = delete;
-    OffscreenSurface& operator=(const OffscreenSurface&) = delete;
-    SDL_Surface* surface;
+    SurfaceHandle surface;
 };
 }  // namespace Detail
 

@@ -8,17 +8,10 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/sdl/PngStripes.h"
+#include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlSupport.h"
 
 namespace Engine {
-namespace {
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-}  // namespace
 
 Image LoadPng(const std::filesystem::path& file) { return LoadPngStripes(std::span(&file, 1)); }
 
@@ -33,9 +26,9 @@ Image LoadPngStripes(std::span<const std::filesystem::path> stripes) {
 
 void SavePng(const Image& image, const std::filesystem::path& file) {
     if (image.Empty()) throw RenderError("cannot save an empty image to " + file.string());
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Data()),
-                                                          image.Width(), image.Height(), 32,
-                                                          image.Pitch(), SDL_PIXELFORMAT_RGBA32));
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(image.Data()), image.Width(), image.Height(), 32, image.Pitch(),
+        SDL_PIXELFORMAT_RGBA32));
     if (!surface) ThrowSdlError("cannot wrap an image for " + file.string());
     std::filesystem::path temporary = file;
     temporary += ".tmp";

@@ -18,30 +18,22 @@ std::size_t RegionCopies::KeyHash::operator()(const Key& key) const {
 RegionCopies::RegionCopies(SDL_Renderer* renderer, std::size_t capacity)
     : renderer_(renderer), capacity_(capacity) {}
 
-RegionCopies::~RegionCopies() {
-    entries_.ForEach([](const Key&, Entry& entry) { SDL_DestroyTexture(entry.texture); });
-}
-
 SDL_Texture* RegionCopies::Get(std::uint32_t source, std::span<const std::uint8_t> pixels,
                                int pitch, const SDL_Rect& region, int width, int height,
                                Color32 tint) {
     Key key{source, region.x, region.y, region.w, region.h, width, height, tint};
     if (Entry* found = entries_.Find(key)) {
         found->lastFrame = frame_;
-        return found->texture;
+        return found->texture.get();
     }
     // The same linear stretch SDL applies when it scales a copy itself.
-    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(
+    const SurfaceHandle whole(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(pixels.data()), pitch / 4,
-        static_cast<int>(pixels.size()) / pitch, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* sized =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool stretched = whole && sized && SDL_SoftStretchLinear(whole, &region, sized, nullptr) == 0;
-    SDL_FreeSurface(whole);
-    if (!stretched) {
-        SDL_FreeSurface(sized);
+        static_cast<int>(pixels.size()) / pitch, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
+    const SurfaceHandle sized(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!whole || !sized || SDL_SoftStretchLinear(whole.get(), &region, sized.get(), nullptr) != 0)
         ThrowSdlError("cannot scale a region copy");
-    }
     // ARGB8888 is B, G, R, A in memory on the little-endian machines the game runs on. The products
     // round down, as SDL's own colour and alpha modulation does.
     for (int y = 0; y < height; ++y) {
@@ -54,19 +46,15 @@ SDL_Texture* RegionCopies::Get(std::uint32_t source, std::span<const std::uint8_
             row[x + 3] = static_cast<std::uint8_t>(row[x + 3] * tint.a / 255);
         }
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, width, height);
-    bool uploaded =
-        texture && SDL_UpdateTexture(texture, nullptr, sized->pixels, sized->pitch) == 0;
-    SDL_FreeSurface(sized);
-    if (!uploaded) {
-        SDL_DestroyTexture(texture);
+    TextureHandle texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, sized->pixels, sized->pitch) != 0)
         ThrowSdlError("cannot upload a region copy");
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    entries_.Insert(key, {texture, frame_});
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_Texture* copy = texture.get();
+    entries_.Insert(key, {std::move(texture), frame_});
     EvictOverCapacity();
-    return texture;
+    return copy;
 }
 
 void RegionCopies::BeginFrame() {
@@ -75,18 +63,12 @@ void RegionCopies::BeginFrame() {
 }
 
 void RegionCopies::Forget(std::uint32_t source) {
-    entries_.RemoveIf([source](const Key& key, Entry& entry) {
-        if (key.source != source) return false;
-        SDL_DestroyTexture(entry.texture);
-        return true;
-    });
+    entries_.RemoveIf([source](const Key& key, const Entry&) { return key.source == source; });
 }
 
 void RegionCopies::EvictOverCapacity() {
-    while (entries_.Size() > capacity_ && entries_.Oldest().second.lastFrame < frame_) {
-        SDL_DestroyTexture(entries_.Oldest().second.texture);
+    while (entries_.Size() > capacity_ && entries_.Oldest().second.lastFrame < frame_)
         entries_.RemoveOldest();
-    }
 }
 
 }  // namespace Engine

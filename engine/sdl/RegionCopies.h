@@ -12,15 +12,13 @@
 
 #include "engine/render/Color32.h"
 #include "engine/render/LruCache.h"
+#include "engine/sdl/SdlHandles.h"
 
 namespace Engine {
 
 class RegionCopies {
 public:
     explicit RegionCopies(SDL_Renderer* renderer, std::size_t capacity = 512);
-    ~RegionCopies();
-    RegionCopies(const RegionCopies&) = delete;
-    RegionCopies& operator=(const RegionCopies&) = delete;
 
     // `region` of the texture `source` (its pixels ARGB8888, `pitch` bytes a row) stretched to
     // `width` x `height` and multiplied by `tint`; valid until the next BeginFrame.
@@ -42,7 +40,7 @@ private:
         std::size_t operator()(const Key& key) const;
     };
     struct Entry {
-        SDL_Texture* texture;
+        TextureHandle texture;
         std::uint64_t lastFrame;
     };
 

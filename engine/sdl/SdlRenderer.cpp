@@ -40,7 +40,7 @@ bool Opaque(const std::uint8_t* rows, int pitch, TextureSize size) {
 // them, and the software renderer's region copies read them there instead of from a second copy.
 class SdlRenderer::LockedPixels {
 public:
-    explicit LockedPixels(SDL_Texture* texture) : texture_(texture) {
+    explicit LockedPixels(const TextureHandle& texture) : texture_(texture.get()) {
         void* pixels = nullptr;
         if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch_) != 0)
             ThrowSdlError("cannot lock a texture");
@@ -71,67 +71,52 @@ void SdlRenderer::Upload(Texture& texture, const Image& image) {
     texture.opaque = Opaque(image.Data(), image.Pitch(), texture.size);
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureSize canvas)
-    : renderer_(renderer), canvas_(canvas) {
+SdlRenderer::SdlRenderer(RendererHandle renderer, TextureSize canvas)
+    : renderer_(std::move(renderer)), canvas_(canvas) {
     if (!renderer_) ThrowSdlError("cannot create an SDL renderer");
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
-        regionCopies_ = std::make_unique<RegionCopies>(renderer_);
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        regionCopies_ = std::make_unique<RegionCopies>(renderer_.get());
     }
 }
 
-SdlRenderer::~SdlRenderer() {
-    regionCopies_.reset();
-    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture.native);
-    SDL_DestroyRenderer(renderer_);
-}
-
 SdlRenderer::Texture SdlRenderer::NewTexture(TextureSize size) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STREAMING,
-                                             size.width, size.height);
-    if (!texture)
+    Texture made;
+    made.native.reset(SDL_CreateTexture(renderer_.get(), kTextureFormat,
+                                        SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
+    if (!made.native)
         ThrowSdlError("cannot create a texture of " + std::to_string(size.width) + "x" +
                       std::to_string(size.height));
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    Texture made;
-    made.native = texture;
+    SDL_SetTextureBlendMode(made.native.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made.native.get(), SDL_ScaleModeLinear);
     made.size = size;
     return made;
 }
 
 TextureId SdlRenderer::Keep(Texture texture) {
     TextureId id{nextId_++};
-    textures_[id.value] = texture;
+    textures_[id.value] = std::move(texture);
     return id;
 }
 
 TextureId SdlRenderer::CreateTexture(const Image& image) {
     if (image.Empty()) throw RenderError("a texture needs at least one pixel");
     Texture made = NewTexture({image.Width(), image.Height()});
-    try {
-        Upload(made, image);
-    } catch (...) {
-        SDL_DestroyTexture(made.native);
-        throw;
-    }
-    return Keep(made);
+    Upload(made, image);
+    return Keep(std::move(made));
 }
 
 TextureId SdlRenderer::LoadTexture(std::span<const std::filesystem::path> stripes) {
     PngStripes png(stripes);
     // Decoded straight into the texture's pixels: no image in between, no conversion pass.
     Texture made = NewTexture(png.Size());
-    try {
+    {
         const LockedPixels target(made.native);
         png.DecodeInto(target.Data(), target.Pitch(), PixelOrder::Bgra);
         made.opaque = Opaque(target.Data(), target.Pitch(), made.size);
-    } catch (...) {
-        SDL_DestroyTexture(made.native);
-        throw;
     }
-    return Keep(made);
+    return Keep(std::move(made));
 }
 
 const SdlRenderer::Texture& SdlRenderer::Find(TextureId texture) const {
@@ -153,7 +138,6 @@ void SdlRenderer::DestroyTexture(TextureId texture) {
     auto it = textures_.find(texture.value);
     if (it == textures_.end()) return;
     if (regionCopies_) regionCopies_->Forget(texture.value);
-    SDL_DestroyTexture(it->second.native);
     textures_.erase(it);
 }
 
@@ -163,21 +147,21 @@ void SdlRenderer::BeginFrame(Color32 clear) {
     stats_ = {};
     if (regionCopies_) regionCopies_->BeginFrame();
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     fit_ = CanvasFit::Compute(canvas_, static_cast<float>(width), static_cast<float>(height));
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
     FloatRect area = fit_.ToOutputRect(
         {0, 0, static_cast<float>(canvas_.width), static_cast<float>(canvas_.height)});
     bool letterboxed = area.x >= 0.5f || area.y >= 0.5f;
     // The bars beside a letterboxed canvas stay black; the canvas takes the clear colour.
     Color32 first = letterboxed ? Color32::Black() : clear;
-    SDL_SetRenderDrawColor(renderer_, first.r, first.g, first.b, first.a);
-    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_.get(), first.r, first.g, first.b, first.a);
+    SDL_RenderClear(renderer_.get());
     if (letterboxed) {
         SDL_FRect fill{area.x, area.y, area.width, area.height};
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderFillRectF(renderer_, &fill);
+        SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderFillRectF(renderer_.get(), &fill);
     }
 }
 
@@ -204,7 +188,7 @@ void SdlRenderer::Submit(const DrawList& list) {
         const Texture* texture = nullptr;
         if (Resolve(command.texture, texture)) Draw(list, command, texture);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
 void SdlRenderer::Draw(const DrawList& list, const DrawCommand& command, const Texture* texture) {
@@ -218,7 +202,7 @@ void SdlRenderer::Draw(const DrawList& list, const DrawCommand& command, const T
     // SDL reads an empty clip rectangle as "no clipping"; a mask that hides everything must hide
     // it.
     if (pixels.w <= 0 || pixels.h <= 0) return;
-    SDL_RenderSetClipRect(renderer_, &pixels);
+    SDL_RenderSetClipRect(renderer_.get(), &pixels);
 
     Batch batch{list, command, texture, pixels};
     const Vertex* vertices = list.Vertices().data() + command.vertexOffset;
@@ -272,14 +256,14 @@ void SdlRenderer::DrawTriangles(Batch& batch, std::uint32_t begin, std::uint32_t
     }
     // Blending costs the software renderer more than the drawing itself; opaque runs are copied.
     SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    SDL_Texture* native = batch.texture ? batch.texture->native : nullptr;
+    SDL_Texture* native = batch.texture ? batch.texture->native.get() : nullptr;
     if (native) {
         SDL_SetTextureBlendMode(native, blend);
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);
     }
-    SDL_SetRenderDrawBlendMode(renderer_, blend);
-    if (SDL_RenderGeometryRaw(renderer_, native, positions_.data(), 2 * sizeof(float),
+    SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
+    if (SDL_RenderGeometryRaw(renderer_.get(), native, positions_.data(), 2 * sizeof(float),
                               reinterpret_cast<const SDL_Color*>(&vertices->color), sizeof(Vertex),
                               &vertices->uv.x, sizeof(Vertex),
                               static_cast<int>(command.vertexCount), indices + begin,
@@ -329,17 +313,17 @@ bool SdlRenderer::Copy(const Batch& batch, const AxisAlignedQuad& quad) {
         SDL_Texture* copy = regionCopies_->Get(batch.command.texture.value, whole, pixels.Pitch(),
                                                source, target.w, target.h, c);
         SDL_SetTextureBlendMode(copy, blend);
-        result = SDL_RenderCopy(renderer_, copy, nullptr, &target);
+        result = SDL_RenderCopy(renderer_.get(), copy, nullptr, &target);
     } else if (batch.texture) {
-        SDL_Texture* native = batch.texture->native;
+        SDL_Texture* native = batch.texture->native.get();
         SDL_SetTextureBlendMode(native, blend);
         SDL_SetTextureColorMod(native, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(native, c.a);
-        result = SDL_RenderCopy(renderer_, native, &source, &target);
+        result = SDL_RenderCopy(renderer_.get(), native, &source, &target);
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_, blend);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        result = SDL_RenderFillRect(renderer_, &shown);
+        SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
+        SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
+        result = SDL_RenderFillRect(renderer_.get(), &shown);
     }
     if (result != 0) ThrowSdlError("cannot copy a rectangle");
     ++stats_.drawCalls;
@@ -348,16 +332,16 @@ bool SdlRenderer::Copy(const Batch& batch, const AxisAlignedQuad& quad) {
 
 Image SdlRenderer::ReadPixels() {
     int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0)
+    if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0)
         ThrowSdlError("cannot read the output size");
     Image image(width, height);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(),
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(),
                              image.Pitch()) != 0) {
         ThrowSdlError("cannot read back the frame");
     }
     return image;
 }
 
-void SdlRenderer::EndFrame() { SDL_RenderPresent(renderer_); }
+void SdlRenderer::EndFrame() { SDL_RenderPresent(renderer_.get()); }
 
 }  // namespace Engine

@@ -15,6 +15,7 @@
 #include "engine/render/CanvasFit.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/RegionCopies.h"
+#include "engine/sdl/SdlHandles.h"
 
 namespace Engine {
 
@@ -24,9 +25,8 @@ enum class QuadPath { Copy, Geometry };
 
 class SdlRenderer : public Renderer {
 public:
-    // Takes ownership of `renderer`.
-    SdlRenderer(SDL_Renderer* renderer, TextureSize canvas);
-    ~SdlRenderer() override;
+    // Throws RenderError for a null `renderer`, SDL's failure to make one.
+    SdlRenderer(RendererHandle renderer, TextureSize canvas);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
@@ -51,7 +51,7 @@ public:
 
 private:
     struct Texture {
-        SDL_Texture* native = nullptr;
+        TextureHandle native;
         TextureSize size;
         bool opaque = false;  // every pixel has full alpha
     };
@@ -77,7 +77,8 @@ private:
     void DrawTriangles(Batch& batch, std::uint32_t begin, std::uint32_t end);
     // False when the quad cannot be copied exactly (a texture region between pixels).
     bool Copy(const Batch& batch, const AxisAlignedQuad& quad);
-    SDL_Renderer* renderer_;
+    // Destroyed last: the textures and region copies below belong to it.
+    RendererHandle renderer_;
     TextureSize canvas_;
     std::unordered_map<std::uint32_t, Texture> textures_;
     std::uint32_t nextId_ = 1;

@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlSupport.h"
 
+#include <SDL2/SDL_ttf.h>
+
 #include "engine/render/Renderer.h"
 
 namespace Engine {
@@ -11,5 +13,11 @@ SdlSubsystem::SdlSubsystem(Uint32 flags) : flags_(flags) {
 }
 
 SdlSubsystem::~SdlSubsystem() { SDL_QuitSubSystem(flags_); }
+
+TtfLibrary::TtfLibrary() {
+    if (TTF_Init() != 0) ThrowSdlError("text: cannot start SDL_ttf");
+}
+
+TtfLibrary::~TtfLibrary() { TTF_Quit(); }
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
-// What every part of the SDL backend shares: SDL subsystems held open for as long as an object
-// needs them, and errors that carry SDL's own explanation.
+// What every part of the SDL backend shares: SDL subsystems and SDL_ttf held open for as long as
+// an object needs them, and errors that carry SDL's own explanation.
 #include <SDL2/SDL.h>
 
 #include <string>
@@ -20,6 +20,15 @@ public:
 
 private:
     Uint32 flags_;
+};
+
+// Keeps SDL_ttf started while it lives; SDL_ttf counts nested starts itself.
+class TtfLibrary {
+public:
+    TtfLibrary();
+    ~TtfLibrary();
+    TtfLibrary(const TtfLibrary&) = delete;
+    TtfLibrary& operator=(const TtfLibrary&) = delete;
 };
 
 }  // namespace Engine

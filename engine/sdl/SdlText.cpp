@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
-#include "engine/render/Utf8.h"
 #include "engine/sdl/SdlSupport.h"
+#include "foundation/text/Utf8.h"
 
 namespace Engine {
 namespace {
@@ -38,29 +38,16 @@ void Blend(std::uint8_t* dst, Color32 colour, std::uint8_t coverage) {
 SdlText::SdlText(std::vector<std::filesystem::path> fonts, std::size_t glyphCapacity)
     : fonts_(std::move(fonts)), glyphCapacity_(glyphCapacity) {
     if (fonts_.empty()) throw RenderError("text: no fonts to draw with");
-    if (TTF_Init() != 0) ThrowSdlError("text: cannot start SDL_ttf");
-    try {
-        for (int i = 0; i < static_cast<int>(fonts_.size()); ++i) Font(i, kProbeSize);
-    } catch (...) {
-        for (auto& [key, font] : open_) TTF_CloseFont(font);
-        TTF_Quit();
-        throw;
-    }
-}
-
-SdlText::~SdlText() {
-    for (auto& [key, font] : open_) TTF_CloseFont(font);
-    TTF_Quit();
+    for (int i = 0; i < static_cast<int>(fonts_.size()); ++i) Font(i, kProbeSize);
 }
 
 TTF_Font* SdlText::Font(int index, int size) {
     auto key = std::make_pair(index, size);
     auto it = open_.find(key);
-    if (it != open_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(fonts_[index].c_str(), size, 0);
+    if (it != open_.end()) return it->second.get();
+    FontHandle font(TTF_OpenFontIndex(fonts_[index].c_str(), size, 0));
     if (!font) ThrowSdlError("text: cannot open font " + fonts_[index].string());
-    open_.emplace(key, font);
-    return font;
+    return open_.emplace(key, std::move(font)).first->second.get();
 }
 
 int SdlText::FontFor(char32_t codepoint) {
@@ -112,11 +99,10 @@ const SdlText::Glyph& SdlText::GlyphOf(int font, int size, char32_t codepoint) {
     // SDL_ttf draws the glyph with its baseline on the font's ascent line and its pen position at
     // the bitmap's left edge, unless the glyph reaches left of the pen.
     glyph.left = std::min(0, minX);
-    if (SDL_Surface* surface =
-            TTF_RenderGlyph32_Blended(ttf, codepoint, SDL_Color{255, 255, 255, 255})) {
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(surface);
-        if (argb) {
+    if (const SurfaceHandle surface{
+            TTF_RenderGlyph32_Blended(ttf, codepoint, SDL_Color{255, 255, 255, 255})}) {
+        if (const SurfaceHandle argb{
+                SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0)}) {
             glyph.width = argb->w;
             glyph.height = argb->h;
             glyph.coverage.resize(static_cast<std::size_t>(argb->w) * argb->h);
@@ -126,7 +112,6 @@ const SdlText::Glyph& SdlText::GlyphOf(int font, int size, char32_t codepoint) {
                 for (int x = 0; x < argb->w; ++x)
                     glyph.coverage[y * argb->w + x] = static_cast<std::uint8_t>(row[x] >> 24);
             }
-            SDL_FreeSurface(argb);
         }
     }
     while (glyphs_.Size() >= glyphCapacity_ && !glyphs_.Empty()) glyphs_.RemoveOldest();
@@ -137,8 +122,9 @@ TextLayout SdlText::Layout(std::string_view utf8, const TextStyle& style, int& m
     TextStyle clamped = style;
     clamped.size = std::clamp(style.size, 1, 1000);
     std::vector<TextRun> runs =
-        clamped.markup ? ParseMarkup(utf8, clamped.color, clamped.size)
-                       : std::vector<TextRun>{{DecodeUtf8(utf8), clamped.color, clamped.size}};
+        clamped.markup
+            ? ParseMarkup(utf8, clamped.color, clamped.size)
+            : std::vector<TextRun>{{KPlugin::Text::Decode(utf8), clamped.color, clamped.size}};
     TextLayout layout = LayoutText(runs, clamped, *this);
     missing = 0;
     for (const PlacedGlyph& glyph : layout.glyphs) missing += FontFor(glyph.codepoint) < 0 ? 1 : 0;

@@ -13,6 +13,8 @@
 #include "engine/render/LruCache.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/SdlSupport.h"
 
 namespace Engine {
 
@@ -20,7 +22,6 @@ class SdlText final : public TextRenderer, private GlyphSource {
 public:
     // Throws RenderError when the chain is empty or one of its fonts cannot be opened.
     explicit SdlText(std::vector<std::filesystem::path> fonts, std::size_t glyphCapacity = 4096);
-    ~SdlText() override;
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
 
@@ -50,8 +51,10 @@ private:
     const Glyph& GlyphOf(int font, int size, char32_t codepoint);
     TextLayout Layout(std::string_view utf8, const TextStyle& style, int& missing);
 
+    // Stopped last, once the fonts below are closed.
+    TtfLibrary ttf_;
     std::vector<std::filesystem::path> fonts_;
-    std::map<std::pair<int, int>, TTF_Font*> open_;  // (font, size)
+    std::map<std::pair<int, int>, FontHandle> open_;  // (font, size)
     std::unordered_map<char32_t, int> fontOf_;
     std::map<int, LineMetrics> lines_;
     LruCache<std::uint64_t, Glyph> glyphs_;

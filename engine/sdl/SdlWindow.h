@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlSupport.h"
 
@@ -22,20 +23,18 @@ struct WindowOptions {
 class SdlWindow {
 public:
     explicit SdlWindow(const WindowOptions& options = {});
-    ~SdlWindow();
-    SdlWindow(const SdlWindow&) = delete;
-    SdlWindow& operator=(const SdlWindow&) = delete;
 
     SdlRenderer& Renderer() { return *renderer_; }
     // In screen points, the unit of mouse and touch positions.
     TextureSize Size() const;
     bool Fullscreen() const;
     void ToggleFullscreen();
-    Uint32 Id() const { return SDL_GetWindowID(window_); }
+    Uint32 Id() const { return SDL_GetWindowID(window_.get()); }
 
 private:
+    // Closed in reverse: the renderer, then the window, then the video subsystem.
     SdlSubsystem video_;
-    SDL_Window* window_;
+    WindowHandle window_;
     std::unique_ptr<SdlRenderer> renderer_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/settings/SettingsFile.h"
 
+#include <optional>
+
 namespace Engine {
 namespace {
 
@@ -81,50 +83,45 @@ std::string FormatSettingsFile(const SettingsEntries& entries) {
     return text;
 }
 
-std::optional<SettingsEntries> ParseSettingsFile(std::string_view text, std::string& problem) {
-    SettingsEntries entries;
+ParsedSettings ParseSettingsFile(std::string_view text) {
+    ParsedSettings parsed;
+    const auto fault = [&parsed](std::string problem) {
+        if (parsed.problem.empty()) parsed.problem = std::move(problem);
+    };
     bool headerSeen = false;
     int lineNumber = 0;
     while (!text.empty()) {
         size_t end = text.find('\n');
-        if (end == std::string_view::npos) {
-            problem = "the file is cut off";
-            return std::nullopt;
-        }
+        if (end == std::string_view::npos) break;  // a last line cut short
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end + 1);
         ++lineNumber;
 
         if (!headerSeen) {
             if (line != Header) {
-                problem = "it does not start with \"" + std::string(Header) + "\"";
-                return std::nullopt;
+                fault("it does not start with \"" + std::string(Header) + "\"");
+                return parsed;
             }
             headerSeen = true;
             continue;
         }
         if (line == Footer) {
-            if (!text.empty()) {
-                problem = "there is text after the end line";
-                return std::nullopt;
-            }
-            return entries;
+            if (!text.empty()) fault("there is text after the end line");
+            return parsed;
         }
         size_t tab = line.find('\t');
         std::optional<std::string> key =
             tab == std::string_view::npos ? std::nullopt : Unescaped(line.substr(0, tab));
         std::optional<std::string> value = key ? Unescaped(line.substr(tab + 1)) : std::nullopt;
         if (!value) {
-            problem = "line " + std::to_string(lineNumber) + " is not an entry";
-            return std::nullopt;
+            fault("line " + std::to_string(lineNumber) + " is not an entry");
+            continue;
         }
-        if (!entries.emplace(std::move(*key), std::move(*value)).second) {
-            problem = "line " + std::to_string(lineNumber) + " repeats a key";
-            return std::nullopt;
-        }
+        if (!parsed.entries.emplace(std::move(*key), std::move(*value)).second)
+            fault("line " + std::to_string(lineNumber) + " repeats a key");
     }
-    problem = headerSeen ? "the file is cut off" : "the file is empty";
-    return std::nullopt;
+    fault(headerSeen ? "the file is cut off" : "the file is empty");
+    return parsed;
 }
 
 }  // namespace Engine

@@ -10,7 +10,6 @@
 // NUL are written as \\, \t, \n, \r and \0; every other byte (UTF-8 included) stands as it is.
 // The closing "end" line tells a complete file from a cut one.
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +19,15 @@ using SettingsEntries = std::map<std::string, std::string, std::less<>>;
 
 std::string FormatSettingsFile(const SettingsEntries& entries);
 
-// Nothing when the text is not a complete settings file of this version; `problem` then says why.
-std::optional<SettingsEntries> ParseSettingsFile(std::string_view text, std::string& problem);
+struct ParsedSettings {
+    // Every intact entry line; none when the text is not a settings file of this version.
+    SettingsEntries entries;
+    // Empty for a complete file; otherwise why it is damaged (the first fault found).
+    std::string problem;
+};
+
+// A damaged file (cut off, a broken line, a key twice) still gives every line that is whole: the
+// first of two lines with one key, never a line cut short.
+ParsedSettings ParseSettingsFile(std::string_view text);
 
 }  // namespace Engine

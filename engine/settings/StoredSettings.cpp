@@ -35,6 +35,14 @@ std::string Format(Number value) {
 
 StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
+StoredSettings::~StoredSettings() = default;
+
+void StoredSettings::WriteInBackground(std::chrono::milliseconds gap) {
+    writer_ = std::make_unique<KPlugin::Files::CoalescedWriter>(
+        file_, gap, KPlugin::Files::NewFileAccess::OwnerOnly);
+    if (changed_) Changed();
+}
+
 void StoredSettings::Load() {
     std::string text;
     try {
@@ -47,11 +55,12 @@ void StoredSettings::Load() {
             SetAside(failure.what());
         return;
     }
-    std::string problem;
-    if (auto entries = ParseSettingsFile(text, problem))
-        entries_ = std::move(*entries);
-    else
-        SetAside(problem);
+    ParsedSettings parsed = ParseSettingsFile(text);
+    entries_ = std::move(parsed.entries);
+    if (parsed.problem.empty()) return;
+    SetAside(parsed.problem);
+    // The entries kept go back to disk in a file of their own.
+    changed_ = !entries_.empty();
 }
 
 void StoredSettings::SetAside(const std::string& reason) {
@@ -67,12 +76,13 @@ void StoredSettings::SetAside(const std::string& reason) {
     if (error) {
         saveRefused_ = true;
         Log::Error("[Settings] cannot use " + file_.string() + " (" + reason +
-                   ") nor set it aside (" + error.message() +
-                   "); starting with empty settings that will not be saved");
+                   ") nor set it aside (" + error.message() + "); starting with the " +
+                   std::to_string(entries_.size()) + " entries that were intact, not to be saved");
         return;
     }
     Log::Warning("[Settings] cannot use " + file_.string() + " (" + reason + "); set it aside as " +
-                 aside.string() + " and starting with empty settings");
+                 aside.string() + " and starting with the " + std::to_string(entries_.size()) +
+                 " entries that were intact");
 }
 
 bool StoredSettings::HasKey(std::string_view key) const {
@@ -108,29 +118,52 @@ void StoredSettings::SetString(std::string_view key, std::string_view value) {
         if (found->second == value) return;
         found->second = value;
     }
-    changed_ = true;
+    Changed();
 }
 
 void StoredSettings::DeleteKey(std::string_view key) {
     auto found = entries_.find(key);
     if (found == entries_.end()) return;
     entries_.erase(found);
-    changed_ = true;
+    Changed();
 }
 
 void StoredSettings::DeleteAll() {
     if (entries_.empty()) return;
     entries_.clear();
+    Changed();
+}
+
+void StoredSettings::Changed() {
     changed_ = true;
+    if (!writer_ || saveRefused_) return;
+    if (std::optional<std::string> failure = writer_->TakeFailure())
+        Log::Error("[Settings] could not save " + file_.string() + ": " + *failure);
+    Write();
 }
 
 void StoredSettings::Save() {
-    if (!changed_) return;
-    if (saveRefused_)
-        throw std::runtime_error("[Settings] not saving over " + file_.string() +
-                                 ": it could not be read nor set aside");
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path());
-    KPlugin::Files::WriteFileAtomically(file_, FormatSettingsFile(entries_));
+    if (changed_) {
+        if (saveRefused_)
+            throw std::runtime_error("[Settings] not saving over " + file_.string() +
+                                     ": it could not be read nor set aside");
+        Write();
+    }
+    if (!writer_) return;
+    if (std::optional<std::string> failure = writer_->Flush()) {
+        changed_ = true;
+        throw std::runtime_error("[Settings] could not save " + file_.string() + ": " + *failure);
+    }
+}
+
+void StoredSettings::Write() {
+    if (writer_) {
+        writer_->Post(FormatSettingsFile(entries_));
+    } else {
+        if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path());
+        KPlugin::Files::WriteFileAtomically(file_, FormatSettingsFile(entries_),
+                                            KPlugin::Files::NewFileAccess::OwnerOnly);
+    }
     changed_ = false;
 }
 
@@ -153,6 +186,7 @@ StoredSettings& StoredSettings::Shared() {
     if (!shared.store) {
         shared.store =
             std::make_unique<StoredSettings>(AppFolders::PersistentDataPath() / "settings.txt");
+        shared.store->WriteInBackground(std::chrono::milliseconds(100));
         shared.listener = ApplicationEvents::Shared().AddListener(
             [](ApplicationEvent event) {
                 if (event == ApplicationEvent::Pause || event == ApplicationEvent::Quit)

@@ -11,7 +11,7 @@ TweenManager& TweenManager::Current() {
     World& world = World::Current();
     if (auto manager = current.lock(); manager && &manager->world_ == &world) return *manager;
     auto manager = std::make_shared<TweenManager>(world);
-    world.Services().Add("tweens", [manager] { manager->Step(); });
+    world.Services().Add(ServicePhase::Tweens, "tweens", [manager] { manager->Step(); });
     current = manager;
     return *manager;
 }

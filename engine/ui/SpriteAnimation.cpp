@@ -47,6 +47,11 @@ void SpriteAnimation::Update() {
     }
 }
 
+double SpriteAnimation::NormalizedTime() const {
+    if (frames_.empty() || framesPerSecond_ <= 0) return 0;
+    return time_ * framesPerSecond_ / static_cast<double>(frames_.size());
+}
+
 void SpriteAnimation::Show(int frame) {
     if (frames_.empty()) return;
     frame_ = frame;

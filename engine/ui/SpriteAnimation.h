@@ -39,6 +39,9 @@ public:
     void Stop() { playing_ = false; }
     bool IsPlaying() const { return playing_; }
     int CurrentFrame() const { return frame_; }
+    // Plays through the frames so far: 0.5 halfway through the first pass, 2.25 a quarter into
+    // the third loop; 0 without frames or rate.
+    double NormalizedTime() const;
 
 protected:
     void OnEnabled() override;

@@ -1,9 +1,12 @@
 #include "engine/ui/TextFilter.h"
 
-#include "engine/render/Utf8.h"
+#include "foundation/text/Utf8.h"
 
 namespace Engine {
 namespace {
+
+using KPlugin::Text::Decode;
+using KPlugin::Text::Encode;
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
@@ -32,36 +35,12 @@ bool Allowed(char32_t c, const std::u32string& before, ContentType type) {
     return false;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-std::string Encode(const std::u32string& text) {
-    std::string out;
-    for (char32_t c : text) AppendUtf8(out, c);
-    return out;
-}
-
 }  // namespace
 
 std::string AppendAllowed(std::string text, std::string_view typed, ContentType type,
                           int characterLimit) {
-    std::u32string current = DecodeUtf8(text);
-    for (char32_t c : DecodeUtf8(typed)) {
+    std::u32string current = Decode(text);
+    for (char32_t c : Decode(typed)) {
         if (characterLimit > 0 && static_cast<int>(current.size()) >= characterLimit) break;
         if (Allowed(c, current, type)) current += c;
     }
@@ -69,7 +48,7 @@ std::string AppendAllowed(std::string text, std::string_view typed, ContentType 
 }
 
 std::string WithoutLastCharacter(std::string_view text) {
-    std::u32string decoded = DecodeUtf8(text);
+    std::u32string decoded = Decode(text);
     if (!decoded.empty()) decoded.pop_back();
     return Encode(decoded);
 }
@@ -81,7 +60,7 @@ bool IsMasked(ContentType type) {
 std::string Displayed(std::string_view text, ContentType type, std::string_view mask) {
     if (!IsMasked(type)) return std::string(text);
     std::string shown;
-    for (std::size_t i = 0, n = DecodeUtf8(text).size(); i < n; ++i) shown += mask;
+    for (std::size_t i = 0, n = Decode(text).size(); i < n; ++i) shown += mask;
     return shown;
 }
 

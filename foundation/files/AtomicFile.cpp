@@ -3,8 +3,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cctype>
 #include <cerrno>
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace KPlugin::Files {
@@ -28,6 +31,18 @@ void WriteAll(int fd, std::span<const std::uint8_t> data, const std::filesystem:
     }
 }
 
+// The umask without changing it: umask() would have to set it, racing other threads' files.
+mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    }
+    return 022;
+}
+
+constexpr std::string_view TemporarySuffix = ".XXXXXX";
+
 void SyncFolder(const std::filesystem::path& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
@@ -44,16 +59,20 @@ void SyncFolder(const std::filesystem::path& folder) {
 // Owns the temporary file until it has been renamed into place; removes it on every other exit.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const std::filesystem::path& target)
-        : name_((target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string()) {
+    TemporaryFile(const std::filesystem::path& target, NewFileAccess access)
+        : name_((target.parent_path() /
+                 ("." + target.filename().string() + std::string(TemporarySuffix)))
+                    .string()) {
         fd_ = ::mkstemp(name_.data());
         if (fd_ < 0) {
             Fail("cannot create a temporary file beside", target);
         }
-        // mkstemp makes the file private; a replaced file keeps the access rights it had.
+        // mkstemp makes the file private whatever the umask.
         struct stat old {};
         if (::stat(target.c_str(), &old) == 0) {
             ::fchmod(fd_, old.st_mode & 07777);
+        } else if (access == NewFileAccess::FollowUmask) {
+            ::fchmod(fd_, 0666 & ~CurrentUmask());
         }
     }
     ~TemporaryFile() {
@@ -94,18 +113,44 @@ private:
 
 }  // namespace
 
-void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data) {
+void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data,
+                         NewFileAccess access) {
     std::filesystem::path target =
         path.has_parent_path() ? path : std::filesystem::path(".") / path;
-    TemporaryFile temporary(target);
+    TemporaryFile temporary(target, access);
     temporary.Write(data, target);
     temporary.RenameOver(target);
     SyncFolder(target.parent_path());
 }
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view text) {
-    WriteFileAtomically(path,
-                        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view text,
+                         NewFileAccess access) {
+    WriteFileAtomically(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), access);
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    const auto isTemporary = [](const std::string& name) {
+        const std::size_t unique = TemporarySuffix.size() - 1;
+        if (name.size() < 2 + TemporarySuffix.size() || name.front() != '.' ||
+            name[name.size() - TemporarySuffix.size()] != '.')
+            return false;
+        for (std::size_t i = name.size() - unique; i < name.size(); ++i)
+            if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+        return true;
+    };
+    int removed = 0;
+    std::error_code error;
+    for (auto entry = std::filesystem::recursive_directory_iterator(
+             folder, std::filesystem::directory_options::skip_permission_denied, error);
+         !error && entry != std::filesystem::recursive_directory_iterator();
+         entry.increment(error)) {
+        if (!entry->is_regular_file(error) || !isTemporary(entry->path().filename().string()))
+            continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(entry->path(), removeError)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace KPlugin::Files

@@ -1,17 +1,20 @@
 #include "foundation/json/JsonReader.h"
 
 #include <charconv>
+#include <limits>
 
 #include "foundation/json/JsonBlanks.h"
 #include "foundation/json/JsonException.h"
 #include "foundation/json/JsonNumbers.h"
 #include "foundation/json/Utf16Units.h"
+#include "foundation/text/Utf8.h"
 
 namespace KPlugin::Data::Json {
 
 namespace {
 
 constexpr std::size_t kMaxDepth = 1000;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -54,7 +57,12 @@ bool ParseWhole(std::string_view number, Integer& value) {
 }  // namespace
 
 JsonReader::JsonReader(std::string_view text)
-    : position_(text.data()), end_(text.data() + text.size()) {}
+    : position_(text.data()), end_(text.data() + text.size()) {
+    // Editors on Windows start UTF-8 files with a byte-order mark; it is not part of the text.
+    if (text.starts_with(kByteOrderMark)) {
+        position_ += kByteOrderMark.size();
+    }
+}
 
 bool JsonReader::Read() {
     if (place_ == Place::Done) {
@@ -212,9 +220,9 @@ bool JsonReader::LexString(char quote) {
     while (position_ != end_) {
         const auto c = static_cast<unsigned char>(*position_);
         if (c >= 0x80) {
-            const Utf16Units::CodePoint code =
-                Utf16Units::Decode(std::string_view(position_, end_ - position_), 0);
-            if (code.length > 1 || code.value != Utf16Units::kReplacement) {
+            const Text::CodePoint code = Text::DecodeAt(
+                std::string_view(position_, end_ - position_), 0, Text::Surrogates::Keep);
+            if (code.length > 1 || code.value != Text::kReplacement) {
                 position_ += code.length;
                 continue;
             }
@@ -383,28 +391,25 @@ void JsonReader::ClassifyNumber(std::string_view number, bool fractional) {
             Emit(JsonToken::Float);
             return;
         }
-        if (const auto value = JsonNumbers::ParseDouble(number)) {
-            value_ = *value;
-            Emit(JsonToken::Double);
-            return;
-        }
+        // Past the double range the nearest value is an infinity; tiny values already round to
+        // zero inside ParseDouble.
+        const auto value = JsonNumbers::ParseDouble(number);
+        constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        value_ = value ? *value : (number.front() == '-' ? -kInfinity : kInfinity);
+        Emit(JsonToken::Double);
+        return;
     }
     std::int32_t small = 0;
     std::int64_t large = 0;
-    std::uint64_t unsignedLarge = 0;
-    if ((!fractional && ParseShortWhole(number, small)) || ParseWhole(number, small)) {
+    if (ParseShortWhole(number, small) || ParseWhole(number, small)) {
         value_ = small;
         Emit(JsonToken::Int);
     } else if (ParseWhole(number, large)) {
         value_ = large;
         Emit(JsonToken::Long);
-    } else if (ParseWhole(number, unsignedLarge)) {
-        value_ = unsignedLarge;
-        Emit(JsonToken::Long);
     } else {
-        // Beyond every range (1e999, or a whole number of 21 digits): kept readable as 0.
-        value_ = std::int32_t(0);
-        Emit(JsonToken::Int);
+        // No token can hold it, and any stand-in would change the stored value.
+        throw JsonException("Whole number " + std::string(number) + " is outside the 64-bit range");
     }
 }
 
@@ -438,9 +443,10 @@ bool JsonReader::EndOfText() {
 
 void JsonReader::InvalidCharacter(const char* at) const {
     // The whole character, not just its first byte.
-    const std::size_t length = static_cast<unsigned char>(*at) < 0x80
-                                   ? 1
-                                   : Utf16Units::Decode(std::string_view(at, end_ - at), 0).length;
+    const std::size_t length =
+        static_cast<unsigned char>(*at) < 0x80
+            ? 1
+            : Text::DecodeAt(std::string_view(at, end_ - at), 0, Text::Surrogates::Keep).length;
     throw JsonException("Invalid character '" + std::string(at, length) + "' in input string");
 }
 

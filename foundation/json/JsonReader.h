@@ -11,18 +11,18 @@
 
 namespace KPlugin::Data::Json {
 
-// The value of the current token: text for PropertyName and String, the number for Int, Long
-// (std::uint64_t for a whole number above the signed 64-bit range), Float and Double, the bool for
-// Boolean, and nothing otherwise.
-using JsonValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, std::uint64_t,
-                               float, double, std::string>;
+// The value of the current token: text for PropertyName and String, the number for Int, Long,
+// Float and Double, the bool for Boolean, and nothing otherwise.
+using JsonValue =
+    std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string>;
 
 // Reads one JSON document as a stream of tokens.
 //
 // The document must be one object or one array; text after its closing bracket is never read.
 // Comments (/* */ and //) may stand wherever white space may, and strings may also be delimited
 // by single quotes. A number with a fraction or an exponent is a Float whenever it fits 32 bits
-// (so 0.1 keeps only float precision), else a Double; a whole number is an Int, else a Long.
+// (so 0.1 keeps only float precision), else a Double, an infinity beyond the double range (1e309);
+// a whole number is an Int, else a Long.
 // A number must be followed by white space, ",", "]" or "}", so a bare number at the top level
 // with nothing after it gives no token at all, like empty or blank text.
 //
@@ -32,7 +32,13 @@ using JsonValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t,
 //       being "Number", "True", "False" or "Null", or the character code of punctuation and
 //       of the quote that starts a string (34);
 //   "Input doesn't evaluate to proper JSON text" when the text ends inside the document;
-//   "Input nests deeper than 1000 levels"       so that no reader of the tree runs out of stack.
+//   "Input nests deeper than 1000 levels"       so that no reader of the tree runs out of stack;
+//   "Whole number {n} is outside the 64-bit range" rather than any value the text does not say.
+//
+// Leniencies beyond strict JSON: the comments and single quotes above; a UTF-8 byte-order mark
+// before the document is skipped; raw control characters (tab, line feed, ...) inside strings are
+// taken as they are; white space between tokens is any of space and the characters 9 to 13, so
+// vertical tab and form feed too.
 class JsonReader {
 public:
     explicit JsonReader(std::string_view text);

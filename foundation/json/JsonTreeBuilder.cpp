@@ -32,10 +32,6 @@ JRef<JToken> ValueToken(JsonReader& reader) {
         case JsonToken::Double:
             return JDouble::New(std::get<double>(value));
         case JsonToken::Long:
-            if (const auto* tooLarge = std::get_if<std::uint64_t>(&value)) {
-                throw JsonException("Whole number " + std::to_string(*tooLarge) +
-                                    " does not fit a JLong");
-            }
             return JLong::New(std::get<std::int64_t>(value));
         default:
             return nullptr;

@@ -6,6 +6,7 @@
 #include "foundation/json/JsonException.h"
 #include "foundation/json/JsonNumbers.h"
 #include "foundation/json/Utf16Units.h"
+#include "foundation/text/Utf8.h"
 
 namespace KPlugin::Data::Json {
 
@@ -240,11 +241,11 @@ void JsonWriter::WriteString(std::string_view text) {
             *out++ = escape[1];
             ++i;
         } else {
-            const Utf16Units::CodePoint code = Utf16Units::Decode(text, i);
+            const Text::CodePoint code = Text::DecodeAt(text, i, Text::Surrogates::Keep);
             if (code.value >= 0x10000) {
-                const char32_t offset = code.value - 0x10000;
-                out = WriteUnitEscape(out, 0xD800 + (offset >> 10));
-                out = WriteUnitEscape(out, 0xDC00 + (offset & 0x3FF));
+                const Utf16Units::SurrogatePair pair = Utf16Units::Split(code.value);
+                out = WriteUnitEscape(out, pair.high);
+                out = WriteUnitEscape(out, pair.low);
             } else {
                 out = WriteUnitEscape(out, code.value);
             }

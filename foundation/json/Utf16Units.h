@@ -1,28 +1,22 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
-#include <string_view>
 
 // JSON escapes count UTF-16 code units while our text is UTF-8. A \u escape may name half of a
 // surrogate pair; an unpaired half is kept in the generalised UTF-8 form (three bytes, as if it
-// were a character) so that it prints back as the same escape instead of being lost.
+// were a character) so that it prints back as the same escape instead of being lost. Such text
+// is read with KPlugin::Text::Surrogates::Keep.
 namespace KPlugin::Data::Json::Utf16Units {
 
 // Appends one code unit; a low surrogate right after a stored high surrogate joins it into the
 // four-byte form of the character they make together.
 void Append(std::string& text, char16_t unit);
 
-// What bytes that are not UTF-8 read as.
-constexpr char32_t kReplacement = 0xFFFD;
-
-struct CodePoint {
-    char32_t value;
-    std::size_t length;  // bytes read
+// The two code units of a character beyond U+FFFF.
+struct SurrogatePair {
+    char16_t high;
+    char16_t low;
 };
-
-// The character starting at text[at] (at < size). Unpaired surrogates in the generalised form are
-// read back as themselves; bytes that are not UTF-8 read as U+FFFD, one byte each.
-CodePoint Decode(std::string_view text, std::size_t at);
+SurrogatePair Split(char32_t codePoint);
 
 }  // namespace KPlugin::Data::Json::Utf16Units

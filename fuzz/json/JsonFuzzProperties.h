@@ -2,9 +2,14 @@
 
 // What the fuzz targets demand of every input, shared with the regression tests that replay the
 // inputs the fuzzers once broke. Each check gives the first property the text breaks, or "".
+#include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "foundation/json/Json.h"
 #include "foundation/tables/JsonLiteDB.h"
@@ -12,6 +17,71 @@
 namespace JsonFuzz {
 
 using namespace KPlugin::Data;
+
+// Whether a number read back from printed text is the number that was printed, to the digits
+// the writer keeps: 7 significant ones when either side is a float (a double that fits a float
+// reads back as one), 15 for doubles. Infinities and NaN print as null.
+inline bool SameNumberAsPrinted(const Json::JPayload& printed, const Json::JToken& read) {
+    const bool printedFraction =
+        std::holds_alternative<float>(printed) || std::holds_alternative<double>(printed);
+    if (!printedFraction) {
+        return read.GetValue() == printed;
+    }
+    const double value = std::holds_alternative<float>(printed) ? std::get<float>(printed)
+                                                                : std::get<double>(printed);
+    if (!std::isfinite(value)) {
+        return read.Type() == Json::JType::Null;
+    }
+    const std::optional<Json::JPayload> again = read.GetValue();
+    if (!again ||
+        !(std::holds_alternative<float>(*again) || std::holds_alternative<double>(*again))) {
+        return false;
+    }
+    const bool anyFloat =
+        std::holds_alternative<float>(printed) || std::holds_alternative<float>(*again);
+    const double readValue = read.OptDouble(0);
+    const double relative = anyFloat ? 1e-6 : 1e-14;
+    const double floor = anyFloat ? std::numeric_limits<float>::denorm_min()
+                                  : std::numeric_limits<double>::denorm_min();
+    return std::fabs(value - readValue) <=
+           relative * std::max(std::fabs(value), std::fabs(readValue)) + floor;
+}
+
+// Whether `read` is the document `printed` was, member by member in order.
+inline bool SameDocument(const Json::JToken& printed, const Json::JToken& read) {
+    if (printed.Type() == Json::JType::Number) {
+        return SameNumberAsPrinted(printed.AsValue(), read);
+    }
+    if (printed.Type() != read.Type()) {
+        return false;
+    }
+    switch (printed.Type()) {
+        case Json::JType::Object: {
+            const auto& names = printed.GetObject()->Keys();
+            if (names != read.GetObject()->Keys()) {
+                return false;
+            }
+            return std::all_of(names.begin(), names.end(), [&](const std::string& name) {
+                return SameDocument(*printed[name], *read[name]);
+            });
+        }
+        case Json::JType::Array:
+            if (read.Count() != printed.Count()) {
+                return false;
+            }
+            for (int i = 0; i < printed.Count(); ++i) {
+                if (!SameDocument(*printed[i], *read[i])) {
+                    return false;
+                }
+            }
+            return true;
+        case Json::JType::Bool:
+        case Json::JType::String:
+            return printed.GetValue() == read.GetValue();
+        default:
+            return true;
+    }
+}
 
 // Any text either parses or fails with JsonException; what parses prints in both forms, and the
 // printed text reads back as the same document.
@@ -37,11 +107,11 @@ inline std::string ReaderPropertyBroken(std::string_view text) {
     if (!fromCompact || !fromPretty) {
         return "printed text does not parse";
     }
-    if (fromCompact->ToString() != fromPretty->ToString()) {
-        return "the compact and the pretty form read back differently";
+    if (!SameDocument(*root, *fromCompact)) {
+        return "the compact text reads back as another document";
     }
-    if (fromCompact->Count() != root->Count()) {
-        return "printed text reads back with another count";
+    if (!SameDocument(*root, *fromPretty)) {
+        return "the pretty text reads back as another document";
     }
     if (const Json::JRef<Json::JObject> object = root->GetObject()) {
         if (object->Merge(*object->Copy()->AsObject())->ToString() != compact) {

@@ -3,6 +3,8 @@
 // so templates, dumps and saves read them as plain numbers.
 #include <cstdint>
 
+#include "game/rules/BottleRules.h"
+
 namespace Game {
 
 enum class BottleState : std::int32_t { Init, Ready, Full, Finish, Empty };
@@ -14,7 +16,7 @@ enum class BallColor : std::int32_t { empty, red, orange, yellow, green, cyan, b
 // `Moving` and `Finish` are never assigned: a ball is `Init` until its first Init, then `Ready`.
 enum class BallState : std::int32_t { Init, Ready, Moving, Finish };
 
-inline constexpr int BOTTLE_CAPACITY = 4;
+inline constexpr int BOTTLE_CAPACITY = Rules::kBottleCapacity;
 
 inline constexpr BallColor ColorOfCode(int colorCode) {
     return static_cast<BallColor>(colorCode - 1);

@@ -1,6 +1,5 @@
 #include "game/board/Bottle.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -23,22 +22,25 @@ void Bottle::Init() {
     ReFreshState(true);
 }
 
+Rules::BottleShape Bottle::Shape() const {
+    std::vector<int> colours;
+    colours.reserve(thisBallsStack.size());
+    for (const Engine::Ref<Ball>& ball : thisBallsStack)
+        colours.push_back(ball ? CodeOfColor(ball->color) : Rules::kNoColour);
+    return Rules::BottleShape::Of(colours);
+}
+
 void Bottle::ReFreshState(bool isCheckWin) {
-    const Ball* top = TopBall();
-    const int count = GetBallNum();
-    if (count == 0) {
+    const Rules::BottleShape shape = Shape();
+    if (shape.count == 0) {
         State = BottleState::Empty;
         return;
     }
-    if (count < BOTTLE_CAPACITY) {
+    if (Rules::HasRoom(shape)) {
         State = BottleState::Ready;
         return;
     }
-    const bool mixed = !top || std::any_of(thisBallsStack.begin(), thisBallsStack.end(),
-                                           [top](const Engine::Ref<Ball>& ball) {
-                                               return !ball || ball->color != top->color;
-                                           });
-    if (mixed) {
+    if (!Rules::IsFinished(shape)) {
         State = BottleState::Full;
         return;
     }
@@ -49,10 +51,7 @@ void Bottle::ReFreshState(bool isCheckWin) {
 }
 
 bool Bottle::CanMoveTo(const Ball& ball) const {
-    if (State == BottleState::Full) return false;
-    if (State == BottleState::Empty) return true;
-    const Ball* top = TopBall();
-    return top && top->color == ball.color;
+    return Rules::Accepts(Shape(), CodeOfColor(ball.color));
 }
 
 void Bottle::AddBall(Ball& ball) {

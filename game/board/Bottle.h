@@ -14,6 +14,7 @@
 #include "engine/ui/UiImage.h"
 #include "foundation/engine/pool/IPoolObject.h"
 #include "game/board/BoardTypes.h"
+#include "game/rules/BottleRules.h"
 
 namespace Game {
 
@@ -60,8 +61,10 @@ public:
     // Recomputes State from the balls; a newly finished bottle celebrates, and with isCheckWin a
     // finished one starts the board's win check.
     void ReFreshState(bool isCheckWin);
-    // Full: no; Empty: yes; otherwise only a ball of the top ball's colour.
+    // The puzzle's move rule, on the balls as they are now.
     bool CanMoveTo(const Ball& ball) const;
+    // The balls as the puzzle's rules see them; a ball that is gone matches no colour.
+    Rules::BottleShape Shape() const;
 
     // Building a level: the ball sits in the next slot at once.
     void AddBall(Ball& ball);

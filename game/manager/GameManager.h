@@ -16,6 +16,10 @@
 #include "foundation/engine/Singleton.h"
 #include "game/link/BoardLink.h"
 
+namespace GameClient {
+class LevelModule;
+}
+
 namespace Game {
 
 class Ball;
@@ -121,6 +125,12 @@ public:
     static void PlaySfx(std::string_view clip);
     // A board is being built: bottles filling up must not win, and the clock is about to restart.
     bool IsBuilding() const { return building; }
+    // This board was won; its stars, the unlock and the save are already recorded.
+    bool IsWon() const { return winRecorded; }
+    // The win dialog of this board is due but not open yet: its level screen was not on top
+    // when the wait ended. The level screen opens it when it is on top again.
+    bool IsWinDialogDue() const { return winDialogDue; }
+    void WinDialogOpened() { winDialogDue = false; }
     // The last root a board was built under.
     Engine::Node* BoardRoot() const { return boardRoot.Get(); }
 
@@ -141,6 +151,7 @@ private:
     // Goes back one screen when the ball tutorial overlay is open.
     void CloseGuideBoard();
     void ReviewPrompt(int level);
+    void RecordWin(GameClient::LevelModule& level, int now, bool newest, int stars);
     Bottle& SpawnBottle(int number);
     // The first Ready or Full bottle in board order.
     Bottle* FirstLooseBottle() const;
@@ -149,6 +160,8 @@ private:
     Engine::Ref<Engine::Node> boardRoot;
     Engine::RoutineHandle winRoutine;
     bool building = false;
+    bool winRecorded = false;
+    bool winDialogDue = false;
 };
 
 }  // namespace Game

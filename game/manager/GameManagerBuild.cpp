@@ -139,6 +139,9 @@ void GameManager::BuildBoard(bool isWin, bool isLoadLevel) {
         BuildScope scope(building);
         // A win sequence still waiting belongs to the board that is going.
         StopRoutine(winRoutine);
+        winRecorded = winDialogDue = false;
+        // So does a prop tutorial still waiting for its first move.
+        if (GameClient::GameModule* game = Modules::Game()) game->StopGuideWait();
         ConcelActive();
         gameState = GameState::Init;
         selectedBottle = nullptr;

@@ -1,5 +1,5 @@
-// The win test and the win sequence: stars, rewards, the win dialog, the review prompt, the
-// unlock of the next level and the save.
+// The win test and the win sequence: stars, the unlock of the next level and the save at the
+// winning move, then rewards, the win dialog and the review prompt.
 #include <algorithm>
 
 #include "engine/core/Random.h"
@@ -10,11 +10,10 @@
 namespace Game {
 
 bool GameManager::IsWin() {
-    const bool won =
-        std::all_of(bottlesList.begin(), bottlesList.end(), [](const Engine::Ref<Bottle>& bottle) {
-            return !bottle || bottle->State == BottleState::Finish ||
-                   bottle->State == BottleState::Empty;
-        });
+    // A bottle that is gone holds no ball.
+    const bool won = Rules::IsWon(bottlesList, [](const Engine::Ref<Bottle>& bottle) {
+        return bottle ? bottle->Shape() : Rules::BottleShape{};
+    });
     if (won) {
         const GameClient::LevelModule* level = Modules::Level();
         Modules::Report("Level_Success", {{"level", Modules::NowLevel()},
@@ -43,16 +42,23 @@ Engine::Routine GameManager::IfWin(GameManager* self) {
     if (GameClient::GameModule* game = Modules::Game())
         game->SetAddProgressNum(newest ? Engine::Random::Range(10, 21)
                                        : Engine::Random::Range(1, 3));
+    // Recorded before the wait: a player who leaves the board in it keeps the win.
+    self->RecordWin(*level, now, newest, stars);
 
     co_await Engine::WaitSeconds(WIN_DIALOG_DELAY_SECONDS);
 
+    self->winDialogDue = true;
     Notify(self->Link.Win.Show);
     self->ReviewPrompt(now);
-    // The last level unlocks nothing: there is no level after it to start on.
-    if (newest && level->GetLevelData(now + 1)) level->SetUnlockedLevel(now + 1);
     for (const auto& bottle : self->bottlesList)
         if (bottle) bottle->isPlayerFX = false;
-    if (auto found = level->dicLevelInfo.find(now); found != level->dicLevelInfo.end())
+}
+
+void GameManager::RecordWin(GameClient::LevelModule& level, int now, bool newest, int stars) {
+    winRecorded = true;
+    // The last level unlocks nothing: there is no level after it to start on.
+    if (newest && level.GetLevelData(now + 1)) level.SetUnlockedLevel(now + 1);
+    if (auto found = level.dicLevelInfo.find(now); found != level.dicLevelInfo.end())
         found->second.StarsCount = std::max(stars, found->second.StarsCount);
     if (GameClient::Client* client = Modules::Client(); client && client->Inited)
         client->SaveData();

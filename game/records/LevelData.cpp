@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "foundation/culture/NumberParse.h"
 #include "foundation/json/JArray.h"
 #include "game/records/TableCell.h"
@@ -58,6 +59,7 @@ LevelCheck LevelData::CheckLevel() const {
     const std::string line = "Check Level: " + std::to_string(Level) +
                              " ColorCount: " + std::to_string(occurrences.size()) +
                              (good ? " Good!" : " Error!!!!!!!!!!!!!!!!!!!!!");
+    Engine::Log::Write(good ? Engine::LogLevel::Info : Engine::LogLevel::Error, line);
     return {good, line};
 }
 

@@ -26,7 +26,7 @@ struct LevelInfo {
 // What the consistency check found: every colour code appears exactly four times, or not.
 struct LevelCheck {
     bool good = false;
-    // "Check Level: 3 ColorCount: 3 Good!", for the log (at error level when not good).
+    // "Check Level: 3 ColorCount: 3 Good!", as logged (at error level when not good).
     std::string line;
 };
 
@@ -47,7 +47,7 @@ struct LevelData {
     static LevelData FromRow(const KPlugin::Data::JsonLiteDB::JsonLiteDB::TableReader& row);
 
     // Every colour code (0 included) must occur exactly 4 times over all bottles, so each colour
-    // fills one bottle; the props rely on it.
+    // fills one bottle; the props rely on it. Logs its line, at error level when not good.
     LevelCheck CheckLevel() const;
 };
 

@@ -17,8 +17,8 @@ void HttpManager::SimpleGet(std::string url, OnHttpResponse onResponse, OnProgre
 
 void HttpManager::Get(std::string url, OnHttpResponse onResponse, OnProgress onProgress,
                       float TimeOut) {
-    Start(Engine::WebRequest::Get(std::move(url)), std::move(onResponse), std::move(onProgress),
-          TimeOut);
+    StartRequest(Engine::WebRequest::Get(std::move(url)), std::move(onResponse),
+                 std::move(onProgress), TimeOut);
 }
 
 void HttpManager::SimplePost(std::string url, const Engine::WebForm& form,
@@ -28,12 +28,12 @@ void HttpManager::SimplePost(std::string url, const Engine::WebForm& form,
 
 void HttpManager::Post(std::string url, const Engine::WebForm& form, OnHttpResponse onResponse,
                        OnProgress onProgress, float timeOut) {
-    Start(Engine::WebRequest::PostForm(std::move(url), form), std::move(onResponse),
-          std::move(onProgress), timeOut);
+    StartRequest(Engine::WebRequest::PostForm(std::move(url), form), std::move(onResponse),
+                 std::move(onProgress), timeOut);
 }
 
-void HttpManager::Start(std::shared_ptr<Engine::WebRequest> www, OnHttpResponse onResponse,
-                        OnProgress onProgress, float timeOut) {
+void HttpManager::StartRequest(std::shared_ptr<Engine::WebRequest> www, OnHttpResponse onResponse,
+                               OnProgress onProgress, float timeOut) {
     HttpManager& manager = ins();
     Engine::WebRequests::Shared().Send(www);
     manager._reqests.push_back({std::move(www), std::move(onResponse), std::move(onProgress),

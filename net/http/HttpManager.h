@@ -39,8 +39,8 @@ protected:
     void Update() override;
 
 private:
-    static void Start(std::shared_ptr<Engine::WebRequest> www, OnHttpResponse onResponse,
-                      OnProgress onProgress, float timeOut);
+    static void StartRequest(std::shared_ptr<Engine::WebRequest> www, OnHttpResponse onResponse,
+                             OnProgress onProgress, float timeOut);
 
     // Reads empty once the manager is destroyed, so a new world makes a new one.
     static Engine::Ref<HttpManager> instance_;

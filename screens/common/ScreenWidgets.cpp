@@ -1,12 +1,6 @@
 #include "screens/common/ScreenWidgets.h"
 
-#include "client/localization/LocalizedUtil.h"
-
 namespace UI::ScreenWidgets {
-
-void Localize(const Engine::Ref<Engine::Text>& text, std::string_view key) {
-    if (text) text->SetText(KPlugin::Localization::LocalizedUtil::T(key));
-}
 
 void ShowEither(const Engine::Ref<Engine::Node>& on, const Engine::Ref<Engine::Node>& off,
                 bool state) {

@@ -20,8 +20,6 @@ void Bind(const Engine::Ref<Engine::Button>& button, T* owner, void (T::*handler
     });
 }
 
-// A fixed caption in the player's language.
-void Localize(const Engine::Ref<Engine::Text>& text, std::string_view key);
 // Shows `on` exactly when `state` holds and `off` otherwise.
 void ShowEither(const Engine::Ref<Engine::Node>& on, const Engine::Ref<Engine::Node>& off,
                 bool state);

@@ -2,7 +2,6 @@
 
 #include "client/Client.h"
 #include "client/Utility.h"
-#include "client/localization/LocalizedUtil.h"
 #include "client/modules/DailySignModule.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/LuckyTurnModule.h"
@@ -92,10 +91,6 @@ void MainBoard::Update() {
 
 void MainBoard::OnUIShow(const KUI::UIArgs& args) {
     KUI::SingleUiBehaviour<MainBoard>::OnUIShow(args);
-    if (txtPlay)
-        txtPlay->SetText(KPlugin::Localization::LocalizedUtil::T("MainBoard_Main_Btn_Play_Text"));
-    if (txtLevels)
-        txtLevels->SetText(KPlugin::Localization::LocalizedUtil::T("MainBoard_Btn_Levels_Text"));
     if (Client::Ins()->Sign->IsCanSign()) LaterScreens::Open("MainBoard", "DailySignDialog");
     GameModule::EventOnRefreshCoinDiamond.Trigger();
     CheckNewPlayerReward();
@@ -182,9 +177,7 @@ void MainBoard::Register() {
         .Field("supportMoreBtn", &MainBoard::supportMoreBtn)
         .Field("btnFeedBack", &MainBoard::btnFeedBack)
         .Field("goBuyNewPlayerReward", &MainBoard::goBuyNewPlayerReward)
-        .Field("goNewPlayLimitGift", &MainBoard::goNewPlayLimitGift)
-        .Field("txtPlay", &MainBoard::txtPlay)
-        .Field("txtLevels", &MainBoard::txtLevels);
+        .Field("goNewPlayLimitGift", &MainBoard::goNewPlayLimitGift);
     Engine::TypeRegistry::Register<MainBGManager>("MainBGManager")
         .Field("flower", &MainBGManager::flower)
         .Field("word", &MainBGManager::word)

@@ -56,7 +56,6 @@ public:
     Engine::Ref<Engine::Button> btnVideo, supportMoreBtn, btnFeedBack;
     Engine::Ref<Engine::Node> goBuyNewPlayerReward, goNewPlayLimitGift;
     // Button labels, written in the player's language each time the screen shows.
-    Engine::Ref<Engine::Text> txtPlay, txtLevels;
 
     bool isOthersOpen = false;
     Engine::Sequence BallTween;

@@ -6,6 +6,7 @@
 #include "client/Tips.h"
 #include "client/localization/Localization.h"
 #include "client/localization/LocalizedDict.h"
+#include "client/localization/LocalizedUtil.h"
 #include "engine/application/Application.h"
 #include "engine/core/Log.h"
 #include "engine/events/EventSystem.h"
@@ -24,6 +25,7 @@ namespace {
 
 using KPlugin::Localization::Localization;
 using KPlugin::Localization::LocalizedDict;
+using KPlugin::Localization::LocalizedUtil;
 
 constexpr std::int64_t kUpdateCheckInterval = 10800;
 // Service texts, script texts, screen texts: the order they load in.
@@ -67,6 +69,8 @@ void ModMenu::Start() {
     Engine::Ref<ModMenu> self(this);
     client->Init(GameClient::AddClientModules, [self](std::exception_ptr failure) {
         LogFailure(failure);
+        // The player's progress was kept as it was on disk; they should know why it looks lost.
+        if (failure) GameClient::ShowTip(LocalizedUtil::T("ModMenu_LoadFailed"));
         if (self) self->OnClientReady();
     });
 }

@@ -22,7 +22,6 @@ namespace {
 
 using KPlugin::Localization::LocalizedUtil;
 
-using ScreenWidgets::Localize;
 using ScreenWidgets::ShowEither;
 
 // Full volume goes silent, anything else goes to full: a channel turned down elsewhere comes back.
@@ -58,7 +57,6 @@ void SettingDialog::OnCreated() {
 
 void SettingDialog::OnUIShow(const KUI::UIArgs& args) {
     KUI::UIBehaviour::OnUIShow(args);
-    FillTexts();
     // A pooled dialog comes back with the pictures of its last use; the volumes may have changed
     // since (the pause dialog switches them too).
     ShowMusicState();
@@ -68,16 +66,6 @@ void SettingDialog::OnUIShow(const KUI::UIArgs& args) {
     if (btnShare) btnShare->GetNode()->SetActive(share);
     // Without a privacy page there is nothing to open: the entry goes, as unsupported ones do.
     if (btnPrivicy) btnPrivicy->GetNode()->SetActive(share && !client->Config.Privevy_URL.empty());
-}
-
-void SettingDialog::FillTexts() {
-    Localize(title, "SettingDialog_Title");
-    Localize(musicCaption, "SettingDialog_Music");
-    Localize(vibrationCaption, "SettingDialog_Vibrate");
-    Localize(levelLabel, "SettingDialog_Content_BackGround_Btns_Btn_Level_Text");
-    Localize(shopLabel, "SettingDialog_Shop");
-    Localize(shareLabel, "SettingDialog_Share");
-    Localize(privacyLabel, "SettingDialog_Privacy");
 }
 
 void SettingDialog::ShowMusicState() {
@@ -139,9 +127,6 @@ void SettingDialog::OnPrivacyClick() {
 void SettingDialog::Register() {
     static const bool registered = [] {
         Engine::TypeRegistry::Register<SettingDialog>("SettingDialog")
-            .Field("title", &SettingDialog::title)
-            .Field("musicCaption", &SettingDialog::musicCaption)
-            .Field("vibrationCaption", &SettingDialog::vibrationCaption)
             .Field("btnMusic", &SettingDialog::btnMusic)
             .Field("btnAudio", &SettingDialog::btnAudio)
             .Field("btnLevel", &SettingDialog::btnLevel)
@@ -152,11 +137,7 @@ void SettingDialog::Register() {
             .Field("imgMusicClose", &SettingDialog::imgMusicClose)
             .Field("imgMusicOn", &SettingDialog::imgMusicOn)
             .Field("imgAudioClose", &SettingDialog::imgAudioClose)
-            .Field("imgAudioOn", &SettingDialog::imgAudioOn)
-            .Field("levelLabel", &SettingDialog::levelLabel)
-            .Field("shopLabel", &SettingDialog::shopLabel)
-            .Field("shareLabel", &SettingDialog::shareLabel)
-            .Field("privacyLabel", &SettingDialog::privacyLabel);
+            .Field("imgAudioOn", &SettingDialog::imgAudioOn);
         return true;
     }();
     (void)registered;

@@ -15,9 +15,6 @@ class SettingDialog final : public KUI::UIBehaviour, public KUI::IBackKeyHandler
 public:
     static constexpr const char* PrefabName = "UI/SettingDialog";
 
-    Engine::Ref<Engine::Text> title;
-    Engine::Ref<Engine::Text> musicCaption;
-    Engine::Ref<Engine::Text> vibrationCaption;
     Engine::Ref<Engine::Button> btnMusic;
     // The vibration switch.
     Engine::Ref<Engine::Button> btnAudio;
@@ -32,10 +29,6 @@ public:
     Engine::Ref<Engine::Node> imgAudioClose;
     Engine::Ref<Engine::Node> imgAudioOn;
     // The button labels, filled from the dictionaries.
-    Engine::Ref<Engine::Text> levelLabel;
-    Engine::Ref<Engine::Text> shopLabel;
-    Engine::Ref<Engine::Text> shareLabel;
-    Engine::Ref<Engine::Text> privacyLabel;
 
     // Overlays "UI/AlphaBGBlock" and the dialog on the launcher's stack; null (logged) without one.
     static KUI::UIGroupRef Show();
@@ -61,7 +54,6 @@ protected:
 private:
     void ShowMusicState();
     void ShowVibrationState();
-    void FillTexts();
 };
 
 }  // namespace UI

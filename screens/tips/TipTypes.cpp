@@ -15,8 +15,7 @@ void RegisterTipTypes() {
         .Field("Content", &CommonTip::Content);
     Engine::TypeRegistry::Register<WaitTip>("WaitTip").Field("CanvasGroup", &WaitTip::CanvasGroup);
     Engine::TypeRegistry::Register<Black>("Black").Field("CanvasGroup", &Black::CanvasGroup);
-    Engine::TypeRegistry::Register<WaitingDialog>("WaitingDialog")
-        .Field("message", &WaitingDialog::message);
+    Engine::TypeRegistry::Register<WaitingDialog>("WaitingDialog");
 }
 
 }  // namespace UI

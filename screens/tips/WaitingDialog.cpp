@@ -1,6 +1,5 @@
 #include "screens/tips/WaitingDialog.h"
 
-#include "client/localization/LocalizedUtil.h"
 #include "engine/core/Log.h"
 #include "screens/home/ModMenu.h"
 
@@ -13,11 +12,6 @@ void WaitingDialog::Show() {
         return;
     }
     menu->Overlay({PrefabName});
-}
-
-void WaitingDialog::OnUIShow(const KUI::UIArgs& args) {
-    KUI::SingleUiBehaviour<WaitingDialog>::OnUIShow(args);
-    if (message) message->SetText(KPlugin::Localization::LocalizedUtil::T("WaitingDialog_Wait"));
 }
 
 }  // namespace UI

@@ -6,6 +6,7 @@
 
 #include "client/localization/Localization.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "foundation/security/DESUtil.h"
 #include "tests/client/support/ScopedContentFolder.h"
 #include "tests/foundation/engine/support/ScopedDataFolder.h"
@@ -28,6 +29,7 @@ protected:
 
     TestSupport::ScopedDataFolder keys;
     TestSupport::ScopedContentFolder content;
+    Engine::World world;
     Engine::LogRecorder log;
     LanguageEnum previousLanguage = Localization::Language();
 };
@@ -48,6 +50,13 @@ TEST_F(ClientConfigTest, PackagedDocumentSetsTheSevenPackagedFieldsOnly) {
     EXPECT_EQ(
         config.ToJson()->ToString(),
         R"({"TVMode":true,"Log":true,"ShowFPS":true,"KGameAppID":"app-7","SupportIAP":true})");
+}
+
+TEST_F(ClientConfigTest, ADownloadedDocumentWinsOverThePackagedOne) {
+    Package(R"({"VersionCode": 12})");
+    keys.Folder().Write("Update/ClientConfig",
+                        KPlugin::Security::DESUtil::DefaultEncrypt(R"({"VersionCode": 13})"));
+    EXPECT_EQ(ClientConfig::Load().VersionCode, 13);
 }
 
 TEST_F(ClientConfigTest, MissingOrUndecipherableDocumentLeavesTheDefaults) {

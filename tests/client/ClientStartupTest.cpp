@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/Client.h"
 #include "client/EventModule.h"
+#include "client/modules/LevelModule.h"
 #include "engine/core/SafeCall.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/templates/TemplateSource.h"
+#include "foundation/json/JArray.h"
 #include "platform/ClientModules.h"
 #include "platform/LoginModule.h"
 #include "tests/client/support/ClientFixture.h"
@@ -19,13 +23,16 @@ namespace {
 
 using TestSupport::CounterModule;
 
-// A module whose Init fails, before or after it completed.
+// A module whose Init fails, before or after it completed, and which would then save its
+// defaults under "ModWheel".
 class FailingModule final : public BaseModule {
 public:
     void Init(const JsonLiteDB&, const JRef<JObject>&, std::function<void()> cb) override {
         if (completeFirst) cb();
         throw std::runtime_error("the wheel table is broken");
     }
+    std::string ToJsonKey() const override { return "ModWheel"; }
+    JRef<JObject> ToJsonValue() const override { return JObject::Parse(R"({"turns":0})"); }
     bool completeFirst = false;
 };
 
@@ -35,7 +42,16 @@ protected:
     void OnCreated() override { Client::Create()->Init(AddClientModules); }
 };
 
-using ClientStartupTest = TestSupport::ClientFixture;
+class ClientStartupTest : public TestSupport::ClientFixture {
+protected:
+    // A client with a counter module after it, three frames into start-up (it has finished).
+    Client* StartWithCounter(CounterModule*& counter) {
+        Client* client = CreateClient();
+        client->AddModule(counter);
+        Step(3);
+        return client;
+    }
+};
 
 TEST_F(ClientStartupTest, ModulesStartInOrderAndTheHostsLateAnswerHoldsTheRestBack) {
     Client* client = CreateClient();
@@ -76,10 +92,8 @@ TEST_F(ClientStartupTest, TheHostsStartUpAnswerFeedsConfigurationAndLogin) {
 }
 
 TEST_F(ClientStartupTest, SaveAndReloadThroughTheClient) {
-    Client* client = CreateClient();
     CounterModule* counter = nullptr;
-    client->AddModule(counter);
-    Step(3);
+    Client* client = StartWithCounter(counter);
     ASSERT_TRUE(client->Inited);
     EXPECT_EQ(counter->count, 0) << "a first launch starts from the empty document";
     EXPECT_EQ(counter->levels, 2) << "the table database reached the module";
@@ -91,9 +105,7 @@ TEST_F(ClientStartupTest, SaveAndReloadThroughTheClient) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "[Save Data]"));
 
     Relaunch();
-    client = CreateClient();
-    client->AddModule(counter);
-    Step(3);
+    StartWithCounter(counter);
     EXPECT_EQ(counter->count, 41);
 }
 
@@ -151,11 +163,8 @@ TEST_F(ClientStartupTest, DamagedSaveFileIsSetAsideAndTheGameStartsFresh) {
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         SCOPED_TRACE(damaged[i]);
         data.Folder().Write("SaveData", damaged[i]);
-        Client* client = CreateClient();
         CounterModule* counter = nullptr;
-        client->AddModule(counter);
-        Step(3);
-        EXPECT_TRUE(client->Inited);
+        EXPECT_TRUE(StartWithCounter(counter)->Inited);
         EXPECT_EQ(counter->count, 0);
         EXPECT_EQ(startupFailure, nullptr);
         const std::string aside =
@@ -165,6 +174,36 @@ TEST_F(ClientStartupTest, DamagedSaveFileIsSetAsideAndTheGameStartsFresh) {
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "set it aside as"));
         Relaunch();
     }
+}
+
+TEST_F(ClientStartupTest, AMemberThatIsNoModulesValueIsDamageAndTheOthersAreKept) {
+    const std::string saved = R"({"ModLevel":"oops","ModCounter":{"count":3}})";
+    data.Folder().Write("SaveData", saved);
+    CounterModule* counter = nullptr;
+    Client* client = StartWithCounter(counter);
+    EXPECT_EQ(counter->count, 3);
+    EXPECT_EQ(data.Folder().Read("SaveData.damaged"), saved);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "\"ModLevel\""));
+    client->SaveData();
+    const JRef<JObject> document = JObject::Parse(data.Folder().Read("SaveData"));
+    EXPECT_TRUE((*document)["ModLevel"]->IsObject()) << "the level module starts from its defaults";
+    EXPECT_EQ((*document)["ModCounter"]->ToString(), R"({"count":3})");
+}
+
+TEST_F(ClientStartupTest, EveryChangeReachesTheSaveFileWithoutASave) {
+    CounterModule* counter = nullptr;
+    ASSERT_TRUE(StartWithCounter(counter)->Inited);
+    counter->count = 9;
+    Step(20);  // a third of a second: the document is compared every quarter second
+    const auto saved = [this] {
+        const auto text = CacheFile::Read("SaveData");
+        return text && (*JObject::Parse(*text))["ModCounter"]->ToString() == R"({"count":9})";
+    };
+    // The writer thread is due within a second; ten allow for a loaded machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!saved() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(saved());
 }
 
 TEST_F(ClientStartupTest, FailedWriteIsKeptAndNotReportedAsSaved) {
@@ -198,15 +237,53 @@ TEST_F(ClientStartupTest, FailingModuleInitIsReportedAndStartUpGoesOn) {
     }
 }
 
-TEST_F(ClientStartupTest, MissingTableDatabaseIsReportedAndStartUpGoesOn) {
-    std::filesystem::remove(content.Path() / "Data.json");
+TEST_F(ClientStartupTest, AModuleThatDidNotLoadKeepsWhatWasSavedForIt) {
+    const std::string saved = R"({"ModWheel":{"turns":7},"ModCounter":{"count":3}})";
+    data.Folder().Write("SaveData", saved);
     Client* client = CreateClient();
+    FailingModule* failing = nullptr;
     CounterModule* counter = nullptr;
+    client->AddModule(failing);
     client->AddModule(counter);
     Step(3);
-    EXPECT_TRUE(client->Inited);
+    ASSERT_NE(startupFailure, nullptr);
+    counter->count = 4;
+    client->SaveData();
+    const JRef<JObject> document = JObject::Parse(data.Folder().Read("SaveData"));
+    EXPECT_EQ((*document)["ModWheel"]->ToString(), R"({"turns":7})");
+    EXPECT_EQ((*document)["ModCounter"]->ToString(), R"({"count":4})")
+        << "the module that loaded saves as usual";
+
+    // Without the tables no module holds what the player had.
+    Relaunch();
+    data.Folder().Write("SaveData", saved);
+    std::filesystem::remove(content.Path() / "Data.json");
+    client = StartWithCounter(counter);
+    ASSERT_NE(startupFailure, nullptr);
+    counter->count = 4;
+    client->SaveData();
+    EXPECT_EQ((*JObject::Parse(data.Folder().Read("SaveData")))["ModCounter"]->ToString(),
+              R"({"count":3})");
+}
+
+TEST_F(ClientStartupTest, MissingTableDatabaseIsReportedAndStartUpGoesOn) {
+    std::filesystem::remove(content.Path() / "Data.json");
+    CounterModule* counter = nullptr;
+    EXPECT_TRUE(StartWithCounter(counter)->Inited);
     EXPECT_EQ(counter->levels, -1);
     EXPECT_NE(startupFailure, nullptr);
+}
+
+TEST_F(ClientStartupTest, ADownloadedTableDatabaseWinsOverThePackagedOne) {
+    const JRef<JObject> tables = JObject::Parse(TestSupport::SMALL_TABLES);
+    tables["Level"]["Values"]->AsArray()->Add(
+        JArray::Parse(R"([3, 3, 3, 1, 3, "[[1,1,1,1],[2,2,2,2]]"])"));
+    data.Folder().Write("Update/Data", tables->ToString());
+
+    Client* client = StartClient();
+    EXPECT_EQ(client->Level->MaxLevel, 3);
+    ASSERT_NE(client->Level->GetLevelData(3), nullptr);
+    EXPECT_EQ(client->Level->GetLevelData(3)->BottleCount, 3);
 }
 
 TEST_F(ClientStartupTest, DestroyingTheClientClearsItAndDestroysItsModules) {

@@ -13,8 +13,8 @@ namespace {
 class EventModuleTest : public ::testing::Test {
 protected:
     // Registers a listener that appends `name` to the call record.
-    ListenerToken Record(const ClientEvent& evt, std::string name) {
-        return bus.Register(evt,
+    ListenerToken Record(const ClientEvent& event, std::string name) {
+        return bus.Register(event,
                             [this, name](const ClientEvent&, const EventArgs&) { calls += name; });
     }
 

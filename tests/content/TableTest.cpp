@@ -80,7 +80,7 @@ TEST_P(Tables, RowsFillEveryColumnWithItsKindAndIdsCountFromOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, Tables, testing::ValuesIn(kTables),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SignInTable, HasOneRowForEachDayOfTheWeek) {
     const auto rows = ReadRows(kTables[0]);

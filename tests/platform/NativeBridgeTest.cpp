@@ -119,15 +119,15 @@ TEST_F(NativeBridgeTest, AnswersArriveOneFrameLaterOnceAndAsObjectsOrNothing) {
         {"[1]", "nothing"},
         {"{}", "{}"},
         {R"({"Code":"x"})", R"({"Code":"x"})"}};
-    for (const auto& [content, expected] : cases) {
+    for (const auto& [answer, expected] : cases) {
         received.clear();
         Native().CameraScan(Recorder("scan"));
         const std::int32_t number = recording->NumberOf("host_cameraScan");
-        recording->listener->onCallback(number, content);
+        recording->listener->onCallback(number, answer);
         recording->listener->onCallback(number, R"({"second": "answer"})");
-        EXPECT_TRUE(received.empty()) << content;
+        EXPECT_TRUE(received.empty()) << answer;
         Step();
-        EXPECT_EQ(received, (std::vector<std::string>{"scan:" + expected})) << content;
+        EXPECT_EQ(received, (std::vector<std::string>{"scan:" + expected})) << answer;
     }
     recording->listener->onCallback(999, "{}");  // never issued
     Step();

@@ -1,6 +1,5 @@
 #include "tools/levels/Board.h"
 
-#include <bit>
 #include <stdexcept>
 
 namespace LevelTools {
@@ -18,23 +17,6 @@ Bottle Bottle::FromBalls(std::span<const int> codes) {
         bottle = bottle.Pushed(code);
     }
     return bottle;
-}
-
-int Bottle::Count() const { return (std::bit_width(code_) + 3) / 4; }
-
-int Bottle::Top() const {
-    const int count = Count();
-    return count == 0 ? 0 : At(count - 1);
-}
-
-bool Bottle::IsFinished() const {
-    const int bottom = code_ & 0xF;
-    return Count() == kBottleCapacity && code_ == bottom * 0x1111;
-}
-
-bool Bottle::Accepts(int colour) const {
-    const int count = Count();
-    return count == 0 || (count < kBottleCapacity && At(count - 1) == colour);
 }
 
 Bottle Bottle::Pushed(int colour) const {
@@ -66,13 +48,6 @@ void Board::Apply(Move move) {
     const int colour = bottles_[move.from].Top();
     bottles_[move.from] = bottles_[move.from].Popped();
     bottles_[move.to] = bottles_[move.to].Pushed(colour);
-}
-
-bool Board::IsWon() const {
-    for (const Bottle& bottle : bottles_) {
-        if (!bottle.IsEmpty() && !bottle.IsFinished()) return false;
-    }
-    return true;
 }
 
 std::vector<int> Board::ColourCounts() const {

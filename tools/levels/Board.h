@@ -1,13 +1,16 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "game/rules/BottleRules.h"
+
 namespace LevelTools {
 
-inline constexpr int kBottleCapacity = 4;
+inline constexpr int kBottleCapacity = Game::Rules::kBottleCapacity;
 inline constexpr int kColourCodes = 8;  // ball colour codes run from 1 to 8
 // The board lays bottles out in at most three rows of six.
 inline constexpr int kMaxBoardBottles = 18;
@@ -25,18 +28,26 @@ public:
     static Bottle FromBalls(std::span<const int> codes);
 
     std::uint16_t Code() const { return code_; }
-    int Count() const;
+    int Count() const { return (std::bit_width(code_) + 3) / 4; }
     bool IsEmpty() const { return code_ == 0; }
     // The colour code of the top ball, 0 for an empty bottle.
-    int Top() const;
+    int Top() const {
+        const int count = Count();
+        return count == 0 ? 0 : At(count - 1);
+    }
     int At(int slot) const { return (code_ >> (4 * slot)) & 0xF; }
 
-    // Four balls of one colour: the finished state, which takes no taps and so gives no ball.
-    bool IsFinished() const;
-    bool CanGive() const { return !IsEmpty() && !IsFinished(); }
-    // The game's acceptance rule: an empty bottle takes any ball, a bottle with room takes a ball
-    // of its top colour, a bottle of four takes nothing.
-    bool Accepts(int colour) const;
+    // What the game's rules see of this bottle; they decide the three questions below. Inline,
+    // since the solver asks them for every move it tries.
+    Game::Rules::BottleShape Shape() const {
+        const int count = Count();
+        // The bottom colour repeated in every used nibble: a uniform bottle's code.
+        const int uniform = ((code_ & 0xF) * 0x1111) & ((1 << (4 * count)) - 1);
+        return {count, Top(), count > 0 && code_ == uniform};
+    }
+    bool IsFinished() const { return Game::Rules::IsFinished(Shape()); }
+    bool CanGive() const { return Game::Rules::CanGive(Shape()); }
+    bool Accepts(int colour) const { return Game::Rules::Accepts(Shape(), colour); }
 
     Bottle Pushed(int colour) const;
     Bottle Popped() const;
@@ -66,8 +77,8 @@ public:
     bool CanMove(Move move) const;
     // Applies a legal move; throws std::logic_error for an illegal one.
     void Apply(Move move);
-    // The game's win test: every bottle is finished or empty.
-    bool IsWon() const;
+    // The game's win rule.
+    bool IsWon() const { return Game::Rules::IsWon(bottles_, &Bottle::Shape); }
 
     // Ball counts per colour code (index 0 unused).
     std::vector<int> ColourCounts() const;

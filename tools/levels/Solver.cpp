@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -30,11 +31,8 @@ std::uint64_t HashOf(const Code* codes, int size) {
 }
 
 bool IsWon(const Code* codes, int size) {
-    for (int i = 0; i < size; ++i) {
-        const Bottle bottle(codes[i]);
-        if (!bottle.IsEmpty() && !bottle.IsFinished()) return false;
-    }
-    return true;
+    return Game::Rules::IsWon(std::span(codes, size),
+                              [](Code code) { return Bottle(code).Shape(); });
 }
 
 // An admissible and consistent estimate of the moves still needed. A ball resting above a ball of

@@ -3,7 +3,10 @@
 #include <functional>
 #include <vector>
 
+#include "engine/application/Screen.h"
 #include "engine/core/World.h"
+#include "engine/ui/CanvasSpace.h"
+#include "engine/ui/CanvasSurface.h"
 
 namespace TransformExtensionMethods {
 
@@ -103,6 +106,23 @@ Vector3 CounteractLocalScale(Node& node) {
     }
     node.SetLocalScale(scale);
     return scale;
+}
+
+std::optional<Engine::Vector2> ScreenPosRate(const Engine::Node& node) {
+    const std::optional<Engine::Affine> toPixels = Engine::LocalToPixels(node);
+    if (!toPixels) return std::nullopt;
+    // Canvas pixels run down from the top-left of the surface, which covers the whole window.
+    const Engine::Vector3 pixel = toPixels->Apply({0, 0, 0});
+    const Engine::TextureSize surface = Engine::CanvasSurface::Size();
+    return Engine::Vector2(pixel.x / static_cast<float>(surface.width),
+                           1.0f - pixel.y / static_cast<float>(surface.height));
+}
+
+std::optional<Engine::Vector2> ScreenPos(const Engine::Node& node) {
+    const std::optional<Engine::Vector2> rate = ScreenPosRate(node);
+    if (!rate) return std::nullopt;
+    return Engine::Vector2(rate->x * static_cast<float>(Engine::Screen::Width()),
+                           rate->y * static_cast<float>(Engine::Screen::Height()));
 }
 
 }  // namespace TransformExtensionMethods

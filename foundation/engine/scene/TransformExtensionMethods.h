@@ -4,6 +4,7 @@
 //
 //   using namespace TransformExtensionMethods;
 //   SetLocalPositionY(*panel, 0);
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Node.h"
@@ -48,5 +49,12 @@ void DestroyAllChildren(Engine::Node& node);
 // ancestor scaled to 0 on an axis (a dialog popping in from nothing) is passed over on that
 // axis, since no local scale can cancel it.
 Engine::Vector3 CounteractLocalScale(Engine::Node& node);
+
+// Where the node's origin is on the screen, in window pixels from the bottom-left corner (y up),
+// as touch and screen layout code measure; none when no canvas holds the node, as nothing then
+// draws it.
+std::optional<Engine::Vector2> ScreenPos(const Engine::Node& node);
+// ScreenPos as a fraction of the screen's width and height: 0 to 1 on the screen.
+std::optional<Engine::Vector2> ScreenPosRate(const Engine::Node& node);
 
 }  // namespace TransformExtensionMethods

@@ -7,7 +7,7 @@ struct RangeFloat {
     float max = 1;
 
     constexpr RangeFloat() = default;
-    constexpr RangeFloat(float min, float max) : min(min), max(max) {}
+    constexpr RangeFloat(float low, float high) : min(low), max(high) {}
 
     // The lower end belongs to the range, the upper does not.
     constexpr bool InsideRange(float v) const { return min <= v && v < max; }

@@ -8,7 +8,7 @@ enum class UnlockType : int { Ball = 0, Burst = 1, WallPaper = 2, Coin = 3 };
 
 struct UnLokcItem {
     UnLokcItem() = default;
-    UnLokcItem(UnlockType type, int number) : type(type), number(number) {}
+    UnLokcItem(UnlockType unlockType, int amount) : type(unlockType), number(amount) {}
 
     UnlockType type = UnlockType::Coin;
     // The skin ID, or the coin amount for Coin.

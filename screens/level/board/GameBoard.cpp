@@ -217,6 +217,8 @@ void GameBoard::CreateFinger() {
 void GameBoard::OnUIResume(bool fromCover) {
     KUI::SingleUiBehaviour<GameBoard>::OnUIResume(fromCover);
     GameClient::Utility::Ads_HideBanner();
+    // A win whose dialog waited for a dialog over the board to close.
+    GameWinDialog::ShowIfDue();
     CallAfter(0.01, [] {
         Game::GameManager* manager = Game::GameManager::Ins();
         if (!manager) return;

@@ -29,13 +29,6 @@ void GamePauseDialog::OnCreated() {
     ScreenWidgets::Bind(btnADs, this, &GamePauseDialog::BtnADs);
     // The lucky wheel comes with a later screen; until then its button stays hidden.
     if (btnDailyDraw) btnDailyDraw->GetNode()->SetActive(false);
-    ScreenWidgets::Localize(titleText, "GamePauseDialog_Content_BG_PauseText");
-    ScreenWidgets::Localize(continueLabel, "GamePauseDialog_Content_BtnContinue_Text");
-    ScreenWidgets::Localize(trySkinLabel,
-                            "GamePauseDialog_Content_MiddleBtn_TrySkinFrame_TrySkin_Text");
-    ScreenWidgets::Localize(adsLabel, "GamePauseDialog_Content_MiddleBtn_Ads_Text");
-    ScreenWidgets::Localize(allUnlockedLabel,
-                            "GamePauseDialog_Content_BG_MiddleBtn_AllWallpaperUnlock_Text");
 }
 
 void GamePauseDialog::OnUIShow(const KUI::UIArgs& args) {
@@ -71,6 +64,9 @@ void GamePauseDialog::OnEnabled() {
 }
 
 void GamePauseDialog::OnDisabled() {
+    // A board won while the dialog was up keeps its clock stopped at the winning moment.
+    const Game::GameManager* manager = Game::GameManager::Ins();
+    if (manager && manager->IsWon()) return;
     if (GameClient::Client* client = GameClient::Client::Ins()) client->Level->IsLevelStart = true;
 }
 
@@ -144,12 +140,7 @@ void GamePauseDialog::Register() {
         .Field("btnHome", &GamePauseDialog::btnHome)
         .Field("btnTrySkin", &GamePauseDialog::btnTrySkin)
         .Field("btnADs", &GamePauseDialog::btnADs)
-        .Field("btnDailyDraw", &GamePauseDialog::btnDailyDraw)
-        .Field("titleText", &GamePauseDialog::titleText)
-        .Field("continueLabel", &GamePauseDialog::continueLabel)
-        .Field("trySkinLabel", &GamePauseDialog::trySkinLabel)
-        .Field("adsLabel", &GamePauseDialog::adsLabel)
-        .Field("allUnlockedLabel", &GamePauseDialog::allUnlockedLabel);
+        .Field("btnDailyDraw", &GamePauseDialog::btnDailyDraw);
 }
 
 }  // namespace UI

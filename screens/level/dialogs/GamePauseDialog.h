@@ -33,11 +33,6 @@ public:
     Engine::Ref<Engine::Button> btnADs;
     Engine::Ref<Engine::Button> btnDailyDraw;
     // Fixed captions, localized once.
-    Engine::Ref<Engine::Text> titleText;
-    Engine::Ref<Engine::Text> continueLabel;
-    Engine::Ref<Engine::Text> trySkinLabel;
-    Engine::Ref<Engine::Text> adsLabel;
-    Engine::Ref<Engine::Text> allUnlockedLabel;
 
     static void Show();
 

@@ -34,7 +34,6 @@ void GameRewardDialog::OnCreated() {
             if (self && self->card) self->card->StartFront();
         });
     ScreenWidgets::Bind(confirmBtn, this, &GameRewardDialog::OnConfirmClick);
-    ScreenWidgets::Localize(confirmLabel, "GameRewardDialog_Full_NextBtn_Text");
 }
 
 void GameRewardDialog::OnUIShow(const KUI::UIArgs& args) {
@@ -103,8 +102,7 @@ void GameRewardDialog::Register() {
         .Field("burstItem", &GameRewardDialog::burstItem)
         .Field("wallPaperItem", &GameRewardDialog::wallPaperItem)
         .Field("itemBG1", &GameRewardDialog::itemBG1)
-        .Field("itemBG2", &GameRewardDialog::itemBG2)
-        .Field("confirmLabel", &GameRewardDialog::confirmLabel);
+        .Field("itemBG2", &GameRewardDialog::itemBG2);
 }
 
 }  // namespace UI

@@ -27,7 +27,6 @@ public:
     Engine::Ref<Engine::Node> wallPaperItem;
     Engine::Ref<Engine::Node> itemBG1;
     Engine::Ref<Engine::Node> itemBG2;
-    Engine::Ref<Engine::Text> confirmLabel;
 
     UnLokcItem curUnLokcItem;
     std::function<void()> callBack;

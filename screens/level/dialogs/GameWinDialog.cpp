@@ -20,8 +20,10 @@
 #include "screens/common/DialogStack.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/home/audio/AudioManager.h"
+#include "screens/level/board/GameBoard.h"
 #include "screens/level/dialogs/GameRewardDialog.h"
 #include "screens/level/dialogs/LevelFlow.h"
+#include "screens/level/guide/GuideBoard.h"
 
 namespace UI {
 
@@ -46,7 +48,20 @@ void ReportChest(const char* anyEvent, const char* coinEvent) {
 void GameWinDialog::Show() { DialogStack::Overlay(PrefabName); }
 
 void GameWinDialog::LinkTo(Game::GameManager& manager) {
-    manager.Link.Win.Show = [] { Show(); };
+    manager.Link.Win.Show = [] { ShowIfDue(); };
+}
+
+void GameWinDialog::ShowIfDue() {
+    Game::GameManager* manager = Game::GameManager::Ins();
+    const GameBoard* board = GameBoard::Ins();
+    const GuideBoard* tutorial = GuideBoard::Ins();
+    // Over the home screen or another dialog its buttons would act on a board nobody sees; the
+    // ball tutorial is part of its level screen.
+    const bool boardOnTop = (board && DialogStack::IsOnTop(board->GetNode())) ||
+                            (tutorial && DialogStack::IsOnTop(tutorial->GetNode()));
+    if (!manager || !manager->IsWinDialogDue() || !boardOnTop) return;
+    manager->WinDialogOpened();
+    Show();
 }
 
 void GameWinDialog::OnCreated() {
@@ -60,12 +75,6 @@ void GameWinDialog::OnCreated() {
     ScreenWidgets::Bind(btnTrySkin, this, &GameWinDialog::BtnTrySkin);
     // The lucky wheel comes with a later screen; until then its button stays hidden.
     if (btnTurn) btnTurn->GetNode()->SetActive(false);
-    ScreenWidgets::Localize(titleText, "GameWinDialog_Content_Title_TitleText");
-    ScreenWidgets::Localize(tipsLabel, "GameWinDialog_Content_BG_BOX_Tips");
-    ScreenWidgets::Localize(nextLabel, "GameWinDialog_Content_BtnNext_Text");
-    ScreenWidgets::Localize(adsLabel, "GameWinDialog_Content_BtnADS_Text");
-    ScreenWidgets::Localize(trySkinLabel, "GameWinDialog_Content_TrySkin_Text");
-    ScreenWidgets::Localize(allUnlockedLabel, "GameWinDialog_Content_AllWallpaperUnlock_Text");
 }
 
 void GameWinDialog::OnUIShow(const KUI::UIArgs& args) {
@@ -151,9 +160,11 @@ Engine::Routine GameWinDialog::StarAnimation(Engine::Ref<GameWinDialog> self,
 void GameWinDialog::Update() {
     GameClient::Client* client = GameClient::Client::Ins();
     if (!client) return;
-    // The chest opens only once the bar has visibly filled, even when it was full before.
-    if (ImgBox && box && client->Game->ProGressBarNum() >= FULL_PROGRESS)
-        ImgBox->SetInteractable(box->FillAmount() >= 1);
+    // The chest opens only once the bar has visibly filled, even when it was full before, and
+    // never again once it was spent.
+    if (ImgBox && box)
+        ImgBox->SetInteractable(client->Game->ProGressBarNum() >= FULL_PROGRESS &&
+                                box->FillAmount() >= 1);
     if (coldTime) coldTime->SetText(SUtility::Kit_NumToTime(client->Game->AdsColdTime));
 }
 
@@ -204,13 +215,13 @@ void GameWinDialog::OnADClick() {
         },
         [self](const KPlugin::Data::Json::JRef<KPlugin::Data::Json::JObject>& answer) {
             if (AudioManager* audio = AudioManager::Ins()) audio->VideoPlayCancel();
-            GameClient::Client* client = GameClient::Client::Ins();
-            if (!client) return;
+            GameClient::Client* current = GameClient::Client::Ins();
+            if (!current) return;
             const bool watched = answer && (*answer)["Status"]->OptBool(false);
-            if (watched && client->Game->ProGressBarNum() >= FULL_PROGRESS) {
+            if (watched && current->Game->ProGressBarNum() >= FULL_PROGRESS) {
                 ReportChest("Ad_Reward_Any_Finish", "Ad_Reward_GetCoin_Finish");
                 const int coins = Engine::Random::Range(CHEST_COINS_MIN, CHEST_COINS_MAX + 1);
-                client->Game->SetPlayerGold(client->Game->PlayerGold() + coins);
+                current->Game->SetPlayerGold(current->Game->PlayerGold() + coins);
                 const UnLokcItem reward{UnlockType::Coin, coins};
                 if (self) self->unLokcItem = reward;
                 GameRewardDialog::Show(reward, [] {
@@ -218,12 +229,12 @@ void GameWinDialog::OnADClick() {
                     DialogStack::Back();
                 });
             }
-            if (watched) client->Save();
+            if (watched) current->Save();
             // Watched or not, the chest is spent.
             if (self)
                 self->ResetProgress();
             else
-                client->Game->SetProGressBarNum(0);
+                current->Game->SetProGressBarNum(0);
         });
 }
 
@@ -243,13 +254,7 @@ void GameWinDialog::Register() {
         .Field("btnTurn", &GameWinDialog::btnTurn)
         .Field("btnMore", &GameWinDialog::btnMore)
         .Field("btnTrySkin", &GameWinDialog::btnTrySkin)
-        .Field("trySkin", &GameWinDialog::trySkin)
-        .Field("titleText", &GameWinDialog::titleText)
-        .Field("tipsLabel", &GameWinDialog::tipsLabel)
-        .Field("nextLabel", &GameWinDialog::nextLabel)
-        .Field("adsLabel", &GameWinDialog::adsLabel)
-        .Field("trySkinLabel", &GameWinDialog::trySkinLabel)
-        .Field("allUnlockedLabel", &GameWinDialog::allUnlockedLabel);
+        .Field("trySkin", &GameWinDialog::trySkin);
 }
 
 }  // namespace UI

@@ -41,12 +41,6 @@ public:
     Engine::Ref<Engine::Button> btnTrySkin;
     Engine::Ref<SkinTryOffer> trySkin;
     // Fixed captions, localized once.
-    Engine::Ref<Engine::Text> titleText;
-    Engine::Ref<Engine::Text> tipsLabel;
-    Engine::Ref<Engine::Text> nextLabel;
-    Engine::Ref<Engine::Text> adsLabel;
-    Engine::Ref<Engine::Text> trySkinLabel;
-    Engine::Ref<Engine::Text> allUnlockedLabel;
 
     // The stored progress had reached 100 when the dialog was shown.
     bool IsFull = false;
@@ -56,6 +50,8 @@ public:
     static void Show();
     // Makes `manager`'s win sequence open this dialog; the level screen calls it for its board.
     static void LinkTo(Game::GameManager& manager);
+    // Opens the dialog of the board's win when it is due and the level screen is on top.
+    static void ShowIfDue();
 
     void OnUIShow(const KUI::UIArgs& args) override;
 

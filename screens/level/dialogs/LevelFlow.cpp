@@ -71,9 +71,9 @@ void WatchCoinVideo(std::function<void()> onGranted) {
         return;
     }
     GameClient::Utility::Ads_ShowVideo([onGranted = std::move(onGranted)] {
-        GameClient::Client* client = GameClient::Client::Ins();
-        if (!client) return;
-        GameClient::GameModule& game = *client->Game;
+        GameClient::Client* current = GameClient::Client::Ins();
+        if (!current) return;
+        GameClient::GameModule& game = *current->Game;
         game.SetPlayerGold(game.PlayerGold() + VIDEO_COINS);
         game.AdsColdTime = VIDEO_COOL_DOWN_SECONDS;
         GameClient::ShowTip(LocalizedUtil::T("AddDiamondDialog_OnUiShow", {VIDEO_COINS}));

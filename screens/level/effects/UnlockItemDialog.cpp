@@ -53,7 +53,6 @@ void UnlockItemDialog::Show(int price, int id, UnlockType type) {
 void UnlockItemDialog::OnCreated() {
     ScreenWidgets::Bind(btnBuy, this, &UnlockItemDialog::OnBuyClick);
     if (btnClose) btnClose->onClick.AddListener([] { DialogStack::Back(); });
-    ScreenWidgets::Localize(buyLabel, "UnLockItemDialog_Content_BtnBuy_Text");
 }
 
 void UnlockItemDialog::OnUIShow(const KUI::UIArgs& args) {
@@ -94,8 +93,7 @@ void UnlockItemDialog::Register() {
         .Field("btnBuy", &UnlockItemDialog::btnBuy)
         .Field("btnClose", &UnlockItemDialog::btnClose)
         .Field("coinNum", &UnlockItemDialog::coinNum)
-        .Field("info", &UnlockItemDialog::info)
-        .Field("buyLabel", &UnlockItemDialog::buyLabel);
+        .Field("info", &UnlockItemDialog::info);
 }
 
 }  // namespace UI

@@ -19,7 +19,6 @@ public:
     Engine::Ref<Engine::Button> btnClose;
     Engine::Ref<Engine::Text> coinNum;
     Engine::Ref<Engine::Text> info;
-    Engine::Ref<Engine::Text> buyLabel;
 
     int price = 0;
     int id = 0;

@@ -7,6 +7,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "game/manager/GameManager.h"
 #include "screens/home/ModMenu.h"
+#include "screens/level/dialogs/GameWinDialog.h"
 #include "ui_framework/stack/UIShowArgs.h"
 
 namespace UI {
@@ -85,6 +86,8 @@ void GuideBoard::RefreshGuide(const Engine::Node& target) {
 void GuideBoard::OnUIResume(bool fromCover) {
     KUI::SingleUiBehaviour<GuideBoard>::OnUIResume(fromCover);
     GameClient::Utility::Ads_HideBanner();
+    // Over its level screen the tutorial stands for it: a win dialog that waited opens now.
+    GameWinDialog::ShowIfDue();
 }
 
 void GuideBoard::SetFingerShown(bool shown) {

@@ -54,7 +54,6 @@ void GuideDialog::OnUIShow(const KUI::UIArgs& args) {
         const std::string_view key = TitleKey(guideType);
         TitleText->SetText(key.empty() ? std::string() : LocalizedUtil::T(key));
     }
-    if (skipText) skipText->SetText(LocalizedUtil::T(LString::GuideDialog_SkipText));
     init_ = StartRoutine(Init(this, guideType));
 }
 

@@ -38,6 +38,9 @@ bool VideoReady() {
 
 void OnBottleVideoWatched() {
     if (!Offers::AddExtraBottle()) return;
+    // Spent only now: a video cancelled or failed costs the player nothing.
+    if (GameClient::GameModule* purse = Offers::Purse())
+        purse->SetFreeCellNums(purse->FreeCellNums() - 1);
     Analytics::Report("Ad_Reward_Any_Finish", BOTTLE_SCENE);
     Analytics::Report("Ad_Reward_GameGrid_Finish", Offers::FreeBottleParameters());
     Analytics::Report("Ad_Reward_GameGrid_Finish", Offers::FreeBottleParameters());
@@ -78,8 +81,6 @@ void AddBottleDialog::OnUIShow(const KUI::UIArgs& args) {
     if (TimesInfo)
         TimesInfo->SetText(LocalizedUtil::T(LString::UI_ADDBOTTLEDIALOG_CONTENT_TIMESINFO,
                                             {purse ? purse->FreeCellNums() : 0}));
-    ScreenWidgets::Localize(txtAddBottle, LString::AddBottleDialog_Content_BG_BtnAddBottle_Text);
-    ScreenWidgets::Localize(txtPlay, LString::AddBottleDialog_Content_BG_BtnPlay_Text);
 }
 
 void AddBottleDialog::OnUIShowArgs(bool show) { isShow = show; }
@@ -91,13 +92,12 @@ void AddBottleDialog::ShowLevelScreenIfAsked() const {
 void AddBottleDialog::OnAddBottleClick() {
     Offers::GoBack(*this);
     ShowLevelScreenIfAsked();
-    GameClient::GameModule* purse = Offers::Purse();
-    if (purse) purse->SetFreeCellNums(purse->FreeCellNums() - 1);
     Analytics::Report("Ad_Reward_Any_Click", BOTTLE_SCENE);
-    Analytics::Report("Ad_Reward_GameGrid_Click", Offers::FreeBottleParameters());
+    // The reports count the bottle this video is to spend as spent already.
+    Analytics::Report("Ad_Reward_GameGrid_Click", Offers::FreeBottleParameters(1));
     Game::GameManager* manager = Game::GameManager::Ins();
     if (!manager || manager->isGet) return;
-    Analytics::Report("Ad_Reward_GameGrid_Click", Offers::FreeBottleParameters());
+    Analytics::Report("Ad_Reward_GameGrid_Click", Offers::FreeBottleParameters(1));
     GameClient::Utility::Ads_ShowVideo(OnBottleVideoWatched);
 }
 
@@ -145,8 +145,6 @@ void AddBottleDialog::Register() {
         .Field("BtnAddBottle", &AddBottleDialog::BtnAddBottle)
         .Field("BtnPlay", &AddBottleDialog::BtnPlay)
         .Field("BtnBuyBottle", &AddBottleDialog::BtnBuyBottle)
-        .Field("txtAddBottle", &AddBottleDialog::txtAddBottle)
-        .Field("txtPlay", &AddBottleDialog::txtPlay)
         .Handler("OnAddBottleClick", &AddBottleDialog::OnAddBottleClick)
         .Handler("OnPlayClick", &AddBottleDialog::OnPlayClick)
         .Handler("OnBuyBtnClick", &AddBottleDialog::OnBuyBtnClick)

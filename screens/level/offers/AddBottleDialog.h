@@ -24,8 +24,6 @@ public:
     Engine::Ref<Engine::Button> BtnPlay;
     Engine::Ref<Engine::Button> BtnBuyBottle;
     // Button labels.
-    Engine::Ref<Engine::Text> txtAddBottle;
-    Engine::Ref<Engine::Text> txtPlay;
 
     // Overlays the dimmer and the dialog on the launcher's stack.
     static void Show(bool isShow);

@@ -32,9 +32,6 @@ void BuyBottleDialog::OnUIShow(const KUI::UIArgs& args) {
     if (adsBtn)
         adsBtn->GetNode()->SetActive(client && client->Ads && client->Ads->IsVideoReady(""));
     GameClient::Utility::Ads_ShowBanner();
-    ScreenWidgets::Localize(txtTitle, LString::BuyBottleDialog_Content_BG_Title);
-    ScreenWidgets::Localize(txtInfo, LString::BuyBottleDialog_Content_BG_TimesInfos);
-    ScreenWidgets::Localize(txtAds, LString::AddBottleDialog_Content_BG_BtnAddBottle_Text);
     if (txtPrice) txtPrice->SetText(std::to_string(Offers::BOTTLE_PRICE));
 }
 
@@ -76,10 +73,7 @@ void BuyBottleDialog::Register() {
         .Field("useCoinBtn", &BuyBottleDialog::useCoinBtn)
         .Field("adsBtn", &BuyBottleDialog::adsBtn)
         .Field("btnClose", &BuyBottleDialog::btnClose)
-        .Field("txtTitle", &BuyBottleDialog::txtTitle)
-        .Field("txtInfo", &BuyBottleDialog::txtInfo)
         .Field("txtPrice", &BuyBottleDialog::txtPrice)
-        .Field("txtAds", &BuyBottleDialog::txtAds)
         .Handler("BuyBottlebyCoin", &BuyBottleDialog::BuyBottlebyCoin)
         .Handler("WatchAds", &BuyBottleDialog::WatchAds);
 }

@@ -17,10 +17,7 @@ public:
     Engine::Ref<Engine::Button> useCoinBtn;
     Engine::Ref<Engine::Button> adsBtn;
     Engine::Ref<Engine::Button> btnClose;
-    Engine::Ref<Engine::Text> txtTitle;
-    Engine::Ref<Engine::Text> txtInfo;
     Engine::Ref<Engine::Text> txtPrice;
-    Engine::Ref<Engine::Text> txtAds;
 
     // Overlays the dimmer and the dialog on the launcher's stack.
     static void Show();

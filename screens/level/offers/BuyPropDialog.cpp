@@ -99,9 +99,6 @@ void BuyPropDialog::OnUIShow(const KUI::UIArgs& args) {
     GameClient::Utility::Ads_ShowBanner();
     // The level clock and the board's tweens wait while the player shops.
     Engine::Time().SetTimeScale(0);
-    ScreenWidgets::Localize(txtTitle, LString::BuyPropDialog_Content_BG_Title);
-    ScreenWidgets::Localize(txtBuy, LString::BuyPropDialog_Content_BG_BtnBuy_Text);
-    ScreenWidgets::Localize(txtAds, LString::BuyPropDialog_Content_BG_BottomBtn_OK_Text);
 }
 
 void BuyPropDialog::OnUIShowArgs(PropItemType shown) {
@@ -192,9 +189,6 @@ void BuyPropDialog::Register() {
         .Field("BtnAds", &BuyPropDialog::BtnAds)
         .Field("BtnBuy", &BuyPropDialog::BtnBuy)
         .Field("BtnClose", &BuyPropDialog::BtnClose)
-        .Field("txtTitle", &BuyPropDialog::txtTitle)
-        .Field("txtBuy", &BuyPropDialog::txtBuy)
-        .Field("txtAds", &BuyPropDialog::txtAds)
         .Handler("OnAddClick", &BuyPropDialog::OnAddClick)
         .Handler("OnMinusClick", &BuyPropDialog::OnMinusClick)
         .Handler("OnBuyClick", &BuyPropDialog::OnBuyClick)

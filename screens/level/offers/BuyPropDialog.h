@@ -25,9 +25,6 @@ public:
     Engine::Ref<Engine::Button> BtnAds;
     Engine::Ref<Engine::Button> BtnBuy;
     Engine::Ref<Engine::Button> BtnClose;
-    Engine::Ref<Engine::Text> txtTitle;
-    Engine::Ref<Engine::Text> txtBuy;
-    Engine::Ref<Engine::Text> txtAds;
 
     GameClient::PropItemType type = GameClient::PropItemType::Prop_Revoke;
     // Pieces chosen, and what they cost.

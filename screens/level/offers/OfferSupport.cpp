@@ -73,10 +73,11 @@ GameClient::NativeMap LevelParameter() {
     return {{"level", static_cast<double>(Game::Modules::NowLevel())}};
 }
 
-GameClient::NativeMap FreeBottleParameters() {
+GameClient::NativeMap FreeBottleParameters(int spending) {
     GameClient::NativeMap parameters = LevelParameter();
     const GameClient::GameModule* purse = Purse();
-    parameters.emplace_back("Left", static_cast<double>(purse ? purse->FreeCellNums() : 0));
+    parameters.emplace_back("Left",
+                            static_cast<double>(purse ? purse->FreeCellNums() - spending : 0));
     return parameters;
 }
 

@@ -42,7 +42,7 @@ bool AddExtraBottle();
 
 // {"level": the current level}.
 GameClient::NativeMap LevelParameter();
-// {"level": the current level, "Left": free extra bottles left}.
-GameClient::NativeMap FreeBottleParameters();
+// {"level": the current level, "Left": free extra bottles left once `spending` more are spent}.
+GameClient::NativeMap FreeBottleParameters(int spending = 0);
 
 }  // namespace UI::Offers

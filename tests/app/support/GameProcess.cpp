@@ -77,8 +77,28 @@ void GameProcess::SendSignal(int signal) {
     if (pid_ > 0) ::kill(pid_, signal);
 }
 
+bool GameProcess::ReadLines(std::chrono::milliseconds limit,
+                            const std::function<bool(const std::string& line)>& onLine) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+        ::poll(fds, 2, 5);
+        Drain(out_, outKept_);
+        Drain(err_, errKept_);
+        for (std::size_t end; (end = outKept_.find('\n')) != std::string::npos;) {
+            const std::string line = outKept_.substr(0, end);
+            outKept_.erase(0, end + 1);
+            if (!onLine(line)) return true;
+        }
+        if (out_ < 0) return false;
+    }
+    return true;
+}
+
 GameResult GameProcess::Wait(std::chrono::milliseconds limit) {
     GameResult result;
+    result.out = std::move(outKept_);
+    result.err = std::move(errKept_);
     const auto deadline = std::chrono::steady_clock::now() + limit;
     int status = 0;
     bool ended = false;

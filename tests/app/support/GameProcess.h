@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ public:
     GameProcess& operator=(const GameProcess&) = delete;
 
     void SendSignal(int signal);
+    // Hands each whole line of standard output to `onLine` as soon as it arrives, until `onLine`
+    // returns false, `limit` has passed or the game has ended (then false). Standard error is
+    // kept for Wait.
+    bool ReadLines(std::chrono::milliseconds limit,
+                   const std::function<bool(const std::string& line)>& onLine);
     // Waits at most `limit` for the game to end, reading its output meanwhile.
     GameResult Wait(std::chrono::milliseconds limit = std::chrono::seconds(60));
 
@@ -37,6 +43,8 @@ private:
     pid_t pid_ = -1;
     int out_ = -1;
     int err_ = -1;
+    std::string outKept_;
+    std::string errKept_;
 };
 
 // Runs the game to its end.

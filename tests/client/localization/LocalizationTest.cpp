@@ -5,11 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include "client/localization/LResources.h"
 #include "engine/application/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "foundation/culture/CultureInfo.h"
 #include "tests/client/support/ScopedContentFolder.h"
+#include "tests/foundation/engine/support/ScopedDataFolder.h"
 
 namespace KPlugin::Localization {
 namespace {
@@ -25,7 +26,9 @@ protected:
     }
 
     LanguageEnum previous = Localization::Language();
+    TestSupport::ScopedDataFolder data;
     TestSupport::ScopedContentFolder content;
+    Engine::World world;
     Engine::LogRecorder log;
 };
 
@@ -86,23 +89,6 @@ TEST_F(LocalizationTest, LanguageFileNamingNoLanguageFallsBackToTheDevice) {
         EXPECT_EQ(Localization::SystemLang(), LanguageEnum::fr) << text;
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "names no language")) << text;
     }
-}
-
-TEST_F(LocalizationTest, LocalizedResourcesFallBackToEnglishThenPlain) {
-    Localization::SetLanguage(LanguageEnum::zh);
-    content.Write("ScriptText.json", "plain");
-    EXPECT_EQ(LResources::Load("ScriptText"), "plain");
-    content.Write("en/ScriptText.json", "english");
-    EXPECT_EQ(LResources::Load("ScriptText"), "english");
-    content.Write("zh/ScriptText.json", "chinese");
-    EXPECT_EQ(LResources::Load("ScriptText"), "chinese");
-    EXPECT_EQ(LResources::Load("Missing"), std::nullopt);
-
-    // Streamed files skip the English attempt.
-    content.WriteStreamingAsset("en/notes.txt", "english");
-    EXPECT_EQ(LResources::LoadStreamingAsset("notes.txt"), std::nullopt);
-    content.WriteStreamingAsset("notes.txt", "plain");
-    EXPECT_EQ(LResources::LoadStreamingAsset("notes.txt"), "plain");
 }
 
 }  // namespace

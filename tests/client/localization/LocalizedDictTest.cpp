@@ -7,8 +7,10 @@
 #include "client/localization/LocalizedUtil.h"
 #include "client/localization/TextFormat.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "foundation/json/JsonException.h"
 #include "tests/client/support/ScopedContentFolder.h"
+#include "tests/foundation/engine/support/ScopedDataFolder.h"
 #include "tests/foundation/support/ScopedCulture.h"
 
 namespace KPlugin::Localization {
@@ -23,7 +25,9 @@ protected:
     }
 
     LanguageEnum previous = Localization::Language();
+    TestSupport::ScopedDataFolder data;
     TestSupport::ScopedContentFolder content;
+    Engine::World world;
     Engine::LogRecorder log;
 };
 

@@ -46,6 +46,10 @@ TEST(TextScanTest, ScriptTests) {
              {"龦", false, false},          // U+9FA6, just past it
              {"こんにちは", false, false},  // kana are not ideographs
              {"Z金币", true, true},
+             {"😀𠀀", false, false},       // four-byte characters, the ideograph past the range
+             {"😀中", true, true},         // found after a four-byte character
+             {"\xE4\xB8", false, false},  // cut short
+             {"\xFF\xE4\xB8\x80", true, true},  // found after a bad byte
          }) {
         EXPECT_EQ(ContainChinese(c.text), c.chinese) << c.text;
         EXPECT_EQ(ContainChineseOrEnglish(c.text), c.chineseOrEnglish) << c.text;

@@ -71,5 +71,42 @@ TEST_F(ModulesSaveTest, EveryModuleComesBackAsItWasSaved) {
     EXPECT_EQ(data.Folder().Read("SaveData"), saved) << "what was read is written back unchanged";
 }
 
+TEST_F(ModulesSaveTest, AStartUpWithDamagedTablesLosesNoProgress) {
+    // Six levels, so that level 5 can be the newest one.
+    std::string tables = TestSupport::SMALL_TABLES;
+    const std::string lastLevel = R"([2, 2, 3, 1, 3, "[[1],[1,1,1,2],[2,2,2]]"])";
+    std::string moreLevels = lastLevel;
+    for (int level = 3; level <= 6; ++level)
+        moreLevels += ", [" + std::to_string(level) + ", " + std::to_string(level) +
+                      R"(, 3, 1, 3, "[[1],[1,1,1,2],[2,2,2]]"])";
+    tables.replace(tables.find(lastLevel), lastLevel.size(), moreLevels);
+    content.Write("Data.json", tables);
+    StartGame();
+    client->Level->SetUnlockedLevel(5);
+    client->Level->GetLevelInfos()[0]->StarsCount = 3;
+    client->Level->GetLevelInfos()[3]->StarsCount = 2;
+    client->Shop->listBallStyleInfos[2].IsLock = false;
+    client->Shop->currentBallStyleInfo = &client->Shop->listBallStyleInfos[2];
+    world->SendApplicationPause();
+    const std::string saved = data.Folder().Read("SaveData");
+
+    RelaunchGame();
+    content.Write("Data.json", R"({"Level": )");
+    StartGame();
+    EXPECT_NE(startupFailure, nullptr);
+    world->SendApplicationPause();
+    EXPECT_EQ(data.Folder().Read("SaveData"), saved);
+
+    RelaunchGame();
+    content.Write("Data.json", tables);
+    StartGame();
+    EXPECT_EQ(startupFailure, nullptr);
+    EXPECT_EQ(client->Level->UnlockedLevel(), 5);
+    EXPECT_EQ(client->Level->GetLevelInfos()[0]->StarsCount, 3);
+    EXPECT_EQ(client->Level->GetLevelInfos()[3]->StarsCount, 2);
+    EXPECT_FALSE(client->Shop->listBallStyleInfos[2].IsLock);
+    EXPECT_EQ(client->Shop->currentBallStyleInfo->ID, 3);
+}
+
 }  // namespace
 }  // namespace GameClient

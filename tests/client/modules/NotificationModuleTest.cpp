@@ -48,8 +48,14 @@ TEST_F(NotificationModuleTest, ReminderIsScheduledOnPauseAndClearedOnResume) {
     world->SendApplicationPause();
     ASSERT_EQ(host->Notifications().size(), 2u)
         << "a second pause in one background period schedules again";
-    EXPECT_EQ(host->Notifications()[1].timeMilliseconds, Millis(At(0, 20, 30)))
-        << "today's 20:30, even when past";
+    EXPECT_EQ(host->Notifications()[1].timeMilliseconds, Millis(At(1, 20, 30)))
+        << "past today's 20:30 the next one is tomorrow's: a daily alarm in the past fires at once";
+
+    world->SendApplicationResume();
+    SetClock(At(1, 20, 30));
+    world->SendApplicationPause();
+    EXPECT_EQ(host->Notifications().at(0).timeMilliseconds, Millis(At(2, 20, 30)))
+        << "at 20:30 itself the reminder would fire as it is set";
 }
 
 TEST_F(NotificationModuleTest, CashPlayersGetTheCashReminder) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "foundation/json/JsonException.h"
 #include "foundation/tables/JsonLiteDB.h"
 #include "game/records/LevelData.h"
@@ -96,9 +97,15 @@ TEST(LevelDataTest, CheckLevelWantsEveryCodeFourTimes) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.cell);
-        const LevelCheck check = ReadLevel(OneLevel(5, test.cell)).CheckLevel();
-        EXPECT_EQ(check.good, test.line.ends_with("Good!"));
+        const LevelData level = ReadLevel(OneLevel(5, test.cell));
+        Engine::LogRecorder log;
+        const LevelCheck check = level.CheckLevel();
+        const bool good = test.line.ends_with("Good!");
+        EXPECT_EQ(check.good, good);
         EXPECT_EQ(check.line, test.line);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, good ? Engine::LogLevel::Info : Engine::LogLevel::Error);
+        EXPECT_EQ(log.Lines()[0].text, test.line);
     }
 }
 

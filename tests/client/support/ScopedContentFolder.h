@@ -1,16 +1,24 @@
 #pragma once
 // For one test: an empty packaged content folder that the test fills with the resources it needs.
+// The shared resources forget what they cached whenever the folder changes.
 #include <string>
 
 #include "engine/files/AppFolders.h"
+#include "engine/resources/Resources.h"
 #include "tests/foundation/support/TempFolder.h"
 
 namespace TestSupport {
 
 class ScopedContentFolder {
 public:
-    ScopedContentFolder() { Engine::AppFolders::SetContentPath(folder_.Path()); }
-    ~ScopedContentFolder() { Engine::AppFolders::SetContentPath({}); }
+    ScopedContentFolder() {
+        Engine::AppFolders::SetContentPath(folder_.Path());
+        Engine::Resources::Shared().Clear();
+    }
+    ~ScopedContentFolder() {
+        Engine::AppFolders::SetContentPath({});
+        Engine::Resources::Shared().Clear();
+    }
     ScopedContentFolder(const ScopedContentFolder&) = delete;
     ScopedContentFolder& operator=(const ScopedContentFolder&) = delete;
 
@@ -18,6 +26,7 @@ public:
     const std::filesystem::path& Path() const { return folder_.Path(); }
     void Write(const std::string& relative, const std::string& content) const {
         folder_.Write(relative, content);
+        Engine::Resources::Shared().Clear();
     }
     void WriteStreamingAsset(const std::string& relative, const std::string& content) const {
         folder_.Write("streaming-assets/" + relative, content);

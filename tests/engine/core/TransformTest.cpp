@@ -17,8 +17,8 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 }
 
 struct Pose {
-    Pose(Vector3 position, Vector3 euler = {}, Vector3 scale = Vector3::One())
-        : position(position), euler(euler), scale(scale) {}
+    Pose(Vector3 at, Vector3 rotation = {}, Vector3 size = Vector3::One())
+        : position(at), euler(rotation), scale(size) {}
     Vector3 position;
     Vector3 euler;
     Vector3 scale;
@@ -64,8 +64,8 @@ TEST_P(TransformChain, WorldPositionComposesAndSettingItRoundTrips) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Chains, TransformChain, testing::ValuesIn(kChains), [](const auto& info) {
-    std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Chains, TransformChain, testing::ValuesIn(kChains), [](const auto& test) {
+    std::string name = test.param.name;
     std::replace(name.begin(), name.end(), ' ', '_');
     return name;
 });

@@ -28,12 +28,12 @@ Image Numbered(int width, int height) {
 
 class PngStripesTest : public TempFolder {
 protected:
-    // The rows [top, top + height) of `whole` as the PNG file `name`.
-    std::filesystem::path SaveRows(const Image& whole, int top, int height,
+    // The rows [top, top + height) of `source` as the PNG file `name`.
+    std::filesystem::path SaveRows(const Image& source, int top, int height,
                                    const std::string& name) {
-        Image rows = Image::ForOverwrite(whole.Width(), height);
-        std::copy_n(whole.Data() + static_cast<std::size_t>(top) * whole.Pitch(),
-                    static_cast<std::size_t>(height) * whole.Pitch(), rows.Data());
+        Image rows = Image::ForOverwrite(source.Width(), height);
+        std::copy_n(source.Data() + static_cast<std::size_t>(top) * source.Pitch(),
+                    static_cast<std::size_t>(height) * source.Pitch(), rows.Data());
         SavePng(rows, dir_ / name);
         return dir_ / name;
     }

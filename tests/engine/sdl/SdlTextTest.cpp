@@ -4,8 +4,8 @@
 
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/TextTextureCache.h"
-#include "engine/render/Utf8.h"
 #include "engine/sdl/FontFinder.h"
+#include "foundation/text/Utf8.h"
 
 namespace Engine {
 namespace {
@@ -42,7 +42,7 @@ TEST_F(SdlTextTest, EveryScriptAndSymbolTheGameShowsHasAGlyph) {
     style.size = 28;
     for (const char* sample : samples) {
         SCOPED_TRACE(sample);
-        for (char32_t c : DecodeUtf8(sample)) {
+        for (char32_t c : KPlugin::Text::Decode(sample)) {
             if (c == U' ') continue;
             EXPECT_GE(text.FontFor(c), 0) << "U+" << std::hex << static_cast<int>(c);
         }

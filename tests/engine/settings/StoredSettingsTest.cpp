@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cfloat>
+#include <chrono>
 #include <locale>
+#include <thread>
 
 #include "engine/application/ApplicationEvents.h"
 #include "engine/core/Log.h"
@@ -195,6 +199,8 @@ TEST_F(StoredSettingsTest, SavingMakesTheFolderWhenMissing) {
 struct DamagedCase {
     const char* what;
     std::string bytes;
+    // The gold a whole line of the damaged file kept; -1 for none.
+    int keptGold = -1;
 };
 
 class DamagedSettingsFile : public StoredSettingsTest,
@@ -205,7 +211,7 @@ TEST_P(DamagedSettingsFile, IsSetAsideAndNeverOverwritten) {
     WriteFileForTest(File(), damaged);
 
     StoredSettings settings(File());
-    EXPECT_FALSE(settings.HasKey("GoldNum"));
+    EXPECT_EQ(settings.GetInt("GoldNum", -1), GetParam().keptGold);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "set it aside as")) << GetParam().what;
 
     settings.SetInt("GoldNum", 5);
@@ -219,15 +225,32 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DamagedCase{"empty file", ""}, DamagedCase{"another format", "{\"GoldNum\": 300}\n"},
         DamagedCase{"a later version", "ballsort settings 2\nGoldNum\t300\nend\n"},
-        DamagedCase{"cut after an entry", "ballsort settings 1\nGoldNum\t300\n"},
+        DamagedCase{"cut after an entry", "ballsort settings 1\nGoldNum\t300\n", 300},
         DamagedCase{"cut inside a line", "ballsort settings 1\nGoldNum\t30"},
         DamagedCase{"line without a tab", "ballsort settings 1\nGoldNum 300\nend\n"},
         DamagedCase{"unknown escape", "ballsort settings 1\nGoldNum\t3\\x00\nend\n"},
         DamagedCase{"escape cut off", "ballsort settings 1\nGoldNum\t300\\\nend\n"},
         DamagedCase{"raw tab in a value", "ballsort settings 1\nGoldNum\t3\t00\nend\n"},
-        DamagedCase{"repeated key", "ballsort settings 1\nGoldNum\t1\nGoldNum\t2\nend\n"},
+        DamagedCase{"repeated key", "ballsort settings 1\nGoldNum\t1\nGoldNum\t2\nend\n", 1},
         DamagedCase{"text after the end", "ballsort settings 1\nend\nGoldNum\t300\n"},
         DamagedCase{"windows line ends", "ballsort settings 1\r\nGoldNum\t300\r\nend\r\n"}));
+
+TEST_F(StoredSettingsTest, AFileCutOffKeepsEveryWholeLineAndWritesThemBack) {
+    const std::string cut = "ballsort settings 1\nDeviceId\tabc\nGoldNum\t300\nSwitch\t1\nVol";
+    WriteFileForTest(File(), cut);
+    {
+        StoredSettings settings(File());
+        EXPECT_EQ(settings.GetString("DeviceId"), "abc");
+        EXPECT_EQ(settings.GetInt("GoldNum"), 300);
+        EXPECT_EQ(settings.GetInt("Switch"), 1);
+        EXPECT_FALSE(settings.HasKey("Vol"));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "the file is cut off"));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "the 3 entries that were intact"));
+        settings.Save();
+    }
+    EXPECT_EQ(ReadFileForTest(scratch / "settings.txt.damaged"), cut);
+    EXPECT_EQ(Reopened().GetInt("GoldNum"), 300) << "the kept lines are a whole file again";
+}
 
 TEST_F(StoredSettingsTest, EachDamagedFileKeepsItsOwnCopy) {
     WriteFileForTest(File(), "first damage");
@@ -273,7 +296,6 @@ TEST_F(SharedSettingsTest, IsSavedInTheDataFolderWhenTheApplicationPausesAndQuit
     EXPECT_EQ(shared.File(), scratch / "settings.txt");
 
     shared.SetInt("GoldNum", 1);
-    EXPECT_EQ(SavedGold(), -1);
     ApplicationEvents::Shared().NotifyPause();
     EXPECT_EQ(SavedGold(), 1);
 
@@ -281,6 +303,16 @@ TEST_F(SharedSettingsTest, IsSavedInTheDataFolderWhenTheApplicationPausesAndQuit
     shared.SetInt("GoldNum", 2);
     ApplicationEvents::Shared().NotifyQuit();
     EXPECT_EQ(SavedGold(), 2);
+}
+
+TEST_F(SharedSettingsTest, EveryChangeReachesTheDiskWithoutAPause) {
+    StoredSettings& shared = StoredSettings::Shared();
+    for (int gold = 1; gold <= 50; ++gold) shared.SetInt("GoldNum", gold);
+    // The writer thread is due within a second; ten allow for a loaded machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (SavedGold() != 50 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(SavedGold(), 50);
 }
 
 TEST_F(SharedSettingsTest, WhatTheGameStoresOnPauseIsSavedWithIt) {
@@ -296,8 +328,19 @@ TEST_F(SharedSettingsTest, WhatTheGameStoresOnPauseIsSavedWithIt) {
 TEST_F(SharedSettingsTest, ClosedStoreNoLongerListens) {
     StoredSettings::Shared().SetInt("GoldNum", 1);
     StoredSettings::CloseShared();
+    StoredSettings other(scratch / "settings.txt");
+    other.SetInt("GoldNum", 3);
+    other.Save();
     ApplicationEvents::Shared().NotifyPause();
-    EXPECT_EQ(SavedGold(), -1);
+    EXPECT_EQ(SavedGold(), 3);
+}
+
+TEST_F(SharedSettingsTest, TheFileIsThePlayersOnly) {
+    StoredSettings::Shared().SetInt("GoldNum", 1);
+    ApplicationEvents::Shared().NotifyPause();
+    struct stat info {};
+    ASSERT_EQ(::stat((scratch / "settings.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "it holds the login credentials";
 }
 
 }  // namespace

@@ -186,6 +186,6 @@ TEST_P(BadTemplates, AreRefusedNamingTheDocumentAndThePlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, BadTemplates, testing::ValuesIn(kBadDocuments),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace

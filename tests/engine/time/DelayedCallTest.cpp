@@ -74,7 +74,7 @@ const OnceCase kOnce[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DelayedCallCases, testing::ValuesIn(kOnce),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(DelayedCalls, ARepeatingTimerSkipsGridPointsALongFrameMissed) {
     host->CallRepeating(0.5, 1.0, NoteFrame());

@@ -171,7 +171,7 @@ const StopCase kStops[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, RoutineStops, testing::ValuesIn(kStops),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(Routines, StopByHandleAndOnlyByTheOwner) {
     int resumes = 0, destroyedLocals = 0;

@@ -196,7 +196,7 @@ const StopCase kStops[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SequenceStops, testing::ValuesIn(kStops),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(SequenceTest, ACallbackThatKillsItsSequenceStopsTheRestOfTheTimeline) {
     Sequence sequence = Sequence::Create();

@@ -119,7 +119,7 @@ const PropertyCase kProperties[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TweenProperties, testing::ValuesIn(kProperties),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(TweenTest, TheStartValueIsReadWhenTheDelayEndsAndNothingMovesBefore) {
     Tween tween = MoveX(10).SetDelay(0.5f);
@@ -186,7 +186,7 @@ const LoopCase kLoops[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TweenLoops, testing::ValuesIn(kLoops),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(TweenTest, OneLongFrameCrossesEveryLoopItSpans) {
     int stepCompletes = 0;
@@ -251,7 +251,9 @@ TEST_P(TweenEndings, FireTheirOwnCallbacks) {
     GetParam().act(*this, tween);
     Steps(1);
     EXPECT_EQ(journal, GetParam().journal);
-    if (ball) EXPECT_FLOAT_EQ(X(), GetParam().x);
+    if (ball) {
+        EXPECT_FLOAT_EQ(X(), GetParam().x);
+    }
     EXPECT_EQ(tween.IsActive(), GetParam().active);
 }
 
@@ -313,7 +315,7 @@ const EndingCase kEndings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TweenEndings, testing::ValuesIn(kEndings),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(TweenTest, PlayResumesRestartBeginsAgainAndGotoSeeks) {
     Tween tween = MoveX(10).SetAutoKill(false).SetDelay(0.25f);

@@ -2,10 +2,12 @@
 // seed.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/render/HeadlessRenderer.h"
+#include "engine/ui/AnimatorCheckEnd.h"
 #include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/SpriteAnimation.h"
 #include "engine/ui/UiRenderer.h"
@@ -60,6 +62,26 @@ TEST(SpriteAnimation, OnceItKeepsTheLastFrameAndSaysSoOnce) {
     EXPECT_EQ(s.Shown(), "coin_3");
     EXPECT_EQ(s.finished, 1);
     EXPECT_FALSE(s.animation->IsPlaying());
+}
+
+// Frames of 0.02 s cross the 90% mark before the wrap, frames of 0.05 s only wrap: either way one
+// report per pass, and a finished animation is reported once.
+TEST(AnimatorCheckEnd, ReportsTheEndOncePerPass) {
+    for (const float frame : {0.02f, 0.05f}) {
+        for (const bool loop : {true, false}) {
+            SCOPED_TRACE(testing::Message() << frame << (loop ? " looping" : " once"));
+            AnimationStage s(loop);
+            auto* check = s.image->GetNode()->AddComponent<AnimatorCheckEnd>();
+            int reports = 0;
+            check->OnAnimatorStateEnd = [&](SpriteAnimation& ended) {
+                EXPECT_EQ(&ended, s.animation);
+                ++reports;
+            };
+            const int framesPerPass = static_cast<int>(std::lround(0.4f / frame));
+            for (int i = 0; i < 2 * framesPerPass + 2; ++i) s.world.Step(frame);
+            EXPECT_EQ(reports, loop ? 2 : 1);
+        }
+    }
 }
 
 TEST(SpriteAnimation, FollowsGameTimeUnlessToldOtherwise) {

@@ -265,10 +265,11 @@ TEST_P(LargeDownload, ReportsItsProgress) {
 
     ASSERT_TRUE(PollUntil(pump, [&] { return request->DownloadedBytes() >= LargeSize / 2; }));
     EXPECT_EQ(request->DownloadedBytes(), LargeSize / 2);
-    if (sized)
+    if (sized) {
         EXPECT_EQ(request->DownloadProgress(), 0.5);
-    else
+    } else {
         EXPECT_EQ(request->DownloadProgress(), std::nullopt) << "the size is not known yet";
+    }
     EXPECT_FALSE(request->IsDone());
 
     server.Release().Open();

@@ -1,5 +1,5 @@
-// Inputs that once broke a fuzz target, kept in fuzz_regressions/<target>/ and replayed against
-// the same properties the fuzzers check.
+// Inputs that once broke a fuzz target, or sit at an edge its property must accept, kept in
+// fuzz_regressions/<target>/ and replayed against the same properties the fuzzers check.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -93,7 +93,7 @@ TEST(JArrayTest, BuildsFromSequencesAndConvertsBack) {
 
 struct Record : IToJson {
     int id;
-    explicit Record(int id) : id(id) {}
+    explicit Record(int recordId) : id(recordId) {}
     JRef<JObject> ToJson() const override {
         JRef<JObject> object = JObject::New();
         object->Set("id", id);

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         AccessorCase{"None", JNone::New("missing"), {}, {}, {}, {}, {}, {}, "x"},
         AccessorCase{"Object", JObject::New(), {}, {}, {}, {}, {}, {}, "x"},
         AccessorCase{"Array", JArray::New(), {}, {}, {}, {}, {}, {}, "x"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(JTokenAccessorTest, NaNNarrowsToZero) {
     const JRef<JToken> token = JDouble::New(std::nan(""));

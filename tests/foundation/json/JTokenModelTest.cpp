@@ -134,10 +134,11 @@ TEST(JTokenTextTest, ParseGivesAbsentForTextWithoutTokens) {
     EXPECT_EQ(JToken::OptParse("[1]", nullptr)->Count(), 1);
 }
 
-TEST(JTokenTextTest, WholeNumbersBeyondJLongFailTheParse) {
-    EXPECT_EQ(ThrownMessage<JsonException>([] { JToken::Parse("[18446744073709551615]"); }),
-              "Whole number 18446744073709551615 does not fit a JLong");
+TEST(JTokenTextTest, NumbersBeyondEveryRangeNeverChangeValueSilently) {
     EXPECT_EQ(JToken::OptParse("[9223372036854775808]", nullptr), nullptr);
+    EXPECT_EQ(JToken::OptParse("[18446744073709551616]", nullptr), nullptr);
+    // A float too large for a double is an infinity, which prints as null.
+    EXPECT_EQ(JToken::Parse("[1e309,-1e309]")->ToString(), "[null,null]");
 }
 
 TEST(JTokenTextTest, ParsesEveryKindAndPrintsItBack) {

@@ -72,8 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"2147483647", JsonToken::Int, 2147483647},
         NumberCase{"-2147483649", JsonToken::Long, std::int64_t(-2147483649LL)},
         NumberCase{"3000000000", JsonToken::Long, std::int64_t(3000000000LL)},
-        NumberCase{"9223372036854775808", JsonToken::Long, std::uint64_t(9223372036854775808ULL)},
-        NumberCase{"123456789012345678901", JsonToken::Int, 0},
+        NumberCase{"9223372036854775807", JsonToken::Long, std::int64_t(9223372036854775807LL)},
+        NumberCase{"-9223372036854775808", JsonToken::Long,
+                   std::numeric_limits<std::int64_t>::min()},
         // Fractions and exponents narrow to floats, the stored form of every file.
         NumberCase{"2.5", JsonToken::Float, 2.5f}, NumberCase{"0.1", JsonToken::Float, 0.1f},
         NumberCase{"2.0", JsonToken::Float, 2.0f}, NumberCase{"1e2", JsonToken::Float, 100.0f},
@@ -82,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"1e-50", JsonToken::Float, 0.0f},
         NumberCase{"3.5e38", JsonToken::Double, 3.5e38},
         NumberCase{"1e300", JsonToken::Double, 1e300}, NumberCase{"1e-400", JsonToken::Float, 0.0f},
-        NumberCase{"1e999", JsonToken::Int, 0}, NumberCase{"-1e999", JsonToken::Int, 0}));
+        // Past the double range the nearest value is an infinity, never a made-up 0.
+        NumberCase{"1e309", JsonToken::Double, std::numeric_limits<double>::infinity()},
+        NumberCase{"-1e999", JsonToken::Double, -std::numeric_limits<double>::infinity()},
+        NumberCase{"123456789012345678901.0", JsonToken::Float, 123456789012345678901.0f}));
 
 TEST(JsonReaderTest, KeepsTheSignOfNegativeZeroFractions) {
     JsonReader reader = ReadElement("-0.0");
@@ -179,6 +183,19 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedCase{"[é]", "Invalid character 'é' in input string"},
                     MalformedCase{"x", "Invalid character 'x' in input string"}));
 
+// One rule on both sides of 2^64: a whole number no token can hold is refused by name.
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, JsonReaderMalformedTest,
+    testing::Values(MalformedCase{"[9223372036854775808]",
+                                  "Whole number 9223372036854775808 is outside the 64-bit range"},
+                    MalformedCase{"[18446744073709551615]",
+                                  "Whole number 18446744073709551615 is outside the 64-bit range"},
+                    MalformedCase{"[18446744073709551616]",
+                                  "Whole number 18446744073709551616 is outside the 64-bit range"},
+                    MalformedCase{
+                        "[-9223372036854775809]",
+                        "Whole number -9223372036854775809 is outside the 64-bit range"}));
+
 INSTANTIATE_TEST_SUITE_P(
     Unfinished, JsonReaderMalformedTest,
     testing::Values(MalformedCase{"{\"a\":1", "Input doesn't evaluate to proper JSON text"},
@@ -196,6 +213,18 @@ TEST(JsonReaderTest, TextWithoutATokenReadsAsNothing) {
         EXPECT_FALSE(reader.Read()) << text;
         EXPECT_EQ(reader.Token(), JsonToken::None) << text;
     }
+}
+
+TEST(JsonReaderTest, TakesWhatStrictJsonRefusesButFilesCarry) {
+    // A byte-order mark before the document, vertical tab and form feed between tokens.
+    EXPECT_EQ(ReadAll("\xEF\xBB\xBF[1,\v2\f]").size(), 4u);
+    // Raw control characters inside a string are its text.
+    JsonReader reader = ReadElement("\"a\x01\x1F\x7F\fb\"");
+    ASSERT_EQ(reader.Token(), JsonToken::String);
+    EXPECT_EQ(std::get<std::string>(reader.Value()), "a\x01\x1F\x7F\fb");
+    // Only at the start: anywhere else the mark is an invalid character.
+    EXPECT_EQ(ThrownMessage<JsonException>([] { ReadAll("[\xEF\xBB\xBF]"); }),
+              "Invalid character '\xEF\xBB\xBF' in input string");
 }
 
 TEST(JsonReaderTest, NeverReadsPastTheDocument) {

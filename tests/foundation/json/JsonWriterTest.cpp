@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       w.WriteObjectStart();
                                   },
                                   "A complete JSON symbol has already been written"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct FractionalCase {
     std::function<void(JsonWriter&)> write;

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "bCumVw8LiPw="},
         KnownAnswer{"DesDocument", DesEncrypt, DesDecrypt, DES_KEY, DES_IV, R"({"Version":"1.0"})",
                     "CQBWQZlvKeO2QtcSDD+zSu5uTc7l5KMD"}),
-    [](const testing::TestParamInfo<KnownAnswer>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<KnownAnswer>& test) { return test.param.name; });
 
 TEST(AESUtil, ZeroFillDropsTrailingNulsThatDesKeeps) {
     std::string withNuls = "abc\0\0"s;
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                 false},
         Failure{"DesMalformedBase64", [] { DESUtil::Decrypt("lgUP*rgY2lk=", DES_KEY, DES_IV); },
                 true}),
-    [](const testing::TestParamInfo<Failure>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<Failure>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace KPlugin::Security

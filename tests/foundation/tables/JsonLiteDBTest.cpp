@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                                R"(Repeated column "A")"},
                     BrokenCase{"NotAnObject", "[1,2]", "The table database is not a JSON object"},
                     BrokenCase{"Empty", "", "The table database is not a JSON object"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(JsonLiteDBTest, MalformedTextLeavesTheStoreAsItWas) {
     db.Load(R"({"T":{"Columes":[],"Values":[]}})");

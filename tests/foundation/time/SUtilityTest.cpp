@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{"DayBeforeSkippedMidnight", MIDNIGHT_CHANGES, 1728140400, 1728097200, 1728183599},
         DayCase{"MidnightRepeatedNextDay", MIDNIGHT_CHANGES, 1708178400, 1708135200, 1708225199},
         DayCase{"FarEastBeforeUtcDate", "<+14>-14", 1718402400, 1718359200, 1718445599}),
-    [](const testing::TestParamInfo<DayCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<DayCase>& test) { return test.param.name; });
 
 TEST(Stamps, AreUnixTimeWhateverTheZoneAndSeason) {
     ManualClockFixture clock(1729989000,

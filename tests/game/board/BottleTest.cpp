@@ -52,11 +52,11 @@ TEST_F(BottleTest, StateFollowsTheBalls) {
 }
 
 TEST_F(BottleTest, AcceptsAnyBallWhenEmptyAndOnlyTheTopColourOtherwise) {
-    BuildBoard({{1, 2}, {1, 1, 1, 2}, {3, 3, 3}, {1, 2, 3}}, 5);
+    BuildBoard({{1, 2}, {1, 1, 1, 2}, {3, 3, 3}, {1, 2, 3}, {2, 2, 2, 2}}, 6);
     // Probe balls of colours 1 to 3, taken from the ball pool.
     std::vector<Ball*> probe;
     for (int code = 1; code <= 3; ++code)
-        probe.push_back(&manager->InstantiateBall(BottleAt(5), code));
+        probe.push_back(&manager->InstantiateBall(BottleAt(6), code));
 
     struct Case {
         int bottle;
@@ -64,10 +64,11 @@ TEST_F(BottleTest, AcceptsAnyBallWhenEmptyAndOnlyTheTopColourOtherwise) {
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {5, 1, true},  {5, 3, true},                  // empty
+        {6, 1, true},  {6, 3, true},                  // empty
         {1, 2, true},  {1, 1, false}, {1, 3, false},  // ready, top 2
         {2, 2, false}, {2, 1, false},                 // full refuses even its top colour
         {3, 3, true},  {3, 1, false},                 // ready with three of a colour
+        {5, 2, false},                                // finished refuses its own colour too
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("bottle " + std::to_string(c.bottle) + " ball " + std::to_string(c.code));

@@ -1,5 +1,5 @@
 // Restart, next level and the debug jump: each board starts clean, whatever the last one left in
-// the pools, the lists, the undo stack, the clock or a win still on its way.
+// the pools, the lists, the undo stack or the clock; a win still on its way is kept.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,10 +25,10 @@ protected:
 
     // The level's position as the table gives it, empty bottles included.
     Position PositionOf(int level) const {
-        const auto data = Levels().GetLevelData(level);
+        const auto record = Levels().GetLevelData(level);
         Position position;
-        for (const auto& info : data->InfoList) position.push_back(info.InfoList);
-        position.resize(data->BottleCount);
+        for (const auto& info : record->InfoList) position.push_back(info.InfoList);
+        position.resize(record->BottleCount);
         return position;
     }
 
@@ -132,15 +132,37 @@ TEST_F(LevelChangeTest, ANewBoardNeverWinsOnWhatTheLastOneLeft) {
     EXPECT_FLOAT_EQ(Levels().LeftOverTime, GameClient::LevelModule::LEVEL_TIME);
 }
 
-TEST_F(LevelChangeTest, AWinStillOnItsWayIsDroppedWithItsBoard) {
+TEST_F(LevelChangeTest, AWinStillOnItsWayIsKeptButItsDialogGoesWithItsBoard) {
     Levels().SetUnlockedLevel(1);
+    Levels().dicLevelInfo.at(1).StarsCount = 0;
     BuildBoard({{1, 1, 1}, {1}}, 2);
+    Levels().LeftOverTime = 80;
     Tap({2, 1});
     Step(20, 1.0f / 60);  // the dialog is due a second after the win
     manager->RestartGame();
     Settle();
     EXPECT_EQ(wins, 0);
-    EXPECT_EQ(Levels().UnlockedLevel(), 1);
+    EXPECT_EQ(Levels().UnlockedLevel(), 2);
+    EXPECT_EQ(Levels().dicLevelInfo.at(1).StarsCount, 3);
+    EXPECT_EQ(SavedDocument()["ModLevel"]["UnlockMaxLevel"]->OptInt(-1), 2);
+}
+
+TEST_F(LevelChangeTest, AnUndoTutorialStillWaitingForItsMoveGoesWithItsBoard) {
+    std::vector<int> pointedAt;
+    manager->Link.Level.PlayPronGuide = [&pointedAt](int prop) { pointedAt.push_back(prop); };
+    client->Config.back_rune_unlock = 12;
+    client->Config.transform_rune_unlock = client->Config.seek_rune_unlock = 900;
+    Levels().SetUnlockedLevel(13);
+    BuildLevel(12);
+    manager->LoadNextLevel();
+    PlayAMove();
+    Settle();
+    EXPECT_TRUE(pointedAt.empty()) << "the finger pointed at the undo on another level";
+
+    BuildLevel(12);
+    PlayAMove();
+    Settle();
+    EXPECT_EQ(pointedAt, std::vector<int>{1});
 }
 
 TEST_F(LevelChangeTest, TheClockBonusOfTheLastBoardDoesNotReachTheNewClock) {

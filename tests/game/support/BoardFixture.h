@@ -66,14 +66,14 @@ protected:
     // Makes `position`, with `bottleCount` bottles in all (the rest empty), level `level`'s
     // record.
     void PutLevel(const Position& position, int bottleCount, int level) {
-        auto data = std::make_shared<Game::LevelData>();
-        data->ID = data->Level = level;
-        data->BottleCount = bottleCount;
+        auto record = std::make_shared<Game::LevelData>();
+        record->ID = record->Level = level;
+        record->BottleCount = bottleCount;
         for (const auto& codes : position)
-            data->InfoList.push_back({codes, static_cast<int>(codes.size())});
-        data->count = static_cast<int>(position.size());
-        data->EmptyBottleCount = bottleCount - data->count;
-        Levels().dicLevelDatas[level] = data;
+            record->InfoList.push_back({codes, static_cast<int>(codes.size())});
+        record->count = static_cast<int>(position.size());
+        record->EmptyBottleCount = bottleCount - record->count;
+        Levels().dicLevelDatas[level] = record;
     }
 
     // Builds `position` as level `level`.

@@ -153,6 +153,6 @@ INSTANTIATE_TEST_SUITE_P(
         CleanupCase{"CounterHidden", [](CoinDiamond& c) { c.GetNode()->SetActive(false); }},
         CleanupCase{"CounterDestroyed", [](CoinDiamond& c) { Engine::Destroy(c.GetNode()); }},
         CleanupCase{"EveryTweenKilled", [](CoinDiamond&) { Engine::Tweens::KillAll(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -117,8 +117,8 @@ TEST_F(MenuBackBtnTest, ATapGoesBackUnlessTheWaitingDialogIsOpen) {
 
 INSTANTIATE_TEST_SUITE_P(Platforms, BackKeyTest,
                          ::testing::Values(RuntimePlatform::Android, RuntimePlatform::LinuxDesktop),
-                         [](const auto& info) {
-                             return info.param == RuntimePlatform::Android ? "Android" : "Desktop";
+                         [](const auto& test) {
+                             return test.param == RuntimePlatform::Android ? "Android" : "Desktop";
                          });
 
 }  // namespace

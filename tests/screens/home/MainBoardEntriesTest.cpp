@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                           SwitchCase{"SupportFeedback", "Main/Top/Drawer/Others/BtnFeedBack"},
                           SwitchCase{"SupportScan", "Main/Left/BtnScan/Dot"}),
         ::testing::Bool()),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).key) + (std::get<1>(info.param) ? "On" : "Off");
+    [](const auto& test) {
+        return std::string(std::get<0>(test.param).key) + (std::get<1>(test.param) ? "On" : "Off");
     });
 
 TEST_F(HomeScreen, PaidEntriesFollowAConfigurationThatArrivesLater) {
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CoinCase{"Shop", true, true, "ShopPropDialog", nullptr},
                       CoinCase{"Video", false, true, "AddDiamondDialog", nullptr},
                       CoinCase{"NoVideo", false, false, nullptr, "UI_MAINBOARD_BTNADDDIAMOND"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class VideoDot : public TestSupport::HomeScreenFixture,
                  public ::testing::WithParamInterface<bool> {};
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScanCase{"FifthScan", 4, Host::Outcome::Succeed, 1, 5, false},
                       ScanCase{"AfterTheFifth", 5, Host::Outcome::Succeed, 0, 5, true},
                       ScanCase{"NothingScanned", 0, Host::Outcome::Fail, 1, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HomeScreen, TheGiftCountdownHidesAtTheFirstRefreshWithNothingLeft) {
     SupportIAP(true);

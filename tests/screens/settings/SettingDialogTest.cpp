@@ -1,11 +1,14 @@
 // The settings dialog on the packaged template, opened over the real first scene.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "client/Client.h"
 #include "client/localization/LocalizedUtil.h"
+#include "client/localization/TextHelper.h"
 #include "engine/application/Application.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/manager/GameManager.h"
@@ -60,22 +63,27 @@ TEST_F(SettingDialogTest, OpensAsOneGroupWithTheDimmerAndTheCloseButtonTakesBoth
     EXPECT_EQ(Menu().Pages().back().Groups.size(), 1u);
 }
 
+// Every caption names its key in the template; the dialog's code sets none of them.
 TEST_F(SettingDialogTest, EveryTextComesFromTheDictionaries) {
     SettingDialog& dialog = Open();
-    const std::pair<Engine::Ref<Engine::Text>, const char*> texts[] = {
-        {dialog.title, "SettingDialog_Title"},
-        {dialog.musicCaption, "SettingDialog_Music"},
-        {dialog.vibrationCaption, "SettingDialog_Vibrate"},
-        {dialog.levelLabel, "SettingDialog_Content_BackGround_Btns_Btn_Level_Text"},
-        {dialog.shopLabel, "SettingDialog_Shop"},
-        {dialog.shareLabel, "SettingDialog_Share"},
-        {dialog.privacyLabel, "SettingDialog_Privacy"},
+    std::set<std::string> keys;
+    const std::function<void(Engine::Node&)> visit = [&](Engine::Node& node) {
+        if (const auto* helper = node.GetComponent<KPlugin::Localization::TextHelper>()) {
+            const auto* text = node.GetComponent<Engine::Text>();
+            ASSERT_NE(text, nullptr) << helper->Key << " sits on a node without a text";
+            EXPECT_EQ(text->GetText(), LocalizedUtil::T(helper->Key));
+            EXPECT_NE(text->GetText(), helper->Key) << "missing from the dictionary";
+            keys.insert(helper->Key);
+        }
+        for (Engine::Node* child : node.Children()) visit(*child);
     };
-    for (const auto& [text, key] : texts) {
-        ASSERT_TRUE(text) << key << " has no text in the template";
-        EXPECT_EQ(text->GetText(), LocalizedUtil::T(key));
-        EXPECT_NE(text->GetText(), key) << "missing from the dictionary";
-    }
+    visit(*dialog.GetNode());
+    const std::set<std::string> expected{
+        "SettingDialog_Title",   "SettingDialog_Music",
+        "SettingDialog_Vibrate", "SettingDialog_Content_BackGround_Btns_Btn_Level_Text",
+        "SettingDialog_Shop",    "SettingDialog_Share",
+        "SettingDialog_Privacy"};
+    EXPECT_EQ(keys, expected);
 }
 
 // Each channel flips on its own: full goes silent, anything else goes to full; the music pictures

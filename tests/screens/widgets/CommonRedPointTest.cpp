@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(CommonRedPoint, RedDotMarks,
                                                         f.a.ChangeNotify(true);
                                                     },
                                                     true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CommonRedPoint, DestroyedDotStopsListening) {
     RedDot f;

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         FadeCase{"OverlayClosedWithOnlyOnResumeDoesNot", true, Moment::ResumedFromOverlay, false},
         FadeCase{"UncoveredFades", false, Moment::ResumedFromCover, true},
         FadeCase{"UncoveredWithOnlyOnResumeFades", true, Moment::ResumedFromCover, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TweenOnUIShow, ReplaysEveryTweenerOfItsObjectFromTheStart) {
     ScreenWithFader f;

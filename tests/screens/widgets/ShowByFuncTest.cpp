@@ -103,6 +103,6 @@ INSTANTIATE_TEST_SUITE_P(
                                "ShowByFunc: Questions.Count should return bool!"},
                       ShowCase{"NothingIsNoAnswer", "Nothing", true, true, false,
                                "ShowByFunc: Questions.Nothing should return bool!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {{"big", Numbered(300, 20), {}, {}}},
                             {"T", "T.png", 4, 1, 256},
                             "do not fit"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(BuildAtlas, AcceptsBordersThatExactlyFill) {
     EXPECT_NO_THROW(BuildAtlas({{"full", Numbered(10, 10), {5, 5, 5, 5}, {}}}, kOptions));

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, PackOnSmallestPageTest,
                                          PackCase{"mixed", Mixed(), 4},
                                          PackCase{"touching", Mixed(), 0},
                                          PackCase{"wide_padding", Repeat({30, 10}, 50), 9}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(PackOnSmallestPage, ChoosesTheSmallestPowerOfTwoPage) {
     const std::vector<PackSize> one{{100, 100}};

@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Clips, BuiltClip,
                                          Clip{"Audio/WinDialog", false},
                                          Clip{"Audio/Reward", false}, Clip{"Audio/Music1", true},
                                          Clip{"Audio/Music2", true}),
-                         [](const auto& info) {
-                             const std::string resource = info.param.resource;
+                         [](const auto& test) {
+                             const std::string resource = test.param.resource;
                              return resource.substr(resource.find('/') + 1);
                          });
 

@@ -41,6 +41,25 @@ TEST(BottleTest, StateRulesFollowTheBalls) {
     }
 }
 
+// The solver reads the game's rules off packed codes; every bottle the tools can pack must look to
+// the rules exactly as its balls do in play.
+TEST(BottleTest, EveryPackedBottleHasTheShapeOfItsBalls) {
+    std::vector<std::vector<int>> bottles = {{}};
+    for (std::size_t first = 0; first < bottles.size(); ++first) {
+        if (bottles[first].size() == kBottleCapacity) continue;
+        for (int colour = 1; colour <= kColourCodes; ++colour) {
+            std::vector<int> taller = bottles[first];
+            taller.push_back(colour);
+            bottles.push_back(taller);
+        }
+    }
+    ASSERT_EQ(bottles.size(), 1u + 8 + 64 + 512 + 4096);
+    for (const std::vector<int>& balls : bottles) {
+        SCOPED_TRACE(::testing::PrintToString(balls));
+        EXPECT_EQ(Of(balls).Shape(), Game::Rules::BottleShape::Of(balls));
+    }
+}
+
 TEST(BottleTest, PushAndPopWorkAtTheTop) {
     const Bottle bottle = Of({1, 2}).Pushed(8);
     EXPECT_EQ(bottle, Of({1, 2, 8}));

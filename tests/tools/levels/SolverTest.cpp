@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{1, 1, 1, 1}, {1, 1, 1, 2}, {2, 2, 2}, {1}},
                   SolveOutcome::Solved,
                   2}),
-    [](const ::testing::TestParamInfo<KnownCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<KnownCase>& test) { return test.param.name; });
 
 TEST(SolverTest, GivesUpAtTheStateLimitAndSaysSo) {
     const Board board = BoardOfBalls({{1, 2, 3, 4},

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"ScaleDownIsAbsolutePressed", Effect::Scale, {P::Down}, {0.95f, 0.95f, 0.95f}},
         EffectCase{"ScaleUpReturnsToRest", Effect::Scale, {P::Down, P::Up}, kRestScale},
         EffectCase{"ScaleExitReturnsToRest", Effect::Scale, {P::Enter, P::Exit}, kRestScale}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(UIButtonOffset, TweensLinearlyOverItsDuration) {
     ButtonFixture f;

@@ -42,8 +42,12 @@ TEST_P(ScreenShapes, GameAreaAndBars) {
     EXPECT_EQ(fit->BottomEdge->GetNode()->ActiveSelf(), vertical);
     EXPECT_EQ(fit->LeftEdge->GetNode()->ActiveSelf(), sides);
     EXPECT_EQ(fit->RightEdge->GetNode()->ActiveSelf(), sides);
-    if (vertical) EXPECT_EQ(fit->TopEdge->SizeDelta().y, shape.bar);
-    if (sides) EXPECT_EQ(fit->LeftEdge->SizeDelta().x, shape.bar);
+    if (vertical) {
+        EXPECT_EQ(fit->TopEdge->SizeDelta().y, shape.bar);
+    }
+    if (sides) {
+        EXPECT_EQ(fit->LeftEdge->SizeDelta().x, shape.bar);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"TallerThanTallest", 1080, 2520, {1080, 2338.56f}, "top and bottom", 91},
         FitCase{"WidestShape", 1536, 2048, {1440, 1920}, "none", 0},
         FitCase{"Landscape", 1920, 1080, {1440, 1920}, "sides", 987}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ScreenFitFixture, RefitsWhenTheScreenChangesAndOnlyThen) {
     FitTo(1080, 2520);

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](auto& m) { m.Cover({"UI/A"}); },
                                 [](auto& m) { m.Back(false); },
                                 {"A close", "A despawn"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StackFixture, BackToAcrossPagesResumesFromCoverThenFromOverlay) {
     KUI::UIGroupRef s = menu->Cover({"UI/A"});

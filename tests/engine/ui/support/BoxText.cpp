@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/render/TextMarkup.h"
-#include "engine/render/Utf8.h"
+#include "foundation/text/Utf8.h"
 
 namespace EngineTest {
 
@@ -12,7 +12,7 @@ using namespace Engine;
 TextMetrics BoxText::Measure(std::string_view utf8, const TextStyle& style) {
     const std::vector<TextRun> runs =
         style.markup ? ParseMarkup(utf8, style.color, style.size)
-                     : std::vector<TextRun>{{DecodeUtf8(utf8), style.color, style.size}};
+                     : std::vector<TextRun>{{KPlugin::Text::Decode(utf8), style.color, style.size}};
     const TextLayout layout = LayoutText(runs, style, *this);
     return {layout.width, layout.height, layout.lines, 0};
 }

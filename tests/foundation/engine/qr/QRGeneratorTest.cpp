@@ -1,10 +1,15 @@
-// QR pictures: symbol size chosen by text and level, module layout, colours and refused input.
+// QR pictures: symbol size chosen by text and level, module layout, colours and refused input,
+// and every picture read back by an independent decoder.
 #include "foundation/engine/qr/QRGenerator.h"
 
 #include <gtest/gtest.h>
+#include <zbar.h>
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace KPlugin::QR {
 namespace {
@@ -37,6 +42,27 @@ bool IsFinder(const Image& picture, int column, int row, Color32 dark) {
     return true;
 }
 
+// What a scanner reads from the picture, composited over white as a screen would show it; none
+// when it finds no symbol or more than one.
+std::optional<std::string> Scan(const Image& picture) {
+    std::vector<std::uint8_t> grey(static_cast<std::size_t>(picture.Width()) * picture.Height());
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const Color32 pixel = picture.At(x, y);
+            const int luminance = (299 * pixel.r + 587 * pixel.g + 114 * pixel.b) / 1000;
+            grey[static_cast<std::size_t>(y) * picture.Width() + x] =
+                static_cast<std::uint8_t>((luminance * pixel.a + 255 * (255 - pixel.a)) / 255);
+        }
+    }
+    zbar::ImageScanner scanner;
+    scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
+    scanner.set_config(zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
+    zbar::Image image(static_cast<unsigned>(picture.Width()),
+                      static_cast<unsigned>(picture.Height()), "Y800", grey.data(), grey.size());
+    if (scanner.scan(image) != 1) return std::nullopt;
+    return image.symbol_begin()->get_data();
+}
+
 struct SizeCase {
     const char* why;
     std::string text;
@@ -67,6 +93,7 @@ TEST(QRGeneratorTest, TheSmallestSymbolThatHoldsTheTextIsChosen) {
         EXPECT_EQ(picture.Width(), (c.modules + 8) * kModule);
         EXPECT_EQ(picture.Height(), picture.Width());
         EXPECT_EQ(ModulesPerSide(picture), c.modules);
+        EXPECT_EQ(Scan(picture), c.text);
     }
 }
 
@@ -107,6 +134,20 @@ TEST(QRGeneratorTest, GivenColoursPaintTheDarkAndLightModules) {
     EXPECT_EQ(picture.At(0, 0), light);
     EXPECT_TRUE(IsFinder(picture, 0, 0, dark));
     EXPECT_EQ(Module(picture, 7, 0), light) << "the separator beside the finder";
+}
+
+TEST(QRGeneratorTest, EveryLevelAndColourPairScansBackToTheText) {
+    const Engine::Color navy(0, 0, 0.5f, 1);
+    const Engine::Color clear(1, 1, 1, 0);
+    const std::string texts[] = {"https://example.com/find-password?user=42&lang=zh", "0123456789",
+                                 "BALL SORT 2026", "玩家 名字 ✓"};
+    for (const std::string& text : texts) {
+        for (int level = 0; level <= 3; ++level) {
+            SCOPED_TRACE(text + " at level " + std::to_string(level));
+            EXPECT_EQ(Scan(QRGenerator::EncodeString(text, navy, clear, level)), text);
+        }
+    }
+    EXPECT_EQ(Scan(QRGenerator::EncodeString(std::string(300, 'q'))), std::string(300, 'q'));
 }
 
 TEST(QRGeneratorTest, UnusableInputIsRefused) {

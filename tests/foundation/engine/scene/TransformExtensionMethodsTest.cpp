@@ -5,9 +5,13 @@
 
 #include <string>
 
+#include "engine/application/Screen.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/engine/scene/NavmeshAgentExtension.h"
 #include "foundation/engine/scene/SceneObjectExtension.h"
+#include "tests/engine/ui/support/UiStage.h"
 
 namespace TransformExtensionMethods {
 namespace {
@@ -164,6 +168,39 @@ TEST_F(TransformExtensionsTest, GetOrAddComponentAddsOnlyWhenMissing) {
     Marker& added = SceneObjectExtension::GetOrAddComponent<Marker>(*node);
     EXPECT_EQ(&SceneObjectExtension::GetOrAddComponent<Marker>(*node), &added);
     EXPECT_EQ(node->ComponentCount(), 1);
+}
+
+// The surface is half the window's size each way, so canvas pixels and window pixels differ, and
+// canvas y runs down while screen y runs up.
+TEST(ScreenPosTest, TheNodesOriginInWindowPixelsFromTheBottomLeft) {
+    EngineTest::UiStage stage;
+    Engine::Screen::SetSize(1080, 1920);
+    Engine::Canvas* canvas = EngineTest::UiStage::RootCanvas("Canvas");
+    Node* marker = EngineTest::UiStage::Panel(canvas->GetNode(), "Marker", {135, 240, 10, 10});
+    Node* loose = Node::Create("Loose", nullptr);
+    stage.world.Step(0.01f);
+
+    const auto rate = ScreenPosRate(*marker);
+    ASSERT_TRUE(rate.has_value());
+    EXPECT_FLOAT_EQ(rate->x, 0.25f);
+    EXPECT_FLOAT_EQ(rate->y, 0.75f);
+    const auto pixels = ScreenPos(*marker);
+    ASSERT_TRUE(pixels.has_value());
+    EXPECT_FLOAT_EQ(pixels->x, 270);
+    EXPECT_FLOAT_EQ(pixels->y, 1440);
+    EXPECT_FALSE(ScreenPos(*loose).has_value()) << "no canvas draws it";
+    Engine::Screen::SetSize(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight);
+}
+
+TEST(NavmeshAgentExtensionTest, ArrivedWithinTheStoppingDistanceAndHalfAUnit) {
+    struct Walker {
+        float remainingDistance;
+        float stoppingDistance;
+    };
+    static_assert(NavmeshAgentExtension::IsArrive(Walker{1.5f, 1.0f}));
+    static_assert(NavmeshAgentExtension::IsArrive(Walker{0.0f, 0.0f}));
+    static_assert(!NavmeshAgentExtension::IsArrive(Walker{1.51f, 1.0f}));
+    static_assert(!NavmeshAgentExtension::IsArrive(Walker{0.6f, 0.0f}));
 }
 
 }  // namespace

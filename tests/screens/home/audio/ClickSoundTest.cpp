@@ -56,7 +56,9 @@ TEST_F(ClickSoundTest, TheClickPlaysAtTheEffectVolumeAndNotAtAllWhenItIsOff) {
         const std::size_t before = Audio().EffectsPlayed();
         TapOnTop("Content/BtnVibrate");
         EXPECT_EQ(Audio().EffectsPlayed(), before + (volume > 0 ? 1 : 0)) << "volume " << volume;
-        if (volume > 0) EXPECT_FLOAT_EQ(Audio().LastEffectVolume(), volume);
+        if (volume > 0) {
+            EXPECT_FLOAT_EQ(Audio().LastEffectVolume(), volume);
+        }
     }
 }
 

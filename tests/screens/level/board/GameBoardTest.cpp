@@ -53,14 +53,14 @@ protected:
 
     // Makes `position` level `level`'s record, with `bottleCount` bottles in all.
     void PutLevel(int level, const Position& position, int bottleCount) const {
-        auto data = std::make_shared<Game::LevelData>();
-        data->ID = data->Level = level;
-        data->BottleCount = bottleCount;
+        auto record = std::make_shared<Game::LevelData>();
+        record->ID = record->Level = level;
+        record->BottleCount = bottleCount;
         for (const auto& codes : position)
-            data->InfoList.push_back({codes, static_cast<int>(codes.size())});
-        data->count = static_cast<int>(position.size());
-        data->EmptyBottleCount = bottleCount - data->count;
-        Levels().dicLevelDatas[level] = data;
+            record->InfoList.push_back({codes, static_cast<int>(codes.size())});
+        record->count = static_cast<int>(position.size());
+        record->EmptyBottleCount = bottleCount - record->count;
+        Levels().dicLevelDatas[level] = record;
     }
 
     // Opens the level screen on `level` (a test board unless told otherwise) and lets it settle.
@@ -187,10 +187,14 @@ TEST_P(PropButtonTest, TapFollowsTheUnlockLevelAndTheCount) {
     Advance(1.5);
     EXPECT_EQ((Purse().*count)(), c.countAfter);
     EXPECT_EQ(Stacks() != before, c.acted);
-    if (*c.tip) EXPECT_NE(LastTip().find(c.tip), std::string::npos) << "tip: " << LastTip();
+    if (*c.tip) {
+        EXPECT_NE(LastTip().find(c.tip), std::string::npos) << "tip: " << LastTip();
+    }
     const auto* offer = Top<UI::BuyPropDialog>();
     EXPECT_EQ(offer != nullptr, c.offered);
-    if (offer) EXPECT_EQ(offer->type, GameClient::PropItemType::Prop_Revoke);
+    if (offer) {
+        EXPECT_EQ(offer->type, GameClient::PropItemType::Prop_Revoke);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,8 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
         PropCase{"auto-finish free on level 9", PropKind::AutoFinish, 9, 0, false, 0, true, ""},
         PropCase{"auto-finish charged above level 9", PropKind::AutoFinish, 10, 3, false, 2, true,
                  ""}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& test) {
+        std::string name = test.param.what;
         for (char& ch : name)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;

@@ -115,7 +115,9 @@ TEST_F(GamePauseDialogTest, CoinsForAVideoOnlyOnceTheCoolDownHasRunOut) {
         Advance(0.1);
         EXPECT_EQ(Game().PlayerGold(), gold + c.coins);
         EXPECT_EQ(tips, std::vector<std::string>{c.tip});
-        if (c.coins > 0) EXPECT_NEAR(Game().AdsColdTime, 120, 1);
+        if (c.coins > 0) {
+            EXPECT_NEAR(Game().AdsColdTime, 120, 1);
+        }
         EXPECT_EQ(dialog.ColdTime->GetText(), SUtility::Kit_NumToTime(Game().AdsColdTime));
         Menu().Back(false);
     }

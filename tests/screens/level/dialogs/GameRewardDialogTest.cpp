@@ -54,10 +54,13 @@ TEST_F(GameRewardDialogTest, EachKindShowsItsOwnViewOnItsBackground) {
         for (const auto& [name, view] : views) {
             const bool expected = std::string(name) == c.background || std::string(name) == c.view;
             EXPECT_EQ(view->ActiveSelf(), expected) << name;
-            if (expected && !c.sprites.empty() && std::string(name) == c.view)
+            if (expected && !c.sprites.empty() && std::string(name) == c.view) {
                 EXPECT_EQ(SpritesUnder(*view), c.sprites);
+            }
         }
-        if (c.item.type == UnlockType::Coin) EXPECT_EQ(dialog.coinText->GetText(), "57");
+        if (c.item.type == UnlockType::Coin) {
+            EXPECT_EQ(dialog.coinText->GetText(), "57");
+        }
         Menu().Back(false);
     }
 }

@@ -129,6 +129,8 @@ TEST_F(GameWinDialogTest, AChestVideoNotWatchedEmptiesTheBarAndGivesNothing) {
         EXPECT_EQ(Game().ProGressBarNum(), 0);
         EXPECT_EQ(dialog.progressBar->GetText(), "0%");
         EXPECT_FALSE(dialog.IsFull);
+        Step();
+        EXPECT_FALSE(dialog.ImgBox->Interactable()) << "the spent chest still starts videos";
         Menu().Back(false);
     }
 }

@@ -12,6 +12,7 @@
 #include "game/manager/GameManager.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/level/dialogs/GameWinDialog.h"
+#include "screens/level/offers/AddBottleDialog.h"
 #include "tests/screens/support/ScreenFixture.h"
 
 namespace TestSupport {
@@ -36,12 +37,12 @@ protected:
     // Plays `level` on the level screen as a board one move from solved: a bottle of three red
     // balls and one red ball.
     void PlayAlmostSolved(int level) {
-        auto data = std::make_shared<Game::LevelData>();
-        data->ID = data->Level = level;
-        data->BottleCount = 2;
-        data->InfoList = {{{1, 1, 1}, 3}, {{1}, 1}};
-        data->count = 2;
-        Levels().dicLevelDatas[level] = data;
+        auto record = std::make_shared<Game::LevelData>();
+        record->ID = record->Level = level;
+        record->BottleCount = 2;
+        record->InfoList = {{{1, 1, 1}, 3}, {{1}, 1}};
+        record->count = 2;
+        Levels().dicLevelDatas[level] = record;
         if (Levels().UnlockedLevel() < level) Levels().SetUnlockedLevel(level);
         Levels().SetNowLevel(level);
         // A level screen already open builds the new board in place, as a restart does.
@@ -50,6 +51,9 @@ protected:
         else
             ASSERT_NE(UI::GameBoard::Show(), nullptr);
         Advance(0.2);
+        // The player declines the extra bottle offered before play, as they must to reach the
+        // bottles; the win dialog opens only over the level screen.
+        if (Top<UI::AddBottleDialog>()) Menu().Back(false);
     }
     // Makes the winning move with `timeLeft` on the clock and waits for the win dialog.
     void Win(float timeLeft) {

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, BottleForCoins,
                                            CoinCase{"BeforePlayShort", false, 149, false},
                                            CoinCase{"DuringPlayExact", true, 150, true},
                                            CoinCase{"DuringPlayShort", true, 149, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Once a bottle was taken in this level, no button of either offer adds or charges anything; the
 // offer before play still closes.
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TakenCase{"DuringPlayVideo", false, true, "Content/adsBtn"},
                       TakenCase{"BeforePlayCoins", true, false, "Content/BtnBuyBottle"},
                       TakenCase{"BeforePlayVideo", true, true, "Content/BtnAddBottle"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BottleOffers, TwoVideosBeforeTheFirstAnswerStillAddOneBottle) {
     OpenLevel();
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, BottleForVideo,
                                            VideoCase{"Cancelled", Outcome::Cancel, false},
                                            VideoCase{"Failed", Outcome::Fail, false},
                                            VideoCase{"NeverAnswered", Outcome::Never, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BottleOffers, VideoButtonOnlyWhenAVideoIsReady) {
     OpenLevel();
@@ -234,11 +234,11 @@ INSTANTIATE_TEST_SUITE_P(Offers, BeforePlayChoice,
                          ::testing::Values(ChoiceCase{"VideoAndFreeBottle", true, 2, true},
                                            ChoiceCase{"NoVideo", false, 2, false},
                                            ChoiceCase{"NoFreeBottle", true, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(BottleOffers, FreeBottleIsSpentBeforeTheVideoAndKeptOnlyWhenWatched) {
+TEST_F(BottleOffers, FreeBottleIsSpentOnlyWhenItsVideoPays) {
     OpenLevel();
-    for (const Outcome outcome : {Outcome::Cancel, Outcome::Succeed}) {
+    for (const Outcome outcome : {Outcome::Cancel, Outcome::Fail, Outcome::Succeed}) {
         SCOPED_TRACE(std::string(Host::OutcomeName(outcome)));
         host->Settings().video = outcome;
         board->isGet = false;
@@ -246,12 +246,11 @@ TEST_F(BottleOffers, FreeBottleIsSpentBeforeTheVideoAndKeptOnlyWhenWatched) {
         const int before = Bottles();
         OpenAddBottle();
         TapOnTop("Content/BtnAddBottle");
-        EXPECT_EQ(Purse().FreeCellNums(), free - 1) << "spent at the tap";
         EXPECT_EQ(TopScreen()->GetComponent<AddBottleDialog>(), nullptr)
             << "closed before the video";
         AnswerVideo();
         const bool watched = outcome == Outcome::Succeed;
-        EXPECT_EQ(Purse().FreeCellNums(), free - 1) << "not given back";
+        EXPECT_EQ(Purse().FreeCellNums(), free - (watched ? 1 : 0));
         EXPECT_EQ(Bottles(), before + (watched ? 1 : 0));
         EXPECT_EQ(board->isGet, watched);
     }

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PriceCase{"ThreeShuffles", PropItemType::Prop_Trans, 3, 240, 240, true},
                       PriceCase{"ThreeShufflesShort", PropItemType::Prop_Trans, 3, 239, 240, false},
                       PriceCase{"TwoAutoFinishes", PropItemType::Prop_Magic, 2, 1000, 240, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PropOffer, CountStaysAtLeastOneAndIsKeptBetweenShowings) {
     Purse().SetPlayerGold(0);
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, PropForVideo,
                          ::testing::Values(VideoCase{"Watched", Host::Outcome::Succeed, true},
                                            VideoCase{"Cancelled", Host::Outcome::Cancel, false},
                                            VideoCase{"Failed", Host::Outcome::Fail, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PropOffer, NoVideoReadyGrantsNothing) {
     host->Settings().videoReady = false;

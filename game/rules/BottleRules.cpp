@@ -1,0 +1,15 @@
+#include "game/rules/BottleRules.h"
+
+namespace Game::Rules {
+
+BottleShape BottleShape::Of(std::span<const int> colours) {
+    BottleShape shape;
+    shape.count = static_cast<int>(colours.size());
+    if (colours.empty()) return shape;
+    shape.top = colours.back();
+    shape.uniform = shape.top != kNoColour &&
+                    std::ranges::all_of(colours, [&](int colour) { return colour == shape.top; });
+    return shape;
+}
+
+}  // namespace Game::Rules
