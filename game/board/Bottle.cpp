@@ -213,9 +213,10 @@ void Bottle::Celebrate() {
     GameManager::PlaySfx("GameWin");
     isPlayerFX = true;
     if (manager) Notify(manager->Link.Level.ResetIdleHint);
+    // Beside the bottle in its row, so it is on the board's canvas and drawn over the bottles.
     CallAfter(EFFECT_DELAY_SECONDS, [this] {
         if (EffectManager* effects = EffectManager::Ins())
-            effects->PlayEffect("Effect_GameWin", GetNode()->WorldPosition(), nullptr);
+            effects->PlayEffect("Effect_GameWin", GetNode()->LocalPosition(), GetNode()->Parent());
     });
     if (auto* game = Modules::Game()) game->AddBankMoney();
     if (GameManager::IsVibrate())

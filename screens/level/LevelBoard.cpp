@@ -8,6 +8,7 @@
 #include "client/Utility.h"
 #include "client/modules/LevelModule.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "screens/common/ScreenWidgets.h"
 #include "screens/level/LevelItem.h"
 #include "ui_framework/scroll/ScrollTypes.h"
 
@@ -16,6 +17,7 @@ namespace UI {
 KUI::UIGroupRef LevelBoard::Show(KUI::UIMod& stack) { return stack.Cover({"UI/LevelBoard"}); }
 
 void LevelBoard::OnCreated() {
+    ScreenWidgets::Localize(txtTitle, "LevelBoard_Title");
     if (!btnBack) return;
     btnBack->onClick.AddListener([this] { GoBack(); });
 }
@@ -45,6 +47,7 @@ void LevelBoard::Register() {
         LevelItem::Register();
         Engine::TypeRegistry::Register<LevelBoard>("LevelBoard")
             .Field("btnBack", &LevelBoard::btnBack)
+            .Field("txtTitle", &LevelBoard::txtTitle)
             .Field("scrollerLevel", &LevelBoard::scrollerLevel);
         return true;
     }();

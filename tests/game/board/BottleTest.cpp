@@ -101,11 +101,14 @@ TEST_F(BottleTest, CompletingABottleCelebratesOnceWithSoundCoinsVibrationEffectA
     Step(18, 1.0f / 60);
     EXPECT_GT(Levels().LeftOverTime, 89);
     EXPECT_LE(Levels().LeftOverTime, GameClient::LevelModule::LEVEL_TIME);
-    // The effect appears 0.3 s after the completion and goes back to its pool a second later.
-    Engine::Node* effects = EffectManager::Ins()->GetPool()->GetNode();
-    auto activeEffects = [effects] {
+    // The effect appears beside the bottle 0.3 s after the completion and goes back to its pool
+    // a second later.
+    const Engine::Node* row = done.GetNode()->Parent();
+    ASSERT_NE(row, nullptr);
+    auto activeEffects = [row] {
         int active = 0;
-        for (const Engine::Node* child : effects->Children()) active += child->ActiveSelf();
+        for (const Engine::Node* child : row->Children())
+            active += child->ActiveSelf() && child->Name().starts_with("Effect_GameWin");
         return active;
     };
     EXPECT_EQ(activeEffects(), 1);

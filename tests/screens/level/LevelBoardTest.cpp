@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/Client.h"
+#include "client/localization/LocalizedUtil.h"
 #include "client/modules/LevelModule.h"
 #include "engine/reflection/EngineTypes.h"
 #include "engine/ui/Atlas.h"
@@ -202,6 +203,14 @@ TEST_F(LevelBoardTest, ATapPlaysAReachableLevelAndALockedOneIsIgnored) {
             << "the list closes only when a level starts";
         if (!tap.plays) menu->Back(false);
     }
+}
+
+TEST_F(LevelBoardTest, TheRibbonNamesTheList) {
+    UI::LevelBoard* board = Open();
+    ASSERT_TRUE(board->txtTitle);
+    EXPECT_FALSE(board->txtTitle->GetText().empty());
+    EXPECT_EQ(board->txtTitle->GetText(),
+              KPlugin::Localization::LocalizedUtil::T("LevelBoard_Title"));
 }
 
 TEST_F(LevelBoardTest, TheBackButtonClosesTheList) {

@@ -12,6 +12,7 @@
 #include "client/modules/LevelModule.h"
 #include "client/modules/PlayerModule.h"
 #include "engine/core/Random.h"
+#include "engine/ui/CanvasSpace.h"
 #include "game/board/Ball.h"
 #include "game/board/Bottle.h"
 #include "game/manager/GameManager.h"
@@ -342,6 +343,22 @@ TEST_F(GameBoardTest, MovesAndACompletedBottleSoundOnTheEffectChannel) {
     EXPECT_GE(Audio().EffectsPlayed(), before + 3)
         << "the lift, the flight and the completed bottle";
     EXPECT_EQ(Audio().PathOf(Audio().LastEffect()).stem(), "GameWin");
+}
+
+TEST_F(GameBoardTest, ACompletedBottleShowsItsCelebrationOnTheBoard) {
+    Play(5, {{1, 3, 1}, {2, 2, 2}, {3, 1, 2}, {3, 1, 3}}, 6);
+    Tap(*BottleAt(3).GetNode());
+    Tap(*BottleAt(2).GetNode());
+    const Engine::Node* row = BottleAt(2).GetNode()->Parent();
+    const Engine::Node* shown = nullptr;
+    for (int frame = 0; frame < 120 && !shown; ++frame) {
+        for (const Engine::Node* child : row->Children())
+            if (child->ActiveInHierarchy() && child->Name().starts_with("Effect_GameWin"))
+                shown = child;
+        if (!shown) Step();
+    }
+    ASSERT_NE(shown, nullptr) << "no celebration beside the completed bottle";
+    EXPECT_NE(Engine::FindRootCanvas(*shown), nullptr) << "outside every canvas, nothing draws it";
 }
 
 // --- board scale --------------------------------------------------------------------------------
