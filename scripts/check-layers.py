@@ -30,6 +30,8 @@ AREA_LAYERS = {
     "json": "foundation",
     "levels": "tools",
     "rendering": "engine/sdl",
+    "settings": "foundation/engine",
+    "support": "engine",
     "ui": "engine/sdl",
 }
 

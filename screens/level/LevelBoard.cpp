@@ -17,7 +17,6 @@ namespace UI {
 KUI::UIGroupRef LevelBoard::Show(KUI::UIMod& stack) { return stack.Cover({"UI/LevelBoard"}); }
 
 void LevelBoard::OnCreated() {
-    ScreenWidgets::Localize(txtTitle, "LevelBoard_Title");
     if (!btnBack) return;
     btnBack->onClick.AddListener([this] { GoBack(); });
 }

@@ -117,7 +117,7 @@ TEST(Ref, AnEmptyHandleUsedThrowsNamingTheTypeAndTheObject) {
 
     EXPECT_THAT(
         ErrorOfUsing(destroyed),
-        testing::AllOf(testing::HasSubstr("Ref<(anonymous namespace)::Marker>"),
+        testing::AllOf(testing::HasSubstr("Ref<Marker>"),
                        testing::HasSubstr("on \"Shelf\""), testing::HasSubstr("was destroyed")));
     EXPECT_THROW(destroyed->Enabled(), std::logic_error);
     world.Step(0.01f);
@@ -138,8 +138,8 @@ TEST(Ref, AStaleHandleInAFrameCallbackIsALogLineAndTheFrameGoesOn) {
     world.Step(0.01f);
     world.Step(0.01f);
 
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Update of (anonymous namespace)::Reader"));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "used after (anonymous namespace)::Marker"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Update of Reader"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "used after Marker"));
     EXPECT_FALSE(reader->IsDestroyed());
 }
 
@@ -148,7 +148,7 @@ TEST(Ref, AMissingRequiredInstanceIsLogged) {
     Marker* none = nullptr;
     EXPECT_EQ(Engine::RequireInstance(none, "Shelf.Tap"), nullptr);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
-                             "Shelf.Tap: there is no (anonymous namespace)::Marker"));
+                             "Shelf.Tap: there is no Marker"));
 
     Engine::World world;
     Marker* present = Node::Create("Shelf")->AddComponent<Marker>();

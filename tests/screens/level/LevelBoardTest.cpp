@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/Client.h"
+#include "client/ClientTypes.h"
 #include "client/localization/LocalizedUtil.h"
 #include "client/modules/LevelModule.h"
 #include "engine/reflection/EngineTypes.h"
@@ -62,6 +63,8 @@ protected:
         static const bool registered = [] {
             Engine::RegisterEngineTypes();
             Engine::RegisterUiTypes();
+            // The ribbon's caption comes from its template.
+            GameClient::RegisterClientTypes();
             UI::LevelBoard::Register();
             return true;
         }();
