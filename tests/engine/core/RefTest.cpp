@@ -115,10 +115,9 @@ TEST(Ref, AnEmptyHandleUsedThrowsNamingTheTypeAndTheObject) {
     Ref<Marker> destroyed = shelf->AddComponent<Marker>();
     Engine::Destroy(shelf);
 
-    EXPECT_THAT(
-        ErrorOfUsing(destroyed),
-        testing::AllOf(testing::HasSubstr("Ref<Marker>"),
-                       testing::HasSubstr("on \"Shelf\""), testing::HasSubstr("was destroyed")));
+    EXPECT_THAT(ErrorOfUsing(destroyed), testing::AllOf(testing::HasSubstr("Ref<Marker>"),
+                                                        testing::HasSubstr("on \"Shelf\""),
+                                                        testing::HasSubstr("was destroyed")));
     EXPECT_THROW(destroyed->Enabled(), std::logic_error);
     world.Step(0.01f);
     EXPECT_THAT(ErrorOfUsing(destroyed), testing::HasSubstr("on \"Shelf\""))
@@ -147,8 +146,7 @@ TEST(Ref, AMissingRequiredInstanceIsLogged) {
     Engine::LogRecorder log;
     Marker* none = nullptr;
     EXPECT_EQ(Engine::RequireInstance(none, "Shelf.Tap"), nullptr);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
-                             "Shelf.Tap: there is no Marker"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Shelf.Tap: there is no Marker"));
 
     Engine::World world;
     Marker* present = Node::Create("Shelf")->AddComponent<Marker>();
