@@ -48,7 +48,8 @@ public:
     // Forgets the last frame's drawing (the console is hidden).
     void Clear() { list_.Clear(); }
 
-    // Draws the last ended frame; the font atlas is uploaded to `renderer` on first use.
+    // Draws the last ended frame; the font atlas is uploaded to `renderer` on first use, and freed
+    // there when the layer goes, so the renderer must outlive the layer.
     void Submit(Engine::Renderer& renderer);
     const Engine::DrawList& LastFrame() const { return list_; }
 

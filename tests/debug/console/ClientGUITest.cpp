@@ -127,13 +127,13 @@ TEST_F(Console, TheMenuBarLiesAlongTheBottomOfWhatIsVisible) {
 }
 
 TEST_F(Console, AGuiPassDrawsTheOpenWindowsAndNothingOnceHidden) {
+    Engine::HeadlessRenderer renderer;  // outlives the layer, which frees its font texture there
     Debug::ImGuiLayer layer(Engine::FindFonts(), "关卡");
     console->SetLayer(&layer);
     console->ShowWindow(a, false);
     world.Step(1.0f / 60);
     EXPECT_EQ(a.drawn, 1);
     EXPECT_GT(layer.LastFrame().TriangleCount(), 2u) << "backdrop, frame, title";
-    Engine::HeadlessRenderer renderer;
     renderer.BeginFrame({});
     layer.Submit(renderer);
     EXPECT_EQ(renderer.Stats().drawLists, 1u);

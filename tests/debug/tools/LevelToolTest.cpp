@@ -69,6 +69,7 @@ TEST_F(LevelTool, WithNoLevelOpenTheJumpIsRefusedWithALogLine) {
 }
 
 TEST_F(LevelTool, F12OpensTheMenuOverTheGameAndClosesIt) {
+    Engine::HeadlessRenderer renderer;  // outlives the tools, whose font texture it holds
     Debug::DebugTools tools(*world, Engine::FindFonts(), {540, 960});
     Step();
     ASSERT_NE(tools.Menu(), nullptr);
@@ -78,7 +79,6 @@ TEST_F(LevelTool, F12OpensTheMenuOverTheGameAndClosesIt) {
     EXPECT_TRUE(tools.Filter(Engine::KeyEvent{Engine::Key::F12, false}));
     Step();
     ASSERT_TRUE(tools.Console()->IsWindowOpen(*tools.Menu()));
-    Engine::HeadlessRenderer renderer;
     renderer.BeginFrame({});
     tools.Paint(renderer);
     EXPECT_GT(renderer.Stats().triangles, 2u);
