@@ -8,7 +8,6 @@
 #include "client/Utility.h"
 #include "client/modules/LevelModule.h"
 #include "engine/reflection/TypeRegistry.h"
-#include "screens/common/ScreenWidgets.h"
 #include "screens/level/LevelItem.h"
 #include "ui_framework/scroll/ScrollTypes.h"
 
@@ -46,7 +45,6 @@ void LevelBoard::Register() {
         LevelItem::Register();
         Engine::TypeRegistry::Register<LevelBoard>("LevelBoard")
             .Field("btnBack", &LevelBoard::btnBack)
-            .Field("txtTitle", &LevelBoard::txtTitle)
             .Field("scrollerLevel", &LevelBoard::scrollerLevel);
         return true;
     }();

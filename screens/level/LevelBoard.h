@@ -4,7 +4,6 @@
 // the level the player is on.
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "ui_framework/scroll/SimpleScroller.h"
 #include "ui_framework/stack/BackKey.h"
 #include "ui_framework/stack/UIBehaviour.h"
@@ -16,8 +15,6 @@ class LevelBoard : public KUI::UIBehaviour, public KUI::IBackKeyHandler {
 public:
     Engine::Ref<Engine::Button> btnBack;
     Engine::Ref<SimpleScroller> scrollerLevel;
-    // The ribbon's caption, localized once.
-    Engine::Ref<Engine::Text> txtTitle;
 
     // Covers `stack` with "UI/LevelBoard"; null (logged) when the template is missing.
     static KUI::UIGroupRef Show(KUI::UIMod& stack);

@@ -63,7 +63,7 @@ protected:
         static const bool registered = [] {
             Engine::RegisterEngineTypes();
             Engine::RegisterUiTypes();
-            // The ribbon's caption comes from its template.
+            // The ribbon's caption is set by a client text helper.
             GameClient::RegisterClientTypes();
             UI::LevelBoard::Register();
             return true;
@@ -210,10 +210,12 @@ TEST_F(LevelBoardTest, ATapPlaysAReachableLevelAndALockedOneIsIgnored) {
 
 TEST_F(LevelBoardTest, TheRibbonNamesTheList) {
     UI::LevelBoard* board = Open();
-    ASSERT_TRUE(board->txtTitle);
-    EXPECT_FALSE(board->txtTitle->GetText().empty());
-    EXPECT_EQ(board->txtTitle->GetText(),
-              KPlugin::Localization::LocalizedUtil::T("LevelBoard_Title"));
+    const Engine::Node* title = board->GetNode()->Find("Title/TxtTitle");
+    ASSERT_NE(title, nullptr);
+    const auto* text = title->GetComponent<Engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->GetText().empty());
+    EXPECT_EQ(text->GetText(), KPlugin::Localization::LocalizedUtil::T("LevelBoard_Title"));
 }
 
 TEST_F(LevelBoardTest, TheBackButtonClosesTheList) {
