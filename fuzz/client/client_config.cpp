@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/ClientConfig.h"
+#include "engine/core/World.h"
 #include "foundation/json/JToken.h"
 #include "foundation/security/DESUtil.h"
 #include "fuzz/support/FuzzCheck.h"
@@ -35,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string document(FuzzSupport::Text(data + 1, size - 1));
     const bool enciphered = data[0] % 2 == 0;
+    // The resource lookup these files are read through lives in a world.
+    Engine::World world;
     TestSupport::ScopedDataFolder keys;
     TestSupport::ScopedContentFolder content;
     content.Write("ClientConfig.txt",

@@ -11,6 +11,7 @@
 #include "client/localization/LocalizedDict.h"
 #include "client/localization/LocalizedUtil.h"
 #include "client/localization/TextScan.h"
+#include "engine/core/World.h"
 #include "foundation/json/JObject.h"
 #include "foundation/json/JsonException.h"
 #include "fuzz/support/FuzzCheck.h"
@@ -33,6 +34,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(FuzzSupport::Text(data, size));
+    // The resource lookup these files are read through lives in a world.
+    Engine::World world;
     TestSupport::ScopedContentFolder content;
     content.Write("en/" + std::string(LString::Load_ScriptText) + ".json", text);
     LocalizedDict& dictionary = LocalizedDict::Ins();

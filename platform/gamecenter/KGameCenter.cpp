@@ -40,9 +40,11 @@ State& S() {
 void CallConfigHandlers() {
     // A copy: a handler may register or remove handlers.
     const auto handlers = S().configHandlers;
-    for (const auto& [token, handler] : handlers)
-        Engine::SafeCall([&] { handler(S().config); },
+    for (const auto& entry : handlers) {
+        const auto& handler = entry.second;
+        Engine::SafeCall([&handler] { handler(S().config); },
                          [] { return std::string("[KGameCenter] configuration handler"); });
+    }
 }
 
 void ReadStoredValues(std::int64_t now) {
