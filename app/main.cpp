@@ -12,13 +12,13 @@ int main(int argc, char** argv) {
     switch (commandLine.action) {
         case App::CommandLine::Action::Help:
             std::cout << App::HelpText();
-            return App::kExitOk;
+            return App::EXIT_OK;
         case App::CommandLine::Action::Version:
             std::cout << App::VersionText();
-            return App::kExitOk;
+            return App::EXIT_OK;
         case App::CommandLine::Action::Mistake:
             std::cerr << "ballsort: " << commandLine.mistake << "\n";
-            return App::kExitUsage;
+            return App::EXIT_USAGE;
         case App::CommandLine::Action::Run:
             break;
     }

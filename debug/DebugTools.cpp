@@ -10,7 +10,7 @@
 namespace Debug {
 namespace {
 
-constexpr Engine::Point kPortraitDesign{400, 600};
+constexpr Engine::Point PORTRAIT_DESIGN{400, 600};
 
 }  // namespace
 
@@ -22,9 +22,9 @@ DebugTools::DebugTools(Engine::World& world, const std::vector<std::filesystem::
     console->AdjustScreen(static_cast<float>(canvas.width), static_cast<float>(canvas.height));
     if (canvas.height > canvas.width) {
         console->ScreenMode = ScreenFixMode::FixedWidth;
-        console->ChangeDesignResolution(kPortraitDesign);
+        console->ChangeDesignResolution(PORTRAIT_DESIGN);
     }
-    layer_ = std::make_unique<ImGuiLayer>(fonts, ToolTexts::kAllGlyphs, console->Fit().scale);
+    layer_ = std::make_unique<ImGuiLayer>(fonts, ToolTexts::ALL_GLYPHS, console->Fit().scale);
     console->SetLayer(layer_.get());
     // Nothing is open until the menu is asked for.
     console->ShowGUI = false;

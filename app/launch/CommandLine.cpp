@@ -11,7 +11,7 @@ namespace {
 
 using KPlugin::Localization::LanguageEnum;
 
-constexpr int kMaximumWindowSide = 16384;
+constexpr int MAXIMUM_WINDOW_SIDE = 16384;
 
 // Thrown inside the parser only; turned into a mistake at its end.
 struct Mistake {
@@ -32,12 +32,12 @@ std::pair<int, int> WindowSize(std::string_view text) {
     if (x != std::string_view::npos) {
         const auto width = WholeNumber<int>(text.substr(0, x));
         const auto height = WholeNumber<int>(text.substr(x + 1));
-        if (width && height && *width > 0 && *height > 0 && *width <= kMaximumWindowSide &&
-            *height <= kMaximumWindowSide)
+        if (width && height && *width > 0 && *height > 0 && *width <= MAXIMUM_WINDOW_SIDE &&
+            *height <= MAXIMUM_WINDOW_SIDE)
             return {*width, *height};
     }
     throw Mistake{"--window wants WIDTHxHEIGHT in pixels, each 1 to " +
-                  std::to_string(kMaximumWindowSide) + ", such as 540x960; got \"" +
+                  std::to_string(MAXIMUM_WINDOW_SIDE) + ", such as 540x960; got \"" +
                   std::string(text) + "\""};
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr double kFallbackFrameSeconds = 1.0 / 60.0;
+constexpr double FALLBACK_FRAME_SECONDS = 1.0 / 60.0;
 
 }  // namespace
 
@@ -76,7 +76,7 @@ bool FrameLoop::QuitDue() const {
 
 double FrameLoop::FrameSeconds() {
     const double target = world_.Time().TargetFrameSeconds();
-    const double fixed = target > 0 ? target : kFallbackFrameSeconds;
+    const double fixed = target > 0 ? target : FALLBACK_FRAME_SECONDS;
     if (!display_.RealTime()) return fixed;
     const SteadyClock::time_point now = SteadyClock::now();
     const double measured =

@@ -6,7 +6,7 @@ namespace App {
 namespace {
 
 // Behind everything, and in the bars around a letterboxed canvas: the style's dusk.
-constexpr Engine::Color32 kBackground{0x1E, 0x18, 0x38, 0xFF};
+constexpr Engine::Color32 BACKGROUND{0x1E, 0x18, 0x38, 0xFF};
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void FramePainter::SaveScreenshot(const Engine::World& world, const std::filesys
 }
 
 void FramePainter::Draw(const Engine::World& world) {
-    renderer_.BeginFrame(kBackground);
+    renderer_.BeginFrame(BACKGROUND);
     renderer_.Submit(ui_.Build(world));
     if (overlay_) overlay_(renderer_);
 }

@@ -42,7 +42,7 @@ int Play(const Options& options, std::optional<std::vector<Script::Step>> steps)
         options.headless ? std::make_unique<Engine::NullAudio>() : Engine::OpenAudio();
     AttachBackends(*display, *audio);
 
-    int exitCode = kExitOk;
+    int exitCode = EXIT_OK;
     {
         Engine::World world;
         Engine::ServiceHooks hooks(world);
@@ -67,14 +67,14 @@ int Play(const Options& options, std::optional<std::vector<Script::Step>> steps)
         if (scenario && scenario->Failed()) {
             std::cerr << "ballsort: script " << options.script->string() << ": "
                       << scenario->Failure() << "\n";
-            exitCode = kExitFailed;
+            exitCode = EXIT_FAILED;
         }
         if (options.screenshot) {
             try {
                 painter.SaveScreenshot(world, *options.screenshot);
             } catch (const std::exception& e) {
                 std::cerr << "ballsort: no screenshot: " << e.what() << "\n";
-                exitCode = kExitFailed;
+                exitCode = EXIT_FAILED;
             }
         }
         NotifyQuit();
@@ -95,10 +95,10 @@ int RunGame(const Options& options) {
         } catch (const Script::ScenarioError& e) {
             std::cerr << "ballsort: script " << options.script->string() << ": " << e.what()
                       << "\n";
-            return kExitFailed;
+            return EXIT_FAILED;
         } catch (const std::exception& e) {
             std::cerr << "ballsort: cannot read the script: " << e.what() << "\n";
-            return kExitUsage;
+            return EXIT_USAGE;
         }
     }
     try {
@@ -113,7 +113,7 @@ int RunGame(const Options& options) {
     } catch (const std::exception& e) {
         std::cerr << "ballsort: " << e.what() << "\n";
         ShutDown();
-        return kExitFailed;
+        return EXIT_FAILED;
     }
 }
 

@@ -5,11 +5,11 @@
 namespace App {
 
 enum ExitCode : int {
-    kExitOk = 0,
+    EXIT_OK = 0,
     // A script step failed, or the game could not start.
-    kExitFailed = 1,
+    EXIT_FAILED = 1,
     // A mistake on the command line, or a script file that cannot be read.
-    kExitUsage = 2,
+    EXIT_USAGE = 2,
 };
 
 // Messages for the person at the terminal go to standard error; dumps without a file to

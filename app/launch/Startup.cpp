@@ -37,9 +37,9 @@ namespace {
 using KPlugin::Localization::LanguageEnum;
 
 // Where the screens' sprites are packed (docs/architecture/art.md).
-constexpr std::string_view kSpriteAtlas = "UI";
+constexpr std::string_view SPRITE_ATLAS = "UI";
 // Its launcher picks the language, loads the dictionaries and starts the client.
-constexpr std::string_view kFirstScene = "Menu";
+constexpr std::string_view FIRST_SCENE = "Menu";
 
 Engine::SystemLanguage DesktopLanguageFor(LanguageEnum language) {
     switch (language) {
@@ -89,7 +89,7 @@ void InstallKeyAssets() { KPlugin::Update::UResources::InstallKeyAssetResolver()
 void InstallSpriteLookup() {
     Engine::SpriteLookup::SetResolver(
         [](std::string_view name) -> std::shared_ptr<const Engine::Sprite> {
-            if (const auto atlas = KPlugin::Update::UResources::Load<Engine::Atlas>(kSpriteAtlas)) {
+            if (const auto atlas = KPlugin::Update::UResources::Load<Engine::Atlas>(SPRITE_ATLAS)) {
                 if (auto sprite = atlas->GetSprite(name)) return sprite;
             }
             return KPlugin::Update::UResources::Load<Engine::Sprite>(name);
@@ -133,7 +133,7 @@ void OpenFirstScene(Engine::World& world, const Options& options) {
     if (options.showcase) {
         OpenShowcase(world);
     } else {
-        world.Scenes().Load(kFirstScene);
+        world.Scenes().Load(FIRST_SCENE);
     }
 }
 

@@ -13,11 +13,11 @@
 namespace App {
 namespace {
 
-constexpr int kStarsPerLevel = 3;
+constexpr int STARS_PER_LEVEL = 3;
 
 // A made-up record, so the list shows every number of stars: levels beyond the ninth are not
 // played yet.
-int StarsEarned(int level) { return level <= 9 ? 1 + level * 2 % kStarsPerLevel : 0; }
+int StarsEarned(int level) { return level <= 9 ? 1 + level * 2 % STARS_PER_LEVEL : 0; }
 
 template <typename T>
 T* ComponentAt(const Engine::Node& root, const std::string& path) {
@@ -110,10 +110,10 @@ void RegisterShowcaseTypes() {
 
 Engine::Node* OpenShowcase(Engine::World& world) {
     const std::shared_ptr<const Engine::Template> showcase =
-        world.Templates().Load(Showcase::TemplateName);
+        world.Templates().Load(Showcase::TEMPLATE_NAME);
     if (!showcase)
         throw std::runtime_error(std::string("the content has no template \"") +
-                                 Showcase::TemplateName + "\"");
+                                 Showcase::TEMPLATE_NAME + "\"");
     return Engine::Instantiate(*showcase);
 }
 

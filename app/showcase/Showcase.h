@@ -17,7 +17,7 @@ namespace App {
 
 class Showcase final : public Engine::Behaviour {
 public:
-    static constexpr const char* TemplateName = "showcase/Showcase";
+    static constexpr const char* TEMPLATE_NAME = "showcase/Showcase";
 
     Engine::Ref<Engine::Button> button;
     Engine::Ref<Engine::Text> buttonLabel;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kFrameLimit = 600;
+constexpr int FRAME_LIMIT = 600;
 
 App::Options Offscreen() {
     App::Options options;
@@ -27,7 +27,7 @@ struct HomeRun : Bench::RunningGame {
     // Frames until the home screen is up and can take a tap, then one painted frame.
     int RunToHomeScreen() {
         int frames = 0;
-        while (frames < kFrameLimit && !HomeScreenReady()) {
+        while (frames < FRAME_LIMIT && !HomeScreenReady()) {
             world.RunFrame(1.0 / 60);
             ++frames;
         }

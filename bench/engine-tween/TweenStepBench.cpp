@@ -11,11 +11,11 @@ namespace {
 using Engine::LoopType;
 namespace Tweens = Engine::Tweens;
 
-constexpr int kRunningTweens = 300;
+constexpr int RUNNING_TWEENS = 300;
 
-// Starts kRunningTweens endless tweens on every sixth node; a sequence counts as one.
+// Starts RUNNING_TWEENS endless tweens on every sixth node; a sequence counts as one.
 void StartTweens(const std::vector<Engine::Node*>& nodes, float& counter) {
-    for (int i = 0; i < kRunningTweens; ++i) {
+    for (int i = 0; i < RUNNING_TWEENS; ++i) {
         Engine::Node* node = nodes[(i * 6) % nodes.size()];
         const float length = 0.5f + 0.01f * static_cast<float>(i % 50);
         switch (i % 10) {
@@ -74,7 +74,7 @@ void BM_StepBusySceneWithTweens(benchmark::State& state) {
     for (auto _ : state) world.Step(1.0f / 60);
     benchmark::DoNotOptimize(counter);
     state.counters["nodes"] = static_cast<double>(spinners.size());
-    state.counters["tweens"] = kRunningTweens;
+    state.counters["tweens"] = RUNNING_TWEENS;
 }
 BENCHMARK(BM_StepBusySceneWithTweens)
     ->Unit(benchmark::kMicrosecond)
@@ -90,7 +90,7 @@ void BM_StepTweensOnPlainNodes(benchmark::State& state) {
     world.Step(1.0f / 60);
     for (auto _ : state) world.Step(1.0f / 60);
     benchmark::DoNotOptimize(counter);
-    state.counters["tweens"] = kRunningTweens;
+    state.counters["tweens"] = RUNNING_TWEENS;
 }
 BENCHMARK(BM_StepTweensOnPlainNodes)
     ->Unit(benchmark::kMicrosecond)

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kBalls = 60;
+constexpr int BALLS = 60;
 
 std::shared_ptr<const Engine::Template> BallTemplate() {
     Engine::RegisterEngineTypes();
@@ -27,25 +27,25 @@ void BM_PoolSpawnAndDespawnALevel(benchmark::State& state) {
     Engine::World world;
     const auto ball = BallTemplate();
     auto* pool = Engine::Node::Create("BallPool")->AddComponent<RHVUtility::Pool>();
-    std::vector<Engine::Node*> balls(kBalls);
+    std::vector<Engine::Node*> balls(BALLS);
     for (auto _ : state) {
-        for (int i = 0; i < kBalls; ++i) balls[i] = pool->Spawn(ball, {float(i), 0, 0});
-        for (int i = kBalls - 1; i >= 0; --i) pool->Despawn(balls[i]);
+        for (int i = 0; i < BALLS; ++i) balls[i] = pool->Spawn(ball, {float(i), 0, 0});
+        for (int i = BALLS - 1; i >= 0; --i) pool->Despawn(balls[i]);
     }
-    state.SetItemsProcessed(state.iterations() * kBalls);
+    state.SetItemsProcessed(state.iterations() * BALLS);
 }
 BENCHMARK(BM_PoolSpawnAndDespawnALevel);
 
 void BM_InstantiateAndDestroyALevel(benchmark::State& state) {
     Engine::World world;
     const auto ball = BallTemplate();
-    std::vector<Engine::Node*> balls(kBalls);
+    std::vector<Engine::Node*> balls(BALLS);
     for (auto _ : state) {
-        for (int i = 0; i < kBalls; ++i) balls[i] = Engine::Instantiate(*ball);
+        for (int i = 0; i < BALLS; ++i) balls[i] = Engine::Instantiate(*ball);
         for (Engine::Node* node : balls) Engine::Destroy(node);
         world.Step(0.016f);
     }
-    state.SetItemsProcessed(state.iterations() * kBalls);
+    state.SetItemsProcessed(state.iterations() * BALLS);
 }
 BENCHMARK(BM_InstantiateAndDestroyALevel);
 

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int kLevels = 10000;
-constexpr int kStyles = 4000;
+constexpr int LEVELS = 10000;
+constexpr int STYLES = 4000;
 
 // A fixed linear congruential sequence, so every run measures the same document.
 class Draws {
@@ -29,7 +29,7 @@ void Append(std::string& text, const char* format, auto... values) {
 void AppendLevels(std::string& text, Draws& draws) {
     text +=
         R"("Level":{"Columes":["ID","Name","Bottles","Colors","Time","Reward","Stars","Tip"],"Values":[)";
-    for (int id = 1; id <= kLevels; ++id) {
+    for (int id = 1; id <= LEVELS; ++id) {
         if (id > 1) {
             text += ',';
         }
@@ -51,7 +51,7 @@ void AppendLevels(std::string& text, Draws& draws) {
 void AppendStyles(std::string& text, Draws& draws) {
     text +=
         R"("BallStyle_ID":{"Columes":["ID","Icon","Price","Scale","Unlock","Weights"],"Values":[)";
-    for (int id = 1; id <= kStyles; ++id) {
+    for (int id = 1; id <= STYLES; ++id) {
         Append(text, R"(%s[%d,"Skin/Ball/ball_%d.png",%d,%d.%03de-1,%s,[%d.5,-%d.25,1e%d]])",
                id > 1 ? "," : "", id, id, 100 * draws.Next(50), draws.Next(10), draws.Next(1000),
                draws.Next(2) ? "true" : "false", draws.Next(100), draws.Next(100), draws.Next(6));

@@ -18,8 +18,8 @@
 namespace Engine {
 namespace {
 
-constexpr int kSprites = 300;
-constexpr int kLabels = 40;
+constexpr int SPRITES = 300;
+constexpr int LABELS = 40;
 
 // A fixed sequence, so every run draws the same frame.
 class Sequence {
@@ -59,7 +59,7 @@ public:
         }
         atlas_ = renderer_.CreateTexture(atlas);
         Sequence random;
-        for (int i = 0; i < kSprites; ++i) {
+        for (int i = 0; i < SPRITES; ++i) {
             bool mixed = kind == Sprites::Mixed;
             float size = mixed ? 24 + random.Next(48) : 64;
             Point at{std::floor(random.Next(540)), std::floor(random.Next(960))};
@@ -71,7 +71,7 @@ public:
                                 {255, 255, 255, alpha},
                                 {u, v, 0.25f, 0.25f}});
         }
-        for (int i = 0; i < kLabels; ++i) {
+        for (int i = 0; i < LABELS; ++i) {
             std::string label =
                 i % 2 ? "金币 ×" + std::to_string(i * 25) : "Level " + std::to_string(i + 1);
             labels_.push_back({label, {random.Next(400), random.Next(920)}});

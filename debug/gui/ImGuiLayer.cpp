@@ -10,10 +10,10 @@
 namespace Debug {
 namespace {
 
-constexpr float kFontSize = 14;
+constexpr float FONT_SIZE = 14;
 // Our slots in the GUI's key table for the keys that edit a text field.
-constexpr int kBackspaceSlot = 1;
-constexpr int kEnterSlot = 2;
+constexpr int BACKSPACE_SLOT = 1;
+constexpr int ENTER_SLOT = 2;
 
 // The console's drag strip is the title bar: the font and the frame padding make it 20 units high.
 void ApplyStyle() {
@@ -70,11 +70,11 @@ ImGuiLayer::ImGuiLayer(const std::vector<std::filesystem::path>& fonts, std::str
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     io.ConfigWindowsMoveFromTitleBarOnly = true;
-    io.KeyMap[ImGuiKey_Backspace] = kBackspaceSlot;
-    io.KeyMap[ImGuiKey_Enter] = kEnterSlot;
+    io.KeyMap[ImGuiKey_Backspace] = BACKSPACE_SLOT;
+    io.KeyMap[ImGuiKey_Enter] = ENTER_SLOT;
     ApplyStyle();
     try {
-        LoadFonts(*io.Fonts, fonts, glyphs, kFontSize * pixelsPerUnit);
+        LoadFonts(*io.Fonts, fonts, glyphs, FONT_SIZE * pixelsPerUnit);
         io.FontGlobalScale = 1 / pixelsPerUnit;
     } catch (...) {
         ImGui::DestroyContext(context_);
@@ -98,8 +98,8 @@ void ImGuiLayer::Feed(const Engine::TextInput& text) {
 
 void ImGuiLayer::Feed(const Engine::KeyEvent& key) {
     ImGui::SetCurrentContext(context_);
-    if (key.key == Engine::Key::Backspace) ImGui::GetIO().KeysDown[kBackspaceSlot] = key.down;
-    if (key.key == Engine::Key::Confirm) ImGui::GetIO().KeysDown[kEnterSlot] = key.down;
+    if (key.key == Engine::Key::Backspace) ImGui::GetIO().KeysDown[BACKSPACE_SLOT] = key.down;
+    if (key.key == Engine::Key::Confirm) ImGui::GetIO().KeysDown[ENTER_SLOT] = key.down;
 }
 
 bool ImGuiLayer::WantsText() const {

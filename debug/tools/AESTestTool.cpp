@@ -39,7 +39,7 @@ void AESTestTool::WinFunc(int) {
     ImGui::SameLine();
     if (ImGui::Button("Decry")) RunDecry();
     ImGui::TextWrapped("%s", test->toDecry.c_str());
-    if (BottomButton(std::string(ToolTexts::kClose).c_str())) {
+    if (BottomButton(std::string(ToolTexts::CLOSE).c_str())) {
         if (ClientGUI* console = ClientGUI::Ins()) console->CloseWindow(*this);
     }
 }

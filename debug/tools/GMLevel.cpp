@@ -11,15 +11,15 @@
 
 namespace Debug {
 
-GMLevel::GMLevel() : window_(std::string(ToolTexts::kLevelTool), 350, 580, true) {}
+GMLevel::GMLevel() : window_(std::string(ToolTexts::LEVEL_TOOL), 350, 580, true) {}
 
 void GMLevel::OnWinOpen() {
     const GameClient::Client* client = GameClient::Client::Ins();
     maxLevel = client != nullptr && client->Level != nullptr ? client->Level->MaxLevel : 0;
     mainTaskName.clear();
     for (int n = 1; n <= maxLevel; ++n) {
-        mainTaskName.push_back(std::string(ToolTexts::kLevelPrefix) + std::to_string(n) +
-                               std::string(ToolTexts::kLevelSuffix));
+        mainTaskName.push_back(std::string(ToolTexts::LEVEL_PREFIX) + std::to_string(n) +
+                               std::string(ToolTexts::LEVEL_SUFFIX));
     }
 }
 
@@ -29,8 +29,8 @@ void GMLevel::OnWinClose() {
 }
 
 std::string GMLevel::UnlockLabel() const {
-    return std::string(ToolTexts::kUnlockPrefix) + std::to_string(mainTaskIndex + 1) +
-           std::string(ToolTexts::kLevelSuffix);
+    return std::string(ToolTexts::UNLOCK_PREFIX) + std::to_string(mainTaskIndex + 1) +
+           std::string(ToolTexts::LEVEL_SUFFIX);
 }
 
 void GMLevel::UnlockSelected() const { GMConsole::UnlockLevel(mainTaskIndex); }
@@ -43,7 +43,7 @@ void GMLevel::WinFunc(int) {
     ImGui::EndChild();
     if (CanUnlock() && ImGui::Button(UnlockLabel().c_str(), {300, 0})) UnlockSelected();
     ImGui::EndGroup();
-    if (BottomButton(std::string(ToolTexts::kClose).c_str())) {
+    if (BottomButton(std::string(ToolTexts::CLOSE).c_str())) {
         if (ClientGUI* console = ClientGUI::Ins()) console->CloseWindow(*this);
     }
 }

@@ -11,11 +11,11 @@
 namespace Debug {
 namespace {
 
-constexpr float kBarHeight = 100;
+constexpr float BAR_HEIGHT = 100;
 
 }  // namespace
 
-GMMenu::GMMenu() : window_(std::string(ToolTexts::kMenuTitle), 0, 0, false) {}
+GMMenu::GMMenu() : window_(std::string(ToolTexts::MENU_TITLE), 0, 0, false) {}
 
 void GMMenu::AddWindow(std::string name, std::unique_ptr<GUITool> tool) {
     list.emplace_back(std::move(name), std::move(tool));
@@ -23,7 +23,7 @@ void GMMenu::AddWindow(std::string name, std::unique_ptr<GUITool> tool) {
 
 // The level tool comes first, before any tool added when the menu was made.
 void GMMenu::Start() {
-    list.emplace(list.begin(), std::string(ToolTexts::kLevelTool), std::make_unique<GMLevel>());
+    list.emplace(list.begin(), std::string(ToolTexts::LEVEL_TOOL), std::make_unique<GMLevel>());
     btnList.clear();
     for (const auto& [name, tool] : list) btnList.push_back(name);
 }
@@ -38,7 +38,7 @@ void GMMenu::OnWinOpen() {
     if (console == nullptr) return;
     const Engine::Point origin = console->OriginPos();
     const Engine::Point visible = console->VisibleSize();
-    window_.WinRect = {origin.x, origin.y + visible.y - kBarHeight, visible.x, kBarHeight};
+    window_.WinRect = {origin.x, origin.y + visible.y - BAR_HEIGHT, visible.x, BAR_HEIGHT};
 }
 
 void GMMenu::OnWinClose() {
@@ -72,10 +72,10 @@ void GMMenu::WinFunc(int) {
         if (chosen != selected) Choose(chosen);
     } else {
         ImGui::TextUnformatted(
-            ToolTexts::kClientNotReady.data(),
-            ToolTexts::kClientNotReady.data() + ToolTexts::kClientNotReady.size());
+            ToolTexts::CLIENT_NOT_READY.data(),
+            ToolTexts::CLIENT_NOT_READY.data() + ToolTexts::CLIENT_NOT_READY.size());
     }
-    if (BottomButton(std::string(ToolTexts::kClose).c_str())) {
+    if (BottomButton(std::string(ToolTexts::CLOSE).c_str())) {
         if (ClientGUI* console = ClientGUI::Ins()) console->CloseWindow(*this);
     }
 }

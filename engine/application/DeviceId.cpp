@@ -18,10 +18,10 @@ std::string NewDeviceId(const RandomBits& random) {
 }
 
 std::string LoadOrCreateDeviceId(StoredSettings& settings, const RandomBits& random) {
-    std::string stored = settings.GetString(DeviceIdKey);
+    std::string stored = settings.GetString(DEVICE_ID_KEY);
     if (!stored.empty()) return stored;
     std::string created = NewDeviceId(random);
-    settings.SetString(DeviceIdKey, created);
+    settings.SetString(DEVICE_ID_KEY, created);
     settings.Save();
     return created;
 }

@@ -11,7 +11,7 @@ namespace Engine {
 
 using RandomBits = std::function<std::uint64_t()>;
 
-inline constexpr const char* DeviceIdKey = "Engine.DeviceUniqueIdentifier";
+inline constexpr const char* DEVICE_ID_KEY = "Engine.DeviceUniqueIdentifier";
 
 // A random version 4 UUID in lower case, such as "3f2b8c1e-9a4d-4c6f-8e2a-5b7d9c0e1f3a".
 std::string NewDeviceId(const RandomBits& random);

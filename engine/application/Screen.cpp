@@ -7,8 +7,8 @@ namespace Engine {
 namespace {
 
 struct ScreenState {
-    int width = Screen::DefaultWidth;
-    int height = Screen::DefaultHeight;
+    int width = Screen::DEFAULT_WIDTH;
+    int height = Screen::DEFAULT_HEIGHT;
     SafeAreaInsets insets;
 };
 

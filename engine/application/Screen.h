@@ -26,8 +26,8 @@ struct SafeAreaInsets {
 class Screen {
 public:
     // A portrait 9:16 screen until a window says otherwise.
-    static constexpr int DefaultWidth = 720;
-    static constexpr int DefaultHeight = 1280;
+    static constexpr int DEFAULT_WIDTH = 720;
+    static constexpr int DEFAULT_HEIGHT = 1280;
 
     static int Width();
     static int Height();

@@ -6,17 +6,17 @@
 namespace Engine {
 namespace {
 
-constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
+constexpr float DEGREES = std::numbers::pi_v<float> / 180.0f;
 
 }  // namespace
 
 Affine Affine::FromLocal(Vector3 position, Vector3 eulerDegrees, Vector3 scale) {
-    const float angle = eulerDegrees.z * kDegrees;
+    const float angle = eulerDegrees.z * DEGREES;
     const float cosZ = std::cos(angle);
     const float sinZ = std::sin(angle);
     // Turning about y narrows the plane, turning about x flattens it.
-    const float sx = scale.x * std::cos(eulerDegrees.y * kDegrees);
-    const float sy = scale.y * std::cos(eulerDegrees.x * kDegrees);
+    const float sx = scale.x * std::cos(eulerDegrees.y * DEGREES);
+    const float sy = scale.y * std::cos(eulerDegrees.x * DEGREES);
     Affine m;
     m.a = cosZ * sx;
     m.b = sinZ * sx;

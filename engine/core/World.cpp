@@ -13,7 +13,7 @@ World* current = nullptr;
 
 // Callbacks that keep making objects while the world is torn down get this many rounds of
 // callbacks; what is left after them is freed silently.
-constexpr int kTeardownRounds = 8;
+constexpr int TEARDOWN_ROUNDS = 8;
 
 void RequireFrameTime(double seconds) {
     if (!(seconds >= 0) || !std::isfinite(seconds))
@@ -34,7 +34,7 @@ World::World() {
 }
 
 World::~World() {
-    for (int round = 0; round < kTeardownRounds; ++round) {
+    for (int round = 0; round < TEARDOWN_ROUNDS; ++round) {
         std::vector<Node*> roots = roots_;
         roots.insert(roots.end(), persistentRoots_.begin(), persistentRoots_.end());
         if (roots.empty() && doomedNodes_.empty() && doomedComponents_.empty()) break;

@@ -11,7 +11,7 @@
 namespace Engine {
 namespace {
 
-constexpr const char* GameFolderName = "ballsort";
+constexpr const char* GAME_FOLDER_NAME = "ballsort";
 
 struct FolderState {
     std::filesystem::path persistentOverride;
@@ -46,13 +46,13 @@ std::filesystem::path ExecutableFolder() {
 std::filesystem::path DefaultPersistentDataPath(const Environment& environment) {
     if (auto dataHome = environment.Get("XDG_DATA_HOME")) {
         std::filesystem::path folder(*dataHome);
-        if (folder.is_absolute()) return folder / GameFolderName;
+        if (folder.is_absolute()) return folder / GAME_FOLDER_NAME;
     }
     std::optional<std::filesystem::path> home;
     if (auto variable = environment.Get("HOME")) home = std::filesystem::path(*variable);
     if (!home) home = AccountHome();
     if (!home) throw std::runtime_error("no home folder is known for the persistent data folder");
-    return *home / ".local" / "share" / GameFolderName;
+    return *home / ".local" / "share" / GAME_FOLDER_NAME;
 }
 
 std::filesystem::path AppFolders::PersistentDataPath() {

@@ -74,13 +74,13 @@ struct FieldTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
 };
 
 template <typename T>
-inline constexpr bool kIsList = false;
+inline constexpr bool IS_LIST = false;
 template <typename E>
-inline constexpr bool kIsList<std::vector<E>> = true;
+inline constexpr bool IS_LIST<std::vector<E>> = true;
 
 template <typename E>
 struct FieldTraits<std::vector<E>> {
-    static_assert(!kIsList<E>, "lists of lists are not serialisable fields");
+    static_assert(!IS_LIST<E>, "lists of lists are not serialisable fields");
     static_assert(!std::is_same_v<E, bool>, "lists of bool are not serialisable fields");
     static FieldType Type() {
         const FieldType type = FieldTraits<E>::Type();

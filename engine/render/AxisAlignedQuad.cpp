@@ -8,8 +8,8 @@ namespace Engine {
 namespace {
 
 // Transforms without a turn give corners that agree exactly; the slack only absorbs float noise.
-constexpr float kPositionSlack = 1e-3f;
-constexpr float kUvSlack = 1e-6f;
+constexpr float POSITION_SLACK = 1e-3f;
+constexpr float UV_SLACK = 1e-6f;
 
 bool Near(float a, float b, float slack) { return std::abs(a - b) <= slack; }
 
@@ -43,17 +43,17 @@ std::optional<AxisAlignedQuad> MatchAxisAlignedQuad(const Vertex* vertices,
         top = std::min(top, vertices[c].position.y);
         bottom = std::max(bottom, vertices[c].position.y);
     }
-    if (right - left <= kPositionSlack || bottom - top <= kPositionSlack) return std::nullopt;
+    if (right - left <= POSITION_SLACK || bottom - top <= POSITION_SLACK) return std::nullopt;
 
     // Bit 0: on the right edge, bit 1: on the bottom edge. Every corner once, texture coordinates
     // constant along each edge.
     std::array<const Vertex*, 4> at{};
     for (std::uint32_t c : corners) {
         const Vertex& v = vertices[c];
-        bool onLeft = Near(v.position.x, left, kPositionSlack),
-             onRight = Near(v.position.x, right, kPositionSlack);
-        bool onTop = Near(v.position.y, top, kPositionSlack),
-             onBottom = Near(v.position.y, bottom, kPositionSlack);
+        bool onLeft = Near(v.position.x, left, POSITION_SLACK),
+             onRight = Near(v.position.x, right, POSITION_SLACK);
+        bool onTop = Near(v.position.y, top, POSITION_SLACK),
+             onBottom = Near(v.position.y, bottom, POSITION_SLACK);
         if (!(onLeft || onRight) || !(onTop || onBottom) || !(v.color == first.color))
             return std::nullopt;
         const Vertex*& slot = at[(onRight ? 1 : 0) | (onBottom ? 2 : 0)];
@@ -61,10 +61,10 @@ std::optional<AxisAlignedQuad> MatchAxisAlignedQuad(const Vertex* vertices,
         slot = &v;
     }
     const Vertex &topLeft = *at[0], &topRight = *at[1], &bottomLeft = *at[2], &bottomRight = *at[3];
-    if (!Near(topLeft.uv.x, bottomLeft.uv.x, kUvSlack) ||
-        !Near(topRight.uv.x, bottomRight.uv.x, kUvSlack) ||
-        !Near(topLeft.uv.y, topRight.uv.y, kUvSlack) ||
-        !Near(bottomLeft.uv.y, bottomRight.uv.y, kUvSlack)) {
+    if (!Near(topLeft.uv.x, bottomLeft.uv.x, UV_SLACK) ||
+        !Near(topRight.uv.x, bottomRight.uv.x, UV_SLACK) ||
+        !Near(topLeft.uv.y, topRight.uv.y, UV_SLACK) ||
+        !Near(bottomLeft.uv.y, bottomRight.uv.y, UV_SLACK)) {
         return std::nullopt;
     }
     FloatRect uv{topLeft.uv.x, topLeft.uv.y, bottomRight.uv.x - topLeft.uv.x,
@@ -82,8 +82,8 @@ std::optional<AxisAlignedQuad> MatchAxisAlignedQuad(const Vertex* vertices,
         return indices[t];
     };
     const Vertex &only0 = vertices[owned(0, 3)], &only1 = vertices[owned(3, 0)];
-    if (Near(only0.position.x, only1.position.x, kPositionSlack) ||
-        Near(only0.position.y, only1.position.y, kPositionSlack)) {
+    if (Near(only0.position.x, only1.position.x, POSITION_SLACK) ||
+        Near(only0.position.y, only1.position.y, POSITION_SLACK)) {
         return std::nullopt;
     }
     return AxisAlignedQuad{{left, top, right - left, bottom - top}, uv, first.color};

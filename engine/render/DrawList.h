@@ -21,7 +21,7 @@ struct Vertex {
 };
 
 struct DrawCommand {
-    TextureId texture;               // kNoTexture draws the vertex colours alone
+    TextureId texture;               // NO_TEXTURE draws the vertex colours alone
     std::optional<FloatRect> clip;   // nothing outside it is drawn; none: the whole canvas
     std::uint32_t vertexOffset = 0;  // into DrawList::Vertices()
     std::uint32_t vertexCount = 0;

@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-constexpr std::array<std::uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+constexpr std::array<std::uint32_t, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
 
 // The texture coordinate that a local point of `rect` shows, when the sprite spans the rectangle.
 Point UvAt(const SpriteFrame& sprite, const FloatRect& rect, Point local) {
@@ -29,7 +29,7 @@ void AddQuad(DrawList& list, TextureId texture, const FloatRect& local, const Fl
         MakeVertex({local.Right(), local.Bottom()}, {uv.Right(), uv.Bottom()}, toCanvas, tint),
         MakeVertex({local.x, local.Bottom()}, {uv.x, uv.Bottom()}, toCanvas, tint),
     };
-    list.AddTriangles(texture, v, kQuadIndices);
+    list.AddTriangles(texture, v, QUAD_INDICES);
 }
 
 // The part of the image between two local rectangles' edges, textured as if the whole were drawn.

@@ -24,9 +24,9 @@ TextureSize ReadPngSize(const std::filesystem::path& file) {
     // Signature (8 bytes), then the IHDR chunk: length, "IHDR", width, height.
     std::array<unsigned char, 24> head{};
     in.read(reinterpret_cast<char*>(head.data()), head.size());
-    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static constexpr unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (in.gcount() != static_cast<std::streamsize>(head.size()) ||
-        std::memcmp(head.data(), kSignature, 8) != 0 ||
+        std::memcmp(head.data(), SIGNATURE, 8) != 0 ||
         std::memcmp(head.data() + 12, "IHDR", 4) != 0) {
         throw RenderError("not a PNG file: " + file.string());
     }

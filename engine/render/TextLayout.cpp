@@ -23,16 +23,16 @@ bool IsCjk(char32_t c) {
 }
 
 bool NoBreakBefore(char32_t c) {
-    static constexpr std::u32string_view kClosing =
+    static constexpr std::u32string_view CLOSING =
         U",.!?;:)]}%\u201D\u2019\u2026\u3001\u3002\u300B\u300D\u300F"
         U"\u3011\u3009\uFF01\uFF05\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F";
-    return kClosing.find(c) != std::u32string_view::npos;
+    return CLOSING.find(c) != std::u32string_view::npos;
 }
 
 bool NoBreakAfter(char32_t c) {
-    static constexpr std::u32string_view kOpening =
+    static constexpr std::u32string_view OPENING =
         U"([{$\u201C\u2018\u3008\u300A\u300C\u300E\u3010\uFF08\uFFE5";
-    return kOpening.find(c) != std::u32string_view::npos;
+    return OPENING.find(c) != std::u32string_view::npos;
 }
 
 bool CanBreakBetween(char32_t left, char32_t right) {

@@ -128,7 +128,7 @@ void MatchTags(std::vector<Token>& tokens) {
 
 std::optional<Color32> ParseMarkupColor(std::string_view value) {
     if (value.starts_with('#')) return ParseHex(value.substr(1));
-    static constexpr std::pair<std::string_view, Color32> kNames[] = {
+    static constexpr std::pair<std::string_view, Color32> NAMES[] = {
         {"aqua", {0, 255, 255, 255}},        {"black", {0, 0, 0, 255}},
         {"blue", {0, 0, 255, 255}},          {"brown", {165, 42, 42, 255}},
         {"cyan", {0, 255, 255, 255}},        {"darkblue", {0, 0, 160, 255}},
@@ -142,7 +142,7 @@ std::optional<Color32> ParseMarkupColor(std::string_view value) {
         {"teal", {0, 128, 128, 255}},        {"white", {255, 255, 255, 255}},
         {"yellow", {255, 255, 0, 255}},
     };
-    for (const auto& [name, colour] : kNames) {
+    for (const auto& [name, colour] : NAMES) {
         if (EqualsIgnoringCase(value, name)) return colour;
     }
     return std::nullopt;

@@ -42,7 +42,7 @@ const TextTextureCache::Entry& TextTextureCache::Get(std::string_view utf8,
     }
     ++misses_;
     RasterisedText text = text_.Rasterise(utf8, style);
-    Entry entry{text.image.Empty() ? kNoTexture : renderer_.CreateTexture(text.image), text.metrics,
+    Entry entry{text.image.Empty() ? NO_TEXTURE : renderer_.CreateTexture(text.image), text.metrics,
                 frame_};
     Entry& inserted = entries_.Insert(key, entry);
     EvictOverCapacity();

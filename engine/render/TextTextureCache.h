@@ -16,7 +16,7 @@ namespace Engine {
 class TextTextureCache {
 public:
     struct Entry {
-        TextureId texture;  // kNoTexture for text without pixels (empty, or only spaces)
+        TextureId texture;  // NO_TEXTURE for text without pixels (empty, or only spaces)
         TextMetrics metrics;
         std::size_t lastFrame = 0;
     };

@@ -11,7 +11,7 @@ struct TextureId {
     constexpr bool operator==(const TextureId&) const = default;
 };
 
-inline constexpr TextureId kNoTexture{};
+inline constexpr TextureId NO_TEXTURE{};
 
 struct TextureSize {
     int width = 0;

@@ -70,9 +70,9 @@ std::shared_ptr<const SpriteAtlas> ResourceLoader<SpriteAtlas>::Read(
     const JRef<JToken> document = JToken::Parse(KPlugin::Files::ReadFileText(index));
     if (!document || !document->IsObject()) throw ResourceError("atlas index: not a JSON object");
     if (const int format = RequireInt(document, "format", "the index");
-        format != SpriteAtlas::Format) {
+        format != SpriteAtlas::FORMAT) {
         throw ResourceError("atlas index: format " + std::to_string(format) +
-                            " is not the format " + std::to_string(SpriteAtlas::Format) +
+                            " is not the format " + std::to_string(SpriteAtlas::FORMAT) +
                             " this game reads; rebuild the atlas");
     }
     auto atlas = std::make_shared<SpriteAtlas>();

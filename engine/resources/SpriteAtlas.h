@@ -26,7 +26,7 @@
 namespace Engine {
 
 struct SpriteAtlas {
-    static constexpr int Format = 2;  // 1 had one PNG, "image"; it is refused
+    static constexpr int FORMAT = 2;  // 1 had one PNG, "image"; it is refused
 
     std::string name;
     std::shared_ptr<const Texture2D> page;

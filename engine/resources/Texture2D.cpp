@@ -12,7 +12,7 @@ std::shared_ptr<const Texture2D> ResourceLoader<Texture2D>::Read(const std::file
 
 std::shared_ptr<const Texture2D> ResourceLoader<Texture2D>::ReadStripes(
     std::vector<std::filesystem::path> stripes, const LoadContext& context) {
-    Texture2D texture{kNoTexture, {}, std::move(stripes)};
+    Texture2D texture{NO_TEXTURE, {}, std::move(stripes)};
     if (context.renderer) {
         texture.id = context.renderer->LoadTexture(texture.stripes);
         texture.size = context.renderer->SizeOf(texture.id);

@@ -20,7 +20,7 @@ namespace Engine {
 // Textures are not given back to the renderer when dropped: the renderer owns its textures and
 // must outlive the resources made with it.
 struct Texture2D {
-    TextureId id;  // kNoTexture without a renderer
+    TextureId id;  // NO_TEXTURE without a renderer
     TextureSize size;
     // The PNG files its pixels came from, top to bottom: one for a plain picture, several for an
     // atlas page stored in stripes. What reads the pixels again (the grey look) reads these.

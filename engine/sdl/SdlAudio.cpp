@@ -10,7 +10,7 @@
 namespace Engine {
 namespace {
 
-constexpr int kEffectChannels = 16;
+constexpr int EFFECT_CHANNELS = 16;
 bool deviceOpen = false;
 
 int MixerVolume(float volume) {
@@ -27,7 +27,7 @@ SdlAudio::SdlAudio() : audio_(SDL_INIT_AUDIO) {
         Mix_Quit();
         throw AudioError("cannot open the sound device: " + reason);
     }
-    Mix_AllocateChannels(kEffectChannels);
+    Mix_AllocateChannels(EFFECT_CHANNELS);
     deviceOpen = true;
 }
 
@@ -61,7 +61,7 @@ void SdlAudio::UnloadClip(ClipId clip) {
     if (musicClip_ == clip) StopMusic();
     if (it->second.effect) {
         // A chunk must not be freed while a channel still mixes it.
-        for (int channel = 0; channel < kEffectChannels; ++channel) {
+        for (int channel = 0; channel < EFFECT_CHANNELS; ++channel) {
             if (Mix_GetChunk(channel) == it->second.effect) Mix_HaltChannel(channel);
         }
         Mix_FreeChunk(it->second.effect);

@@ -19,7 +19,7 @@ static_assert(sizeof(Color32) == sizeof(SDL_Color) &&
 // Textures are kept in the format the software renderer blends fastest.
 // ARGB8888 is B, G, R, A in memory on the little-endian machines the game runs on, so PNGs decode
 // straight into such a texture as BGRA.
-constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 static_assert(std::endian::native == std::endian::little,
               "textures take decoded pixels as B, G, R, A");
 
@@ -63,7 +63,7 @@ void SdlRenderer::Upload(Texture& texture, const Image& image) {
     {
         const LockedPixels target(texture.native);
         if (SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(),
-                              image.Pitch(), kTextureFormat, target.Data(), target.Pitch()) != 0) {
+                              image.Pitch(), TEXTURE_FORMAT, target.Data(), target.Pitch()) != 0) {
             ThrowSdlError("cannot upload a texture");
         }
     }
@@ -83,7 +83,7 @@ SdlRenderer::SdlRenderer(RendererHandle renderer, TextureSize canvas)
 
 SdlRenderer::Texture SdlRenderer::NewTexture(TextureSize size) {
     Texture made;
-    made.native.reset(SDL_CreateTexture(renderer_.get(), kTextureFormat,
+    made.native.reset(SDL_CreateTexture(renderer_.get(), TEXTURE_FORMAT,
                                         SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
     if (!made.native)
         ThrowSdlError("cannot create a texture of " + std::to_string(size.width) + "x" +

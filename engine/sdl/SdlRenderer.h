@@ -66,7 +66,7 @@ private:
     };
 
     const Texture& Find(TextureId texture) const;
-    // The texture of a command (none for kNoTexture); false for a stale id, reported once.
+    // The texture of a command (none for NO_TEXTURE); false for a stale id, reported once.
     bool Resolve(TextureId texture, const Texture*& found);
     void Upload(Texture& texture, const Image& image);
     // A texture of that size whose pixels are still to be written; Keep gives it its id.

@@ -12,7 +12,7 @@ namespace Engine {
 namespace {
 
 // Any size answers "does this font have the glyph"; this one is opened for that question.
-constexpr int kProbeSize = 16;
+constexpr int PROBE_SIZE = 16;
 
 std::uint64_t GlyphKey(int font, int size, char32_t codepoint) {
     return (std::uint64_t(font) << 48) | (std::uint64_t(size) << 32) | codepoint;
@@ -38,7 +38,7 @@ void Blend(std::uint8_t* dst, Color32 colour, std::uint8_t coverage) {
 SdlText::SdlText(std::vector<std::filesystem::path> fonts, std::size_t glyphCapacity)
     : fonts_(std::move(fonts)), glyphCapacity_(glyphCapacity) {
     if (fonts_.empty()) throw RenderError("text: no fonts to draw with");
-    for (int i = 0; i < static_cast<int>(fonts_.size()); ++i) Font(i, kProbeSize);
+    for (int i = 0; i < static_cast<int>(fonts_.size()); ++i) Font(i, PROBE_SIZE);
 }
 
 TTF_Font* SdlText::Font(int index, int size) {
@@ -55,7 +55,7 @@ int SdlText::FontFor(char32_t codepoint) {
     if (it != fontOf_.end()) return it->second;
     int found = -1;
     for (int i = 0; i < static_cast<int>(fonts_.size()) && found < 0; ++i) {
-        if (TTF_GlyphIsProvided32(Font(i, kProbeSize), codepoint)) found = i;
+        if (TTF_GlyphIsProvided32(Font(i, PROBE_SIZE), codepoint)) found = i;
     }
     fontOf_.emplace(codepoint, found);
     return found;

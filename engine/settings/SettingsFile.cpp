@@ -5,8 +5,8 @@
 namespace Engine {
 namespace {
 
-constexpr std::string_view Header = "ballsort settings 1";
-constexpr std::string_view Footer = "end";
+constexpr std::string_view HEADER = "ballsort settings 1";
+constexpr std::string_view FOOTER = "end";
 
 void AppendEscaped(std::string& out, std::string_view text) {
     for (char c : text) {
@@ -70,7 +70,7 @@ std::optional<std::string> Unescaped(std::string_view text) {
 
 std::string FormatSettingsFile(const SettingsEntries& entries) {
     std::string text;
-    text += Header;
+    text += HEADER;
     text += '\n';
     for (const auto& [key, value] : entries) {
         AppendEscaped(text, key);
@@ -78,7 +78,7 @@ std::string FormatSettingsFile(const SettingsEntries& entries) {
         AppendEscaped(text, value);
         text += '\n';
     }
-    text += Footer;
+    text += FOOTER;
     text += '\n';
     return text;
 }
@@ -98,14 +98,14 @@ ParsedSettings ParseSettingsFile(std::string_view text) {
         ++lineNumber;
 
         if (!headerSeen) {
-            if (line != Header) {
-                fault("it does not start with \"" + std::string(Header) + "\"");
+            if (line != HEADER) {
+                fault("it does not start with \"" + std::string(HEADER) + "\"");
                 return parsed;
             }
             headerSeen = true;
             continue;
         }
-        if (line == Footer) {
+        if (line == FOOTER) {
             if (!text.empty()) fault("there is text after the end line");
             return parsed;
         }

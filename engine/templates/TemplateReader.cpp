@@ -16,9 +16,9 @@ using Json::JObject;
 using Json::JRef;
 using Json::JToken;
 
-const std::set<std::string, std::less<>> kNodeKeys = {
+const std::set<std::string, std::less<>> NODE_KEYS = {
     "name", "id", "active", "layer", "position", "rotation", "scale", "components", "children"};
-const std::set<std::string, std::less<>> kComponentKeys = {"type", "id", "fields"};
+const std::set<std::string, std::less<>> COMPONENT_KEYS = {"type", "id", "fields"};
 
 class Reader {
 public:
@@ -92,7 +92,7 @@ private:
         const std::string where =
             parentPath.empty() ? name->AsString() : parentPath + "/" + name->AsString();
         for (const std::string& key : object.Keys())
-            if (!kNodeKeys.contains(key)) Fail(where, "unknown key \"" + key + "\"");
+            if (!NODE_KEYS.contains(key)) Fail(where, "unknown key \"" + key + "\"");
 
         TemplateNode node;
         node.name = name->AsString();
@@ -122,7 +122,7 @@ private:
         if (!typeName->IsString()) Fail(nodePath, "a component needs a \"type\" text");
         const std::string where = nodePath + ", component " + typeName->AsString();
         for (const std::string& key : object.Keys())
-            if (!kComponentKeys.contains(key)) Fail(where, "unknown key \"" + key + "\"");
+            if (!COMPONENT_KEYS.contains(key)) Fail(where, "unknown key \"" + key + "\"");
         const TypeInfo* type = TypeRegistry::Find(typeName->AsString());
         if (!type) Fail(where, "no component type of that name is registered");
         if (!type->CanCreate()) Fail(where, "the type cannot be made from a template");

@@ -10,7 +10,7 @@ namespace {
 
 // Deadlines come from sums of float frame times; this keeps WaitSeconds(0.3f) from slipping a
 // frame because three deltas of 0.1f add up a hair short.
-constexpr double kDeadlineTolerance = 1e-5;
+constexpr double DEADLINE_TOLERANCE = 1e-5;
 
 std::string RoutineOf(const Object* owner) { return "routine of " + owner->Describe(); }
 
@@ -118,7 +118,7 @@ bool RoutineScheduler::Due(RoutineRunner& runner) {
             return true;
         case RoutineWait::Kind::Seconds:
         case RoutineWait::Kind::Deadline:
-            return clock_.Now(runner.wait.mode) + kDeadlineTolerance >= runner.deadline;
+            return clock_.Now(runner.wait.mode) + DEADLINE_TOLERANCE >= runner.deadline;
         case RoutineWait::Kind::Condition: {
             bool holds = false;
             // A failing condition ends its routine, as a failure inside the routine would.

@@ -6,10 +6,10 @@
 namespace Engine {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float PI = std::numbers::pi_v<float>;
 // The classic overshoot of the back curves: about 10 % past the end.
-constexpr float kBackOvershoot = 1.70158f;
-constexpr float kBackInOutOvershoot = kBackOvershoot * 1.525f;
+constexpr float BACK_OVERSHOOT = 1.70158f;
+constexpr float BACK_IN_OUT_OVERSHOOT = BACK_OVERSHOOT * 1.525f;
 
 float Power(float t, int exponent) {
     float result = 1;
@@ -24,19 +24,19 @@ float InOutPower(float t, int exponent) {
 }
 
 float OutBounce(float t) {
-    constexpr float kStrength = 7.5625f;
-    constexpr float kWidth = 2.75f;
-    if (t < 1 / kWidth) return kStrength * t * t;
-    if (t < 2 / kWidth) {
-        t -= 1.5f / kWidth;
-        return kStrength * t * t + 0.75f;
+    constexpr float STRENGTH = 7.5625f;
+    constexpr float WIDTH = 2.75f;
+    if (t < 1 / WIDTH) return STRENGTH * t * t;
+    if (t < 2 / WIDTH) {
+        t -= 1.5f / WIDTH;
+        return STRENGTH * t * t + 0.75f;
     }
-    if (t < 2.5f / kWidth) {
-        t -= 2.25f / kWidth;
-        return kStrength * t * t + 0.9375f;
+    if (t < 2.5f / WIDTH) {
+        t -= 2.25f / WIDTH;
+        return STRENGTH * t * t + 0.9375f;
     }
-    t -= 2.625f / kWidth;
-    return kStrength * t * t + 0.984375f;
+    t -= 2.625f / WIDTH;
+    return STRENGTH * t * t + 0.984375f;
 }
 
 float Eased(Ease ease, float t) {
@@ -44,11 +44,11 @@ float Eased(Ease ease, float t) {
         case Ease::Linear:
             return t;
         case Ease::InSine:
-            return 1 - std::cos(t * kPi / 2);
+            return 1 - std::cos(t * PI / 2);
         case Ease::OutSine:
-            return std::sin(t * kPi / 2);
+            return std::sin(t * PI / 2);
         case Ease::InOutSine:
-            return -(std::cos(kPi * t) - 1) / 2;
+            return -(std::cos(PI * t) - 1) / 2;
         case Ease::InQuad:
             return Power(t, 2);
         case Ease::OutQuad:
@@ -87,23 +87,23 @@ float Eased(Ease ease, float t) {
             return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
                             : (std::sqrt(1 - Power(2 - 2 * t, 2)) + 1) / 2;
         case Ease::InBack:
-            return (kBackOvershoot + 1) * t * t * t - kBackOvershoot * t * t;
+            return (BACK_OVERSHOOT + 1) * t * t * t - BACK_OVERSHOOT * t * t;
         case Ease::OutBack: {
             const float u = t - 1;
-            return 1 + (kBackOvershoot + 1) * u * u * u + kBackOvershoot * u * u;
+            return 1 + (BACK_OVERSHOOT + 1) * u * u * u + BACK_OVERSHOOT * u * u;
         }
         case Ease::InOutBack: {
-            constexpr float c = kBackInOutOvershoot;
+            constexpr float c = BACK_IN_OUT_OVERSHOOT;
             if (t < 0.5f) return (4 * t * t * ((c + 1) * 2 * t - c)) / 2;
             const float u = 2 * t - 2;
             return (u * u * ((c + 1) * u + c) + 2) / 2;
         }
         case Ease::InElastic:
-            return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * (2 * kPi / 3));
+            return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * (2 * PI / 3));
         case Ease::OutElastic:
-            return std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * (2 * kPi / 3)) + 1;
+            return std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * (2 * PI / 3)) + 1;
         case Ease::InOutElastic: {
-            const float wave = std::sin((20 * t - 11.125f) * (2 * kPi / 4.5f));
+            const float wave = std::sin((20 * t - 11.125f) * (2 * PI / 4.5f));
             if (t < 0.5f) return -(std::exp2(20 * t - 10) * wave) / 2;
             return std::exp2(10 - 20 * t) * wave / 2 + 1;
         }

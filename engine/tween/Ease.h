@@ -39,7 +39,7 @@ enum class Ease {
 
 // What a tween uses when the caller names no easing: a quick start that settles gently, which
 // reads well for UI motion.
-inline constexpr Ease kDefaultEase = Ease::OutQuad;
+inline constexpr Ease DEFAULT_EASE = Ease::OutQuad;
 
 // The eased progress at `t` (0..1); every curve gives exactly 0 at 0 and 1 at 1.
 float ApplyEase(Ease ease, float t);

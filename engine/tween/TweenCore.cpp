@@ -10,9 +10,9 @@
 namespace Engine {
 namespace {
 
-constexpr double kForever = std::numeric_limits<double>::infinity();
+constexpr double FOREVER = std::numeric_limits<double>::infinity();
 // A seek goes no further than this many passes, so the pass count stays an int.
-constexpr double kFurthestPass = 1 << 30;
+constexpr double FURTHEST_PASS = 1 << 30;
 
 const char* EventName(TweenEvent event) {
     switch (event) {
@@ -85,7 +85,7 @@ int TweenCore::Passes() const { return LoopDuration() > 0 ? loops_ : 1; }
 
 double TweenCore::Duration() const {
     const int passes = Passes();
-    return passes < 0 ? kForever : LoopDuration() * passes;
+    return passes < 0 ? FOREVER : LoopDuration() * passes;
 }
 
 double TweenCore::Elapsed() const { return pass_ * LoopDuration() + passPosition_; }
@@ -174,7 +174,7 @@ void TweenCore::Seek(double position) {
     double within = length;
     if (length > 0 && (passes < 0 || position < Duration())) {
         // Straight to the pass, without playing the ones before: nothing fires on a seek.
-        pass = static_cast<int>(std::min(std::floor(position / length), kFurthestPass));
+        pass = static_cast<int>(std::min(std::floor(position / length), FURTHEST_PASS));
         if (passes > 0) pass = std::min(pass, passes - 1);
         within = std::clamp(position - pass * length, 0.0, length);
     } else if (passes > 0) {
@@ -235,7 +235,7 @@ void TweenCore::DriveTo(double local, bool silent) {
     const std::uint64_t generation = Generation();
     Begin(silent);
     if (Interrupted(generation)) return;
-    const AdvanceResult result = Advance(toEnd ? kForever : position - Elapsed(), silent);
+    const AdvanceResult result = Advance(toEnd ? FOREVER : position - Elapsed(), silent);
     if (result == AdvanceResult::Interrupted) return;
     if (!silent) {
         Fire(TweenEvent::Update);
@@ -291,7 +291,7 @@ void TweenCore::Complete() {
     Begin(false);
     if (Interrupted(generation)) return;
     // An endless tween completes at the end of the pass it is in.
-    if (Advance(kForever, false, Passes() < 0) == AdvanceResult::Interrupted) return;
+    if (Advance(FOREVER, false, Passes() < 0) == AdvanceResult::Interrupted) return;
     FinishCompletion();
 }
 

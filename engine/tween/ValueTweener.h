@@ -31,7 +31,7 @@ protected:
 
 private:
     float duration_;
-    Ease ease_ = kDefaultEase;
+    Ease ease_ = DEFAULT_EASE;
     std::shared_ptr<const AnimationCurve> curve_;
     bool relative_ = false;
 };

@@ -5,7 +5,7 @@
 namespace Engine {
 namespace {
 
-TextureSize surface = CanvasSurface::kDefault;
+TextureSize surface = CanvasSurface::DEFAULT;
 
 }  // namespace
 

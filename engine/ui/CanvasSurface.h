@@ -8,12 +8,12 @@ namespace Engine {
 
 class CanvasSurface {
 public:
-    static constexpr TextureSize kDefault{540, 960};
+    static constexpr TextureSize DEFAULT{540, 960};
 
     static TextureSize Size();
     // Throws std::invalid_argument unless both sides are above 0.
     static void SetSize(TextureSize size);
-    static void Reset() { SetSize(kDefault); }
+    static void Reset() { SetSize(DEFAULT); }
 };
 
 }  // namespace Engine

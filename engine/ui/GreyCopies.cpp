@@ -12,7 +12,7 @@ GreyCopies::~GreyCopies() {
 }
 
 TextureId GreyCopies::For(const Sprite& sprite) {
-    if (!reader_ || !sprite.texture || !sprite.texture->id) return kNoTexture;
+    if (!reader_ || !sprite.texture || !sprite.texture->id) return NO_TEXTURE;
     const std::uint32_t page = sprite.texture->id.value;
     if (auto found = copies_.find(page); found != copies_.end()) return found->second;
     TextureId copy;
@@ -22,7 +22,7 @@ TextureId GreyCopies::For(const Sprite& sprite) {
             const auto& stripes = sprite.texture->stripes;
             return "grey copy of " + (stripes.empty() ? "a page" : stripes.front().string());
         });
-    copies_[page] = made ? copy : kNoTexture;
+    copies_[page] = made ? copy : NO_TEXTURE;
     return copies_[page];
 }
 

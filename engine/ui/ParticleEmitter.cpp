@@ -11,7 +11,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kRadians = std::numbers::pi_v<float> / 180;
+constexpr float RADIANS = std::numbers::pi_v<float> / 180;
 
 float Between(Vector2 range) { return Random::Range(range.x, range.y); }
 
@@ -44,7 +44,7 @@ void ParticleEmitter::Emit(int count) {
         // One draw each, always in this order: a seed gives the same effect every run.
         Particle p;
         p.lifetime = std::max(Between(settings_.lifetime), 1e-3f);
-        const float direction = Between(settings_.angle) * kRadians;
+        const float direction = Between(settings_.angle) * RADIANS;
         const float speed = Between(settings_.speed);
         p.velocity = {std::cos(direction) * speed, std::sin(direction) * speed};
         p.size = Between(settings_.startSize);
@@ -98,7 +98,7 @@ void ParticleEmitter::PopulateMesh(UiMesh& mesh, MeshContext&) {
         const Color c = Mix(settings_.startColor, settings_.endColor, t);
         const Color32 colour = Color32::FromFloats(c.r * base.r * tint.r, c.g * base.g * tint.g,
                                                    c.b * base.b * tint.b, c.a * base.a * tint.a);
-        const float cs = std::cos(p.rotation * kRadians), sn = std::sin(p.rotation * kRadians);
+        const float cs = std::cos(p.rotation * RADIANS), sn = std::sin(p.rotation * RADIANS);
         // Corners in y-up units: top-left, top-right, bottom-right, bottom-left, as the texture's
         // rows run from the top.
         const std::array<Vector2, 4> corners{

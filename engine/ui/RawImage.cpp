@@ -10,12 +10,12 @@ void RawImage::SetTexture(TextureId texture, TextureSize size) {
 
 void RawImage::SetPixels(Image pixels) {
     textureSize_ = {pixels.Width(), pixels.Height()};
-    texture_ = kNoTexture;
+    texture_ = NO_TEXTURE;
     pixels_ = std::make_shared<const Image>(std::move(pixels));
     ++version_;
 }
 
-void RawImage::Clear() { SetTexture(kNoTexture, {}); }
+void RawImage::Clear() { SetTexture(NO_TEXTURE, {}); }
 
 TextureSize RawImage::TexturePixelSize() const { return textureSize_; }
 

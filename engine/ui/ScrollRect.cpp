@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kSlack = 0.001f;
+constexpr float SLACK = 0.001f;
 
 float& On(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float At(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
@@ -60,9 +60,9 @@ Vector2 ScrollRect::ClampOffset(Vector2 delta) const {
         const float max = At(content.max, axis) + At(delta, axis);
         const float pastMin = At(view.min, axis) - min;  // < 0: the content's low edge came inside
         const float pastMax = At(view.max, axis) - max;  // > 0: the content's high edge came inside
-        if (pastMin < -kSlack)
+        if (pastMin < -SLACK)
             On(offset, axis) = pastMin;
-        else if (pastMax > kSlack)
+        else if (pastMax > SLACK)
             On(offset, axis) = pastMax;
     }
     return offset;
@@ -82,8 +82,8 @@ Vector2 ScrollRect::NormalizedPosition() const {
     Vector2 position;
     for (int axis = 0; axis < 2; ++axis) {
         const float hidden = At(content.Size(), axis) - At(view.Size(), axis);
-        if (hidden <= kSlack)
-            On(position, axis) = At(view.min, axis) > At(content.min, axis) + kSlack ? 1 : 0;
+        if (hidden <= SLACK)
+            On(position, axis) = At(view.min, axis) > At(content.min, axis) + SLACK ? 1 : 0;
         else
             On(position, axis) = (At(view.min, axis) - At(content.min, axis)) / hidden;
     }

@@ -10,7 +10,7 @@ namespace Engine {
 
 class SortingLayers {
 public:
-    static constexpr std::string_view kDefault = "Default";
+    static constexpr std::string_view DEFAULT = "Default";
 
     // Replaces the list; "Default" is put first when the list does not name it.
     static void Set(std::vector<std::string> names);

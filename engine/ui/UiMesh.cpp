@@ -8,7 +8,7 @@ namespace {
 FloatRect YDown(const Rect& rect) {
     return {rect.x, -(rect.y + rect.height), rect.width, rect.height};
 }
-constexpr Affine2D kFlip = Affine2D::Scaling(1, -1);
+constexpr Affine2D FLIP = Affine2D::Scaling(1, -1);
 
 template <typename Paint>
 void Append(UiMesh& mesh, TextureId texture, Paint&& paint) {
@@ -24,26 +24,26 @@ void Append(UiMesh& mesh, TextureId texture, Paint&& paint) {
 }  // namespace
 
 void UiMesh::Clear() {
-    texture = kNoTexture;
+    texture = NO_TEXTURE;
     vertices.clear();
     indices.clear();
 }
 
 void UiMesh::AddSimple(const SpriteFrame& frame, const Rect& rect, Color32 color) {
     Append(*this, frame.texture,
-           [&](DrawList& list) { AddImage(list, frame, YDown(rect), kFlip, color); });
+           [&](DrawList& list) { AddImage(list, frame, YDown(rect), FLIP, color); });
 }
 
 void UiMesh::AddSliced(const SpriteFrame& frame, const Rect& rect, Color32 color, bool fillCenter) {
     Append(*this, frame.texture, [&](DrawList& list) {
-        AddSlicedImage(list, frame, YDown(rect), kFlip, color, fillCenter);
+        AddSlicedImage(list, frame, YDown(rect), FLIP, color, fillCenter);
     });
 }
 
 void UiMesh::AddFilled(const SpriteFrame& frame, const Rect& rect, Color32 color,
                        const Fill& fill) {
     Append(*this, frame.texture,
-           [&](DrawList& list) { AddFilledImage(list, frame, YDown(rect), kFlip, color, fill); });
+           [&](DrawList& list) { AddFilledImage(list, frame, YDown(rect), FLIP, color, fill); });
 }
 
 void UiMesh::AddQuad(TextureId quadTexture, const Rect& rect, const FloatRect& uv, Color32 color) {

@@ -12,10 +12,10 @@ namespace Engine {
 namespace {
 
 std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r\n";
-    size_t start = text.find_first_not_of(Blanks);
+    constexpr std::string_view BLANKS = " \t\r\n";
+    size_t start = text.find_first_not_of(BLANKS);
     if (start == std::string_view::npos) return {};
-    return text.substr(start, text.find_last_not_of(Blanks) - start + 1);
+    return text.substr(start, text.find_last_not_of(BLANKS) - start + 1);
 }
 
 std::uint64_t NonNegative(curl_off_t value) {

@@ -26,7 +26,7 @@ std::string WebForm::Encode() const {
 }
 
 std::string FormEscape(std::string_view text) {
-    constexpr char Hex[] = "0123456789ABCDEF";
+    constexpr char HEX[] = "0123456789ABCDEF";
     std::string escaped;
     escaped.reserve(text.size());
     for (char c : text) {
@@ -37,8 +37,8 @@ std::string FormEscape(std::string_view text) {
             escaped += '+';
         } else {
             escaped += '%';
-            escaped += Hex[byte >> 4];
-            escaped += Hex[byte & 0xF];
+            escaped += HEX[byte >> 4];
+            escaped += HEX[byte & 0xF];
         }
     }
     return escaped;

@@ -19,9 +19,9 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 
 // The characters RFC 9110 allows in a header name.
 bool IsHeaderToken(std::string_view name) {
-    constexpr std::string_view Specials = "!#$%&'*+-.^_`|~";
+    constexpr std::string_view SPECIALS = "!#$%&'*+-.^_`|~";
     return !name.empty() && std::all_of(name.begin(), name.end(), [&](unsigned char c) {
-        return std::isalnum(c) || Specials.find(static_cast<char>(c)) != std::string_view::npos;
+        return std::isalnum(c) || SPECIALS.find(static_cast<char>(c)) != std::string_view::npos;
     });
 }
 

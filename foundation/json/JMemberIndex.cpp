@@ -6,7 +6,7 @@ namespace KPlugin::Data::Json {
 
 namespace {
 
-constexpr std::size_t kScannedNames = 24;
+constexpr std::size_t SCANNED_NAMES = 24;
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void JMemberIndex::Appended(const std::vector<std::string>& names) {
 
 void JMemberIndex::Rebuild(const std::vector<std::string>& names) {
     slots_.clear();
-    if (names.size() <= kScannedNames) {
+    if (names.size() <= SCANNED_NAMES) {
         return;
     }
     std::size_t size = 64;

@@ -6,11 +6,11 @@
 
 namespace KPlugin::Data::Json::JTokenPool::detail {
 
-thread_local constinit std::array<FreeSlots, kClasses> freeSlots{};
+thread_local constinit std::array<FreeSlots, CLASSES> freeSlots{};
 
 namespace {
 
-constexpr std::size_t kBlockBytes = 64 * 1024;
+constexpr std::size_t BLOCK_BYTES = 64 * 1024;
 
 // Free slots handed back by threads that held too many, for threads that run out.
 class Depot {
@@ -33,7 +33,7 @@ public:
 
 private:
     std::mutex mutex_;
-    std::array<std::vector<Chain>, kClasses> chains_;
+    std::array<std::vector<Chain>, CLASSES> chains_;
 };
 
 Depot& SharedDepot() {
@@ -43,11 +43,11 @@ Depot& SharedDepot() {
 }
 
 Chain CarveBlock(std::size_t sizeClass) {
-    const std::size_t slotBytes = (sizeClass + 1) * kGranule;
-    char* block = static_cast<char*>(::operator new(kBlockBytes));
+    const std::size_t slotBytes = (sizeClass + 1) * GRANULE;
+    char* block = static_cast<char*>(::operator new(BLOCK_BYTES));
     Chain chain;
     // Linked from the end, so that slots are handed out in address order.
-    for (std::size_t offset = (kBlockBytes / slotBytes - 1) * slotBytes;; offset -= slotBytes) {
+    for (std::size_t offset = (BLOCK_BYTES / slotBytes - 1) * slotBytes;; offset -= slotBytes) {
         auto* slot = reinterpret_cast<Slot*>(block + offset);
         slot->next = chain.head;
         chain.head = slot;

@@ -16,19 +16,19 @@ namespace KPlugin::Data::Json::JTokenPool {
 namespace detail {
 
 #if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kPooled = false;
+inline constexpr bool POOLED = false;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-inline constexpr bool kPooled = false;
+inline constexpr bool POOLED = false;
 #else
-inline constexpr bool kPooled = true;
+inline constexpr bool POOLED = true;
 #endif
 #else
-inline constexpr bool kPooled = true;
+inline constexpr bool POOLED = true;
 #endif
 
-inline constexpr std::size_t kGranule = 16;
-inline constexpr std::size_t kClasses = 10;  // slots of 16 to 160 bytes
+inline constexpr std::size_t GRANULE = 16;
+inline constexpr std::size_t CLASSES = 10;  // slots of 16 to 160 bytes
 
 struct Slot {
     Slot* next;
@@ -39,7 +39,7 @@ struct Chain {
     std::size_t length = 0;
 };
 
-inline constexpr std::size_t kBatch = 512;  // slots per trade with the depot
+inline constexpr std::size_t BATCH = 512;  // slots per trade with the depot
 
 // A thread's free slots of one size class: the chain in use and one full batch in reserve, so
 // that trading with the depot never has to walk a chain. Trivially destructible, so that it
@@ -49,9 +49,9 @@ struct FreeSlots {
     Chain current;
     Chain reserve;
 };
-extern thread_local constinit std::array<FreeSlots, kClasses> freeSlots;
+extern thread_local constinit std::array<FreeSlots, CLASSES> freeSlots;
 
-constexpr std::size_t SizeClass(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
+constexpr std::size_t SizeClass(std::size_t size) { return (size + GRANULE - 1) / GRANULE - 1; }
 
 // Refills the current chain from the reserve, the depot or new memory, and takes one slot.
 void* AllocateSlow(std::size_t sizeClass);
@@ -62,7 +62,7 @@ void ShelveBatch(std::size_t sizeClass) noexcept;
 
 inline void* Allocate(std::size_t size) {
     const std::size_t sizeClass = detail::SizeClass(size);
-    if (!detail::kPooled || sizeClass >= detail::kClasses) {
+    if (!detail::POOLED || sizeClass >= detail::CLASSES) {
         return ::operator new(size);
     }
     detail::Chain& free = detail::freeSlots[sizeClass].current;
@@ -77,7 +77,7 @@ inline void* Allocate(std::size_t size) {
 
 inline void Release(void* memory, std::size_t size) noexcept {
     const std::size_t sizeClass = detail::SizeClass(size);
-    if (!detail::kPooled || sizeClass >= detail::kClasses) {
+    if (!detail::POOLED || sizeClass >= detail::CLASSES) {
         ::operator delete(memory);
         return;
     }
@@ -85,7 +85,7 @@ inline void Release(void* memory, std::size_t size) noexcept {
     auto* slot = static_cast<detail::Slot*>(memory);
     slot->next = free.head;
     free.head = slot;
-    if (++free.length == detail::kBatch) {
+    if (++free.length == detail::BATCH) {
         detail::ShelveBatch(sizeClass);
     }
 }

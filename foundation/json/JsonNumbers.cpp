@@ -13,8 +13,8 @@ namespace KPlugin::Data::Json::JsonNumbers {
 
 namespace {
 
-constexpr int kFloatDigits = 7;
-constexpr int kDoubleDigits = 15;
+constexpr int FLOAT_DIGITS = 7;
+constexpr int DOUBLE_DIGITS = 15;
 
 // Significant digits of a number with trailing zeros removed, and the decimal exponent of the
 // first digit: 1234.5 is {"12345", 3}.
@@ -130,17 +130,17 @@ char* WriteWhole(char* out, double value, double limit) {
 // just below a power of ten (2^33 lies in [8.59e9, 1e10), where the float step is 1024). Those
 // octaves and the subnormals take the exact path.
 bool ShortestFloatIsRounded(float value) {
-    constexpr int kOctaveOffset = -std::numeric_limits<float>::min_exponent + 1;
-    constexpr int kOctaveCount = kOctaveOffset + std::numeric_limits<float>::max_exponent + 1;
+    constexpr int OCTAVE_OFFSET = -std::numeric_limits<float>::min_exponent + 1;
+    constexpr int OCTAVE_COUNT = OCTAVE_OFFSET + std::numeric_limits<float>::max_exponent + 1;
     static const auto safeOctaves = [] {
-        std::array<bool, kOctaveCount> safe{};
+        std::array<bool, OCTAVE_COUNT> safe{};
         for (int exponent = std::numeric_limits<float>::min_exponent;
              exponent <= std::numeric_limits<float>::max_exponent; ++exponent) {
             const double octaveStart = std::ldexp(1.0, exponent - 1);
             const double step = std::ldexp(1.0, exponent - std::numeric_limits<float>::digits);
             const double lowestDigitStep =
-                std::pow(10.0, std::floor(std::log10(octaveStart)) - (kFloatDigits - 1));
-            safe[exponent + kOctaveOffset] = step <= lowestDigitStep;
+                std::pow(10.0, std::floor(std::log10(octaveStart)) - (FLOAT_DIGITS - 1));
+            safe[exponent + OCTAVE_OFFSET] = step <= lowestDigitStep;
         }
         return safe;
     }();
@@ -149,7 +149,7 @@ bool ShortestFloatIsRounded(float value) {
     }
     int exponent = 0;
     std::frexp(value, &exponent);
-    return safeOctaves[exponent + kOctaveOffset];
+    return safeOctaves[exponent + OCTAVE_OFFSET];
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -206,10 +206,10 @@ char* WriteGeneral(char* out, float value) {
         return end;
     }
     const Digits shortest = Shortest(value);
-    if (shortest.count <= kFloatDigits && ShortestFloatIsRounded(value)) {
-        return WriteDigits(out, shortest, kFloatDigits);
+    if (shortest.count <= FLOAT_DIGITS && ShortestFloatIsRounded(value)) {
+        return WriteDigits(out, shortest, FLOAT_DIGITS);
     }
-    return WriteDigits(out, Scientific(value, kFloatDigits), kFloatDigits);
+    return WriteDigits(out, Scientific(value, FLOAT_DIGITS), FLOAT_DIGITS);
 }
 
 char* WriteGeneral(char* out, double value) {
@@ -223,15 +223,15 @@ char* WriteGeneral(char* out, double value) {
     // fit in 15 are that rounding.
     const Digits shortest = Shortest(value);
     return WriteDigits(
-        out, shortest.count <= kDoubleDigits ? shortest : Scientific(value, kDoubleDigits),
-        kDoubleDigits);
+        out, shortest.count <= DOUBLE_DIGITS ? shortest : Scientific(value, DOUBLE_DIGITS),
+        DOUBLE_DIGITS);
 }
 
 namespace {
 
 template <class T>
 std::string GeneralText(T value) {
-    std::array<char, kLongestText> text;
+    std::array<char, LONGEST_TEXT> text;
     return std::string(text.data(), WriteGeneral(text.data(), value));
 }
 
@@ -242,7 +242,7 @@ std::string General(float value) { return GeneralText(value); }
 std::string General(double value) { return GeneralText(value); }
 
 char* WriteInteger(char* out, std::int64_t value) {
-    return std::to_chars(out, out + kLongestText, value).ptr;
+    return std::to_chars(out, out + LONGEST_TEXT, value).ptr;
 }
 
 std::optional<double> ParseDouble(std::string_view number) {

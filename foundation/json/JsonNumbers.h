@@ -13,8 +13,8 @@ namespace KPlugin::Data::Json::JsonNumbers {
 // The general format: floats to at most 7 significant digits, doubles to 15; scientific notation
 // ("E", the exponent's sign, at least two digits) when the decimal exponent is below -4 or reaches
 // the digit limit; "NaN", "Infinity" and "-Infinity" for the values that have no digits.
-// The Write functions write at most kLongestText characters and return the end of what they wrote.
-inline constexpr std::size_t kLongestText = 32;
+// The Write functions write at most LONGEST_TEXT characters and return the end of what they wrote.
+inline constexpr std::size_t LONGEST_TEXT = 32;
 char* WriteGeneral(char* out, float value);
 char* WriteGeneral(char* out, double value);
 std::string General(float value);

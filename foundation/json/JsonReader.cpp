@@ -13,8 +13,8 @@ namespace KPlugin::Data::Json {
 
 namespace {
 
-constexpr std::size_t kMaxDepth = 1000;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t MAX_DEPTH = 1000;
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -59,8 +59,8 @@ bool ParseWhole(std::string_view number, Integer& value) {
 JsonReader::JsonReader(std::string_view text)
     : position_(text.data()), end_(text.data() + text.size()) {
     // Editors on Windows start UTF-8 files with a byte-order mark; it is not part of the text.
-    if (text.starts_with(kByteOrderMark)) {
-        position_ += kByteOrderMark.size();
+    if (text.starts_with(BYTE_ORDER_MARK)) {
+        position_ += BYTE_ORDER_MARK.size();
     }
 }
 
@@ -157,7 +157,7 @@ bool JsonReader::Open(JsonToken token, Place inside) {
     if (place_ != Place::Root && !ExpectsValue()) {
         InvalidToken(CharacterCode(*position_));
     }
-    if (containers_.size() == kMaxDepth) {
+    if (containers_.size() == MAX_DEPTH) {
         throw JsonException("Input nests deeper than 1000 levels");
     }
     ++position_;
@@ -207,7 +207,7 @@ bool JsonReader::StringToken() {
 // are not UTF-8 become U+FFFD here, as decoding the file would have made them, so that the tree
 // holds only text the writer can print back unchanged.
 bool JsonReader::LexString(char quote) {
-    static constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
+    static constexpr std::string_view REPLACEMENT_BYTES = "\xEF\xBF\xBD";
     const char* run = position_;
     bool assembling = false;  // whether scratch_ holds the text before run
     const auto flushRun = [&] {
@@ -222,12 +222,12 @@ bool JsonReader::LexString(char quote) {
         if (c >= 0x80) {
             const Text::CodePoint code = Text::DecodeAt(
                 std::string_view(position_, end_ - position_), 0, Text::Surrogates::Keep);
-            if (code.length > 1 || code.value != Text::kReplacement) {
+            if (code.length > 1 || code.value != Text::REPLACEMENT) {
                 position_ += code.length;
                 continue;
             }
             flushRun();
-            scratch_ += kReplacementBytes;
+            scratch_ += REPLACEMENT_BYTES;
             run = ++position_;
         } else if (c == static_cast<unsigned char>(quote)) {
             if (assembling) {
@@ -394,8 +394,8 @@ void JsonReader::ClassifyNumber(std::string_view number, bool fractional) {
         // Past the double range the nearest value is an infinity; tiny values already round to
         // zero inside ParseDouble.
         const auto value = JsonNumbers::ParseDouble(number);
-        constexpr double kInfinity = std::numeric_limits<double>::infinity();
-        value_ = value ? *value : (number.front() == '-' ? -kInfinity : kInfinity);
+        constexpr double INF = std::numeric_limits<double>::infinity();
+        value_ = value ? *value : (number.front() == '-' ? -INF : INF);
         Emit(JsonToken::Double);
         return;
     }

@@ -13,16 +13,16 @@ namespace KPlugin::Data::Json {
 namespace {
 
 // The longest escape of one byte of text: a control character as \u00XX.
-constexpr std::size_t kLongestEscapePerByte = 6;
+constexpr std::size_t LONGEST_ESCAPE_PER_BYTE = 6;
 
 char* WriteUnitEscape(char* out, char32_t unit) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr char HEX[] = "0123456789ABCDEF";
     *out++ = '\\';
     *out++ = 'u';
-    *out++ = kHex[(unit >> 12) & 0xF];
-    *out++ = kHex[(unit >> 8) & 0xF];
-    *out++ = kHex[(unit >> 4) & 0xF];
-    *out++ = kHex[unit & 0xF];
+    *out++ = HEX[(unit >> 12) & 0xF];
+    *out++ = HEX[(unit >> 8) & 0xF];
+    *out++ = HEX[(unit >> 4) & 0xF];
+    *out++ = HEX[unit & 0xF];
     return out;
 }
 
@@ -63,7 +63,7 @@ void JsonWriter::Write(std::int32_t value) { Write(static_cast<std::int64_t>(val
 
 void JsonWriter::Write(std::int64_t value) {
     BeginValue();
-    Commit(JsonNumbers::WriteInteger(Room(JsonNumbers::kLongestText), value));
+    Commit(JsonNumbers::WriteInteger(Room(JsonNumbers::LONGEST_TEXT), value));
     EndValue();
 }
 
@@ -77,7 +77,7 @@ void JsonWriter::WriteFractional(Number value) {
     if (!std::isfinite(value)) {
         Put("null");
     } else {
-        char* start = Room(JsonNumbers::kLongestText + 2);
+        char* start = Room(JsonNumbers::LONGEST_TEXT + 2);
         char* end = JsonNumbers::WriteGeneral(start, value);
         // Whole values keep a fraction so that they read back as the same kind of number.
         if (std::find_if(start, end, [](char c) { return c == '.' || c == 'E'; }) == end) {
@@ -228,7 +228,7 @@ void JsonWriter::Grow(std::size_t count) {
 }
 
 void JsonWriter::WriteString(std::string_view text) {
-    char* out = Room(text.size() * kLongestEscapePerByte + 2);
+    char* out = Room(text.size() * LONGEST_ESCAPE_PER_BYTE + 2);
     *out++ = '"';
     std::size_t i = 0;
     while (i < text.size()) {

@@ -9,7 +9,7 @@ bool IsSurrogate(char32_t value) { return value >= 0xD800 && value <= 0xDFFF; }
 }  // namespace
 
 CodePoint DecodeAt(std::string_view text, std::size_t at, Surrogates surrogates) {
-    constexpr CodePoint kBadByte{kReplacement, 1};
+    constexpr CodePoint BAD_BYTE{REPLACEMENT, 1};
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
     const unsigned char lead = byte(0);
     std::size_t length = 0;
@@ -30,15 +30,15 @@ CodePoint DecodeAt(std::string_view text, std::size_t at, Surrogates surrogates)
         value = lead & 0x07;
         smallest = 0x10000;
     } else {
-        return kBadByte;
+        return BAD_BYTE;
     }
-    if (at + length > text.size()) return kBadByte;
+    if (at + length > text.size()) return BAD_BYTE;
     for (std::size_t i = 1; i < length; ++i) {
-        if (!IsContinuation(byte(i))) return kBadByte;
+        if (!IsContinuation(byte(i))) return BAD_BYTE;
         value = (value << 6) | (byte(i) & 0x3F);
     }
-    if (value < smallest || value > 0x10FFFF) return kBadByte;
-    if (IsSurrogate(value) && surrogates == Surrogates::Refuse) return kBadByte;
+    if (value < smallest || value > 0x10FFFF) return BAD_BYTE;
+    if (IsSurrogate(value) && surrogates == Surrogates::Refuse) return BAD_BYTE;
     return {value, length};
 }
 

@@ -9,7 +9,7 @@
 
 namespace KPlugin::Text {
 
-inline constexpr char32_t kReplacement = 0xFFFD;
+inline constexpr char32_t REPLACEMENT = 0xFFFD;
 
 // What a surrogate half written in three bytes (ED A0 80 .. ED BF BF) reads as. Strict UTF-8
 // refuses them; JSON text keeps them (the generalised form), since a \u escape may name an unpaired

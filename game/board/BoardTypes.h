@@ -16,7 +16,7 @@ enum class BallColor : std::int32_t { empty, red, orange, yellow, green, cyan, b
 // `Moving` and `Finish` are never assigned: a ball is `Init` until its first Init, then `Ready`.
 enum class BallState : std::int32_t { Init, Ready, Moving, Finish };
 
-inline constexpr int BOTTLE_CAPACITY = Rules::kBottleCapacity;
+inline constexpr int BOTTLE_CAPACITY = Rules::BOTTLE_CAPACITY;
 
 inline constexpr BallColor ColorOfCode(int colorCode) {
     return static_cast<BallColor>(colorCode - 1);

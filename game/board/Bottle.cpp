@@ -27,7 +27,7 @@ Rules::BottleShape Bottle::Shape() const {
     std::vector<int> colours;
     colours.reserve(thisBallsStack.size());
     for (const Engine::Ref<Ball>& ball : thisBallsStack)
-        colours.push_back(ball ? CodeOfColor(ball->color) : Rules::kNoColour);
+        colours.push_back(ball ? CodeOfColor(ball->color) : Rules::NO_COLOUR);
     return Rules::BottleShape::Of(colours);
 }
 

@@ -7,7 +7,7 @@ BottleShape BottleShape::Of(std::span<const int> colours) {
     shape.count = static_cast<int>(colours.size());
     if (colours.empty()) return shape;
     shape.top = colours.back();
-    shape.uniform = shape.top != kNoColour &&
+    shape.uniform = shape.top != NO_COLOUR &&
                     std::ranges::all_of(colours, [&](int colour) { return colour == shape.top; });
     return shape;
 }

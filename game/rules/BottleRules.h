@@ -10,16 +10,16 @@
 
 namespace Game::Rules {
 
-inline constexpr int kBottleCapacity = 4;
+inline constexpr int BOTTLE_CAPACITY = 4;
 // The colour of a slot whose ball is gone (a stale handle in play): it matches no colour, not even
 // itself, so such a bottle never counts as finished and takes nothing on top.
-inline constexpr int kNoColour = 0;
+inline constexpr int NO_COLOUR = 0;
 
 // What the rules need to know of a bottle.
 struct BottleShape {
     int count = 0;
-    // The top ball's colour; kNoColour for an empty bottle.
-    int top = kNoColour;
+    // The top ball's colour; NO_COLOUR for an empty bottle.
+    int top = NO_COLOUR;
     // There are balls, and every one has the top ball's colour, a real one.
     bool uniform = false;
 
@@ -29,18 +29,18 @@ struct BottleShape {
     bool operator==(const BottleShape&) const = default;
 };
 
-constexpr bool HasRoom(const BottleShape& bottle) { return bottle.count < kBottleCapacity; }
+constexpr bool HasRoom(const BottleShape& bottle) { return bottle.count < BOTTLE_CAPACITY; }
 
 // Four balls of one colour: finished, it takes no taps, so it neither gives nor takes a ball.
 constexpr bool IsFinished(const BottleShape& bottle) {
-    return bottle.count == kBottleCapacity && bottle.uniform;
+    return bottle.count == BOTTLE_CAPACITY && bottle.uniform;
 }
 
 // The move rule for the receiving bottle: an empty bottle takes any ball, one with room takes a
 // ball of its top ball's colour, a full one takes nothing.
 constexpr bool Accepts(const BottleShape& bottle, int colour) {
     if (bottle.count == 0) return true;
-    return HasRoom(bottle) && colour != kNoColour && bottle.top == colour;
+    return HasRoom(bottle) && colour != NO_COLOUR && bottle.top == colour;
 }
 
 // The move rule for the giving bottle.

@@ -3,7 +3,7 @@
 namespace KPlugin::Update {
 
 std::string FileUrl(const std::filesystem::path& file) {
-    static constexpr char Hex[] = "0123456789ABCDEF";
+    static constexpr char HEX[] = "0123456789ABCDEF";
     std::string url = "file://";
     for (unsigned char c : std::filesystem::absolute(file).lexically_normal().string()) {
         const bool plain =
@@ -12,8 +12,8 @@ std::string FileUrl(const std::filesystem::path& file) {
             url += static_cast<char>(c);
         } else {
             url += '%';
-            url += Hex[c >> 4];
-            url += Hex[c & 0x0f];
+            url += HEX[c >> 4];
+            url += HEX[c & 0x0f];
         }
     }
     return url;

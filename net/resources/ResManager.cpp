@@ -14,7 +14,7 @@
 namespace KPlugin::Update {
 namespace {
 
-constexpr std::string_view ScenesFolder = "Scenes/";
+constexpr std::string_view SCENES_FOLDER = "Scenes/";
 
 // A downloaded scene is usable when it reads as a scene document; anything else leaves the
 // packaged scene in charge.
@@ -126,7 +126,7 @@ void ResManager::OpenDownloadedScene(const std::string& name) {
 
 bool ResManager::CanLoadScene(const std::string& name) const {
     const Engine::TemplateSource* source = Engine::World::Current().Templates().Source();
-    return source && source->Resolve(std::string(ScenesFolder) + name).has_value();
+    return source && source->Resolve(std::string(SCENES_FOLDER) + name).has_value();
 }
 
 bool ResManager::ReqScene(std::string_view name) {
@@ -160,8 +160,8 @@ void ResManager::ReqSceneAsync(std::string name, std::function<void(bool)> callb
 }
 
 std::optional<std::string> ResManager::PatchedTemplatePath(std::string_view name) const {
-    if (name.starts_with(ScenesFolder)) {
-        if (auto scene = CachedSceneBundles.find(name.substr(ScenesFolder.size()));
+    if (name.starts_with(SCENES_FOLDER)) {
+        if (auto scene = CachedSceneBundles.find(name.substr(SCENES_FOLDER.size()));
             scene != CachedSceneBundles.end())
             return scene->second.string();
         return std::nullopt;

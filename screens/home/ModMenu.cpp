@@ -27,9 +27,9 @@ using KPlugin::Localization::Localization;
 using KPlugin::Localization::LocalizedDict;
 using KPlugin::Localization::LocalizedUtil;
 
-constexpr std::int64_t kUpdateCheckInterval = 10800;
+constexpr std::int64_t UPDATE_CHECK_INTERVAL = 10800;
 // Service texts, script texts, screen texts: the order they load in.
-constexpr const char* kDictionaries[] = {"ZuvoText", "ScriptText", "UIPrefabText"};
+constexpr const char* DICTIONARIES[] = {"ZuvoText", "ScriptText", "UIPrefabText"};
 
 void LogFailure(const std::exception_ptr& failure) {
     if (!failure) return;
@@ -57,7 +57,7 @@ void ModMenu::Start() {
     const auto language =
         ChooseLanguage(KPlugin::SecurePrefs::GetString("lang"), Localization::SystemLang());
     Localization::Init(language);
-    for (const char* dictionary : kDictionaries) LocalizedDict::Ins().Load(dictionary);
+    for (const char* dictionary : DICTIONARIES) LocalizedDict::Ins().Load(dictionary);
 
     // The client's own messages ("no video is ready") reach the player as toasts.
     GameClient::SetTipPresenter([](const std::string& text) { CommonTip::Show(text); });
@@ -83,7 +83,7 @@ void ModMenu::OnClientReady() {
 
 void ModMenu::CheckUpdateIfNeed() {
     const std::int64_t now = KPlugin::Time::WallClock::Current().UnixSeconds();
-    if (now - passUpdateTime <= kUpdateCheckInterval) return;
+    if (now - passUpdateTime <= UPDATE_CHECK_INTERVAL) return;
     GameClient::Client* client = GameClient::Client::Ins();
     if (!client) return;
     UpdateCustomData data{client->Config.KGameAppID, {}, {}};

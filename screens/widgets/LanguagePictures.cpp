@@ -15,8 +15,7 @@ void LocalImg::OnCreated() {
 
 void ShineItem::Start() {
     if (image)
-        Engine::Tweens::Fade(image.Get(), 1, kPassSeconds)
-            .SetLoops(kPasses, Engine::LoopType::Yoyo);
+        Engine::Tweens::Fade(image.Get(), 1, PASS_SECONDS).SetLoops(PASSES, Engine::LoopType::Yoyo);
 }
 
 void RegisterLanguagePictures() {

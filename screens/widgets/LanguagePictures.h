@@ -20,8 +20,8 @@ protected:
 // Pulses the picture's opacity up to full and back, 15 passes of half a second.
 class ShineItem final : public Engine::Behaviour {
 public:
-    static constexpr float kPassSeconds = 0.5f;
-    static constexpr int kPasses = 15;
+    static constexpr float PASS_SECONDS = 0.5f;
+    static constexpr int PASSES = 15;
 
     Engine::Ref<Engine::UiImage> image;
 

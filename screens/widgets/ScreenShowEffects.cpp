@@ -16,12 +16,12 @@ void TweenOnUIShow::OnUIShow(const KUI::UIArgs& args) {
 
 void UIFadeIn::OnUIShow(const KUI::UIArgs& args) {
     UIBehaviour::OnUIShow(args);
-    if (!onlyOnResume) Black::FadeIn(kFadeSeconds);
+    if (!onlyOnResume) Black::FadeIn(FADE_SECONDS);
 }
 
 void UIFadeIn::OnUIResume(bool fromCover) {
     UIBehaviour::OnUIResume(fromCover);
-    if (fromCover) Black::FadeIn(kFadeSeconds);
+    if (fromCover) Black::FadeIn(FADE_SECONDS);
 }
 
 void RegisterScreenShowEffects() {

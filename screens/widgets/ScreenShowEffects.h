@@ -15,7 +15,7 @@ public:
 // from being covered by another page; a dialog closing above it brings no fade.
 class UIFadeIn final : public KUI::UIBehaviour {
 public:
-    static constexpr float kFadeSeconds = 0.5f;
+    static constexpr float FADE_SECONDS = 0.5f;
 
     bool onlyOnResume = false;
 

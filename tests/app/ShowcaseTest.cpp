@@ -14,10 +14,10 @@ namespace {
 using namespace KPlugin::Data::Json;
 using TestSupport::GameResult;
 
-constexpr const char* kButton = "Showcase/Panel/TapButton";
-constexpr const char* kMusic = "Showcase/Panel/Settings/Music";
-constexpr const char* kVolume = "Showcase/Panel/Settings/Volume";
-constexpr const char* kVolumeValue = "Showcase/Panel/Settings/VolumeValue";
+constexpr const char* BUTTON = "Showcase/Panel/TapButton";
+constexpr const char* MUSIC = "Showcase/Panel/Settings/Music";
+constexpr const char* VOLUME = "Showcase/Panel/Settings/Volume";
+constexpr const char* VOLUME_VALUE = "Showcase/Panel/Settings/VolumeValue";
 
 class ShowcaseTest : public ::testing::Test {
 protected:
@@ -60,12 +60,12 @@ TEST_F(ShowcaseTest, TappingTheButtonChangesItsLabel) {
     const GameResult result = Play(std::string(R"([
         {"do": "wait", "frames": 2},
         {"do": "dump", "what": "node", "node": ")") +
-                                   kButton + R"(", "file": ")" + At("before.json") + R"("},
-        {"do": "tap", "node": ")" + kButton +
+                                   BUTTON + R"(", "file": ")" + At("before.json") + R"("},
+        {"do": "tap", "node": ")" + BUTTON +
                                    R"("},
         {"do": "wait", "frames": 1},
         {"do": "dump", "what": "node", "node": ")" +
-                                   kButton + R"(", "file": ")" + At("after.json") + R"("},
+                                   BUTTON + R"(", "file": ")" + At("after.json") + R"("},
         {"do": "quit"}])");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(TextOf(JObject::Parse(folder.Read("before.json"))), "Tap me");
@@ -82,18 +82,18 @@ TEST_F(ShowcaseTest, TapsFlipTheMusicToggleAndSetTheVolume) {
     const GameResult result =
         Play(R"([
         {"do": "wait", "frames": 2},
-        )" + dump(kMusic, "music0.json") +
-             "," + dump(kVolume, "volume0.json") + "," + dump(kVolumeValue, "value0.json") + R"(,
+        )" + dump(MUSIC, "music0.json") +
+             "," + dump(VOLUME, "volume0.json") + "," + dump(VOLUME_VALUE, "value0.json") + R"(,
         {"do": "tap", "node": ")" +
-             kMusic + R"("},
+             MUSIC + R"("},
         {"do": "tap", "point": [268, 641]},
         {"do": "wait", "frames": 1},
-        )" + dump(kMusic, "music1.json") +
-             "," + dump(kVolume, "volume1.json") + "," + dump(kVolumeValue, "value1.json") + R"(,
+        )" + dump(MUSIC, "music1.json") +
+             "," + dump(VOLUME, "volume1.json") + "," + dump(VOLUME_VALUE, "value1.json") + R"(,
         {"do": "tap", "node": ")" +
-             kMusic + R"("},
+             MUSIC + R"("},
         {"do": "wait", "frames": 1},
-        )" + dump(kMusic, "music2.json") +
+        )" + dump(MUSIC, "music2.json") +
              R"(,
         {"do": "quit"}])");
     ASSERT_EQ(result.exitCode, 0) << result.err;

@@ -10,8 +10,8 @@
 namespace ContentCheck {
 
 // The language folders the launcher can choose and the dictionaries each of them holds.
-inline constexpr std::string_view kLanguageFolders[] = {"zh", "zht", "en"};
-inline constexpr std::string_view kDictionaries[] = {"ZuvoText", "ScriptText", "UIPrefabText"};
+inline constexpr std::string_view LANGUAGE_FOLDERS[] = {"zh", "zht", "en"};
+inline constexpr std::string_view DICTIONARIES[] = {"ZuvoText", "ScriptText", "UIPrefabText"};
 
 using Dictionary = std::map<std::string, std::string, std::less<>>;
 

@@ -71,8 +71,8 @@ protected:
     static std::map<std::string, std::map<std::string, Dictionary>> texts;
 
     static void SetUpTestSuite() {
-        for (const auto folder : kLanguageFolders) {
-            for (const auto dictionary : kDictionaries) {
+        for (const auto folder : LANGUAGE_FOLDERS) {
+            for (const auto dictionary : DICTIONARIES) {
                 texts[std::string(folder)][std::string(dictionary)] =
                     ReadDictionary(folder, dictionary);
             }
@@ -87,9 +87,9 @@ protected:
 std::map<std::string, std::map<std::string, Dictionary>> Dictionaries::texts;
 
 TEST_F(Dictionaries, EveryLanguageHasTheSameKeys) {
-    const auto reference = kLanguageFolders[0];
-    for (const auto dictionary : kDictionaries) {
-        for (const auto folder : kLanguageFolders) {
+    const auto reference = LANGUAGE_FOLDERS[0];
+    for (const auto dictionary : DICTIONARIES) {
+        for (const auto folder : LANGUAGE_FOLDERS) {
             for (const auto& [key, text] : Of(reference, dictionary)) {
                 EXPECT_TRUE(Of(folder, dictionary).contains(key))
                     << folder << "/" << dictionary << " lacks " << key;
@@ -104,8 +104,8 @@ TEST_F(Dictionaries, EveryLanguageHasTheSameKeys) {
 }
 
 TEST_F(Dictionaries, TextsAreNotEmptyAndTheirBracesArePlaceholders) {
-    for (const auto folder : kLanguageFolders) {
-        for (const auto dictionary : kDictionaries) {
+    for (const auto folder : LANGUAGE_FOLDERS) {
+        for (const auto dictionary : DICTIONARIES) {
             for (const auto& [key, text] : Of(folder, dictionary)) {
                 // An empty text is shown as its key.
                 EXPECT_FALSE(text.empty()) << folder << "/" << dictionary << ": " << key;
@@ -117,11 +117,11 @@ TEST_F(Dictionaries, TextsAreNotEmptyAndTheirBracesArePlaceholders) {
 }
 
 TEST_F(Dictionaries, EveryLanguageUsesTheSameArguments) {
-    const auto reference = kLanguageFolders[0];
-    for (const auto dictionary : kDictionaries) {
+    const auto reference = LANGUAGE_FOLDERS[0];
+    for (const auto dictionary : DICTIONARIES) {
         for (const auto& [key, text] : Of(reference, dictionary)) {
             const auto expected = PlaceholdersOf(text);
-            for (const auto folder : kLanguageFolders) {
+            for (const auto folder : LANGUAGE_FOLDERS) {
                 const auto& other = Of(folder, dictionary);
                 const auto found = other.find(key);
                 if (found != other.end()) {
@@ -136,9 +136,9 @@ TEST_F(Dictionaries, EveryLanguageUsesTheSameArguments) {
 
 TEST_F(Dictionaries, NoKeyIsInTwoDictionaries) {
     // All dictionaries load into one map, where a second text for a key replaces the first.
-    for (const auto folder : kLanguageFolders) {
+    for (const auto folder : LANGUAGE_FOLDERS) {
         std::map<std::string, std::string_view> owner;
-        for (const auto dictionary : kDictionaries) {
+        for (const auto dictionary : DICTIONARIES) {
             for (const auto& [key, text] : Of(folder, dictionary)) {
                 const auto [where, added] = owner.emplace(key, dictionary);
                 EXPECT_TRUE(added)

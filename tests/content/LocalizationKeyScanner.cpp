@@ -15,7 +15,7 @@ using namespace KPlugin::Data::Json;
 namespace {
 
 // Content folders whose documents are data, not templates.
-constexpr std::string_view kDataFolders[] = {"data", "config"};
+constexpr std::string_view DATA_FOLDERS[] = {"data", "config"};
 
 bool IsSkippedFolder(const fs::path& relative) {
     const std::string name = relative.filename().string();
@@ -27,7 +27,7 @@ bool IsSkippedFolder(const fs::path& relative) {
     }
     const auto parent = relative.parent_path();
     return parent == "content" &&
-           std::ranges::find(kDataFolders, std::string_view(name)) != std::end(kDataFolders);
+           std::ranges::find(DATA_FOLDERS, std::string_view(name)) != std::end(DATA_FOLDERS);
 }
 
 bool IsTemplate(const fs::path& relative) {
@@ -35,7 +35,7 @@ bool IsTemplate(const fs::path& relative) {
         return false;
     }
     const std::string stem = relative.stem().string();
-    return std::ranges::find(kDictionaries, std::string_view(stem)) == std::end(kDictionaries);
+    return std::ranges::find(DICTIONARIES, std::string_view(stem)) == std::end(DICTIONARIES);
 }
 
 bool IsSource(const fs::path& relative) {

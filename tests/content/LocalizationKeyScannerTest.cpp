@@ -51,8 +51,8 @@ TEST(KeysInTemplate, TakesTheKeyOfEveryTextHelperWhereverTheTemplateKeepsIt) {
 
 TEST(LocalizationKeys, EveryKeyTheGameUsesHasATextInEveryLanguage) {
     std::map<std::string, std::set<std::string, std::less<>>> keysByFolder;
-    for (const auto folder : kLanguageFolders) {
-        for (const auto dictionary : kDictionaries) {
+    for (const auto folder : LANGUAGE_FOLDERS) {
+        for (const auto dictionary : DICTIONARIES) {
             for (const auto& [key, text] : ReadDictionary(folder, dictionary)) {
                 keysByFolder[std::string(folder)].insert(key);
             }

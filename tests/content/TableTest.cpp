@@ -21,7 +21,7 @@ struct TableShape {
     std::vector<Column> columns;
 };
 
-const TableShape kTables[] = {
+const TableShape TABLES[] = {
     {"Sign_ID", {{"ID", JType::Number}, {"Day", JType::Number}, {"Coin", JType::Number}}},
     {"Wheel_ID",
      {{"ID", JType::Number},
@@ -79,11 +79,11 @@ TEST_P(Tables, RowsFillEveryColumnWithItsKindAndIdsCountFromOne) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, Tables, testing::ValuesIn(kTables),
+INSTANTIATE_TEST_SUITE_P(Content, Tables, testing::ValuesIn(TABLES),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SignInTable, HasOneRowForEachDayOfTheWeek) {
-    const auto rows = ReadRows(kTables[0]);
+    const auto rows = ReadRows(TABLES[0]);
     ASSERT_EQ(rows.size(), 7u);
     for (int day = 1; day <= 7; ++day) {
         EXPECT_EQ(Cell(rows[day - 1], 1), day);
@@ -94,13 +94,13 @@ TEST(SignInTable, HasOneRowForEachDayOfTheWeek) {
 TEST(WheelTable, SlotsCarryThePrizeTheirIconShowsAndCanBeDrawn) {
     // The wheel pairs fixed icons with its first six slots: coins, undo, coins, shuffle, coins,
     // magic wand (prize types 0, 1, 0, 2, 0, 3).
-    constexpr int kTypeBySlot[] = {0, 1, 0, 2, 0, 3};
-    const auto rows = ReadRows(kTables[1]);
+    constexpr int TYPE_BY_SLOT[] = {0, 1, 0, 2, 0, 3};
+    const auto rows = ReadRows(TABLES[1]);
     ASSERT_GE(rows.size(), 6u);
     int totalPower = 0;
     for (std::size_t slot = 0; slot < rows.size(); ++slot) {
-        if (slot < std::size(kTypeBySlot)) {
-            EXPECT_EQ(Cell(rows[slot], 1), kTypeBySlot[slot]) << "slot " << slot;
+        if (slot < std::size(TYPE_BY_SLOT)) {
+            EXPECT_EQ(Cell(rows[slot], 1), TYPE_BY_SLOT[slot]) << "slot " << slot;
         }
         EXPECT_GT(Cell(rows[slot], 2), 0) << "slot " << slot;
         EXPECT_GE(Cell(rows[slot], 3), 0) << "slot " << slot;
@@ -111,7 +111,7 @@ TEST(WheelTable, SlotsCarryThePrizeTheirIconShowsAndCanBeDrawn) {
 }
 
 TEST(SkinTables, TheSkinEveryPlayerStartsWithIsFreeAndPricesAreNotNegative) {
-    for (const auto& shape : {kTables[2], kTables[3], kTables[4]}) {
+    for (const auto& shape : {TABLES[2], TABLES[3], TABLES[4]}) {
         const auto rows = ReadRows(shape);
         ASSERT_FALSE(rows.empty());
         EXPECT_EQ(Cell(rows[0], 2), 0) << shape.name;
@@ -124,7 +124,7 @@ TEST(SkinTables, TheSkinEveryPlayerStartsWithIsFreeAndPricesAreNotNegative) {
 TEST(SkinTables, TheStartingWallpaperIsNotReservedForVip) {
     // Without purchases the VIP wallpapers are left out of the shop's list, and the wallpaper every
     // player starts with must stay in it.
-    const auto rows = ReadRows(kTables[4]);
+    const auto rows = ReadRows(TABLES[4]);
     ASSERT_FALSE(rows.empty());
     EXPECT_FALSE((*rows[0])[3]->AsBool());
 }

@@ -48,22 +48,22 @@ double Contrast(Rgb a, Rgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-const Rgb kWhite = FromHex("#FFFFFF");
-const Rgb kSky{0.83, 0.91, 1.0};
-const Rgb kBackdrop = Over(FromHex("#1E1838"), 0.6, kSky);
+const Rgb WHITE = FromHex("#FFFFFF");
+const Rgb SKY{0.83, 0.91, 1.0};
+const Rgb BACKDROP = Over(FromHex("#1E1838"), 0.6, SKY);
 
 // The colour each background picture shows behind its text, from docs/style.md and the art.
 std::map<std::string, Rgb> Backgrounds() {
     std::map<std::string, Rgb> colours{
-        {"Dialog_BG", kWhite},
+        {"Dialog_BG", WHITE},
         {"Panel", FromHex("#FFF8EC")},
         // Dusk at 82 %, over the lightest thing a toast can float on.
-        {"Toast_BG", Over(FromHex("#1E1838"), 0.82, kWhite)},
-        {"Counter_BG", Over(FromHex("#1E1838"), 0.55, kSky)},
+        {"Toast_BG", Over(FromHex("#1E1838"), 0.82, WHITE)},
+        {"Counter_BG", Over(FromHex("#1E1838"), 0.55, SKY)},
         {"Title_Ribbon", FromHex("#E8558F")},
         {"RedDot", FromHex("#CC3530")},
         {"Progress_Back", FromHex("#E9E4F5")},
-        {"Backdrop", kBackdrop},
+        {"Backdrop", BACKDROP},
     };
     const auto palette = [&](const char* file, const char* list) {
         const JRef<JObject> doc =
@@ -120,7 +120,7 @@ public:
             const JRef<JToken> sprite = Has(fields) ? fields->Get("sprite") : JRef<JToken>();
             double alpha = 1;
             if (!Has(sprite)) {
-                const Rgb plain = ColourOf(fields, kWhite, alpha);
+                const Rgb plain = ColourOf(fields, WHITE, alpha);
                 background = Over(plain, alpha, background);
             } else if (const auto known = backgrounds_.find(sprite->AsString());
                        known != backgrounds_.end()) {
@@ -178,7 +178,7 @@ TEST(TextContrast, EveryTemplateTextCanBeReadOnItsBackground) {
             if (entry.path().extension() != ".json") continue;
             const JRef<JObject> root = ContentCheck::ReadObject(entry.path());
             const std::string name = entry.path().stem().string();
-            const Rgb under = name.ends_with("Dialog") ? kBackdrop : kSky;
+            const Rgb under = name.ends_with("Dialog") ? BACKDROP : SKY;
             ContrastWalk walk(entry.path().filename().string());
             walk.Walk(root, under, under, "");
             texts += walk.texts;
@@ -192,11 +192,11 @@ TEST(TextContrast, EveryTemplateTextCanBeReadOnItsBackground) {
 }
 
 TEST(TextContrast, TheMeasureMatchesKnownPairs) {
-    EXPECT_NEAR(Contrast(kWhite, FromHex("#000000")), 21, 1e-9);
-    EXPECT_NEAR(Contrast(kWhite, kWhite), 1, 1e-9);
+    EXPECT_NEAR(Contrast(WHITE, FromHex("#000000")), 21, 1e-9);
+    EXPECT_NEAR(Contrast(WHITE, WHITE), 1, 1e-9);
     // The faults the measure exists for: grey text on a toast, white on a gold button.
-    EXPECT_LT(Contrast({0.196, 0.196, 0.196}, Over(FromHex("#1E1838"), 0.82, kWhite)), 1.5);
-    EXPECT_LT(Contrast(kWhite, FromHex("#FFC83D")), 1.6);
+    EXPECT_LT(Contrast({0.196, 0.196, 0.196}, Over(FromHex("#1E1838"), 0.82, WHITE)), 1.5);
+    EXPECT_LT(Contrast(WHITE, FromHex("#FFC83D")), 1.6);
 }
 
 }  // namespace

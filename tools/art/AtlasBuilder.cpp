@@ -12,7 +12,7 @@ namespace ArtTools {
 namespace {
 
 // Enough for the pixels a bilinear sample can reach from a sprite drawn at half its size.
-constexpr int kBleedPasses = 4;
+constexpr int BLEED_PASSES = 4;
 
 void CheckSprite(const SpriteSource& s) {
     if (s.name.empty()) throw std::runtime_error("a sprite has no name");
@@ -124,7 +124,7 @@ BuiltAtlas BuildAtlas(const std::vector<SpriteSource>& sprites, const AtlasOptio
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const SpriteSource& s = sprites[i];
         const PackPlace at = packed.places[i];
-        Blit(built.page, BleedColour(s.pixels, kBleedPasses), at.x, at.y, options.extrude);
+        Blit(built.page, BleedColour(s.pixels, BLEED_PASSES), at.x, at.y, options.extrude);
         built.index.sprites.push_back(
             {s.name, at.x, at.y, s.pixels.Width(), s.pixels.Height(), s.border, s.pivot});
     }

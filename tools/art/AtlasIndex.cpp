@@ -26,8 +26,8 @@ std::string WriteAtlasIndex(const AtlasIndex& index) {
         });
     }
     const ordered_json document = {
-        {"format", AtlasIndex::kFormat}, {"atlas", index.atlas},   {"stripes", index.stripes},
-        {"width", index.width},          {"height", index.height}, {"sprites", sprites},
+        {"format", AtlasIndex::FORMAT}, {"atlas", index.atlas},   {"stripes", index.stripes},
+        {"width", index.width},         {"height", index.height}, {"sprites", sprites},
     };
     return document.dump(1) + "\n";
 }
@@ -35,7 +35,7 @@ std::string WriteAtlasIndex(const AtlasIndex& index) {
 AtlasIndex ReadAtlasIndex(std::string_view json) {
     try {
         const ordered_json document = ordered_json::parse(json);
-        if (document.at("format").get<int>() != AtlasIndex::kFormat) {
+        if (document.at("format").get<int>() != AtlasIndex::FORMAT) {
             throw std::runtime_error("atlas index of an unknown format");
         }
         AtlasIndex index;

@@ -38,7 +38,7 @@ struct AtlasSprite {
 };
 
 struct AtlasIndex {
-    static constexpr int kFormat = 2;
+    static constexpr int FORMAT = 2;
 
     std::string atlas;  // the atlas's name, "UI"
     // The page's PNG stripes beside the index, top to bottom, each as wide as the page.

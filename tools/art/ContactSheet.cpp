@@ -6,9 +6,9 @@
 namespace ArtTools {
 namespace {
 
-constexpr Engine::Color32 kFrame{255, 0, 200, 255};
-constexpr Engine::Color32 kSlice{0, 200, 255, 255};
-constexpr Engine::Color32 kPivot{255, 60, 0, 255};
+constexpr Engine::Color32 FRAME{255, 0, 200, 255};
+constexpr Engine::Color32 SLICE{0, 200, 255, 255};
+constexpr Engine::Color32 PIVOT{255, 60, 0, 255};
 
 Engine::Color32 Over(Engine::Color32 top, Engine::Color32 bottom) {
     const int a = top.a;
@@ -45,18 +45,17 @@ Engine::Image DrawContactSheet(const Engine::Image& page, const AtlasIndex& inde
     for (const AtlasSprite& s : index.sprites) {
         const int right = s.x + s.w - 1;
         const int bottom = s.y + s.h - 1;
-        if (s.border.left > 0) VerticalLine(sheet, s.x + s.border.left, s.y, bottom, kSlice);
-        if (s.border.right > 0) VerticalLine(sheet, right - s.border.right, s.y, bottom, kSlice);
-        if (s.border.top > 0) HorizontalLine(sheet, s.x, right, s.y + s.border.top, kSlice);
-        if (s.border.bottom > 0)
-            HorizontalLine(sheet, s.x, right, bottom - s.border.bottom, kSlice);
-        HorizontalLine(sheet, s.x - 1, right + 1, s.y - 1, kFrame);
-        HorizontalLine(sheet, s.x - 1, right + 1, bottom + 1, kFrame);
-        VerticalLine(sheet, s.x - 1, s.y - 1, bottom + 1, kFrame);
-        VerticalLine(sheet, right + 1, s.y - 1, bottom + 1, kFrame);
+        if (s.border.left > 0) VerticalLine(sheet, s.x + s.border.left, s.y, bottom, SLICE);
+        if (s.border.right > 0) VerticalLine(sheet, right - s.border.right, s.y, bottom, SLICE);
+        if (s.border.top > 0) HorizontalLine(sheet, s.x, right, s.y + s.border.top, SLICE);
+        if (s.border.bottom > 0) HorizontalLine(sheet, s.x, right, bottom - s.border.bottom, SLICE);
+        HorizontalLine(sheet, s.x - 1, right + 1, s.y - 1, FRAME);
+        HorizontalLine(sheet, s.x - 1, right + 1, bottom + 1, FRAME);
+        VerticalLine(sheet, s.x - 1, s.y - 1, bottom + 1, FRAME);
+        VerticalLine(sheet, right + 1, s.y - 1, bottom + 1, FRAME);
         const int px = s.x + static_cast<int>(std::lround(s.pivot.x * s.w));
         const int py = s.y + static_cast<int>(std::lround(s.pivot.y * s.h));
-        for (int dy = -2; dy <= 2; ++dy) HorizontalLine(sheet, px - 2, px + 2, py + dy, kPivot);
+        for (int dy = -2; dy <= 2; ++dy) HorizontalLine(sheet, px - 2, px + 2, py + dy, PIVOT);
     }
     return sheet;
 }

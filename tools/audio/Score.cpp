@@ -52,12 +52,12 @@ double ReadBeats(std::string_view text, std::string_view item) {
 }  // namespace
 
 double NoteFrequency(std::string_view name) {
-    static constexpr int kSemitone[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
+    static constexpr int SEMITONE[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
     const auto fail = [&] {
         return std::invalid_argument("not a note name: \"" + std::string(name) + "\"");
     };
     if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') throw fail();
-    int semitone = kSemitone[name[0] - 'A'];
+    int semitone = SEMITONE[name[0] - 'A'];
     std::size_t at = 1;
     if (name[at] == '#')
         ++semitone, ++at;

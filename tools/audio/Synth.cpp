@@ -8,8 +8,8 @@
 namespace AudioTools {
 namespace {
 
-constexpr double kVibratoHz = 5.5;
-constexpr double kEndFadeSeconds = 0.003;
+constexpr double VIBRATO_HZ = 5.5;
+constexpr double END_FADE_SECONDS = 0.003;
 
 // The level of the attack-decay-sustain part of the envelope t seconds into a note.
 double Level(const Instrument& i, double t) {
@@ -65,7 +65,7 @@ void AddVoice(std::vector<float>& out, const Score& score, const Instrument& i, 
         const double envelope =
             t < held ? Level(i, t) : endLevel * std::max(0.0, 1 - (t - held) / i.release);
         const double bend = i.glide * std::min(t / held, 1.0) +
-                            i.vibrato * std::sin(2 * std::numbers::pi * kVibratoHz * t);
+                            i.vibrato * std::sin(2 * std::numbers::pi * VIBRATO_HZ * t);
         phase += frequency * std::pow(2.0, bend / 12) / rate;
         phase -= std::floor(phase);
         filtered += alpha * (Oscillator(i.wave, phase, noise) - filtered);
@@ -101,7 +101,7 @@ std::vector<float> Render(const Score& score) {
     if (!score.loop) {
         // A clip cut off mid-tone would click; let it die away over its last few milliseconds.
         const std::size_t fade =
-            std::min(out.size(), static_cast<std::size_t>(kEndFadeSeconds * score.sampleRate));
+            std::min(out.size(), static_cast<std::size_t>(END_FADE_SECONDS * score.sampleRate));
         for (std::size_t k = 0; k < fade; ++k)
             out[out.size() - 1 - k] *= static_cast<float>(k) / fade;
     }

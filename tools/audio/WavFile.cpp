@@ -23,8 +23,8 @@ void PutTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {
 }  // namespace
 
 std::vector<std::uint8_t> EncodeWav(const std::vector<float>& samples, int sampleRate) {
-    constexpr std::uint16_t kChannels = 1;
-    constexpr std::uint16_t kBits = 16;
+    constexpr std::uint16_t CHANNELS = 1;
+    constexpr std::uint16_t BITS = 16;
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     std::vector<std::uint8_t> out;
     out.reserve(44 + dataBytes);
@@ -34,11 +34,11 @@ std::vector<std::uint8_t> EncodeWav(const std::vector<float>& samples, int sampl
     PutTag(out, "fmt ");
     Put32(out, 16);
     Put16(out, 1);  // PCM
-    Put16(out, kChannels);
+    Put16(out, CHANNELS);
     Put32(out, static_cast<std::uint32_t>(sampleRate));
-    Put32(out, static_cast<std::uint32_t>(sampleRate) * kChannels * kBits / 8);
-    Put16(out, kChannels * kBits / 8);
-    Put16(out, kBits);
+    Put32(out, static_cast<std::uint32_t>(sampleRate) * CHANNELS * BITS / 8);
+    Put16(out, CHANNELS * BITS / 8);
+    Put16(out, BITS);
     PutTag(out, "data");
     Put32(out, dataBytes);
     for (float s : samples) {

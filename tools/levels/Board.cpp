@@ -5,13 +5,13 @@
 namespace LevelTools {
 
 Bottle Bottle::FromBalls(std::span<const int> codes) {
-    if (codes.size() > kBottleCapacity) {
+    if (codes.size() > BOTTLE_CAPACITY) {
         throw std::invalid_argument("a bottle holds at most four balls, not " +
                                     std::to_string(codes.size()));
     }
     Bottle bottle;
     for (int code : codes) {
-        if (code < 1 || code > kColourCodes) {
+        if (code < 1 || code > COLOUR_CODES) {
             throw std::invalid_argument("colour code " + std::to_string(code) + " is outside 1..8");
         }
         bottle = bottle.Pushed(code);
@@ -51,7 +51,7 @@ void Board::Apply(Move move) {
 }
 
 std::vector<int> Board::ColourCounts() const {
-    std::vector<int> counts(kColourCodes + 1, 0);
+    std::vector<int> counts(COLOUR_CODES + 1, 0);
     for (const Bottle& bottle : bottles_) {
         for (int slot = 0; slot < bottle.Count(); ++slot) ++counts[bottle.At(slot)];
     }

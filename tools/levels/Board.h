@@ -10,10 +10,10 @@
 
 namespace LevelTools {
 
-inline constexpr int kBottleCapacity = Game::Rules::kBottleCapacity;
-inline constexpr int kColourCodes = 8;  // ball colour codes run from 1 to 8
+inline constexpr int BOTTLE_CAPACITY = Game::Rules::BOTTLE_CAPACITY;
+inline constexpr int COLOUR_CODES = 8;  // ball colour codes run from 1 to 8
 // The board lays bottles out in at most three rows of six.
-inline constexpr int kMaxBoardBottles = 18;
+inline constexpr int MAX_BOARD_BOTTLES = 18;
 
 // A bottle packed into 16 bits: one nibble per slot, the bottom slot in the lowest nibble, 0 for no
 // ball. Balls always sit contiguously from the bottom, so the highest used nibble is the top ball;

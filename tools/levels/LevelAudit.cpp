@@ -30,7 +30,7 @@ LevelAudit AuditLevel(const LevelRecord& record, SolverLimits limits) {
     }
     audit.bottles = board.Size();
     audit.colours = ColoursOn(board);
-    if (audit.bottles > kMaxLevelBottles) {
+    if (audit.bottles > MAX_LEVEL_BOTTLES) {
         audit.problems.push_back(std::to_string(audit.bottles) +
                                  " bottles leave no room for the extra bottle");
     }

@@ -10,7 +10,7 @@
 namespace LevelTools {
 
 // A packaged level may use at most 17 bottles, so that the extra bottle still fits the board.
-inline constexpr int kMaxLevelBottles = kMaxBoardBottles - 1;
+inline constexpr int MAX_LEVEL_BOTTLES = MAX_BOARD_BOTTLES - 1;
 
 // What the tools prove about one packaged level.
 struct LevelAudit {

@@ -14,7 +14,7 @@ LevelCheck CheckLevel(int level, const std::vector<std::vector<int>>& infoLists)
     }
     LevelCheck check;
     check.good = std::all_of(occurrences.begin(), occurrences.end(),
-                             [](const auto& entry) { return entry.second == kBottleCapacity; });
+                             [](const auto& entry) { return entry.second == BOTTLE_CAPACITY; });
     check.message = "Check Level: " + std::to_string(level) +
                     " ColorCount: " + std::to_string(occurrences.size()) +
                     (check.good ? " Good!" : " Error!!!!!!!!!!!!!!!!!!!!!");

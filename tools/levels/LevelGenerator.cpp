@@ -13,7 +13,7 @@
 namespace LevelTools {
 namespace {
 
-constexpr int kAttemptsPerLevel = 100'000;
+constexpr int ATTEMPTS_PER_LEVEL = 100'000;
 
 std::uint64_t StreamSeed(std::uint64_t seed, int level) {
     SplitMix64 mixer(seed ^ (static_cast<std::uint64_t>(level) << 32));
@@ -29,17 +29,17 @@ void Shuffle(std::vector<T>& items, SplitMix64& random) {
 
 // Full bottles of a random choice of colour codes, shuffled, then the empty bottles.
 Board RandomStart(const LevelPlan& plan, SplitMix64& random) {
-    std::vector<int> palette(kColourCodes);
+    std::vector<int> palette(COLOUR_CODES);
     std::iota(palette.begin(), palette.end(), 1);
     Shuffle(palette, random);
     std::vector<int> balls;
-    for (int c = 0; c < plan.colours; ++c) balls.insert(balls.end(), kBottleCapacity, palette[c]);
+    for (int c = 0; c < plan.colours; ++c) balls.insert(balls.end(), BOTTLE_CAPACITY, palette[c]);
     Shuffle(balls, random);
 
     std::vector<Bottle> bottles;
-    for (std::size_t first = 0; first < balls.size(); first += kBottleCapacity) {
+    for (std::size_t first = 0; first < balls.size(); first += BOTTLE_CAPACITY) {
         bottles.push_back(
-            Bottle::FromBalls(std::span<const int>(balls).subspan(first, kBottleCapacity)));
+            Bottle::FromBalls(std::span<const int>(balls).subspan(first, BOTTLE_CAPACITY)));
     }
     bottles.resize(bottles.size() + plan.emptyBottles);
     return Board(std::move(bottles));
@@ -85,7 +85,7 @@ GeneratedLevel LevelGenerator::Make(int level) {
     }
     const LevelPlan plan = PlanFor(level);
     SplitMix64 random(StreamSeed(seed_, level));
-    for (int attempt = 0; attempt < kAttemptsPerLevel; ++attempt) {
+    for (int attempt = 0; attempt < ATTEMPTS_PER_LEVEL; ++attempt) {
         Board board = RandomStart(plan, random);
         // A bottle already sorted at the start is a free gift, and a repeated start is no new
         // level.
@@ -101,7 +101,7 @@ GeneratedLevel LevelGenerator::Make(int level) {
         return {level, std::move(board), result.moves};
     }
     throw std::runtime_error("level " + std::to_string(level) + ": no start met its plan in " +
-                             std::to_string(kAttemptsPerLevel) + " attempts");
+                             std::to_string(ATTEMPTS_PER_LEVEL) + " attempts");
 }
 
 }  // namespace LevelTools

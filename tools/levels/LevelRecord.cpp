@@ -20,7 +20,7 @@ Board BoardOf(const LevelRecord& record) {
     }
     const int empties = std::max(0, record.bottleCount - static_cast<int>(record.infoLists.size()));
     bottles.resize(bottles.size() + empties);
-    if (bottles.size() > kMaxBoardBottles) {
+    if (bottles.size() > MAX_BOARD_BOTTLES) {
         throw std::invalid_argument("the board holds at most 18 bottles, not " +
                                     std::to_string(bottles.size()));
     }

@@ -66,8 +66,8 @@ ColumnPositions ColumnsOf(const JArray& names) {
 
 ColumnPositions PackagedColumns() {
     ColumnPositions columns;
-    for (std::size_t i = 0; i < kLevelColumns.size(); ++i)
-        columns[kLevelColumns[i]] = static_cast<int>(i);
+    for (std::size_t i = 0; i < LEVEL_COLUMNS.size(); ++i)
+        columns[LEVEL_COLUMNS[i]] = static_cast<int>(i);
     return columns;
 }
 
@@ -152,7 +152,7 @@ std::vector<LevelRecord> ReadLevelTable(std::string_view text) {
 
 std::string LevelTableText(const std::vector<LevelRecord>& records) {
     std::string text =
-        "{\n  \"Columes\": " + JArray::New(kLevelColumns)->ToString() + ",\n  \"Values\": [";
+        "{\n  \"Columes\": " + JArray::New(LEVEL_COLUMNS)->ToString() + ",\n  \"Values\": [";
     for (std::size_t i = 0; i < records.size(); ++i) {
         text += (i == 0 ? "\n    " : ",\n    ") + LevelRowText(records[i]);
     }

@@ -10,7 +10,7 @@
 namespace LevelTools {
 
 // The "Level" table's columns, in the packaged order.
-inline const std::vector<std::string> kLevelColumns{"ID",  "Level",  "BottleCount",
+inline const std::vector<std::string> LEVEL_COLUMNS{"ID",  "Level",  "BottleCount",
                                                     "Row", "Column", "LevelInfo"};
 
 // Reads a "LevelInfo" cell the way the game does: a JSON array with one inner array per filled

@@ -42,14 +42,14 @@ bool IsWon(const Code* codes, int size) {
 class LowerBound {
 public:
     explicit LowerBound(const std::vector<int>& colourCounts) {
-        for (int colour = 1; colour <= kColourCodes; ++colour)
-            runsKept_[colour] = colourCounts[colour] / kBottleCapacity;
+        for (int colour = 1; colour <= COLOUR_CODES; ++colour)
+            runsKept_[colour] = colourCounts[colour] / BOTTLE_CAPACITY;
     }
 
     int operator()(const Code* codes, int size) const {
         int bound = 0;
-        std::array<std::array<int, kMaxBoardBottles>, kColourCodes + 1> runs;
-        std::array<int, kColourCodes + 1> runCount{};
+        std::array<std::array<int, MAX_BOARD_BOTTLES>, COLOUR_CODES + 1> runs;
+        std::array<int, COLOUR_CODES + 1> runCount{};
         for (int i = 0; i < size; ++i) {
             const Bottle bottle(codes[i]);
             const int count = bottle.Count();
@@ -60,7 +60,7 @@ public:
             bound += count - run;
             runs[bottom][runCount[bottom]++] = run;
         }
-        for (int colour = 1; colour <= kColourCodes; ++colour) {
+        for (int colour = 1; colour <= COLOUR_CODES; ++colour) {
             const int kept = runsKept_[colour];
             const int count = runCount[colour];
             if (count <= kept) continue;
@@ -72,7 +72,7 @@ public:
     }
 
 private:
-    std::array<int, kColourCodes + 1> runsKept_{};
+    std::array<int, COLOUR_CODES + 1> runsKept_{};
 };
 
 // A* over canonical positions. Nodes live in flat arrays (one row of bottle codes per node) with
@@ -84,19 +84,19 @@ public:
         : size_(board.Size()), limits_(limits), bound_(board.ColourCounts()) {}
 
     SolveResult Run(const Board& board) {
-        std::array<Code, kMaxBoardBottles> root{};
+        std::array<Code, MAX_BOARD_BOTTLES> root{};
         for (int i = 0; i < size_; ++i) root[i] = board.Bottles()[i].Code();
         Canonicalise(root.data(), size_);
         const NodeId start = Insert(root.data(), HashOf(root.data(), size_), 0, 0);
         Push(start, 0, bound_(root.data(), size_));
 
-        std::array<Code, kMaxBoardBottles> child{};
+        std::array<Code, MAX_BOARD_BOTTLES> child{};
         NodeId node = 0;
         std::uint32_t g = 0;
         while (PopBest(node, g)) {
             if (IsWon(StateOf(node), size_)) return Solved(board, node);
             // Copy: expanding may grow the node arrays and move the state.
-            std::array<Code, kMaxBoardBottles> state{};
+            std::array<Code, MAX_BOARD_BOTTLES> state{};
             std::copy_n(StateOf(node), size_, state.begin());
             for (int from = 0; from < size_; ++from) {
                 const Bottle source(state[from]);
@@ -236,7 +236,7 @@ private:
     }
 
     Move MoveReaching(const Board& board, const Code* target) const {
-        std::array<Code, kMaxBoardBottles> codes{};
+        std::array<Code, MAX_BOARD_BOTTLES> codes{};
         for (int from = 0; from < size_; ++from) {
             for (int to = 0; to < size_; ++to) {
                 if (!board.CanMove({from, to})) continue;
@@ -273,13 +273,13 @@ private:
 bool EveryColourFillsBottles(const Board& board) {
     const std::vector<int> counts = board.ColourCounts();
     return std::all_of(counts.begin(), counts.end(),
-                       [](int count) { return count % kBottleCapacity == 0; });
+                       [](int count) { return count % BOTTLE_CAPACITY == 0; });
 }
 
 }  // namespace
 
 SolveResult Solve(const Board& board, SolverLimits limits) {
-    if (board.Size() > kMaxBoardBottles) {
+    if (board.Size() > MAX_BOARD_BOTTLES) {
         throw std::invalid_argument("a board holds at most 18 bottles, not " +
                                     std::to_string(board.Size()));
     }

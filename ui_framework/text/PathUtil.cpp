@@ -6,8 +6,8 @@ namespace KPlugin::UI {
 
 namespace {
 
-constexpr int kMaxLevels = 100;
-constexpr std::string_view kResourcesFolder = "Resources";
+constexpr int MAX_LEVELS = 100;
+constexpr std::string_view RESOURCES_FOLDER = "Resources";
 
 // The folder holding `path`, or none at the top ("a" and "/a" have no folder left to climb).
 std::optional<std::string_view> Parent(std::string_view path) {
@@ -22,8 +22,8 @@ std::optional<std::string> PathUtil::GetResourcePath(std::string_view path, bool
     std::string normal(path);
     std::replace(normal.begin(), normal.end(), '\\', '/');
     std::optional<std::string_view> folder = Parent(normal);
-    for (int level = 0; folder && !folder->ends_with(kResourcesFolder); ++level) {
-        if (level == kMaxLevels) return std::nullopt;
+    for (int level = 0; folder && !folder->ends_with(RESOURCES_FOLDER); ++level) {
+        if (level == MAX_LEVELS) return std::nullopt;
         folder = Parent(*folder);
     }
     if (!folder) return std::nullopt;

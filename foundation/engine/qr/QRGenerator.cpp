@@ -55,23 +55,23 @@ Engine::Image QRGenerator::EncodeString(std::string_view text, Engine::Color dar
                                         Engine::Color light, int level) {
     const Symbol symbol = Encode(text, level);
     const int modules = symbol->width;
-    const int side = (modules + 2 * QuietZoneModules) * PixelsPerModule;
+    const int side = (modules + 2 * QUIET_ZONE_MODULES) * PIXELS_PER_MODULE;
     const Engine::Color32 darkPixel = Engine::Color32::FromFloats(dark.r, dark.g, dark.b, dark.a);
     Engine::Image picture(side, side,
                           Engine::Color32::FromFloats(light.r, light.g, light.b, light.a));
 
     for (int row = 0; row < modules; ++row) {
         // Paint the band's first pixel row, then copy it down the band.
-        const int top = (row + QuietZoneModules) * PixelsPerModule;
+        const int top = (row + QUIET_ZONE_MODULES) * PIXELS_PER_MODULE;
         for (int column = 0; column < modules; ++column) {
             // The lowest bit of each module's byte says dark; the others are the encoder's notes.
             if ((symbol->data[row * modules + column] & 1) == 0) continue;
-            const int left = (column + QuietZoneModules) * PixelsPerModule;
-            for (int x = left; x < left + PixelsPerModule; ++x) picture.Set(x, top, darkPixel);
+            const int left = (column + QUIET_ZONE_MODULES) * PIXELS_PER_MODULE;
+            for (int x = left; x < left + PIXELS_PER_MODULE; ++x) picture.Set(x, top, darkPixel);
         }
         const std::uint8_t* first =
             picture.Data() + static_cast<std::size_t>(top) * picture.Pitch();
-        for (int y = top + 1; y < top + PixelsPerModule; ++y)
+        for (int y = top + 1; y < top + PIXELS_PER_MODULE; ++y)
             std::memcpy(picture.Data() + static_cast<std::size_t>(y) * picture.Pitch(), first,
                         picture.Pitch());
     }

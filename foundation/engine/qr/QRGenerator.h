@@ -18,8 +18,8 @@ class QRGenerator {
 public:
     QRGenerator() = delete;
 
-    static constexpr int PixelsPerModule = 20;
-    static constexpr int QuietZoneModules = 4;
+    static constexpr int PIXELS_PER_MODULE = 20;
+    static constexpr int QUIET_ZONE_MODULES = 4;
 
     // Error-correction level L, black modules on white.
     static Engine::Image EncodeString(std::string_view text);

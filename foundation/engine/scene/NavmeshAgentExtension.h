@@ -12,11 +12,11 @@ concept PathFollower = requires(const Agent& agent) {
     { agent.stoppingDistance } -> std::convertible_to<float>;
 };
 
-inline constexpr float kArrivalSlack = 0.5f;
+inline constexpr float ARRIVAL_SLACK = 0.5f;
 
 template <PathFollower Agent>
 constexpr bool IsArrive(const Agent& agent) {
-    return agent.remainingDistance <= agent.stoppingDistance + kArrivalSlack;
+    return agent.remainingDistance <= agent.stoppingDistance + ARRIVAL_SLACK;
 }
 
 }  // namespace NavmeshAgentExtension

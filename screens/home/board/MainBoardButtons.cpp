@@ -29,7 +29,7 @@ struct ButtonRoute {
 };
 
 // Paths below the screen's root, as the template names them.
-constexpr ButtonRoute kRoutes[] = {
+constexpr ButtonRoute ROUTES[] = {
     {"Main/BtnPlay", &MainBoard::BtnPlay},
     {"Main/BtnLevels", &MainBoard::BtnOpenSelectLevel},
     {"Main/Top/Coin", &MainBoard::BtnCoin},
@@ -54,7 +54,7 @@ void Tip(const char* key) { CommonTip::Show(LocalizedUtil::T(key)); }
 }  // namespace
 
 void MainBoard::BindButtons() {
-    for (const ButtonRoute& route : kRoutes) {
+    for (const ButtonRoute& route : ROUTES) {
         Engine::Node* node = GetNode()->Find(route.path);
         Engine::Button* button = node ? node->GetComponent<Engine::Button>() : nullptr;
         if (!button) {

@@ -18,7 +18,7 @@
 namespace KPlugin::Localization {
 namespace {
 
-constexpr const char* kCaption = R"({"name": "Caption", "components": [
+constexpr const char* CAPTION = R"({"name": "Caption", "components": [
     {"type": "Text", "fields": {"text": "as authored", "font": "Fonts/Round"}},
     {"type": "TextHelper", "fields": {"Key": "Win_Title", "OriginStringValue": "as authored"}}]})";
 
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(TextHelperTest, TheKeysTextReplacesTheAuthoredOneAtCreation) {
     Localization::SetLanguage(LanguageEnum::en);
-    Engine::Text* label = Make(kCaption);
+    Engine::Text* label = Make(CAPTION);
     EXPECT_EQ(label->GetText(), "Well done");
     EXPECT_EQ(label->Font(), "Fonts/Round");
 

@@ -42,8 +42,8 @@ TEST_F(ScreenTest, RefusesImpossibleSizesAndInsets) {
     EXPECT_THROW(Screen::SetSize(0, 100), std::invalid_argument);
     EXPECT_THROW(Screen::SetSize(100, -1), std::invalid_argument);
     EXPECT_THROW(Screen::SetSafeAreaInsets({.bottom = -1}), std::invalid_argument);
-    EXPECT_EQ(Screen::Width(), Screen::DefaultWidth);
-    EXPECT_EQ(Screen::Height(), Screen::DefaultHeight);
+    EXPECT_EQ(Screen::Width(), Screen::DEFAULT_WIDTH);
+    EXPECT_EQ(Screen::Height(), Screen::DEFAULT_HEIGHT);
     EXPECT_EQ(Screen::Insets(), SafeAreaInsets{});
 }
 

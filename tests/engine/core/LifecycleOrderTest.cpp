@@ -33,7 +33,7 @@ struct OrderCase {
     bool fromSetup = false;
 };
 
-const OrderCase kOrderCases[] = {
+const OrderCase ORDER_CASES[] = {
     {"attach to an active node creates and enables at once",
      [](Stage&) {},
      [](Stage& s) { s.Add(s.root, "A"); },
@@ -204,7 +204,7 @@ TEST_P(LifecycleOrder, CallbacksComeInTheirFixedOrder) {
     EXPECT_EQ(stage.journal.Take(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LifecycleOrder, testing::ValuesIn(kOrderCases),
+INSTANTIATE_TEST_SUITE_P(Cases, LifecycleOrder, testing::ValuesIn(ORDER_CASES),
                          [](const auto& test) {
                              std::string name;
                              for (const char* c = test.param.name; *c; ++c)

@@ -24,12 +24,12 @@ TEST(Random, TheSameSeedGivesTheSameDraws) {
 TEST(Random, IntegerDrawsCoverTheRangeEvenlyAndNeverTheUpperBound) {
     Random::Seed(7);
     std::map<int, int> counts;
-    constexpr int kDraws = 60000;
-    for (int i = 0; i < kDraws; ++i) ++counts[Random::Range(3, 9)];
+    constexpr int DRAWS = 60000;
+    for (int i = 0; i < DRAWS; ++i) ++counts[Random::Range(3, 9)];
     ASSERT_EQ(counts.size(), 6u);
     EXPECT_EQ(counts.begin()->first, 3);
     EXPECT_EQ(counts.rbegin()->first, 8);
-    for (const auto& [value, count] : counts) EXPECT_NEAR(count, kDraws / 6, kDraws / 60) << value;
+    for (const auto& [value, count] : counts) EXPECT_NEAR(count, DRAWS / 6, DRAWS / 60) << value;
 }
 
 TEST(Random, EmptyOrReversedIntegerRangesGiveTheLowerBound) {

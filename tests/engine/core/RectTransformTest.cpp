@@ -33,7 +33,7 @@ struct LayoutCase {
     Vector2 expectedLocal, expectedSize;
 };
 
-const LayoutCase kLayouts[] = {
+const LayoutCase LAYOUTS[] = {
     {"centred by default",
      {0.5f, 0.5f},
      {0.5f, 0.5f},
@@ -64,7 +64,7 @@ const LayoutCase kLayouts[] = {
 };
 
 TEST_F(RectLayout, AnchorsPivotAndSizePlaceTheRectangle) {
-    for (const auto& c : kLayouts) {
+    for (const auto& c : LAYOUTS) {
         SCOPED_TRACE(c.name);
         child->SetAnchors(c.anchorMin, c.anchorMax);
         child->SetPivot(c.pivot);

@@ -30,7 +30,7 @@ struct ChainCase {
     Vector3 expectedWorld;
 };
 
-const ChainCase kChains[] = {
+const ChainCase CHAINS[] = {
     {"moved parent", {{{10, 20, 0}}, {{1, 2, 0}}}, {11, 22, 0}},
     {"quarter turn turns x into y", {{{}, {0, 0, 90}}, {{1, 0, 0}}}, {0, 1, 0}},
     {"scaled parent", {{{}, {}, {2, 3, 1}}, {{1, 1, 0}}}, {2, 3, 0}},
@@ -64,7 +64,7 @@ TEST_P(TransformChain, WorldPositionComposesAndSettingItRoundTrips) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Chains, TransformChain, testing::ValuesIn(kChains), [](const auto& test) {
+INSTANTIATE_TEST_SUITE_P(Chains, TransformChain, testing::ValuesIn(CHAINS), [](const auto& test) {
     std::string name = test.param.name;
     std::replace(name.begin(), name.end(), ' ', '_');
     return name;

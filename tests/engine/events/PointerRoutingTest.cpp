@@ -65,7 +65,7 @@ struct Gesture {
     PointerSource source = PointerSource::Touch;
 };
 
-const Gesture kGestures[] = {
+const Gesture GESTURES[] = {
     {"a tap presses, clicks, and the finger enters and leaves",
      {{PointerPhase::Down, {100, 100}}, {PointerPhase::Up, {100, 100}}},
      {"Button.enter", "Button.down", "Button.up", "Button.click", "Button.exit"}},
@@ -129,7 +129,7 @@ TEST_P(PointerGestures, ReachTheRightHandlersInOrder) {
     EXPECT_EQ(r.journal.Take(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PointerGestures, ::testing::ValuesIn(kGestures),
+INSTANTIATE_TEST_SUITE_P(Cases, PointerGestures, ::testing::ValuesIn(GESTURES),
                          EngineTest::CaseName());
 
 TEST(PointerRouting, AHandlerDestroyingItsNodeMidPressEndsQuietly) {

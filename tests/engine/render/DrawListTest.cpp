@@ -7,7 +7,7 @@
 namespace Engine {
 namespace {
 
-constexpr std::array<std::uint32_t, 3> kTriangle{0, 1, 2};
+constexpr std::array<std::uint32_t, 3> TRIANGLE{0, 1, 2};
 
 Vertex At(float x, float y) { return {{x, y}, Color32::White(), {0, 0}}; }
 
@@ -15,13 +15,13 @@ std::array<Vertex, 3> Triangle(float x) { return {At(x, 0), At(x + 1, 0), At(x, 
 
 TEST(DrawList, JoinsNeighboursWithTheSameTextureAndClipOnly) {
     DrawList list;
-    list.AddTriangles(TextureId{1}, Triangle(0), kTriangle);
-    list.AddTriangles(TextureId{1}, Triangle(10), kTriangle);
-    list.AddTriangles(TextureId{2}, Triangle(20), kTriangle);
+    list.AddTriangles(TextureId{1}, Triangle(0), TRIANGLE);
+    list.AddTriangles(TextureId{1}, Triangle(10), TRIANGLE);
+    list.AddTriangles(TextureId{2}, Triangle(20), TRIANGLE);
     list.PushClip({0, 0, 5, 5});
-    list.AddTriangles(TextureId{2}, Triangle(30), kTriangle);
+    list.AddTriangles(TextureId{2}, Triangle(30), TRIANGLE);
     list.PopClip();
-    list.AddTriangles(TextureId{1}, Triangle(40), kTriangle);
+    list.AddTriangles(TextureId{1}, Triangle(40), TRIANGLE);
 
     const auto& commands = list.Commands();
     ASSERT_EQ(commands.size(), 4u);
@@ -44,10 +44,10 @@ TEST(DrawList, NestedClipsIntersectAndAnEmptyClipDropsTriangles) {
     list.PushClip({50, 60, 100, 100});
     EXPECT_EQ(list.CurrentClip(), (FloatRect{50, 60, 50, 40}));
     list.PushClip({200, 200, 10, 10});
-    list.AddTriangles(kNoTexture, Triangle(0), kTriangle);
+    list.AddTriangles(NO_TEXTURE, Triangle(0), TRIANGLE);
     EXPECT_TRUE(list.Commands().empty());
     list.PopClip();
-    list.AddTriangles(kNoTexture, Triangle(0), kTriangle);
+    list.AddTriangles(NO_TEXTURE, Triangle(0), TRIANGLE);
     EXPECT_EQ(list.Commands().size(), 1u);
     list.PopClip();
     list.PopClip();
@@ -59,8 +59,8 @@ TEST(DrawList, RefusesMalformedTriangles) {
     DrawList list;
     std::array<std::uint32_t, 2> two{0, 1};
     std::array<std::uint32_t, 3> outside{0, 1, 3};
-    EXPECT_THROW(list.AddTriangles(kNoTexture, Triangle(0), two), std::invalid_argument);
-    EXPECT_THROW(list.AddTriangles(kNoTexture, Triangle(0), outside), std::out_of_range);
+    EXPECT_THROW(list.AddTriangles(NO_TEXTURE, Triangle(0), two), std::invalid_argument);
+    EXPECT_THROW(list.AddTriangles(NO_TEXTURE, Triangle(0), outside), std::out_of_range);
     EXPECT_TRUE(list.Vertices().empty());
 }
 

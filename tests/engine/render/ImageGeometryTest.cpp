@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-const SpriteFrame kSprite{TextureId{7}, {0.5f, 0, 0.5f, 0.5f}, 32, 32, {8, 4, 8, 12}};
+const SpriteFrame SPRITE{TextureId{7}, {0.5f, 0, 0.5f, 0.5f}, 32, 32, {8, 4, 8, 12}};
 
 float CoveredArea(const DrawList& list) {
     float area = 0;
@@ -27,8 +27,8 @@ float CoveredArea(const DrawList& list) {
 // Every vertex must show the texel the full image would show at that place.
 void ExpectUvFollowsPosition(const DrawList& list, const FloatRect& rect) {
     for (const Vertex& v : list.Vertices()) {
-        float u = kSprite.uv.x + (v.position.x - rect.x) / rect.width * kSprite.uv.width;
-        float w = kSprite.uv.y + (v.position.y - rect.y) / rect.height * kSprite.uv.height;
+        float u = SPRITE.uv.x + (v.position.x - rect.x) / rect.width * SPRITE.uv.width;
+        float w = SPRITE.uv.y + (v.position.y - rect.y) / rect.height * SPRITE.uv.height;
         EXPECT_NEAR(v.uv.x, u, 1e-4);
         EXPECT_NEAR(v.uv.y, w, 1e-4);
     }
@@ -37,7 +37,7 @@ void ExpectUvFollowsPosition(const DrawList& list, const FloatRect& rect) {
 TEST(ImageGeometry, SimpleImageFollowsTheTransform) {
     DrawList list;
     Affine2D toCanvas = Affine2D::TranslateRotateScale({100, 50}, 90, {2, 1});
-    AddImage(list, kSprite, {0, 0, 10, 20}, toCanvas, Color32{255, 0, 0, 128});
+    AddImage(list, SPRITE, {0, 0, 10, 20}, toCanvas, Color32{255, 0, 0, 128});
     ASSERT_EQ(list.Vertices().size(), 4u);
     // Scaled by 2 along x, then turned a quarter clockwise: local +x points down the screen.
     Point rightTop = list.Vertices()[1].position;
@@ -53,7 +53,7 @@ TEST(ImageGeometry, SimpleImageFollowsTheTransform) {
 
 TEST(ImageGeometry, SlicedImageKeepsCornersAndStretchesTheMiddle) {
     DrawList list;
-    AddSlicedImage(list, kSprite, {0, 0, 100, 50}, Affine2D::Identity(), Color32::White());
+    AddSlicedImage(list, SPRITE, {0, 0, 100, 50}, Affine2D::Identity(), Color32::White());
     std::set<float> xs, ys, us, vs;
     for (const Vertex& v : list.Vertices()) {
         xs.insert(v.position.x);
@@ -71,7 +71,7 @@ TEST(ImageGeometry, SlicedImageKeepsCornersAndStretchesTheMiddle) {
 
 TEST(ImageGeometry, SlicedBordersShrinkToFitAndTheCentreCanStayEmpty) {
     DrawList list;
-    AddSlicedImage(list, kSprite, {0, 0, 8, 50}, Affine2D::Identity(), Color32::White(), false);
+    AddSlicedImage(list, SPRITE, {0, 0, 8, 50}, Affine2D::Identity(), Color32::White(), false);
     float maxLeftColumn = 0;
     for (const Vertex& v : list.Vertices()) {
         if (v.uv.x == 0.625f) maxLeftColumn = v.position.x;
@@ -99,7 +99,7 @@ TEST(ImageGeometry, StraightFillsCoverTheirShareFromTheirOrigin) {
         SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(c.fill.method)
                                         << " amount " << c.fill.amount);
         DrawList list;
-        AddFilledImage(list, kSprite, rect, Affine2D::Identity(), Color32::White(), c.fill);
+        AddFilledImage(list, SPRITE, rect, Affine2D::Identity(), Color32::White(), c.fill);
         ASSERT_EQ(list.Vertices().size(), 4u);
         EXPECT_EQ(list.Vertices()[0].position, (Point{c.covered.x, c.covered.y}));
         EXPECT_EQ(list.Vertices()[2].position, (Point{c.covered.Right(), c.covered.Bottom()}));
@@ -119,7 +119,7 @@ TEST(ImageGeometry, RadialFillCoversItsShareOfTheImage) {
                              << "origin " << static_cast<int>(origin) << " clockwise " << clockwise
                              << " amount " << amount);
                 DrawList list;
-                AddFilledImage(list, kSprite, rect, Affine2D::Identity(), Color32::White(),
+                AddFilledImage(list, SPRITE, rect, Affine2D::Identity(), Color32::White(),
                                {FillMethod::Radial360, origin, amount, clockwise});
                 EXPECT_NEAR(CoveredArea(list), rect.width * rect.height * amount, 0.5);
                 ExpectUvFollowsPosition(list, rect);
@@ -130,7 +130,7 @@ TEST(ImageGeometry, RadialFillCoversItsShareOfTheImage) {
 
 TEST(ImageGeometry, RadialQuarterFromTheTopClockwiseIsTheTopRightQuadrant) {
     DrawList list;
-    AddFilledImage(list, kSprite, {0, 0, 100, 100}, Affine2D::Identity(), Color32::White(),
+    AddFilledImage(list, SPRITE, {0, 0, 100, 100}, Affine2D::Identity(), Color32::White(),
                    {FillMethod::Radial360, FillOrigin::Top, 0.25f, true});
     for (const Vertex& v : list.Vertices()) {
         EXPECT_GE(v.position.x, 50 - 1e-3);
@@ -140,7 +140,7 @@ TEST(ImageGeometry, RadialQuarterFromTheTopClockwiseIsTheTopRightQuadrant) {
 
 TEST(ImageGeometry, EmptyFillDrawsNothing) {
     DrawList list;
-    AddFilledImage(list, kSprite, {0, 0, 10, 10}, Affine2D::Identity(), Color32::White(),
+    AddFilledImage(list, SPRITE, {0, 0, 10, 10}, Affine2D::Identity(), Color32::White(),
                    {FillMethod::Radial360, FillOrigin::Top, 0});
     EXPECT_TRUE(list.Commands().empty());
 }

@@ -17,9 +17,9 @@ protected:
         content.PutPng("Atlas/UI.1.png", 200, 40);
         resources.SetContext({&renderer, nullptr});
     }
-    static constexpr const char* kPage =
+    static constexpr const char* PAGE =
         R"("stripes": ["UI.0.png", "UI.1.png"], "width": 200, "height": 100)";
-    void PutIndex(const std::string& sprites, const std::string& page = kPage) {
+    void PutIndex(const std::string& sprites, const std::string& page = PAGE) {
         content.Put("Atlas/UI.json", R"({"format": 2, "atlas": "UI", )" + page +
                                          R"(, "sprites": [)" + sprites + "]}");
     }
@@ -91,8 +91,8 @@ TEST_F(SpriteAtlasTest, IndexesThatCannotDescribeThisPageAreRefused) {
         {"no stripes", ok, R"("stripes": [], "width": 200, "height": 100)"},
         {"a stripe name that is not text", ok,
          R"("stripes": ["UI.0.png", 1], "width": 200, "height": 100)"},
-        {"a rectangle without its height", R"({"name": "a", "x": 0, "y": 0, "w": 1})", kPage},
-        {"a name that is not text", R"({"name": 3, "x": 0, "y": 0, "w": 1, "h": 1})", kPage},
+        {"a rectangle without its height", R"({"name": "a", "x": 0, "y": 0, "w": 1})", PAGE},
+        {"a name that is not text", R"({"name": 3, "x": 0, "y": 0, "w": 1, "h": 1})", PAGE},
     };
     content.PutPng("Secret.png", 200, 40);
     content.PutPng("Atlas/Narrow.png", 100, 40);

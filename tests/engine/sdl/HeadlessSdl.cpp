@@ -14,6 +14,6 @@ public:
     }
 };
 
-const testing::Environment* const kHeadless = testing::AddGlobalTestEnvironment(new HeadlessSdl);
+const testing::Environment* const HEADLESS = testing::AddGlobalTestEnvironment(new HeadlessSdl);
 
 }  // namespace

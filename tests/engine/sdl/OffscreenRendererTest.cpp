@@ -15,11 +15,11 @@
 namespace Engine {
 namespace {
 
-constexpr Color32 kBackground{20, 30, 60, 255};
-constexpr Color32 kRed{255, 0, 0, 255};
-constexpr Color32 kBlue{0, 0, 255, 255};
-constexpr Color32 kYellow{255, 255, 0, 255};
-constexpr Color32 kMagenta{255, 0, 255, 255};
+constexpr Color32 BACKGROUND{20, 30, 60, 255};
+constexpr Color32 RED{255, 0, 0, 255};
+constexpr Color32 BLUE{0, 0, 255, 255};
+constexpr Color32 YELLOW{255, 255, 0, 255};
+constexpr Color32 MAGENTA{255, 0, 255, 255};
 
 ::testing::AssertionResult Near(Color32 actual, Color32 expected, int tolerance = 3) {
     auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
@@ -44,9 +44,9 @@ SpriteFrame Whole(Renderer& renderer, const Image& image, Borders border = {}) {
 
 // A 12 x 12 panel: a red frame 4 pixels wide around a blue middle.
 Image FramedPanel() {
-    Image panel(12, 12, kRed);
+    Image panel(12, 12, RED);
     for (int y = 4; y < 8; ++y) {
-        for (int x = 4; x < 8; ++x) panel.Set(x, y, kBlue);
+        for (int x = 4; x < 8; ++x) panel.Set(x, y, BLUE);
     }
     return panel;
 }
@@ -60,18 +60,18 @@ TEST_F(OffscreenRendererTest, DrawsEveryKindOfImageWhereItBelongs) {
     SpriteFrame white = Whole(renderer, Image(8, 8, Color32::White()));
     SpriteFrame panel = Whole(renderer, FramedPanel(), {4, 4, 4, 4});
     DrawList list;
-    AddImage(list, SpriteFrame(), {10, 10, 40, 40}, Affine2D::Identity(), kRed);
+    AddImage(list, SpriteFrame(), {10, 10, 40, 40}, Affine2D::Identity(), RED);
     // A 40 x 10 bar turned upright around its centre, green at half strength.
     AddImage(list, white, {-20, -5, 40, 10}, Affine2D::TranslateRotateScale({150, 40}, 90, {1, 1}),
              Color32{0, 255, 0, 128});
     AddSlicedImage(list, panel, {10, 80, 100, 60}, Affine2D::Identity(), Color32::White());
-    AddFilledImage(list, white, {120, 80, 60, 60}, Affine2D::Identity(), kYellow,
+    AddFilledImage(list, white, {120, 80, 60, 60}, Affine2D::Identity(), YELLOW,
                    {FillMethod::Radial360, FillOrigin::Top, 0.25f, true});
     list.PushClip({10, 150, 20, 20});
-    AddImage(list, white, {0, 140, 100, 50}, Affine2D::Identity(), kMagenta);
+    AddImage(list, white, {0, 140, 100, 50}, Affine2D::Identity(), MAGENTA);
     list.PopClip();
 
-    renderer.BeginFrame(kBackground);
+    renderer.BeginFrame(BACKGROUND);
     renderer.Submit(list);
     Image frame = renderer.ReadPixels();
     renderer.EndFrame();
@@ -83,19 +83,19 @@ TEST_F(OffscreenRendererTest, DrawsEveryKindOfImageWhereItBelongs) {
         Color32 expected;
     };
     const Probe probes[] = {
-        {"red quad", 30, 30, kRed},
-        {"beside the red quad", 55, 30, kBackground},
+        {"red quad", 30, 30, RED},
+        {"beside the red quad", 55, 30, BACKGROUND},
         {"upright bar", 150, 25, Color32{10, 142, 30, 255}},
-        {"where the bar would lie unturned", 135, 40, kBackground},
-        {"panel frame, left", 12, 110, kRed},
-        {"panel frame, top", 60, 82, kRed},
-        {"panel middle", 60, 110, kBlue},
-        {"panel middle near the frame (a stretched panel would be red)", 20, 110, kBlue},
-        {"radial fill, top right quarter", 165, 95, kYellow},
-        {"radial fill, top left quarter", 135, 95, kBackground},
-        {"radial fill, bottom right quarter", 165, 125, kBackground},
-        {"inside the clip", 20, 160, kMagenta},
-        {"outside the clip", 50, 160, kBackground},
+        {"where the bar would lie unturned", 135, 40, BACKGROUND},
+        {"panel frame, left", 12, 110, RED},
+        {"panel frame, top", 60, 82, RED},
+        {"panel middle", 60, 110, BLUE},
+        {"panel middle near the frame (a stretched panel would be red)", 20, 110, BLUE},
+        {"radial fill, top right quarter", 165, 95, YELLOW},
+        {"radial fill, top left quarter", 135, 95, BACKGROUND},
+        {"radial fill, bottom right quarter", 165, 125, BACKGROUND},
+        {"inside the clip", 20, 160, MAGENTA},
+        {"outside the clip", 50, 160, BACKGROUND},
     };
     for (const Probe& p : probes) {
         EXPECT_TRUE(Near(frame.At(p.x, p.y), p.expected, 4)) << p.what;
@@ -108,23 +108,23 @@ TEST_F(OffscreenRendererTest, DrawsEveryKindOfImageWhereItBelongs) {
 TEST_F(OffscreenRendererTest, AMaskTooThinForAPixelHidesEverything) {
     DrawList list;
     list.PushClip({50, 50, 0.3f, 0.3f});
-    AddImage(list, SpriteFrame(), {0, 0, 200, 200}, Affine2D::Identity(), kRed);
-    renderer.BeginFrame(kBackground);
+    AddImage(list, SpriteFrame(), {0, 0, 200, 200}, Affine2D::Identity(), RED);
+    renderer.BeginFrame(BACKGROUND);
     renderer.Submit(list);
-    EXPECT_TRUE(Near(renderer.ReadPixels().At(100, 100), kBackground, 0));
+    EXPECT_TRUE(Near(renderer.ReadPixels().At(100, 100), BACKGROUND, 0));
     EXPECT_EQ(renderer.Stats().drawCalls, 0u);
 }
 
 TEST_F(OffscreenRendererTest, SkipsAndReportsADestroyedTextureOnce) {
-    SpriteFrame gone = Whole(renderer, Image(2, 2, kRed));
+    SpriteFrame gone = Whole(renderer, Image(2, 2, RED));
     renderer.DestroyTexture(gone.texture);
     DrawList list;
     AddImage(list, gone, {0, 0, 200, 200}, Affine2D::Identity(), Color32::White());
     LogRecorder log;
     for (int frame = 0; frame < 2; ++frame) {
-        renderer.BeginFrame(kBackground);
+        renderer.BeginFrame(BACKGROUND);
         renderer.Submit(list);
-        EXPECT_TRUE(Near(renderer.ReadPixels().At(100, 100), kBackground, 0));
+        EXPECT_TRUE(Near(renderer.ReadPixels().At(100, 100), BACKGROUND, 0));
         renderer.EndFrame();
     }
     EXPECT_EQ(log.Lines().size(), 1u);
@@ -135,7 +135,7 @@ TEST_F(OffscreenRendererTest, ScreenshotsRoundTripThroughPng) {
     DrawList list;
     AddImage(list, SpriteFrame(), {0, 0, 100, 200}, Affine2D::Identity(),
              Color32{200, 100, 50, 255});
-    renderer.BeginFrame(kBackground);
+    renderer.BeginFrame(BACKGROUND);
     renderer.Submit(list);
     Image drawn = renderer.ReadPixels();
     renderer.SaveScreenshot(dir_ / "frame.png");
@@ -163,14 +163,14 @@ TEST_F(OffscreenRendererTest, RefusesFilesThatAreNotPictures) {
 }
 
 TEST_F(OffscreenRendererTest, UpdatesATextureInPlace) {
-    SpriteFrame sprite = Whole(renderer, Image(4, 4, kRed));
-    renderer.UpdateTexture(sprite.texture, Image(4, 4, kBlue));
-    EXPECT_THROW(renderer.UpdateTexture(sprite.texture, Image(2, 2, kBlue)), RenderError);
+    SpriteFrame sprite = Whole(renderer, Image(4, 4, RED));
+    renderer.UpdateTexture(sprite.texture, Image(4, 4, BLUE));
+    EXPECT_THROW(renderer.UpdateTexture(sprite.texture, Image(2, 2, BLUE)), RenderError);
     DrawList list;
     AddImage(list, sprite, {0, 0, 200, 200}, Affine2D::Identity(), Color32::White());
-    renderer.BeginFrame(kBackground);
+    renderer.BeginFrame(BACKGROUND);
     renderer.Submit(list);
-    EXPECT_TRUE(Near(renderer.ReadPixels().At(100, 100), kBlue));
+    EXPECT_TRUE(Near(renderer.ReadPixels().At(100, 100), BLUE));
 }
 
 }  // namespace

@@ -12,11 +12,11 @@
 namespace Engine {
 namespace {
 
-constexpr TextureSize kCanvas{120, 120};
-constexpr Color32 kBackground{20, 30, 60, 255};
+constexpr TextureSize CANVAS{120, 120};
+constexpr Color32 BACKGROUND{20, 30, 60, 255};
 // Sampling may differ between the copier and the rasteriser by a fraction of a texel; on these
 // smooth textures that stays within a few levels, while a misplaced edge or texel costs far more.
-constexpr int kTolerance = 8;
+constexpr int TOLERANCE = 8;
 
 // The textures every case may draw, made the same in both renderers.
 struct Textures {
@@ -51,12 +51,12 @@ struct Case {
 };
 
 Image Render(QuadPath path, const Case& c) {
-    OffscreenRenderer renderer(kCanvas);
+    OffscreenRenderer renderer(CANVAS);
     renderer.SetQuadPath(path);
     Textures textures(renderer);
     DrawList list;
     c.add(list, textures);
-    renderer.BeginFrame(kBackground);
+    renderer.BeginFrame(BACKGROUND);
     renderer.Submit(list);
     Image frame = renderer.ReadPixels();
     renderer.EndFrame();
@@ -74,7 +74,7 @@ std::string Difference(const Image& copied, const Image& rasterised) {
             if (off > worst) worst = off, atX = x, atY = y;
         }
     }
-    if (worst <= kTolerance) return {};
+    if (worst <= TOLERANCE) return {};
     Color32 a = copied.At(atX, atY), b = rasterised.At(atX, atY);
     std::ostringstream out;
     out << "at (" << atX << ", " << atY << ") copied (" << int(a.r) << ", " << int(a.g) << ", "
@@ -175,7 +175,7 @@ TEST(QuadPath, CopiesShowWhatTheTrianglesShow) {
 
 // Translucent copies come from tinted copies of the texture, which must not outlive its pixels.
 TEST(QuadPath, ATranslucentSpriteShowsItsTexturesNewPixels) {
-    OffscreenRenderer renderer(kCanvas);
+    OffscreenRenderer renderer(CANVAS);
     TextureId texture = renderer.CreateTexture(Image(4, 4, Color32{255, 0, 0, 255}));
     SpriteFrame sprite{texture, {0, 0, 1, 1}, 4, 4, {}};
     DrawList list;

@@ -19,7 +19,7 @@
 namespace Engine {
 namespace {
 
-constexpr Color32 kBackground{0, 0, 0, 255};
+constexpr Color32 BACKGROUND{0, 0, 0, 255};
 
 UiImage* Colour(Node* parent, const char* name, FloatRect pixels, Color color) {
     UiImage* image = EngineTest::UiStage::Picture(parent, name, pixels);
@@ -52,17 +52,17 @@ TEST(UiOffscreen, TheFrameShowsWhatTheCanvasesHold) {
     label->SetFontSize(30);
     label->SetColor({0, 1, 0, 1});
 
-    renderer.BeginFrame(kBackground);
+    renderer.BeginFrame(BACKGROUND);
     renderer.Submit(ui.Build(stage.world));
     const Image frame = renderer.ReadPixels();
     renderer.EndFrame();
 
     EXPECT_TRUE(Near(frame.At(30, 30), {255, 0, 0, 255}));
-    EXPECT_TRUE(Near(frame.At(60, 30), kBackground));
+    EXPECT_TRUE(Near(frame.At(60, 30), BACKGROUND));
     EXPECT_TRUE(Near(frame.At(120, 30), {0, 0, 255, 255}));
     // The blue image reaches further, but the mask ends at 150 and 60.
-    EXPECT_TRUE(Near(frame.At(160, 30), kBackground));
-    EXPECT_TRUE(Near(frame.At(120, 70), kBackground));
+    EXPECT_TRUE(Near(frame.At(160, 30), BACKGROUND));
+    EXPECT_TRUE(Near(frame.At(120, 70), BACKGROUND));
     EXPECT_TRUE(Near(frame.At(30, 120), {128, 128, 128, 255}));
     int green = 0;
     for (int y = 150; y < 190; ++y)
@@ -90,7 +90,7 @@ TEST_F(UiGreyLook, AGreyedImageDrawsItsPageInGreys) {
     icon->SetSprite(EngineTest::UiStage::WholeSprite("Icon", page, {10, 10}, file));
     icon->SetGrey(true);
 
-    renderer.BeginFrame(kBackground);
+    renderer.BeginFrame(BACKGROUND);
     renderer.Submit(ui.Build(stage.world));
     const Image frame = renderer.ReadPixels();
     renderer.EndFrame();

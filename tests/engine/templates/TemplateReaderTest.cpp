@@ -15,7 +15,7 @@ using EngineTest::Label;
 using EngineTest::Panel;
 
 // The title is referred to before it is defined, by node id and by component id.
-constexpr const char* kDialog = R"({
+constexpr const char* DIALOG = R"({
   "name": "Dialog", "layer": 5, "position": [10, 20], "rotation": [0, 0, 90], "scale": [2, 2, 1],
   "components": [
     {"type": "RectTransform", "fields": {"sizeDelta": [300, 200]}},
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(Templates, AnInstanceCopiesTheTreeAndWiresReferencesToItsOwnCopies) {
-    const Engine::Template dialog = Engine::ReadTemplate(kDialog, "UI/Dialog.json");
+    const Engine::Template dialog = Engine::ReadTemplate(DIALOG, "UI/Dialog.json");
     Node* first = Engine::Instantiate(dialog);
     Node* second = Engine::Instantiate(dialog);
 
@@ -140,7 +140,7 @@ struct BadDocument {
     const char* message;  // a fragment of the error
 };
 
-const BadDocument kBadDocuments[] = {
+const BadDocument BAD_DOCUMENTS[] = {
     {"MalformedJson", R"({"name": )", "not valid JSON"},
     {"NotAnObject", R"([1, 2])", "a document is a node object"},
     {"EmptyRoots", R"({"roots": []})", "\"roots\" must be a list of nodes"},
@@ -185,7 +185,7 @@ TEST_P(BadTemplates, AreRefusedNamingTheDocumentAndThePlace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, BadTemplates, testing::ValuesIn(kBadDocuments),
+INSTANTIATE_TEST_SUITE_P(Documents, BadTemplates, testing::ValuesIn(BAD_DOCUMENTS),
                          [](const auto& test) { return test.param.name; });
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_P(DelayedCallCases, FireOnceInTheExpectedFrame) {
     EXPECT_EQ(frames, GetParam().expectedFrames);
 }
 
-const OnceCase kOnce[] = {
+const OnceCase ONCE[] = {
     {"NextFrame", 1, [](DelayedCalls& t) { t.host->CallNextFrame(t.NoteFrame()); }, {1}},
     {"AfterScaledSeconds", 1, [](DelayedCalls& t) { t.host->CallAfter(0.25, t.NoteFrame()); }, {3}},
     {"ZeroSecondsMeansNextFrame",
@@ -73,7 +73,7 @@ const OnceCase kOnce[] = {
      {1, 2, 3, 4, 5, 6}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DelayedCallCases, testing::ValuesIn(kOnce),
+INSTANTIATE_TEST_SUITE_P(Kinds, DelayedCallCases, testing::ValuesIn(ONCE),
                          [](const auto& test) { return test.param.name; });
 
 TEST_F(DelayedCalls, ARepeatingTimerSkipsGridPointsALongFrameMissed) {

@@ -156,7 +156,7 @@ TEST_P(RoutineStops, EndForGoodAndReleaseTheRoutine) {
     EXPECT_EQ(world.Routines().RunningCount(), 0u);
 }
 
-const StopCase kStops[] = {
+const StopCase STOPS[] = {
     {"NodeDeactivated", [](Routines& t) { t.node->SetActive(false); }},
     {"ParentDeactivated",
      [](Routines& t) {
@@ -170,7 +170,7 @@ const StopCase kStops[] = {
     {"StopAll", [](Routines& t) { t.host->StopAllRoutines(); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Ways, RoutineStops, testing::ValuesIn(kStops),
+INSTANTIATE_TEST_SUITE_P(Ways, RoutineStops, testing::ValuesIn(STOPS),
                          [](const auto& test) { return test.param.name; });
 
 TEST_F(Routines, StopByHandleAndOnlyByTheOwner) {

@@ -44,7 +44,7 @@ TEST(AnimationCurve, WrapModesMapTimesOutsideTheKeys) {
         WrapMode mode;
         float time;
         float value;
-    } kCases[] = {
+    } CASES[] = {
         {WrapMode::Clamp, -1, 0},
         {WrapMode::Clamp, 2, 1},
         {WrapMode::Loop, 1.25f, 0.25f},
@@ -53,7 +53,7 @@ TEST(AnimationCurve, WrapModesMapTimesOutsideTheKeys) {
         {WrapMode::PingPong, 2.25f, 0.25f},
         {WrapMode::PingPong, -0.25f, 0.25f},
     };
-    for (const auto& c : kCases) {
+    for (const auto& c : CASES) {
         SCOPED_TRACE(c.time);
         AnimationCurve curve{{0, 0, 1, 1}, {1, 1, 1, 1}};
         curve.SetPreWrapMode(c.mode);

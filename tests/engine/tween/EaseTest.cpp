@@ -14,7 +14,7 @@ struct EasePoints {
     float half;
 };
 
-const EasePoints kPoints[] = {
+const EasePoints POINTS[] = {
     {Ease::Linear, 0.25f, 0.5f},
     {Ease::InSine, 0.076120f, 0.292893f},
     {Ease::OutSine, 0.382683f, 0.707107f},
@@ -49,7 +49,7 @@ const EasePoints kPoints[] = {
 };
 
 TEST(Ease, EveryCurveStartsAtZeroEndsAtOneAndPassesItsQuarterAndHalfPoints) {
-    for (const EasePoints& point : kPoints) {
+    for (const EasePoints& point : POINTS) {
         SCOPED_TRACE(static_cast<int>(point.ease));
         EXPECT_EQ(ApplyEase(point.ease, 0), 0);
         EXPECT_NEAR(ApplyEase(point.ease, 0.25f), point.quarter, 1e-5);
@@ -63,12 +63,12 @@ TEST(Ease, BackAndElasticCurvesOvershootByTheirKnownPeaks) {
         Ease ease;
         float t;
         float peak;
-    } kPeaks[] = {
+    } PEAKS[] = {
         {Ease::InBack, 0.42f, -0.1f},          {Ease::OutBack, 0.58f, 1.1f},
         {Ease::InOutBack, 0.759f, 1.10015f},   {Ease::InElastic, 0.865f, -0.373092f},
         {Ease::OutElastic, 0.135f, 1.373092f}, {Ease::InOutElastic, 0.596f, 1.118348f},
     };
-    for (const auto& peak : kPeaks) {
+    for (const auto& peak : PEAKS) {
         SCOPED_TRACE(static_cast<int>(peak.ease));
         EXPECT_NEAR(ApplyEase(peak.ease, peak.t), peak.peak, 1e-4);
     }

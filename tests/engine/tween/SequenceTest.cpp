@@ -175,7 +175,7 @@ TEST_P(SequenceStops, FireTheRightCallbacks) {
     EXPECT_FALSE(sequence.IsActive());
 }
 
-const StopCase kStops[] = {
+const StopCase STOPS[] = {
     {"KillLeavesEverythingWhereItIs",
      [](SequenceTest&, Sequence& s) { s.Kill(); },
      {"move.kill@2", "scale.kill@2", "sequence.kill@2"},
@@ -195,7 +195,7 @@ const StopCase kStops[] = {
      5},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SequenceStops, testing::ValuesIn(kStops),
+INSTANTIATE_TEST_SUITE_P(Kinds, SequenceStops, testing::ValuesIn(STOPS),
                          [](const auto& test) { return test.param.name; });
 
 TEST_F(SequenceTest, ACallbackThatKillsItsSequenceStopsTheRestOfTheTimeline) {

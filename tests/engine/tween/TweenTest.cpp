@@ -52,7 +52,7 @@ TEST_P(TweenProperties, ReachHalfwayAndTheEnd) {
     EXPECT_NEAR(end.z, GetParam().end.z, 1e-4);
 }
 
-const PropertyCase kProperties[] = {
+const PropertyCase PROPERTIES[] = {
     {"WorldPosition",
      [](Node* n, FadableWidget*) {
          return Tweens::Move(n, {100, 40, 0}, 1);
@@ -118,7 +118,7 @@ const PropertyCase kProperties[] = {
      {20, 0, 0}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TweenProperties, testing::ValuesIn(kProperties),
+INSTANTIATE_TEST_SUITE_P(Kinds, TweenProperties, testing::ValuesIn(PROPERTIES),
                          [](const auto& test) { return test.param.name; });
 
 TEST_F(TweenTest, TheStartValueIsReadWhenTheDelayEndsAndNothingMovesBefore) {
@@ -174,7 +174,7 @@ TEST_P(TweenLoops, StandWhereTheirLoopsPutThem) {
     EXPECT_EQ(tween.IsActive(), GetParam().active);
 }
 
-const LoopCase kLoops[] = {
+const LoopCase LOOPS[] = {
     {"RestartSecondPass", 2, LoopType::Restart, 6, 5, 1, true},
     {"RestartEndsAtTheEnd", 2, LoopType::Restart, 8, 10, 2, false},
     {"YoyoComesBack", 2, LoopType::Yoyo, 5, 7.5f, 1, true},
@@ -185,7 +185,7 @@ const LoopCase kLoops[] = {
     {"EndlessYoyoKeepsGoing", -1, LoopType::Yoyo, 41, 2.5f, 10, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TweenLoops, testing::ValuesIn(kLoops),
+INSTANTIATE_TEST_SUITE_P(Kinds, TweenLoops, testing::ValuesIn(LOOPS),
                          [](const auto& test) { return test.param.name; });
 
 TEST_F(TweenTest, OneLongFrameCrossesEveryLoopItSpans) {
@@ -257,7 +257,7 @@ TEST_P(TweenEndings, FireTheirOwnCallbacks) {
     EXPECT_EQ(tween.IsActive(), GetParam().active);
 }
 
-const EndingCase kEndings[] = {
+const EndingCase ENDINGS[] = {
     {"NaturalEnd",
      true,
      [](TweenTest& t, Tween&) { t.Steps(2); },
@@ -314,7 +314,7 @@ const EndingCase kEndings[] = {
      false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TweenEndings, testing::ValuesIn(kEndings),
+INSTANTIATE_TEST_SUITE_P(Kinds, TweenEndings, testing::ValuesIn(ENDINGS),
                          [](const auto& test) { return test.param.name; });
 
 TEST_F(TweenTest, PlayResumesRestartBeginsAgainAndGotoSeeks) {

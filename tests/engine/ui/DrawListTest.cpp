@@ -173,7 +173,7 @@ struct FillCase {
     FloatRect expected;  // the filled part of the image at (100, 200, 200, 100)
 };
 
-const FillCase kFills[] = {
+const FillCase FILLS[] = {
     {"a quarter from the left",
      FillMethod::Horizontal,
      FillOrigin::Left,
@@ -200,7 +200,7 @@ const FillCase kFills[] = {
 };
 
 TEST(UiDrawList, FilledImagesDrawOnlyTheirFilledPart) {
-    for (const FillCase& fill : kFills) {
+    for (const FillCase& fill : FILLS) {
         SCOPED_TRACE(fill.name);
         Drawing d;
         UiImage* bar = d.Picture(d.canvas, "Bar", {100, 200, 200, 100});
@@ -317,7 +317,7 @@ struct TextCase {
     FloatRect expected;  // the label in the rect (100, 100, 200, 100)
 };
 
-const TextCase kTexts[] = {
+const TextCase TEXTS[] = {
     {"upper left, wrapped to the rect's width",
      TextAnchor::UpperLeft,
      HorizontalWrapMode::Wrap,
@@ -351,7 +351,7 @@ const TextCase kTexts[] = {
 };
 
 TEST(UiDrawList, TextsArePlacedInTheirRectByAlignment) {
-    for (const TextCase& c : kTexts) {
+    for (const TextCase& c : TEXTS) {
         SCOPED_TRACE(c.name);
         Drawing d;
         auto* label = UiStage::Panel(d.canvas, "Label", {100, 100, 200, 100})->AddComponent<Text>();

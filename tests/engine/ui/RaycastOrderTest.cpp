@@ -17,7 +17,7 @@ namespace {
 using namespace Engine;
 using EngineTest::UiStage;
 
-constexpr Point kProbe{100, 100};
+constexpr Point PROBE{100, 100};
 
 // Two root canvases, each with a picture under the probe: "Low" (order 0) and "High" (order 10).
 // A case changes the scene and names the node the probe must hit ("" for nothing).
@@ -34,7 +34,7 @@ struct RaycastCase {
     const char* expected;
 };
 
-const RaycastCase kCases[] = {
+const RaycastCase CASES[] = {
     {"the canvas with the higher sort order is on top", [](Scene&) {}, "High"},
     {"a lower sort order draws below", [](Scene& s) { s.high->SetSortingOrder(-5); }, "Low"},
     {"a later sorting layer beats any sort order",
@@ -137,11 +137,11 @@ class RaycastOrder : public ::testing::TestWithParam<RaycastCase> {};
 TEST_P(RaycastOrder, TopmostHitWins) {
     Scene scene;
     GetParam().change(scene);
-    Node* hit = RaycastNode(scene.world, kProbe);
+    Node* hit = RaycastNode(scene.world, PROBE);
     EXPECT_EQ(hit ? hit->Name() : "", GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RaycastOrder, ::testing::ValuesIn(kCases), EngineTest::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, RaycastOrder, ::testing::ValuesIn(CASES), EngineTest::CaseName());
 
 TEST(Raycast, FollowsScaleRotationAndTheCanvasScaler) {
     UiStage stage;

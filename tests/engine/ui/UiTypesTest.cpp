@@ -96,7 +96,7 @@ TEST(UiTypes, EveryConcreteWidgetCanComeFromATemplate) {
 }
 
 // A small dialog as the content folder would hold it.
-constexpr const char* kDialog = R"({
+constexpr const char* DIALOG = R"({
   "name": "Dialog",
   "components": [{"type": "RectTransform"}, {"type": "Canvas", "fields": {"sortingOrder": 20}},
                  {"type": "GraphicRaycaster"}],
@@ -119,7 +119,7 @@ constexpr const char* kDialog = R"({
 TEST(UiTypes, AScreenFromATemplateIsWiredAndWorks) {
     Registered r;
     EventSystem events;
-    Node* dialog = Instantiate(ReadTemplate(kDialog, "UI/TestDialog"));
+    Node* dialog = Instantiate(ReadTemplate(DIALOG, "UI/TestDialog"));
     Node* ok = dialog->Find("Ok");
     auto* button = ok->GetComponent<Button>();
     EXPECT_EQ(ok->GetComponent<UiImage>()->GetSprite(), r.coin);

@@ -14,7 +14,7 @@ namespace {
 
 using Testing::PollUntil;
 
-constexpr size_t LargeSize = 8 * 1024 * 1024;
+constexpr size_t LARGE_SIZE = 8 * 1024 * 1024;
 
 // Byte i of a large body; not periodic in any power of two, so a lost or repeated chunk shows.
 char LargeByte(size_t i) { return static_cast<char>((i * 7 + i / 251) & 0xFF); }
@@ -72,7 +72,7 @@ protected:
         });
         // Sends half of a large body, then holds the rest back until released.
         routes.Get("/large", [this](const httplib::Request&, httplib::Response& response) {
-            response.set_content_provider(LargeSize, "application/octet-stream",
+            response.set_content_provider(LARGE_SIZE, "application/octet-stream",
                                           [this](size_t offset, size_t, httplib::DataSink& sink) {
                                               return SendLargeChunk(offset, sink);
                                           });
@@ -80,7 +80,7 @@ protected:
         routes.Get("/large-unsized", [this](const httplib::Request&, httplib::Response& response) {
             response.set_chunked_content_provider("application/octet-stream",
                                                   [this](size_t offset, httplib::DataSink& sink) {
-                                                      if (offset == LargeSize) {
+                                                      if (offset == LARGE_SIZE) {
                                                           sink.done();
                                                           return true;
                                                       }
@@ -91,9 +91,9 @@ protected:
     }
 
     bool SendLargeChunk(size_t offset, httplib::DataSink& sink) {
-        if (offset == LargeSize / 2 && !server.Release().WaitOpen()) return false;
-        size_t end = std::min(LargeSize, offset + 64 * 1024);
-        if (offset < LargeSize / 2) end = std::min(end, LargeSize / 2);
+        if (offset == LARGE_SIZE / 2 && !server.Release().WaitOpen()) return false;
+        size_t end = std::min(LARGE_SIZE, offset + 64 * 1024);
+        if (offset < LARGE_SIZE / 2) end = std::min(end, LARGE_SIZE / 2);
         std::string chunk(end - offset, '\0');
         for (size_t i = offset; i < end; ++i) chunk[i - offset] = LargeByte(i);
         return sink.write(chunk.data(), chunk.size());
@@ -263,8 +263,8 @@ TEST_P(LargeDownload, ReportsItsProgress) {
     auto request = WebRequest::Get(server.Url(GetParam()));
     pump.Send(request);
 
-    ASSERT_TRUE(PollUntil(pump, [&] { return request->DownloadedBytes() >= LargeSize / 2; }));
-    EXPECT_EQ(request->DownloadedBytes(), LargeSize / 2);
+    ASSERT_TRUE(PollUntil(pump, [&] { return request->DownloadedBytes() >= LARGE_SIZE / 2; }));
+    EXPECT_EQ(request->DownloadedBytes(), LARGE_SIZE / 2);
     if (sized) {
         EXPECT_EQ(request->DownloadProgress(), 0.5);
     } else {
@@ -275,9 +275,9 @@ TEST_P(LargeDownload, ReportsItsProgress) {
     server.Release().Open();
     ASSERT_TRUE(PollUntil(pump, [&] { return request->IsDone(); }));
     EXPECT_EQ(request->Result(), WebResult::Success) << request->Error();
-    EXPECT_EQ(request->DownloadedBytes(), LargeSize);
+    EXPECT_EQ(request->DownloadedBytes(), LARGE_SIZE);
     EXPECT_EQ(request->DownloadProgress(), 1.0);
-    EXPECT_TRUE(request->Body() == LargeBody(LargeSize));
+    EXPECT_TRUE(request->Body() == LargeBody(LARGE_SIZE));
 }
 
 INSTANTIATE_TEST_SUITE_P(SizedAndUnsized, LargeDownload,
@@ -300,7 +300,7 @@ TEST_F(WebRequestTest, AbortStopsATransferHalfWay) {
         EXPECT_EQ(done.Result(), WebResult::Aborted);
     });
     pump.Send(request);
-    ASSERT_TRUE(PollUntil(pump, [&] { return request->DownloadedBytes() >= LargeSize / 2; }));
+    ASSERT_TRUE(PollUntil(pump, [&] { return request->DownloadedBytes() >= LARGE_SIZE / 2; }));
 
     request->Abort();
     EXPECT_TRUE(request->IsDone());
@@ -313,7 +313,7 @@ TEST_F(WebRequestTest, AbortStopsATransferHalfWay) {
     pump.Poll();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(pump.PendingCount(), 0u);
-    EXPECT_LT(request->Body().size(), LargeSize);
+    EXPECT_LT(request->Body().size(), LARGE_SIZE);
 }
 
 TEST_F(WebRequestTest, AFailingHandlerDoesNotStopTheOthers) {

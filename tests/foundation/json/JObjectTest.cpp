@@ -66,14 +66,14 @@ TEST(JObjectTest, RemoveAndClear) {
 // object switches from scanning to its hash index, and after removals.
 TEST(JObjectTest, LargeObjectsFindEveryMember) {
     const JRef<JObject> object = JObject::New();
-    constexpr int kMembers = 5000;
-    for (int i = 0; i < kMembers; ++i) {
+    constexpr int MEMBERS = 5000;
+    for (int i = 0; i < MEMBERS; ++i) {
         object->Set("key" + std::to_string(i), i);
     }
     object->Set("key17", -17);
     ASSERT_TRUE(object->Remove("key40"));
-    EXPECT_EQ(object->Count(), kMembers - 1);
-    for (int i = 0; i < kMembers; ++i) {
+    EXPECT_EQ(object->Count(), MEMBERS - 1);
+    for (int i = 0; i < MEMBERS; ++i) {
         const JRef<JToken> member = object["key" + std::to_string(i)];
         if (i == 40) {
             EXPECT_TRUE(member->IsNone());

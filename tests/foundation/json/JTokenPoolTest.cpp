@@ -34,15 +34,15 @@ void ExpectRows(const JRef<JArray>& rows, int count, int seed) {
 // A worker makes the trees and this thread drops them, round after round: slots freed here must
 // reach the worker again through the depot without any token being handed out twice.
 TEST(JTokenPoolTest, TokensMadeOnOneThreadCanBeDroppedOnAnother) {
-    constexpr int kRows = 5000;
+    constexpr int ROWS = 5000;
     for (int round = 0; round < 6; ++round) {
         JRef<JArray> made;
-        std::thread worker([&] { made = Rows(kRows, round * kRows); });
+        std::thread worker([&] { made = Rows(ROWS, round * ROWS); });
         worker.join();
-        const JRef<JArray> local = Rows(kRows, -kRows);
-        ExpectRows(made, kRows, round * kRows);
+        const JRef<JArray> local = Rows(ROWS, -ROWS);
+        ExpectRows(made, ROWS, round * ROWS);
         made = nullptr;
-        ExpectRows(local, kRows, -kRows);
+        ExpectRows(local, ROWS, -ROWS);
     }
 }
 

@@ -9,7 +9,7 @@
 namespace KPlugin::Text {
 namespace {
 
-constexpr char32_t R = kReplacement;
+constexpr char32_t R = REPLACEMENT;
 
 TEST(Utf8Test, DecodesCharactersOfEveryLengthAndReplacesEachBadByte) {
     struct Case {

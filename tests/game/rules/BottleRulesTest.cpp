@@ -33,7 +33,7 @@ TEST(BottleRulesTest, ABottleGivesTakesAndFinishesByItsBalls) {
         SCOPED_TRACE(::testing::PrintToString(c.colours));
         const BottleShape shape = BottleShape::Of(c.colours);
         EXPECT_EQ(shape.count, static_cast<int>(c.colours.size()));
-        EXPECT_EQ(shape.top, c.colours.empty() ? kNoColour : c.colours.back());
+        EXPECT_EQ(shape.top, c.colours.empty() ? NO_COLOUR : c.colours.back());
         EXPECT_EQ(IsFinished(shape), c.finished);
         EXPECT_EQ(CanGive(shape), c.canGive);
         EXPECT_EQ(IsSettled(shape), c.finished || c.colours.empty());

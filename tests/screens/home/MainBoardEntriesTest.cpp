@@ -19,7 +19,7 @@ namespace {
 
 using KPlugin::Localization::LocalizedUtil;
 
-constexpr const char* kPaidEntries[] = {"Main/Right/BtnShop", "Main/Right/BtnVip",
+constexpr const char* PAID_ENTRIES[] = {"Main/Right/BtnShop", "Main/Right/BtnVip",
                                         "Main/Right/BtnRemoveAds", "Main/Right/BtnNewPlayer",
                                         "Main/Right/BtnLimitGift"};
 
@@ -33,7 +33,7 @@ TEST_P(PaidEntries, FollowThePurchaseSwitch) {
     SupportIAP(supportIAP);
     OfferGifts();
     OpenMenu();
-    for (const char* entry : kPaidEntries) EXPECT_EQ(Shown(entry), supportIAP) << entry;
+    for (const char* entry : PAID_ENTRIES) EXPECT_EQ(Shown(entry), supportIAP) << entry;
     // The gift clock starts only when the gift entry is offered.
     EXPECT_EQ(Game().Game->FirstShowTimeLimitGiftTime() > 0, supportIAP);
     // Entries that need no purchase stay put.

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr const char* kShopTab = R"({
+constexpr const char* SHOP_TAB = R"({
   "name": "ShopTab",
   "components": [
     {"type": "RectTransform"},
@@ -61,7 +61,7 @@ TEST(WidgetTemplate, EveryFieldATemplateSetsReachesItsWidget) {
     Engine::RegisterUiTypes();
     TestSupport::ScopedContentFolder content;
     Engine::Resources::Shared().Clear();
-    content.Write("UI/ShopTab.json", kShopTab);
+    content.Write("UI/ShopTab.json", SHOP_TAB);
     Engine::World world;
     Engine::LogRecorder log;
     const auto prefab = Engine::Resources::Shared().Load<Engine::Template>("UI/ShopTab");

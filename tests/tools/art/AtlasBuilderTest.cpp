@@ -109,28 +109,28 @@ TEST_P(BuildAtlasRefuses, NamesTheProblem) {
     }
 }
 
-const AtlasOptions kOptions{"T", "T.png", 4, 1, 4096};
+const AtlasOptions OPTIONS{"T", "T.png", 4, 1, 4096};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BuildAtlasRefuses,
     testing::Values(Refused{"repeated_name",
                             {{"x", Numbered(4, 4), {}, {}}, {"x", Numbered(2, 2), {}, {}}},
-                            kOptions,
+                            OPTIONS,
                             "x is listed twice"},
                     Refused{
-                        "no_pixels", {{"empty", Image(), {}, {}}}, kOptions, "empty has no pixels"},
-                    Refused{"no_name", {{"", Numbered(2, 2), {}, {}}}, kOptions, "no name"},
+                        "no_pixels", {{"empty", Image(), {}, {}}}, OPTIONS, "empty has no pixels"},
+                    Refused{"no_name", {{"", Numbered(2, 2), {}, {}}}, OPTIONS, "no name"},
                     Refused{"borders_too_wide",
                             {{"wide", Numbered(10, 10), {6, 0, 5, 0}, {}}},
-                            kOptions,
+                            OPTIONS,
                             "wide: its borders"},
                     Refused{"borders_too_tall",
                             {{"tall", Numbered(10, 10), {0, 4, 0, 7}, {}}},
-                            kOptions,
+                            OPTIONS,
                             "tall: its borders"},
                     Refused{"negative_border",
                             {{"neg", Numbered(10, 10), {-1, 0, 0, 0}, {}}},
-                            kOptions,
+                            OPTIONS,
                             "neg: its borders"},
                     Refused{"extrusion_over_half_the_padding",
                             {{"a", Numbered(2, 2), {}, {}}},
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return test.param.name; });
 
 TEST(BuildAtlas, AcceptsBordersThatExactlyFill) {
-    EXPECT_NO_THROW(BuildAtlas({{"full", Numbered(10, 10), {5, 5, 5, 5}, {}}}, kOptions));
+    EXPECT_NO_THROW(BuildAtlas({{"full", Numbered(10, 10), {5, 5, 5, 5}, {}}}, OPTIONS));
 }
 
 }  // namespace

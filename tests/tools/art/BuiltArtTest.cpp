@@ -15,7 +15,7 @@
 namespace ArtTools {
 namespace {
 
-const std::filesystem::path kContent = std::filesystem::path(BALLSORT_BINARY_DIR) / "content";
+const std::filesystem::path CONTENT = std::filesystem::path(BALLSORT_BINARY_DIR) / "content";
 
 // The names the code and the tables use, spelt as they are.
 std::vector<std::string> RequiredSprites() {
@@ -50,10 +50,10 @@ std::vector<std::string> RequiredSprites() {
 class BuiltUiAtlas : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        index_ = ReadAtlasIndex(KPlugin::Files::ReadFileText(kContent / "Atlas" / "UI.json"));
+        index_ = ReadAtlasIndex(KPlugin::Files::ReadFileText(CONTENT / "Atlas" / "UI.json"));
         std::vector<std::filesystem::path> stripes;
         for (const std::string& stripe : index_.stripes)
-            stripes.push_back(kContent / "Atlas" / stripe);
+            stripes.push_back(CONTENT / "Atlas" / stripe);
         page_ = Engine::LoadPngStripes(stripes);
         for (const AtlasSprite& s : index_.sprites) byName_[s.name] = s;
     }
@@ -139,7 +139,7 @@ TEST_F(BuiltUiAtlas, SkinsOfOneKindShareTheirSize) {
 TEST(BuiltWallpapers, AreFullPortraitTextures) {
     for (int n = 1; n <= 10; ++n) {
         const auto file =
-            kContent / "Style_WallPaper" / ("Style" + std::to_string(n) + "_WallPaper.png");
+            CONTENT / "Style_WallPaper" / ("Style" + std::to_string(n) + "_WallPaper.png");
         const Engine::Image wallpaper = Engine::LoadPng(file);
         EXPECT_EQ(wallpaper.Width(), 1080) << file;
         EXPECT_EQ(wallpaper.Height(), 1920) << file;

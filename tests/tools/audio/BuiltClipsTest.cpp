@@ -14,8 +14,8 @@
 namespace AudioTools {
 namespace {
 
-const std::filesystem::path kContent = std::filesystem::path(BALLSORT_BINARY_DIR) / "content";
-const std::filesystem::path kSources =
+const std::filesystem::path CONTENT = std::filesystem::path(BALLSORT_BINARY_DIR) / "content";
+const std::filesystem::path SOURCES =
     std::filesystem::path(BALLSORT_SOURCE_DIR) / "content" / "audio";
 
 struct Clip {
@@ -38,9 +38,9 @@ TEST_P(BuiltClip, IsAudibleUnclippedAndAsLongAsItsSource) {
     const std::string resource = GetParam().resource;
     const std::string name = resource.substr(resource.find('/') + 1);
     const Testing::Wav wav =
-        Testing::ReadWav(KPlugin::Files::ReadFileBytes(kContent / (resource + ".wav")));
+        Testing::ReadWav(KPlugin::Files::ReadFileBytes(CONTENT / (resource + ".wav")));
     const nlohmann::json source =
-        nlohmann::json::parse(KPlugin::Files::ReadFileText(kSources / (name + ".json")));
+        nlohmann::json::parse(KPlugin::Files::ReadFileText(SOURCES / (name + ".json")));
 
     EXPECT_EQ(wav.channels, 1);
     EXPECT_EQ(wav.sampleRate, source.value("sampleRate", 44100));

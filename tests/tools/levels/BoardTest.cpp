@@ -46,8 +46,8 @@ TEST(BottleTest, StateRulesFollowTheBalls) {
 TEST(BottleTest, EveryPackedBottleHasTheShapeOfItsBalls) {
     std::vector<std::vector<int>> bottles = {{}};
     for (std::size_t first = 0; first < bottles.size(); ++first) {
-        if (bottles[first].size() == kBottleCapacity) continue;
-        for (int colour = 1; colour <= kColourCodes; ++colour) {
+        if (bottles[first].size() == BOTTLE_CAPACITY) continue;
+        for (int colour = 1; colour <= COLOUR_CODES; ++colour) {
             std::vector<int> taller = bottles[first];
             taller.push_back(colour);
             bottles.push_back(taller);

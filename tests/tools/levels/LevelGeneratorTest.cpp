@@ -46,7 +46,7 @@ Move FingerMove(const Board& board) {
     const auto& bottles = board.Bottles();
     int from = -1;
     for (int i = 0; i < board.Size() && from < 0; ++i) {
-        if (bottles[i].Count() == kBottleCapacity && !bottles[i].IsFinished()) from = i;
+        if (bottles[i].Count() == BOTTLE_CAPACITY && !bottles[i].IsFinished()) from = i;
     }
     for (int i = 0; i < board.Size() && from < 0; ++i) {
         if (!bottles[i].IsEmpty()) from = i;

@@ -12,7 +12,7 @@ namespace LevelTools {
 namespace {
 
 // The seed the packaged table was made from (see docs/architecture/levels.md).
-constexpr std::uint64_t kPackagedSeed = 20240601;
+constexpr std::uint64_t PACKAGED_SEED = 20240601;
 
 // Each test runs in a process of its own, so the table is read, and solved, only by the tests that
 // need it.
@@ -80,7 +80,7 @@ TEST(PackagedLevelsTest, DifficultyNeverFallsFromOneHundredLevelsToTheNext) {
 TEST(PackagedLevelsTest, IsWhatTheGeneratorMakesFromItsSeed) {
     const int count = 100;
     ASSERT_GE(Records().size(), static_cast<std::size_t>(count));
-    const std::vector<GeneratedLevel> levels = LevelGenerator(kPackagedSeed).Generate(count);
+    const std::vector<GeneratedLevel> levels = LevelGenerator(PACKAGED_SEED).Generate(count);
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(Records()[i], RecordOf(levels[i].id, levels[i].board));

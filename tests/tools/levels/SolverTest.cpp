@@ -133,7 +133,7 @@ Board RandomSmallBoard(SplitMix64& random) {
     const int bottles = colours + static_cast<int>(random.Below(3));
     std::vector<int> balls;
     for (int colour = 1; colour <= colours; ++colour)
-        balls.insert(balls.end(), kBottleCapacity, colour);
+        balls.insert(balls.end(), BOTTLE_CAPACITY, colour);
     for (std::size_t i = balls.size(); i > 1; --i)
         std::swap(balls[i - 1], balls[random.Below(static_cast<std::uint32_t>(i))]);
     std::vector<std::vector<int>> filled(bottles);
@@ -141,7 +141,7 @@ Board RandomSmallBoard(SplitMix64& random) {
         std::vector<int>* bottle;
         do {
             bottle = &filled[random.Below(bottles)];
-        } while (bottle->size() == kBottleCapacity);
+        } while (bottle->size() == BOTTLE_CAPACITY);
         bottle->push_back(ball);
     }
     return BoardOfBalls(filled);

@@ -12,9 +12,9 @@ namespace {
 
 using Engine::Vector3;
 
-constexpr Vector3 kRestPosition{10, 20, 0};
-constexpr Vector3 kRestAngles{0, 0, 30};
-constexpr Vector3 kRestScale{2, 2, 2};
+constexpr Vector3 REST_POSITION{10, 20, 0};
+constexpr Vector3 REST_ANGLES{0, 0, 30};
+constexpr Vector3 REST_SCALE{2, 2, 2};
 
 enum class Pointer { Enter, Down, Up, Exit };
 
@@ -23,9 +23,9 @@ struct ButtonFixture {
     Engine::Node* button = Engine::Node::Create("Btn");
 
     ButtonFixture() {
-        button->SetLocalPosition(kRestPosition);
-        button->SetLocalEulerAngles(kRestAngles);
-        button->SetLocalScale(kRestScale);
+        button->SetLocalPosition(REST_POSITION);
+        button->SetLocalEulerAngles(REST_ANGLES);
+        button->SetLocalScale(REST_SCALE);
     }
 
     void Send(Engine::Behaviour& effect, Pointer pointer) {
@@ -111,22 +111,22 @@ using P = Pointer;
 INSTANTIATE_TEST_SUITE_P(
     UIButton, ButtonEffects,
     ::testing::Values(
-        EffectCase{"OffsetEnterKeepsDefaultHover", Effect::Offset, {P::Enter}, kRestPosition},
+        EffectCase{"OffsetEnterKeepsDefaultHover", Effect::Offset, {P::Enter}, REST_POSITION},
         EffectCase{"OffsetDownMovesByPressed", Effect::Offset, {P::Enter, P::Down}, {12, 18, 0}},
-        EffectCase{"OffsetUpReturnsToRest", Effect::Offset, {P::Down, P::Up}, kRestPosition},
-        EffectCase{"OffsetExitReturnsToRest", Effect::Offset, {P::Down, P::Exit}, kRestPosition},
+        EffectCase{"OffsetUpReturnsToRest", Effect::Offset, {P::Down, P::Up}, REST_POSITION},
+        EffectCase{"OffsetExitReturnsToRest", Effect::Offset, {P::Down, P::Exit}, REST_POSITION},
         EffectCase{"OffsetSecondPressStartsFromRest",
                    Effect::Offset,
                    {P::Down, P::Up, P::Down},
                    {12, 18, 0}},
         EffectCase{"RotationEnterAddsHover", Effect::Rotation, {P::Enter}, {0, 0, 35}},
         EffectCase{"RotationDownAddsPressed", Effect::Rotation, {P::Enter, P::Down}, {0, 0, 20}},
-        EffectCase{"RotationUpReturnsToRest", Effect::Rotation, {P::Down, P::Up}, kRestAngles},
-        EffectCase{"RotationExitReturnsToRest", Effect::Rotation, {P::Enter, P::Exit}, kRestAngles},
+        EffectCase{"RotationUpReturnsToRest", Effect::Rotation, {P::Down, P::Up}, REST_ANGLES},
+        EffectCase{"RotationExitReturnsToRest", Effect::Rotation, {P::Enter, P::Exit}, REST_ANGLES},
         EffectCase{"ScaleEnterIsAbsoluteHover", Effect::Scale, {P::Enter}, {1, 1, 1}},
         EffectCase{"ScaleDownIsAbsolutePressed", Effect::Scale, {P::Down}, {0.95f, 0.95f, 0.95f}},
-        EffectCase{"ScaleUpReturnsToRest", Effect::Scale, {P::Down, P::Up}, kRestScale},
-        EffectCase{"ScaleExitReturnsToRest", Effect::Scale, {P::Enter, P::Exit}, kRestScale}),
+        EffectCase{"ScaleUpReturnsToRest", Effect::Scale, {P::Down, P::Up}, REST_SCALE},
+        EffectCase{"ScaleExitReturnsToRest", Effect::Scale, {P::Enter, P::Exit}, REST_SCALE}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(UIButtonOffset, TweensLinearlyOverItsDuration) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: datapack --out FILE TABLE.json...
+constexpr const char* USAGE = R"(Usage: datapack --out FILE TABLE.json...
 
 Joins table files into the one table database the game loads as "Data". Each file holds one
 table, {"Columes": [...], "Values": [[...], ...]}, named by the file name without ".json".
@@ -20,11 +20,11 @@ A file the game could not load stops the join; FILE is then left as it was.
 int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
     if (!words.empty() && (words.front() == "--help" || words.front() == "-h")) {
-        std::cout << kUsage;
+        std::cout << USAGE;
         return 0;
     }
     if (words.size() < 2 || words.front() != "--out") {
-        std::cerr << kUsage;
+        std::cerr << USAGE;
         return 2;
     }
     try {

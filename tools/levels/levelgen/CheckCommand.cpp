@@ -12,16 +12,16 @@
 namespace LevelTools {
 namespace {
 
-constexpr int kBandSize = 100;
+constexpr int BAND_SIZE = 100;
 
 void PrintBands(const std::vector<LevelAudit>& audits, const std::vector<double>& solveMs,
                 std::ostream& out) {
     out << "levels       colours  moves min/mean/max   solve ms total/mean\n";
-    const std::vector<BandFigures> bands = FiguresByBand(audits, kBandSize);
+    const std::vector<BandFigures> bands = FiguresByBand(audits, BAND_SIZE);
     for (std::size_t b = 0; b < bands.size(); ++b) {
         // Bands are consecutive rows of the table, whatever their IDs.
-        const std::size_t first = b * kBandSize;
-        const std::size_t last = std::min(solveMs.size(), first + kBandSize);
+        const std::size_t first = b * BAND_SIZE;
+        const std::size_t last = std::min(solveMs.size(), first + BAND_SIZE);
         const double total = std::accumulate(solveMs.begin() + first, solveMs.begin() + last, 0.0);
         std::ostringstream range;
         range << bands[b].firstLevel << '-' << bands[b].lastLevel;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: levelgen COMMAND [ARGUMENTS]
+constexpr const char* USAGE = R"(Usage: levelgen COMMAND [ARGUMENTS]
 
 Makes the game's levels and proves each one solvable by an exact solver.
 
@@ -40,7 +40,7 @@ struct Command {
     int (*run)(const LevelTools::Options&, std::ostream&);
 };
 
-const Command kCommands[] = {
+const Command COMMANDS[] = {
     {"generate", {"count", "seed", "out"}, LevelTools::GenerateCommand},
     {"check", {"state-limit"}, LevelTools::CheckCommand},
     {"solve", {"state-limit"}, LevelTools::SolveCommand},
@@ -51,17 +51,17 @@ const Command kCommands[] = {
 int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty()) {
-        std::cerr << kUsage;
+        std::cerr << USAGE;
         return 2;
     }
     const auto asksForHelp = [](const std::string& word) {
         return word == "--help" || word == "-h";
     };
     if (words.front() == "help" || std::any_of(words.begin(), words.end(), asksForHelp)) {
-        std::cout << kUsage;
+        std::cout << USAGE;
         return 0;
     }
-    for (const Command& command : kCommands) {
+    for (const Command& command : COMMANDS) {
         if (words.front() != command.name) continue;
         try {
             const LevelTools::Options options({words.begin() + 1, words.end()}, command.options);

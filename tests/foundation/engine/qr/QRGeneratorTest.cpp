@@ -17,15 +17,14 @@ namespace {
 using Engine::Color32;
 using Engine::Image;
 
-constexpr int kModule = QRGenerator::PixelsPerModule;
-constexpr int kQuiet = QRGenerator::QuietZoneModules;
+constexpr int MODULE = QRGenerator::PIXELS_PER_MODULE;
+constexpr int QUIET = QRGenerator::QUIET_ZONE_MODULES;
 
-int ModulesPerSide(const Image& picture) { return picture.Width() / kModule - 2 * kQuiet; }
+int ModulesPerSide(const Image& picture) { return picture.Width() / MODULE - 2 * QUIET; }
 
 // The colour of a symbol module (quiet zone excluded), read at the module's centre.
 Color32 Module(const Image& picture, int column, int row) {
-    return picture.At((column + kQuiet) * kModule + kModule / 2,
-                      (row + kQuiet) * kModule + kModule / 2);
+    return picture.At((column + QUIET) * MODULE + MODULE / 2, (row + QUIET) * MODULE + MODULE / 2);
 }
 
 // The 7 x 7 finder pattern whose top-left module is (column, row): a dark ring, a light ring and
@@ -90,7 +89,7 @@ TEST(QRGeneratorTest, TheSmallestSymbolThatHoldsTheTextIsChosen) {
         SCOPED_TRACE(c.why);
         const Image picture = QRGenerator::EncodeString(c.text, Engine::Color::Black(),
                                                         Engine::Color::White(), c.level);
-        EXPECT_EQ(picture.Width(), (c.modules + 8) * kModule);
+        EXPECT_EQ(picture.Width(), (c.modules + 8) * MODULE);
         EXPECT_EQ(picture.Height(), picture.Width());
         EXPECT_EQ(ModulesPerSide(picture), c.modules);
         EXPECT_EQ(Scan(picture), c.text);
@@ -108,8 +107,8 @@ TEST(QRGeneratorTest, TheDefaultPictureIsBlackModulesOnWhiteInWholeModuleSquares
             const Color32 pixel = picture.At(x, y);
             ASSERT_TRUE(pixel == Color32::Black() || pixel == Color32::White()) << x << "," << y;
             sawBlack = sawBlack || pixel == Color32::Black();
-            const int column = x / kModule - kQuiet;
-            const int row = y / kModule - kQuiet;
+            const int column = x / MODULE - QUIET;
+            const int row = y / MODULE - QUIET;
             const bool quiet = column < 0 || row < 0 || column >= modules || row >= modules;
             ASSERT_EQ(pixel, quiet ? Color32::White() : Module(picture, column, row))
                 << x << "," << y;

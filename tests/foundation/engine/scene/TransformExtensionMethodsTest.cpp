@@ -189,7 +189,7 @@ TEST(ScreenPosTest, TheNodesOriginInWindowPixelsFromTheBottomLeft) {
     EXPECT_FLOAT_EQ(pixels->x, 270);
     EXPECT_FLOAT_EQ(pixels->y, 1440);
     EXPECT_FALSE(ScreenPos(*loose).has_value()) << "no canvas draws it";
-    Engine::Screen::SetSize(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight);
+    Engine::Screen::SetSize(Engine::Screen::DEFAULT_WIDTH, Engine::Screen::DEFAULT_HEIGHT);
 }
 
 TEST(NavmeshAgentExtensionTest, ArrivedWithinTheStoppingDistanceAndHalfAUnit) {
