@@ -8,7 +8,10 @@
 # game_tests(NAME [DIR dir] [EXCLUDE subdir...] [DEPS target...])
 #   A GoogleTest executable of every .cpp below DIR (minus EXCLUDE subfolders), registered with CTest
 #   case by case. Tests find the repository and build folders through BALLSORT_SOURCE_DIR and
-#   BALLSORT_BINARY_DIR.
+#   BALLSORT_BINARY_DIR from "BuildPaths.h".
+#
+# use_build_paths(TARGET)
+#   Lets TARGET include the generated "BuildPaths.h".
 
 if(BALLSORT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -75,10 +78,14 @@ function(game_tests name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${BALLSORT_WARNINGS})
   target_link_libraries(${name} PRIVATE ${GT_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE
-      BALLSORT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-      BALLSORT_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  use_build_paths(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+configure_file(${PROJECT_SOURCE_DIR}/cmake/BuildPaths.h.in ${PROJECT_BINARY_DIR}/generated/BuildPaths.h)
+
+function(use_build_paths target)
+  target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/generated)
 endfunction()
 
 # add_area_subdirectories(): adds every immediate subfolder of the current folder that has a

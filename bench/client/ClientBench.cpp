@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "BuildPaths.h"
 #include "client/Client.h"
 #include "client/EventModule.h"
 #include "engine/core/Log.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "BuildPaths.h"
 #include "client/Client.h"
 #include "client/modules/LevelModule.h"
 #include "engine/core/Log.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "tools/levels/LevelRecord.h"
 #include "tools/levels/LevelTable.h"
 #include "tools/levels/Solver.h"

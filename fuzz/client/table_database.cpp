@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "BuildPaths.h"
 #include "client/SaveDocument.h"
 #include "foundation/files/FileRead.h"
 #include "foundation/json/JObject.h"

@@ -18,6 +18,7 @@
 #include <regex>
 #include <string>
 
+#include "BuildPaths.h"
 #include "engine/settings/SettingsFile.h"
 #include "foundation/files/FileRead.h"
 #include "foundation/json/Json.h"

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BuildPaths.h"
 #include "foundation/json/Json.h"
 #include "tests/app/support/GameProcess.h"
 #include "tests/foundation/support/TempFolder.h"

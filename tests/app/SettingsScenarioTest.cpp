@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "BuildPaths.h"
 #include "foundation/json/Json.h"
 #include "tests/app/support/GameProcess.h"
 #include "tests/foundation/support/TempFolder.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "foundation/json/Json.h"
 #include "tests/app/support/GameProcess.h"
 #include "tests/app/support/ScenarioScript.h"

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "BuildPaths.h"
 #include "client/localization/LString.h"
 #include "client/localization/Localization.h"
 #include "client/localization/LocalizedDict.h"

@@ -1,4 +1,5 @@
 #include "tests/content/ContentFiles.h"
+#include "BuildPaths.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,4 +1,5 @@
 #include "tests/app/support/GameProcess.h"
+#include "BuildPaths.h"
 
 namespace TestSupport {
 

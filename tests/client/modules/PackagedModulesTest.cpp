@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "BuildPaths.h"
 #include "client/localization/LocalizedDict.h"
 #include "client/modules/DailySignModule.h"
 #include "client/modules/LevelModule.h"

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "BuildPaths.h"
 #include "fuzz/json/JsonFuzzProperties.h"
 
 namespace {

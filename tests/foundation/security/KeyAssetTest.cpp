@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "foundation/security/DESUtil.h"
 #include "foundation/security/KeyAssets.h"
 #include "foundation/security/SecurityErrors.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "client/ClientTypes.h"
 #include "client/modules/LevelModule.h"
 #include "engine/core/Node.h"

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "BuildPaths.h"
 #include "client/Client.h"
 #include "client/ClientTypes.h"
 #include "client/localization/LocalizedUtil.h"

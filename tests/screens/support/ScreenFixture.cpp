@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "BuildPaths.h"
 #include "client/ClientTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/RectTransform.h"

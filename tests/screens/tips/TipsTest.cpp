@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/core/World.h"
 #include "engine/reflection/EngineTypes.h"
 #include "engine/ui/Atlas.h"

@@ -1,4 +1,5 @@
 #include "tests/service/support/ServiceProcess.h"
+#include "BuildPaths.h"
 
 #include <httplib.h>
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/sdl/PngFile.h"
 #include "foundation/files/FileRead.h"
 #include "tools/art/AtlasIndex.h"

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BuildPaths.h"
 #include "foundation/files/FileRead.h"
 #include "tests/tools/audio/WavReader.h"
 

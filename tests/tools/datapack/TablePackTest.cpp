@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "foundation/files/FileRead.h"
 #include "foundation/json/Json.h"
 #include "foundation/tables/JsonLiteDB.h"

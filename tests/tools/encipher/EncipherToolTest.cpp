@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "foundation/security/DESFileUtil.h"
 #include "foundation/security/KeyAssetResolver.h"
 #include "tests/foundation/security/KnownKeys.h"

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "tools/levels/LevelAudit.h"
 #include "tools/levels/LevelGenerator.h"
 #include "tools/levels/LevelTable.h"

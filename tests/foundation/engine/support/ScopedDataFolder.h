@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "BuildPaths.h"
 #include "engine/files/AppFolders.h"
 #include "engine/settings/StoredSettings.h"
 #include "foundation/security/KeyAssetResolver.h"
