@@ -9,6 +9,11 @@ void AddReportEndpoints(GameCentreService& service);
 // "Feedback.RedPoint": whether an account has an unread feedback answer.
 void AddFeedbackEndpoints(GameCentreService& service);
 
+// "Order.GetList", "Order.CreateOrder", "Order.GetPayResult", and the store's notice of a paid
+// order (a form post of "orderId" to STORE_PAID_PATH).
+void AddOrderEndpoints(GameCentreService& service);
+inline constexpr const char* STORE_PAID_PATH = "/store/paid";
+
 void AddAllEndpoints(GameCentreService& service);
 
 }  // namespace Service
