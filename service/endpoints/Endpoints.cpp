@@ -6,6 +6,7 @@ void AddAllEndpoints(GameCentreService& service) {
     AddReportEndpoints(service);
     AddFeedbackEndpoints(service);
     AddOrderEndpoints(service);
+    AddHouseAdEndpoints(service);
 }
 
 }  // namespace Service

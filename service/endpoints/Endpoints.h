@@ -14,6 +14,10 @@ void AddFeedbackEndpoints(GameCentreService& service);
 void AddOrderEndpoints(GameCentreService& service);
 inline constexpr const char* STORE_PAID_PATH = "/store/paid";
 
+// The advert service's form posts "/api/Adv/get_adv" and "/api/Adv/get_adv_reward", and the
+// picture of its own advert.
+void AddHouseAdEndpoints(GameCentreService& service);
+
 void AddAllEndpoints(GameCentreService& service);
 
 }  // namespace Service

@@ -63,6 +63,14 @@ void GameCentreService::AddPost(const std::string& path, httplib::Server::Handle
     });
 }
 
+void GameCentreService::AddGet(const std::string& path, httplib::Server::Handler handler) {
+    server_.Get(path, [this, handler = std::move(handler)](const httplib::Request& request,
+                                                           httplib::Response& response) {
+        if (MeetFault(request, response)) return;
+        handler(request, response);
+    });
+}
+
 bool GameCentreService::MeetFault(const httplib::Request& request, httplib::Response& response) {
     const Fault fault = faults_.Take();
     switch (fault.mode) {

@@ -28,6 +28,8 @@ public:
     // the fault switch stands in front of it as it does for the methods. Its bodies are not kept
     // in "calls.jsonl": form posts may carry passwords.
     void AddPost(const std::string& path, httplib::Server::Handler handler);
+    // A GET route (pictures the service serves), behind the fault switch too.
+    void AddGet(const std::string& path, httplib::Server::Handler handler);
 
     // The port listened on; throws std::runtime_error when it cannot bind.
     int Bind();
