@@ -35,7 +35,7 @@ void ZuvoAds::RequestAPI(const Engine::WebForm& form, const std::string& path,
             JRef<JToken> data;
             std::string failure;
             try {
-                const JRef<JObject> answer = JObject::OptParse(www.Body());
+                const JRef<JObject> answer = JObject::OptParse(www.Body(), {});
                 if (!answer) {
                     failure = EMPTY_ANSWER;
                 } else if ((*answer)["code"]->OptInt(0) == 1) {
