@@ -1,6 +1,7 @@
 #include "host/AdvertStandIn.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "client/localization/LocalizedUtil.h"
 #include "engine/core/Log.h"
@@ -33,14 +34,18 @@ void AdvertStandIn::Play(const std::string& kindKey, double seconds,
         onEnd(false);
         return;
     }
-    const auto source = KPlugin::Update::UResources::Load<Engine::Template>(TEMPLATE);
-    if (!source) {
-        Engine::Log::Error(std::string("[DesktopHost] no ") + TEMPLATE +
+    Engine::Node* root = nullptr;
+    try {
+        const auto source = KPlugin::Update::UResources::Load<Engine::Template>(TEMPLATE);
+        if (!source) throw std::runtime_error("there is none");
+        root = Engine::Instantiate(*source);
+    } catch (const std::exception& failure) {
+        // The advert's answer must come whatever becomes of its panel.
+        Engine::Log::Error(std::string("[DesktopHost] ") + TEMPLATE + ": " + failure.what() +
                            "; the advert plays unseen");
         onEnd(true);
         return;
     }
-    Engine::Node* root = Engine::Instantiate(*source);
     Engine::World::Current().MakePersistent(root);
     AdvertStandIn* standIn = root->AddComponent<AdvertStandIn>();
     standIn->endsAt_ = Engine::Time().UnscaledTime() + seconds;
