@@ -30,6 +30,7 @@
 #include "platform/gamecenter/KGameCenter.h"
 #include "platform/gamecenter/KGameCenterLink.h"
 #include "screens/ScreenTypes.h"
+#include "screens/home/ModMenu.h"
 
 namespace App {
 namespace {
@@ -120,6 +121,7 @@ void InstallDesktopHost(const Options& options) {
     Host::HostSettings settings = DesktopHostSettings();
     KPlugin::KGameCenter::KGameCenter::SetBaseURL(options.gameCentre.value_or(settings.gameCentre));
     KPlugin::KGameCenter::KGameCenterLink::Install();
+    UI::ModMenu::contentUpdates = settings.contentUpdates;
     GameClient::NativeModule::SetHost(std::make_shared<Host::DesktopHost>(std::move(settings)));
 }
 

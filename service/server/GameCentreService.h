@@ -24,6 +24,10 @@ public:
     GameCentreService& operator=(const GameCentreService&) = delete;
 
     void AddMethod(std::string_view method, Endpoint endpoint);
+    // A route outside the game-centre wire format (the update check's form post, patch files),
+    // behind the same fault switch. A "corrupt" fault changes one byte of what it answers.
+    void AddPost(const std::string& pattern, httplib::Server::Handler handler);
+    void AddGet(const std::string& pattern, httplib::Server::Handler handler);
 
     // The port listened on; throws std::runtime_error when it cannot bind.
     int Bind();
@@ -38,7 +42,9 @@ public:
 private:
     void AddControl();
     // True when the fault answered the call in place of the endpoint.
-    bool MeetFault(const httplib::Request& request, httplib::Response& response);
+    bool MeetFault(const Fault& fault, const httplib::Request& request,
+                   httplib::Response& response);
+    httplib::Server::Handler BehindFaults(httplib::Server::Handler handler);
 
     ServiceOptions options_;
     ServiceStore store_;

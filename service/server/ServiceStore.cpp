@@ -17,6 +17,7 @@ constexpr const char* CALLS_FILE = "calls.jsonl";
 constexpr const char* JOURNAL_FILE = "journal.jsonl";
 constexpr const char* SESSIONS_FILE = "sessions.json";
 constexpr const char* RED_POINTS_FILE = "red-points.json";
+constexpr const char* DOWNLOADS_FILE = "downloads.txt";
 
 }  // namespace
 
@@ -41,6 +42,11 @@ void ServiceStore::AppendLine(const char* file, const std::string& line) const {
 void ServiceStore::AddCall(const std::string& body) {
     std::lock_guard lock(mutex_);
     AppendLine(CALLS_FILE, body);
+}
+
+void ServiceStore::AddDownload(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    AppendLine(DOWNLOADS_FILE, path);
 }
 
 void ServiceStore::AddRecords(const JArray& records) {

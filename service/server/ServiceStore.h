@@ -4,7 +4,9 @@
 //   "journal.jsonl"  every journal record received, one JSON object a line, in arrival order;
 //   "sessions.json"  {session id: {"uid", "open", "close", "alive"}} as the records and
 //                    heartbeats told them;
-//   "red-points.json" {uid: true} for accounts with an unread feedback answer (edited by hand).
+//   "red-points.json" {uid: true} for accounts with an unread feedback answer (edited by hand);
+//   "downloads.txt"  the address of every patch file asked for, one a line;
+//   "patches/"       the patch set the update check offers (see UpdateEndpoints.cpp).
 // Handler threads share it; every change is written before the answer goes out.
 #include <filesystem>
 #include <mutex>
@@ -24,6 +26,7 @@ public:
     explicit ServiceStore(std::filesystem::path folder);
 
     void AddCall(const std::string& body);
+    void AddDownload(const std::string& path);
     void AddRecords(const JArray& records);
     // False when the session is not known.
     bool MarkAlive(const std::string& sessionId, std::int64_t now);
