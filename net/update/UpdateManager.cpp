@@ -17,6 +17,11 @@ namespace {
 
 using Http::HttpManager;
 
+// The request pump also reads file addresses; an answer must not make it copy a local file in.
+bool IsWebAddress(std::string_view url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
 std::span<const std::uint8_t> BytesOf(const std::string& body) {
     return {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()};
 }
@@ -262,9 +267,14 @@ void UpdateManager::DownloadPatch() {
             FailDownload("the update answer gave no download address (\"URL\") for " + name);
             return;
         }
+        const std::string url = downloadSet_.DownloadUrl(name, patch);
+        if (!IsWebAddress(url)) {
+            FailDownload("refused the download address \"" + url + "\": only http and https");
+            return;
+        }
         const Engine::Ref<UpdateManager> self(this);
         HttpManager::Get(
-            downloadSet_.DownloadUrl(name, patch),
+            url,
             [self, name, patch](const std::optional<std::string>& error, Engine::WebRequest& www) {
                 if (self) self->OnPatchArrived(name, patch, error, www);
             },

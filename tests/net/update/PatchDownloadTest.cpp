@@ -206,20 +206,42 @@ TEST_F(PatchDownloadTest, AListenerDestroyedBeforeTheAnswerIsNotReached) {
     EXPECT_TRUE(Downloads().empty()) << "no one asked for the download";
 }
 
-TEST_F(PatchDownloadTest, APatchAnswerWithoutAnAddressIsADownloadFailure) {
+struct BadAddress {
+    const char* name;
+    const char* url;  // the answer's "URL" member, if any
+    const char* error;
+};
+
+class BadAddressTest : public PatchDownloadTest,
+                       public ::testing::WithParamInterface<BadAddress> {};
+
+TEST_P(BadAddressTest, IsADownloadFailureAndTheOldFileStays) {
+    folders.Download(WORDS, "old download");
     Engine::Testing::LoopbackServer odd;
     odd.Routes().Post("/check", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(
-            R"({"P": {"Type": 2, "PatchVersion": 1, "Patches": {"X": {"Version": 1, "MD5": "ab"}}}})",
-            "application/json");
+        response.set_content(R"({"P": {"Type": 2, "PatchVersion": 1, )" +
+                                 std::string(GetParam().url) +
+                                 R"("Patches": {"WordFilter": {"Version": 1, "MD5": ")" +
+                                 Security::MD5Util::GetMD5("old download") + R"("}}}})",
+                             "application/json");
     });
     odd.Start();
     Manager().Init(VERSION, true);
     Manager().CheckUpdate(odd.Url("/check"), JObject::New(), listener);
     ASSERT_TRUE(RunUntil("DownloadFail"));
-    EXPECT_EQ(listener->calls.back(),
-              "DownloadFail the update answer gave no download address (\"URL\") for X");
+    EXPECT_EQ(listener->calls.back(), std::string("DownloadFail ") + GetParam().error);
+    EXPECT_EQ(Words(), "old download");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, BadAddressTest,
+    ::testing::Values(
+        BadAddress{"Missing", "",
+                   "the update answer gave no download address (\"URL\") for WordFilter"},
+        // The request pump reads file addresses too; a patch must come from the web.
+        BadAddress{"LocalFile", R"("URL": "file:///tmp/{0}",)",
+                   "refused the download address \"file:///tmp/WordFilter\": only http and https"}),
+    [](const ::testing::TestParamInfo<BadAddress>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace KPlugin::Update
