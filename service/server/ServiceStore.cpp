@@ -40,12 +40,12 @@ void ServiceStore::AppendLine(const char* file, const std::string& line) const {
 }
 
 void ServiceStore::AddCall(const std::string& body) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(logMutex_);
     AppendLine(CALLS_FILE, body);
 }
 
 void ServiceStore::AddDownload(const std::string& path) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(logMutex_);
     AppendLine(DOWNLOADS_FILE, path);
 }
 

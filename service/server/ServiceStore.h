@@ -40,6 +40,9 @@ private:
     void AppendLine(const char* file, const std::string& line) const;
 
     std::mutex mutex_;
+    // The call and download logs only append, so they need not wait for a session write's flush
+    // to the disk (a game counting time in frames would see a slow answer as a time-out).
+    std::mutex logMutex_;
     std::filesystem::path folder_;
     JRef<JObject> sessions_;
 };
