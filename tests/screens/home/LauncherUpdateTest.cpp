@@ -29,7 +29,6 @@ protected:
         KGameCenter::SetBaseURL(service.Url());
     }
     ~LauncherUpdateTest() override {
-        world.reset();
         UI::ModMenu::contentUpdates = false;
         UI::ModMenu::passUpdateTime = 0;
         GameClient::GameCentreLink::Install(nullptr);
