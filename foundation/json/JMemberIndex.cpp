@@ -10,10 +10,10 @@ constexpr std::size_t SCANNED_NAMES = 24;
 
 }  // namespace
 
-int JMemberIndex::Find(const std::vector<std::string>& names, std::string_view name) const {
+int JMemberIndex::Find(Names names, std::string_view name) const {
     if (slots_.empty()) {
         for (std::size_t i = 0; i < names.size(); ++i) {
-            if (names[i] == name) {
+            if (names[i].Is(name)) {
                 return static_cast<int>(i);
             }
         }
@@ -22,13 +22,13 @@ int JMemberIndex::Find(const std::vector<std::string>& names, std::string_view n
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = std::hash<std::string_view>()(name) & mask;; slot = (slot + 1) & mask) {
         const std::int32_t position = slots_[slot];
-        if (position < 0 || names[position] == name) {
+        if (position < 0 || names[position].Is(name)) {
             return position;
         }
     }
 }
 
-void JMemberIndex::Appended(const std::vector<std::string>& names) {
+void JMemberIndex::Appended(Names names) {
     // Kept at most half full, so probes stay short and always reach an empty slot.
     if (names.size() * 2 > slots_.size()) {
         Rebuild(names);
@@ -37,7 +37,7 @@ void JMemberIndex::Appended(const std::vector<std::string>& names) {
     }
 }
 
-void JMemberIndex::Rebuild(const std::vector<std::string>& names) {
+void JMemberIndex::Rebuild(Names names) {
     slots_.clear();
     if (names.size() <= SCANNED_NAMES) {
         return;
@@ -52,9 +52,9 @@ void JMemberIndex::Rebuild(const std::vector<std::string>& names) {
     }
 }
 
-void JMemberIndex::Insert(const std::vector<std::string>& names, int position) {
+void JMemberIndex::Insert(Names names, int position) {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = std::hash<std::string_view>()(names[position]) & mask;
+    std::size_t slot = std::hash<std::string_view>()(names[position].Text()) & mask;
     while (slots_[slot] >= 0) {
         slot = (slot + 1) & mask;
     }

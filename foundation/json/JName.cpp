@@ -1,0 +1,32 @@
+#include "foundation/json/JName.h"
+
+#include <new>
+
+#include "foundation/json/JTokenPool.h"
+
+namespace KPlugin::Data::Json {
+
+JName::JName(std::string_view text) {
+    if (text.empty()) {
+        return;
+    }
+    void* memory = JTokenPool::Allocate(sizeof(Shared));
+    try {
+        text_ = new (memory) Shared{1, std::string(text)};
+    } catch (...) {
+        JTokenPool::Release(memory, sizeof(Shared));
+        throw;
+    }
+}
+
+const std::string& JName::Text() const {
+    static const std::string none;
+    return text_ ? text_->text : none;
+}
+
+void JName::Free(Shared* shared) noexcept {
+    shared->~Shared();
+    JTokenPool::Release(shared, sizeof(Shared));
+}
+
+}  // namespace KPlugin::Data::Json
