@@ -22,8 +22,11 @@ public:
     void Appended(Names names);
     // names changed in some other way.
     void Rebuild(Names names);
+    // Makes room for members names in all, so that an object filled at once hashes each name once.
+    void Reserve(Names names, std::size_t members);
 
 private:
+    void Fill(Names names, std::size_t size);
     void Insert(Names names, int position);
 
     std::vector<std::int32_t> slots_;  // -1 for an empty slot

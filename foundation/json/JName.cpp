@@ -19,11 +19,6 @@ JName::JName(std::string_view text) {
     }
 }
 
-const std::string& JName::Text() const {
-    static const std::string none;
-    return text_ ? text_->text : none;
-}
-
 void JName::Free(Shared* shared) noexcept {
     shared->~Shared();
     JTokenPool::Release(shared, sizeof(Shared));

@@ -23,7 +23,7 @@ public:
     ~JName() { Drop(); }
 
     // Empty when there is no name.
-    const std::string& Text() const;
+    const std::string& Text() const { return text_ ? text_->text : NO_TEXT; }
     bool Is(std::string_view text) const { return Text() == text; }
 
 private:
@@ -44,6 +44,8 @@ private:
         text_ = nullptr;
     }
     static void Free(Shared* shared) noexcept;
+
+    static inline const std::string NO_TEXT;
 
     Shared* text_ = nullptr;
 };

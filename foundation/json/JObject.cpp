@@ -27,12 +27,12 @@ void JObject::Set(std::string_view name, JRef<JToken> value) {
     }
 }
 
-void JObject::Set(const JName& name, JRef<JToken> value) {
+void JObject::Set(JName name, JRef<JToken> value) {
     const int position = index_.Find(names_, name.Text());
     if (position >= 0) {
         Replace(position, std::move(value));
     } else {
-        Append(name, std::move(value));
+        Append(std::move(name), std::move(value));
     }
 }
 
@@ -59,6 +59,7 @@ void JObject::Set(int index, JRef<JToken> value) { Set(std::to_string(index), st
 void JObject::Reserve(std::size_t members) {
     names_.reserve(members);
     items_.reserve(members);
+    index_.Reserve(names_, members);
 }
 
 JRef<JToken> JObject::Copy() const {

@@ -51,7 +51,7 @@ private:
     JObject() : JCollection(JType::Object) {}
     void Reserve(std::size_t members);
     // Set with a name that is already made: the member, new or replaced, shares it.
-    void Set(const JName& name, JRef<JToken> value);
+    void Set(JName name, JRef<JToken> value);
     void Replace(int position, JRef<JToken> value);
     void Append(JName name, JRef<JToken> value);
 

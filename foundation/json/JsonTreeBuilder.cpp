@@ -73,7 +73,7 @@ JRef<JToken> JsonTreeBuilder::Build(JsonReader& reader) {
                 // Set keeps the last of repeated names, as a document read member by member would.
                 for (std::size_t i = closing.firstValue, n = closing.firstName; i < values.size();
                      ++i, ++n) {
-                    object->Set(names[n], std::move(values[i]));
+                    object->Set(std::move(names[n]), std::move(values[i]));
                 }
                 values.resize(closing.firstValue);
                 names.resize(closing.firstName);
