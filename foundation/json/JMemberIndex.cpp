@@ -45,6 +45,9 @@ int JMemberIndex::Find(Names names, std::string_view name) const {
 }
 
 void JMemberIndex::Appended(Names names) {
+    if (slots_.empty() && names.size() <= SCANNED_NAMES) {
+        return;
+    }
     // Kept at most half full, so probes stay short and always reach an empty slot.
     if (names.size() * 2 > slots_.size()) {
         Rebuild(names);
