@@ -6,7 +6,7 @@
 //
 //   {"order": "fail", "video": "cancel", "videoReady": false, "scan": "never",
 //    "Config": {"SupportIAP": true}, "packageType": "desktop",
-//    "gameCentre": "http://127.0.0.1:8642"}
+//    "gameCentre": "http://127.0.0.1:8642", "accountService": "http://127.0.0.1:8642"}
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,6 +47,10 @@ struct HostSettings {
     std::string scanCode = "BALLSORT-DESKTOP";
     // The game-centre service the desktop build reports to; empty: none.
     std::string gameCentre;
+    // The maker's account service and its web front (the user centre); an empty web front is
+    // the service's own address.
+    std::string accountService;
+    std::string accountWeb;
     // Where "savePhoto" puts pictures; empty: saving photos fails.
     std::filesystem::path photoFolder;
 

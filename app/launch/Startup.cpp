@@ -27,6 +27,7 @@
 #include "host/DesktopHost.h"
 #include "net/resources/UResources.h"
 #include "platform/NativeModule.h"
+#include "platform/account/ZVPassLogin.h"
 #include "platform/gamecenter/KGameCenter.h"
 #include "platform/gamecenter/KGameCenterLink.h"
 #include "screens/ScreenTypes.h"
@@ -120,6 +121,10 @@ void InstallDesktopHost(const Options& options) {
     Host::HostSettings settings = DesktopHostSettings();
     KPlugin::KGameCenter::KGameCenter::SetBaseURL(options.gameCentre.value_or(settings.gameCentre));
     KPlugin::KGameCenter::KGameCenterLink::Install();
+    const std::string accounts = options.accountService.value_or(settings.accountService);
+    GameClient::ZVPassLogin::SetServiceURL(accounts);
+    GameClient::ZVPassLogin::SetWebURL(settings.accountWeb.empty() ? accounts
+                                                                   : settings.accountWeb);
     GameClient::NativeModule::SetHost(std::make_shared<Host::DesktopHost>(std::move(settings)));
 }
 

@@ -5,6 +5,7 @@ namespace Service {
 void AddAllEndpoints(GameCentreService& service) {
     AddReportEndpoints(service);
     AddFeedbackEndpoints(service);
+    AddAccountEndpoints(service);
 }
 
 }  // namespace Service

@@ -9,6 +9,10 @@ void AddReportEndpoints(GameCentreService& service);
 // "Feedback.RedPoint": whether an account has an unread feedback answer.
 void AddFeedbackEndpoints(GameCentreService& service);
 
+// The account service's form posts under "/ucenter/user/": registration, login by user name,
+// visitor login and identity-card binding.
+void AddAccountEndpoints(GameCentreService& service);
+
 void AddAllEndpoints(GameCentreService& service);
 
 }  // namespace Service

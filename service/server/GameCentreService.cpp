@@ -55,6 +55,16 @@ void GameCentreService::AddMethod(std::string_view method, Endpoint endpoint) {
                  });
 }
 
+void GameCentreService::AddFormPath(const std::string& path, FormEndpoint endpoint) {
+    server_.Post(path, [this, endpoint = std::move(endpoint)](const httplib::Request& request,
+                                                              httplib::Response& response) {
+        if (MeetFault(request, response)) return;
+        FormFields fields;
+        for (const auto& [name, value] : request.params) fields.emplace(name, value);
+        response.set_content(endpoint(fields)->ToString(), "application/json");
+    });
+}
+
 bool GameCentreService::MeetFault(const httplib::Request& request, httplib::Response& response) {
     const Fault fault = faults_.Take();
     switch (fault.mode) {

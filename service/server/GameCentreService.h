@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "service/server/Faults.h"
+#include "service/server/FormCall.h"
 #include "service/server/ServiceCall.h"
 #include "service/server/ServiceOptions.h"
 #include "service/server/ServiceStore.h"
@@ -24,6 +25,9 @@ public:
     GameCentreService& operator=(const GameCentreService&) = delete;
 
     void AddMethod(std::string_view method, Endpoint endpoint);
+    // A form post at `path`, behind the same fault switch. Its fields are not kept in
+    // "calls.jsonl": forms carry passwords and identity-card numbers.
+    void AddFormPath(const std::string& path, FormEndpoint endpoint);
 
     // The port listened on; throws std::runtime_error when it cannot bind.
     int Bind();
