@@ -37,6 +37,8 @@ void LoginModule::Init(const JsonLiteDB&, const JRef<JObject>&, std::function<vo
     ZVPassLogin::SetAppID(config.ZuvoAppID);
     ZVPassLogin::AutoLogin([this, cb = std::move(cb)](const JRef<JObject>& login) {
         LoginData = login;
+        Engine::Log::Info(login ? "[Login] signed in automatically as " + ZVPassLogin::Username()
+                                : std::string("[Login] no automatic login"));
         cb();
         if (LoginData && !ZVPassLogin::isBindCard)
             ShowAccount(ZVPassLogin::AppID, {}, ZVPassUIType::BindCard);

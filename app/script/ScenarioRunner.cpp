@@ -106,6 +106,7 @@ bool ScenarioRunner::Run(const Step& step) {
             [this](const Wait& wait) { return RunWait(wait); },
             [this](const TapNode& tap) { return RunTapNode(tap), true; },
             [this](const TapPoint& tap) { return RunTapPoint(tap); },
+            [this](const TypeText& typing) { return RunTypeText(typing); },
             [this](const KeyChange& key) {
                 context_.Feed(Engine::KeyEvent{key.key, key.down, false});
                 return true;
@@ -131,6 +132,15 @@ bool ScenarioRunner::RunTapPoint(const TapPoint& tap) {
         Engine::PointerEvent{lifting ? Engine::PointerPhase::Up : Engine::PointerPhase::Down, 1,
                              tap.pixel, Engine::PointerSource::Touch});
     return lifting;
+}
+
+bool ScenarioRunner::RunTypeText(const TypeText& typing) {
+    // The text arrives in the next frame; the step ends there, so a following step that selects
+    // another field cannot take it.
+    if (context_.World().Time().FrameCount() > startFrame_) return true;
+    RunTapNode(TapNode{typing.path});
+    context_.Feed(Engine::TextInput{typing.text});
+    return false;
 }
 
 void ScenarioRunner::RunTapNode(const TapNode& tap) {

@@ -146,6 +146,10 @@ const std::map<std::string, ActionReader, std::less<>>& Readers() {
     static const std::map<std::string, ActionReader, std::less<>> readers{
         {"wait", ReadWait},
         {"tap", ReadTap},
+        {"type",
+         [](StepMembers& m) {
+             return Action(TypeText{m.RequireText("node"), m.RequireText("text")});
+         }},
         {"press", [](StepMembers& m) { return ReadKey(m, true); }},
         {"release", [](StepMembers& m) { return ReadKey(m, false); }},
         {"setClock", ReadSetClock},
@@ -166,7 +170,8 @@ Step ReadStep(const JRef<JToken>& token, int number) {
         const auto reader = Readers().find(step.name);
         if (reader == Readers().end())
             throw BadStep{
-                "unknown action (wait, tap, press, release, setClock, screenshot, dump or quit)"};
+                "unknown action (wait, tap, type, press, release, setClock, screenshot, dump or "
+                "quit)"};
         step.action = reader->second(members);
         members.RefuseTheRest();
     } catch (const BadStep& bad) {

@@ -35,6 +35,12 @@ struct TapPoint {
     Engine::Point pixel;
 };
 
+// A tap on a text field found by its path, then the text typed into it as from the keyboard.
+struct TypeText {
+    std::string path;
+    std::string text;
+};
+
 struct KeyChange {
     Engine::Key key = Engine::Key::Confirm;
     bool down = true;
@@ -60,7 +66,8 @@ struct Dump {
 
 struct Quit {};
 
-using Action = std::variant<Wait, TapNode, TapPoint, KeyChange, SetClock, Screenshot, Dump, Quit>;
+using Action =
+    std::variant<Wait, TapNode, TapPoint, TypeText, KeyChange, SetClock, Screenshot, Dump, Quit>;
 
 struct Step {
     int number = 0;    // from 1, as a person counts them in the file

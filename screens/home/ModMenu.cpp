@@ -15,6 +15,8 @@
 #include "platform/ClientModules.h"
 #include "platform/NativeBackPress.h"
 #include "platform/NativeModule.h"
+#include "platform/account/AccountScreens.h"
+#include "screens/account/AccountScreenLink.h"
 #include "screens/home/LauncherLanguage.h"
 #include "screens/home/MainBoard.h"
 #include "screens/tips/CommonTip.h"
@@ -61,6 +63,7 @@ void ModMenu::Start() {
 
     // The client's own messages ("no video is ready") reach the player as toasts.
     GameClient::SetTipPresenter([](const std::string& text) { CommonTip::Show(text); });
+    GameClient::AccountScreens::Install(&AccountScreenLink::Shared());
     GameClient::Client* client = GameClient::Client::Create();
     if (goLoading) goLoading->SetActive(true);
     UpdateManager::Ins().Init(client->Config.VersionCode, false);
@@ -135,6 +138,7 @@ void ModMenu::OnBackKeyReleased() {
 void ModMenu::OnDestroyed() {
     KUI::UIModOf<ModMenu>::OnDestroyed();
     GameClient::SetTipPresenter(nullptr);
+    GameClient::AccountScreens::Install(nullptr);
     LocalizedDict::Ins().UnLoad();
 }
 

@@ -1,0 +1,13 @@
+#include "screens/account/AccountTypes.h"
+
+#include "screens/account/QRCodeDialog.h"
+#include "screens/account/ZVPassUI.h"
+
+namespace UI {
+
+void RegisterAccountTypes() {
+    ZVPassUI::Register();
+    QRCodeDialog::Register();
+}
+
+}  // namespace UI
