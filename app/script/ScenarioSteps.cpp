@@ -71,6 +71,13 @@ Action ReadWait(StepMembers& members) {
     JRef<JToken> frames = members.Take("frames");
     if (bool(seconds) == bool(frames)) throw BadStep{"needs either \"seconds\" or \"frames\""};
     Wait wait;
+    wait.node = members.TakeText("node");
+    if (wait.node && frames) throw BadStep{"waits for a \"node\" at most \"seconds\", not frames"};
+    if (JRef<JToken> shown = members.Take("shown")) {
+        if (!wait.node || !shown->IsBool())
+            throw BadStep{"\"shown\" is true or false, beside a \"node\""};
+        wait.shown = shown->AsBool();
+    }
     if (seconds) {
         wait.seconds = Number(seconds, "seconds");
         if (*wait.seconds < 0) throw BadStep{"\"seconds\" must not be negative"};

@@ -19,10 +19,13 @@
 
 namespace App::Script {
 
-// Seconds of unscaled game time, or a number of frames.
+// Seconds of unscaled game time, or a number of frames; or, with a node's path, until that node
+// is active (or, with `shown` false, no longer active), at most `seconds`.
 struct Wait {
     std::optional<double> seconds;
     std::optional<std::int64_t> frames;
+    std::optional<std::string> node;
+    bool shown = true;
 };
 
 // A tap straight to a node found by its path from a root ("Showcase/Panel/Button").

@@ -1,5 +1,6 @@
 #include "screens/account/AccountTypes.h"
 
+#include "screens/account/FeedBackDialog.h"
 #include "screens/account/QRCodeDialog.h"
 #include "screens/account/ZVPassUI.h"
 
@@ -8,6 +9,7 @@ namespace UI {
 void RegisterAccountTypes() {
     ZVPassUI::Register();
     QRCodeDialog::Register();
+    FeedBackDialog::Register();
 }
 
 }  // namespace UI

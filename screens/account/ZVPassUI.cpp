@@ -9,9 +9,9 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "foundation/engine/qr/QRGenerator.h"
 #include "foundation/time/WallClock.h"
-#include "platform/NativeModule.h"
 #include "platform/account/ZVPassLogin.h"
 #include "screens/account/AccountInputRules.h"
+#include "screens/account/AccountPages.h"
 #include "screens/common/DialogStack.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/tips/CommonTip.h"
@@ -39,11 +39,6 @@ const GameClient::ClientConfig* Config() {
 }
 
 void Tip(const std::string& key) { CommonTip::Show(LocalizedUtil::T(key)); }
-
-void OpenInWebView(const std::string& address) {
-    GameClient::Client* client = GameClient::Client::Ins();
-    if (client && client->Native) client->Native->OpenNativeView(address);
-}
 
 int CurrentYear() {
     const auto days =
@@ -236,12 +231,12 @@ void ZVPassUI::DoBindCard() {
 }
 
 void ZVPassUI::DoFeedBack() {
-    if (const GameClient::ClientConfig* config = Config()) OpenInWebView(config->FeedbackURL);
+    if (const GameClient::ClientConfig* config = Config()) AccountPages::Open(config->FeedbackURL);
 }
 
-void ZVPassUI::DoTerms() { OpenInWebView(ZVPassLogin::UserAgreement()); }
+void ZVPassUI::DoTerms() { AccountPages::OpenTerms(); }
 
-void ZVPassUI::DoPrivacy() { OpenInWebView(ZVPassLogin::PrivacyPolicy()); }
+void ZVPassUI::DoPrivacy() { AccountPages::OpenPrivacy(); }
 
 void ZVPassUI::DoClose() {
     CallHandler(loginData);

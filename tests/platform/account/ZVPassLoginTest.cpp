@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "client/localization/LocalizedUtil.h"
+#include "engine/application/Application.h"
 #include "engine/settings/StoredSettings.h"
 #include "foundation/files/FileRead.h"
 #include "tests/platform/account/AccountFixture.h"
@@ -232,6 +233,28 @@ TEST_F(ZVPassLoginTest, InTelevisionModeTheUserCentreOpensAsAQRCode) {
     EXPECT_EQ(screens.codes[0], ZVPassLogin::UserCenterURL());
     EXPECT_TRUE(LogHolds("[ZVPass] OpenUserCenter: Url=https://web.example/user/my.html"));
     EXPECT_FALSE(LogHolds("?data=")) << "the query, with its token, stays out of the log";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZVPassLoginTest, OutOfTelevisionModeTheBrowserGetsTheUserCentreAndTheLogNoToken) {
+    StartLoggingClient();
+    ZVPassLogin::Token = "token-in-the-query";
+    std::vector<std::string> opened;
+    // A browser that fails, so the engine says which page it could not open.
+    Engine::Application::SetUrlOpener([&](const std::string& address) {
+        opened.push_back(address);
+        return false;
+    });
+    ZVPassLogin::OpenUserCenter();
+    Engine::Application::SetUrlOpener(nullptr);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], ZVPassLogin::UserCenterURL());
+    EXPECT_TRUE(screens.codes.empty());
+    EXPECT_TRUE(LogHolds("could not open \"https://web.example/user/my.html\""));
+    EXPECT_FALSE(LogHolds("token-in-the-query"));
 }
 
 }  // namespace
