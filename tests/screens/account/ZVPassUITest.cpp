@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "client/Client.h"
 #include "engine/reflection/NodeDump.h"
 #include "platform/account/ZVPassLogin.h"
 #include "tests/foundation/support/TempFolder.h"
@@ -60,6 +61,7 @@ protected:
     static bool Shown(const Engine::Ref<Engine::Node>& node) {
         return node && node->ActiveInHierarchy();
     }
+    static bool Shown(const Engine::Node* node) { return node && node->ActiveInHierarchy(); }
 
     TestSupport::TempFolder serviceFolder;
     TestSupport::ServiceProcess service;
@@ -129,6 +131,32 @@ TEST_F(ZVPassUITest, ADumpOfTheScreenNeverShowsThePassword) {
     const std::string dump = Engine::DumpNode(*screen.GetNode())->ToString();
     EXPECT_EQ(dump.find("Secret-77"), std::string::npos);
     EXPECT_NE(dump.find("player_three"), std::string::npos);
+}
+
+TEST_F(ZVPassUITest, StoreBuildsHideTheRecoveryButtonAndTheTermsTipAndTelevisionsShowTheAgeTip) {
+    struct Case {
+        const char* typeName;
+        bool supportQRCode;
+        bool tvMode;
+        bool recovery;
+        bool termsTip;
+    };
+    GameClient::ClientConfig& config = GameClient::Client::Ins()->Config;
+    for (const Case& c : {Case{"test", true, false, true, true}, Case{"test", false, true, false, true},
+                          Case{"google_play", true, false, false, false},
+                          Case{"cn_base", true, true, false, false}}) {
+        SCOPED_TRACE(c.typeName);
+        config.TypeName = c.typeName;
+        config.SupportQRCode = c.supportQRCode;
+        config.TVMode = c.tvMode;
+        ZVPassUI& screen = Open(ZVPassUIType::Login);
+        EXPECT_EQ(Shown(screen.goFindPasswordButton), c.recovery);
+        EXPECT_EQ(Shown(screen.txtTip->GetNode()), c.tvMode);
+        EXPECT_EQ(screen.txtTip->GetText(), std::string(ZVPassLogin::LoginTip));
+        screen.ShowRegister();
+        EXPECT_EQ(Shown(screen.goArgeementTip), c.termsTip);
+        PressBack();
+    }
 }
 
 TEST_F(ZVPassUITest, TheHomeScreensFeedbackButtonOpensTheAboutPage) {
