@@ -17,6 +17,7 @@
 #include "platform/NativeModule.h"
 #include "platform/account/AccountScreens.h"
 #include "screens/account/AccountScreenLink.h"
+#include "screens/common/AdvertScreens.h"
 #include "screens/home/LauncherLanguage.h"
 #include "screens/home/MainBoard.h"
 #include "screens/tips/CommonTip.h"
@@ -64,6 +65,7 @@ void ModMenu::Start() {
     // The client's own messages ("no video is ready") reach the player as toasts.
     GameClient::SetTipPresenter([](const std::string& text) { CommonTip::Show(text); });
     GameClient::AccountScreens::Install(&AccountScreenLink::Shared());
+    AdvertScreens::Install();
     GameClient::Client* client = GameClient::Client::Create();
     if (goLoading) goLoading->SetActive(true);
     UpdateManager::Ins().Init(client->Config.VersionCode, false);
@@ -139,6 +141,7 @@ void ModMenu::OnDestroyed() {
     KUI::UIModOf<ModMenu>::OnDestroyed();
     GameClient::SetTipPresenter(nullptr);
     GameClient::AccountScreens::Install(nullptr);
+    AdvertScreens::Remove();
     LocalizedDict::Ins().UnLoad();
 }
 

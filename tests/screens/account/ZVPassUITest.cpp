@@ -142,9 +142,10 @@ TEST_F(ZVPassUITest, StoreBuildsHideTheRecoveryButtonAndTheTermsTipAndTelevision
         bool termsTip;
     };
     GameClient::ClientConfig& config = GameClient::Client::Ins()->Config;
-    for (const Case& c : {Case{"test", true, false, true, true}, Case{"test", false, true, false, true},
-                          Case{"google_play", true, false, false, false},
-                          Case{"cn_base", true, true, false, false}}) {
+    for (const Case& c :
+         {Case{"test", true, false, true, true}, Case{"test", false, true, false, true},
+          Case{"google_play", true, false, false, false},
+          Case{"cn_base", true, true, false, false}}) {
         SCOPED_TRACE(c.typeName);
         config.TypeName = c.typeName;
         config.SupportQRCode = c.supportQRCode;
