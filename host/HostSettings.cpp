@@ -85,12 +85,14 @@ HostSettings HostSettings::FromJson(const JObject& json, HostSettings base) {
         {"interstitial", &settings.interstitial},
         {"scan", &settings.scan},
     }};
-    const std::array<std::pair<std::string_view, std::string*>, 5> texts{{
+    const std::array<std::pair<std::string_view, std::string*>, 7> texts{{
         {"packageType", &settings.packageType},
         {"channelName", &settings.channelName},
         {"deviceId", &settings.deviceId},
         {"scanCode", &settings.scanCode},
         {"gameCentre", &settings.gameCentre},
+        {"accountService", &settings.accountService},
+        {"accountWeb", &settings.accountWeb},
     }};
     for (const std::string& member : json.Keys()) {
         if (Outcome* outcome = FieldNamed(outcomes, member)) {

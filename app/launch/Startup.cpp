@@ -27,6 +27,7 @@
 #include "host/DesktopHost.h"
 #include "net/resources/UResources.h"
 #include "platform/NativeModule.h"
+#include "platform/account/ZVPassLogin.h"
 #include "platform/ads/ZuvoAds.h"
 #include "platform/gamecenter/KGameCenter.h"
 #include "platform/gamecenter/KGameCenterLink.h"
@@ -131,6 +132,10 @@ void InstallDesktopHost(const Options& options) {
     GameClient::ZuvoAds::SetBaseURL(settings.gameCentre);
     KPlugin::KGameCenter::KGameCenterLink::Install();
     UI::ModMenu::contentUpdates = settings.contentUpdates;
+    const std::string accounts = options.accountService.value_or(settings.accountService);
+    GameClient::ZVPassLogin::SetServiceURL(accounts);
+    GameClient::ZVPassLogin::SetWebURL(settings.accountWeb.empty() ? accounts
+                                                                   : settings.accountWeb);
     GameClient::NativeModule::SetHost(std::make_shared<Host::DesktopHost>(std::move(settings)));
 }
 

@@ -18,6 +18,8 @@
 #include "platform/ClientModules.h"
 #include "platform/NativeBackPress.h"
 #include "platform/NativeModule.h"
+#include "platform/account/AccountScreens.h"
+#include "screens/account/AccountScreenLink.h"
 #include "screens/common/AdvertScreens.h"
 #include "screens/home/LauncherLanguage.h"
 #include "screens/home/MainBoard.h"
@@ -66,6 +68,7 @@ void ModMenu::Start() {
 
     // The client's own messages ("no video is ready") reach the player as toasts.
     GameClient::SetTipPresenter([](const std::string& text) { CommonTip::Show(text); });
+    GameClient::AccountScreens::Install(&AccountScreenLink::Shared());
     AdvertScreens::Install();
     GameClient::Client* client = GameClient::Client::Create();
     if (goLoading) goLoading->SetActive(true);
@@ -143,6 +146,7 @@ void ModMenu::OnBackKeyReleased() {
 void ModMenu::OnDestroyed() {
     KUI::UIModOf<ModMenu>::OnDestroyed();
     GameClient::SetTipPresenter(nullptr);
+    GameClient::AccountScreens::Install(nullptr);
     AdvertScreens::Remove();
     LocalizedDict::Ins().UnLoad();
 }

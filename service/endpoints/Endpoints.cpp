@@ -8,6 +8,7 @@ void AddAllEndpoints(GameCentreService& service) {
     AddOrderEndpoints(service);
     AddHouseAdEndpoints(service);
     AddUpdateEndpoints(service);
+    AddAccountEndpoints(service);
 }
 
 }  // namespace Service

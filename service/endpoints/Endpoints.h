@@ -20,6 +20,10 @@ inline constexpr const char* STORE_PAID_PATH = "/store/paid";
 // picture of its own advert.
 void AddHouseAdEndpoints(GameCentreService& service);
 
+// The account service's form posts under "/ucenter/user/": registration, login by user name,
+// visitor login and identity-card binding.
+void AddAccountEndpoints(GameCentreService& service);
+
 void AddAllEndpoints(GameCentreService& service);
 
 }  // namespace Service
