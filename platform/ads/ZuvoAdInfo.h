@@ -6,6 +6,7 @@
 //
 // The house-advert screen reads the fields and calls GetReward when the player has seen it.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,7 +22,7 @@ using KPlugin::Data::Json::JRef;
 
 enum class ZuvoAdType { Install = 1, View = 2 };
 
-class ZuvoAdInfo {
+class ZuvoAdInfo : public std::enable_shared_from_this<ZuvoAdInfo> {
 public:
     // From the "data" object of the service's answer; missing members read as 0, empty or false.
     explicit ZuvoAdInfo(const JObject& data);
@@ -33,7 +34,8 @@ public:
     // the service's message in a tip) when the claim fails. A successful claim sets IsRewarded.
     void GetReward(std::function<void(bool)> handler);
     // Loads the picture (from the cache, else from its address) and then calls the handler, also
-    // when it failed or there is no picture to load.
+    // when it failed or there is no picture to load. Only http and https addresses are fetched:
+    // the address comes from the service.
     void LoadADTextureAysnc(std::function<void()> handler);
     // The picture from the cache only, at once; nothing happens when it is not cached.
     void LoadADTexture();
@@ -47,8 +49,10 @@ public:
     std::shared_ptr<const Engine::Texture2D> ADTexture;
     // Black modules on white; absent until the picture is loaded or when ADUrl is empty.
     std::shared_ptr<const Engine::Image> QRCodeTexture;
-    // "<persistent data>/ADImages/<id>"
+    // "<persistent data>/ADImages/<id>": the folder the picture is cached in.
     std::string texturePath;
+
+    static constexpr const char* DOWNLOAD_FAIL = "Download Texture Fail! Error:";
 
 private:
     void KeepTexture(const std::filesystem::path& file);

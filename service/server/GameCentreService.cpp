@@ -42,12 +42,12 @@ GameCentreService::~GameCentreService() { Stop(); }
 
 void GameCentreService::AddMethod(std::string_view method, Endpoint endpoint) {
     server_.Post(KPlugin::Wire::MethodPath(method),
-                 [this, endpoint = std::move(endpoint)](const httplib::Request& request,
-                                                        httplib::Response& response) {
+                 [this, name = std::string(method), endpoint = std::move(endpoint)](
+                     const httplib::Request& request, httplib::Response& response) {
                      if (MeetFault(faults_.Take(), request, response)) return;
                      try {
                          const std::string text = ReadCallText(request);
-                         store_.AddCall(text);
+                         store_.AddCall(name, text);
                          Answer(response, endpoint(ParseCall(text)));
                      } catch (const ServiceError& e) {
                          AnswerError(response, e.what());
@@ -55,12 +55,12 @@ void GameCentreService::AddMethod(std::string_view method, Endpoint endpoint) {
                  });
 }
 
-void GameCentreService::AddPost(const std::string& pattern, httplib::Server::Handler handler) {
-    server_.Post(pattern, BehindFaults(std::move(handler)));
+void GameCentreService::AddPost(const std::string& path, httplib::Server::Handler handler) {
+    server_.Post(path, BehindFaults(std::move(handler)));
 }
 
-void GameCentreService::AddGet(const std::string& pattern, httplib::Server::Handler handler) {
-    server_.Get(pattern, BehindFaults(std::move(handler)));
+void GameCentreService::AddGet(const std::string& path, httplib::Server::Handler handler) {
+    server_.Get(path, BehindFaults(std::move(handler)));
 }
 
 httplib::Server::Handler GameCentreService::BehindFaults(httplib::Server::Handler handler) {
