@@ -24,11 +24,12 @@ public:
     GameCentreService& operator=(const GameCentreService&) = delete;
 
     void AddMethod(std::string_view method, Endpoint endpoint);
-    // A route outside the game-centre wire format (form posts of the account, advert and update
-    // services, the store's notices, pictures and patch files), behind the same fault switch. A
-    // "corrupt" fault changes one byte of what it answers. Its bodies are not kept in
+    // A plain POST route (form posts of the account and advert services, the store's notices, the
+    // update check): the fault switch stands in front of it as it does for the methods, and a
+    // "corrupt" fault changes the first byte of its answer. Its bodies are not kept in
     // "calls.jsonl": form posts may carry passwords.
     void AddPost(const std::string& pattern, httplib::Server::Handler handler);
+    // A GET route (pictures and patch files the service serves), behind the fault switch too.
     void AddGet(const std::string& pattern, httplib::Server::Handler handler);
 
     // The port listened on; throws std::runtime_error when it cannot bind.
