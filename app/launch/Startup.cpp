@@ -31,6 +31,7 @@
 #include "platform/gamecenter/KGameCenter.h"
 #include "platform/gamecenter/KGameCenterLink.h"
 #include "screens/ScreenTypes.h"
+#include "screens/home/ModMenu.h"
 
 namespace App {
 namespace {
@@ -129,6 +130,7 @@ void InstallDesktopHost(const Options& options) {
     // The local stand-in service answers the advert service's paths too.
     GameClient::ZuvoAds::SetBaseURL(settings.gameCentre);
     KPlugin::KGameCenter::KGameCenterLink::Install();
+    UI::ModMenu::contentUpdates = settings.contentUpdates;
     GameClient::NativeModule::SetHost(std::make_shared<Host::DesktopHost>(std::move(settings)));
 }
 
