@@ -93,7 +93,7 @@ void AddUpdateEndpoints(GameCentreService& service) {
     service.AddPost("/api/update/check", [&service, folder](const httplib::Request& request,
                                                             httplib::Response& response) {
         const std::string text = request.get_param_value("P");
-        service.Store().AddCall(text);
+        service.Store().AddCall("/api/update/check", text);
         const JRef<JObject> asked = JObject::OptParse(text, JRef<JObject>());
         if (!asked) {
             AnswerError(response, "P must be a JSON object");
