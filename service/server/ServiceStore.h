@@ -1,7 +1,8 @@
 #pragma once
 // What the service keeps, as files under its data folder so a person or a test can read them:
 //   "calls.jsonl"    every call's inflated body as it arrived, one a line: what the game sent;
-//   "methods.txt"    the method of each of those calls, one a line, in the same order;
+//   "methods.txt"    the method (or, for the update check, the path) of each of those calls,
+//                    one a line, in the same order;
 //   "journal.jsonl"  every journal record received, one JSON object a line, in arrival order;
 //   "sessions.json"  {session id: {"uid", "open", "close", "alive"}} as the records and
 //                    heartbeats told them;
