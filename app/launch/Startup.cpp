@@ -128,11 +128,12 @@ void InstallDesktopHost(const Options& options) {
     // The host plays the store, which tells the same service about payments.
     settings.gameCentre = options.gameCentre.value_or(settings.gameCentre);
     KPlugin::KGameCenter::KGameCenter::SetBaseURL(settings.gameCentre);
-    // The local stand-in service answers the advert service's paths too.
-    GameClient::ZuvoAds::SetBaseURL(settings.gameCentre);
     KPlugin::KGameCenter::KGameCenterLink::Install();
     UI::ModMenu::contentUpdates = settings.contentUpdates;
     const std::string accounts = options.accountService.value_or(settings.accountService);
+    // House adverts live on the account service's address; without one, on the game centre's
+    // (the local stand-in service answers both).
+    GameClient::ZuvoAds::SetBaseURL(accounts.empty() ? settings.gameCentre : accounts);
     GameClient::ZVPassLogin::SetServiceURL(accounts);
     GameClient::ZVPassLogin::SetWebURL(settings.accountWeb.empty() ? accounts
                                                                    : settings.accountWeb);
