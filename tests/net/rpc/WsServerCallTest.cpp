@@ -1,4 +1,5 @@
 // Frames the server starts: calls routed to handlers, pings, and frames that cannot be read.
+#include "engine/core/World.h"
 #include "foundation/json/Json.h"
 #include "foundation/security/AESUtil.h"
 #include "foundation/security/Base64.h"
@@ -100,6 +101,18 @@ TEST_F(WsServerCallTest, ThePingDelayIsTheClockTimeFromPingToPong) {
     EXPECT_EQ(server.Frames().size(), 1u) << "one ping a second";
     Advance(0.75);
     EXPECT_EQ(ServerFrame(1)["P"]->AsLong(), 3000);
+}
+
+TEST_F(WsServerCallTest, ACallAnsweredAfterTheClientIsGoneSendsNothing) {
+    std::vector<RPCReq> kept;
+    client->Router.Register("Calc.Later", [&](const RPCReq& call) { kept.push_back(call); });
+    ConnectNow();
+    server.Send(R"({"T":"Req","ID":3,"A":"Calc.Later"})");
+    ASSERT_TRUE(Pump([&] { return kept.size() == 1; }));
+    Engine::Destroy(client->GetNode());
+    Advance(0);
+    kept[0].RetSuccess(JInt::New(1));
+    EXPECT_TRUE(server.Frames().empty());
 }
 
 // Frames that cannot be read, with and without encipherment; each is logged and dropped, and the

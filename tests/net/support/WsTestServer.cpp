@@ -52,6 +52,7 @@ struct Connection : std::enable_shared_from_this<Connection> {
     beast::flat_buffer buffer;
     std::deque<std::string> outbox;
     bool open = false;
+    bool ended = false;
 
     void Start();
     void Read();
@@ -59,6 +60,7 @@ struct Connection : std::enable_shared_from_this<Connection> {
     void Write();
     void Drop() {
         open = false;
+        ended = true;
         beast::error_code ignored;
         ws.next_layer().shutdown(tcp::socket::shutdown_both, ignored);
         ws.next_layer().close(ignored);
@@ -76,7 +78,8 @@ struct WsTestServer::Impl {
     std::vector<Frame> frames;
     std::vector<std::string> ignored{"Ping"};
     bool answerPings = true;
-    int connections = 0;
+    int connections = 0;  // handshakes completed
+    int accepted = 0;
     std::vector<std::shared_ptr<Connection>> live;
 
     std::thread thread;
@@ -94,15 +97,9 @@ struct WsTestServer::Impl {
     void Accept() {
         acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
             if (ec) return;
-            int number;
-            {
-                std::lock_guard lock(mutex);
-                number = ++connections;
-            }
-            auto connection = std::make_shared<Connection>(std::move(socket), number, *this);
+            auto connection = std::make_shared<Connection>(std::move(socket), ++accepted, *this);
             live.push_back(connection);
             connection->Start();
-            changed.notify_all();
             Accept();
         });
     }
@@ -124,6 +121,12 @@ void Connection::Start() {
     ws.async_accept([self = shared_from_this()](beast::error_code ec) {
         if (ec) return;
         self->open = true;
+        {
+            std::lock_guard lock(self->server.mutex);
+            ++self->server.connections;
+        }
+        self->server.changed.notify_all();
+        if (!self->outbox.empty()) self->Write();
         self->Read();
     });
 }
@@ -132,6 +135,7 @@ void Connection::Read() {
     ws.async_read(buffer, [self = shared_from_this()](beast::error_code ec, std::size_t) {
         if (ec) {
             self->open = false;
+            self->ended = true;
             self->server.changed.notify_all();
             return;
         }
@@ -144,10 +148,11 @@ void Connection::Read() {
     });
 }
 
+// Sent once the opening handshake is done; dropped after the connection ended.
 void Connection::Send(std::string text) {
-    if (!open) return;
+    if (ended) return;
     outbox.push_back(std::move(text));
-    if (outbox.size() == 1) Write();
+    if (open && outbox.size() == 1) Write();
 }
 
 void Connection::Write() {
