@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/SafeCall.h"
 #include "engine/core/World.h"
 #include "foundation/json/JNumber.h"
 #include "foundation/json/JString.h"
@@ -95,7 +96,9 @@ void WsClient::RunQueuedActions() {
         std::lock_guard lock(actionMutex_);
         due.swap(actionQueue_);
     }
-    for (auto& action : due) action();
+    // One failing action must not take the ones behind it along (a lost close notice would
+    // leave its socket's requests waiting for ever).
+    for (auto& action : due) Engine::SafeCall(action, [] { return std::string("[WS] notice"); });
 }
 
 void WsClient::Update() {
