@@ -17,6 +17,8 @@ constexpr std::array<std::pair<Outcome, std::string_view>, 4> OutcomeNames{{
     {Outcome::Never, "never"},
 }};
 
+constexpr double MAX_SECONDS = 600;
+
 [[noreturn]] void Refuse(std::string_view member, std::string_view why) {
     throw std::invalid_argument("[DesktopHost] setting \"" + std::string(member) + "\" " +
                                 std::string(why));
@@ -65,8 +67,10 @@ std::optional<Outcome> ParseOutcome(std::string_view name) {
     return std::nullopt;
 }
 
-HostSettings HostSettings::FromJson(const JObject& json) {
-    HostSettings settings;
+HostSettings HostSettings::FromJson(const JObject& json) { return FromJson(json, {}); }
+
+HostSettings HostSettings::FromJson(const JObject& json, HostSettings base) {
+    HostSettings settings = std::move(base);
     const std::array<std::pair<std::string_view, Outcome*>, 6> outcomes{{
         {"order", &settings.order},
         {"restore", &settings.restore},
@@ -91,6 +95,12 @@ HostSettings HostSettings::FromJson(const JObject& json) {
             const auto ready = json[member]->GetBool();
             if (!ready) Refuse(member, "must be true or false");
             settings.videoReady = *ready;
+        } else if (member == "answerSeconds" || member == "advertSeconds") {
+            const auto seconds = json[member]->GetDouble();
+            if (!seconds || !(*seconds >= 0 && *seconds <= MAX_SECONDS))
+                Refuse(member, "must be a number of seconds from 0 to 600");
+            (member == "answerSeconds" ? settings.answerSeconds : settings.advertSeconds) =
+                *seconds;
         } else if (member == "Config") {
             settings.config = ObjectOf(json, member);
         } else if (member == "LoginData") {
@@ -105,13 +115,25 @@ HostSettings HostSettings::FromJson(const JObject& json) {
 }
 
 std::optional<HostSettings> HostSettings::LoadFile(const std::filesystem::path& file) {
+    return LoadFile(file, {});
+}
+
+std::optional<HostSettings> HostSettings::LoadFile(const std::filesystem::path& file,
+                                                   HostSettings base) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     const JRef<JObject> json = JObject::Parse(KPlugin::Files::ReadFileText(file));
     if (!json)
         throw std::invalid_argument("[DesktopHost] " + file.string() +
                                     " does not hold a JSON object");
-    return FromJson(*json);
+    return FromJson(*json, std::move(base));
+}
+
+HostSettings HostSettings::Windowed() {
+    HostSettings settings;
+    settings.answerSeconds = 0.5;
+    settings.advertSeconds = 5;
+    return settings;
 }
 
 std::filesystem::path HostSettings::DefaultFile() {

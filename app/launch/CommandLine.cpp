@@ -5,6 +5,7 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace App {
 namespace {
@@ -105,6 +106,9 @@ const std::map<std::string_view, ValueFlag>& ValueFlags() {
 
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     CommandLine result;
+    // A flag given twice is a mistake, not "the last one wins": a script that sets one and a
+    // person who adds another would never know which the game took.
+    std::set<std::string_view> given;
     try {
         for (std::size_t i = 0; i < arguments.size(); ++i) {
             std::string_view flag = arguments[i];
@@ -117,6 +121,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
             if ((flag == "--help" || flag == "-h") && !inlineValue)
                 return {CommandLine::Action::Help, {}, {}};
             if (flag == "--version" && !inlineValue) return {CommandLine::Action::Version, {}, {}};
+            if (flag.starts_with("--") && !given.insert(flag).second)
+                throw Mistake{std::string(flag) + " is given more than once"};
             if (flag == "--headless" && !inlineValue) {
                 result.options.headless = true;
                 continue;

@@ -15,6 +15,7 @@
 
 #include "engine/input/InputEvent.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/Texture.h"
 #include "foundation/time/WallClock.h"
 
 namespace App::Script {
@@ -77,7 +78,8 @@ public:
 // "step 3 (tap): why"
 std::string DescribeFailure(const Step& step, std::string_view why);
 
-std::vector<Step> ParseScenario(std::string_view json);
+// A tap at a point outside the canvas the script plays on is refused with the rest.
+std::vector<Step> ParseScenario(std::string_view json, Engine::TextureSize canvas);
 
 // "2026-03-14T09:30:00+08:00", "2026-03-14T01:30:00Z", optionally with ".sss" after the seconds.
 // Nothing when the text is not such a time.

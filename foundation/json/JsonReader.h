@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -49,6 +50,9 @@ public:
     const JsonValue& Value() const { return value_; }
     // Moves the current value out, leaving nothing in its place.
     JsonValue TakeValue() { return std::exchange(value_, std::monostate()); }
+    // Bytes of the text not read yet; after a JsonException, from about where reading stopped,
+    // so a caller can say where the mistake is.
+    std::size_t Remaining() const { return static_cast<std::size_t>(end_ - position_); }
 
 private:
     enum class Place : std::uint8_t {

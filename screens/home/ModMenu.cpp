@@ -15,6 +15,7 @@
 #include "platform/ClientModules.h"
 #include "platform/NativeBackPress.h"
 #include "platform/NativeModule.h"
+#include "screens/common/AdvertScreens.h"
 #include "screens/home/LauncherLanguage.h"
 #include "screens/home/MainBoard.h"
 #include "screens/tips/CommonTip.h"
@@ -61,6 +62,7 @@ void ModMenu::Start() {
 
     // The client's own messages ("no video is ready") reach the player as toasts.
     GameClient::SetTipPresenter([](const std::string& text) { CommonTip::Show(text); });
+    AdvertScreens::Install();
     GameClient::Client* client = GameClient::Client::Create();
     if (goLoading) goLoading->SetActive(true);
     UpdateManager::Ins().Init(client->Config.VersionCode, false);
@@ -135,6 +137,7 @@ void ModMenu::OnBackKeyReleased() {
 void ModMenu::OnDestroyed() {
     KUI::UIModOf<ModMenu>::OnDestroyed();
     GameClient::SetTipPresenter(nullptr);
+    AdvertScreens::Remove();
     LocalizedDict::Ins().UnLoad();
 }
 

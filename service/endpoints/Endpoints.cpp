@@ -5,6 +5,8 @@ namespace Service {
 void AddAllEndpoints(GameCentreService& service) {
     AddReportEndpoints(service);
     AddFeedbackEndpoints(service);
+    AddOrderEndpoints(service);
+    AddHouseAdEndpoints(service);
 }
 
 }  // namespace Service

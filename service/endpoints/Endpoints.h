@@ -9,6 +9,15 @@ void AddReportEndpoints(GameCentreService& service);
 // "Feedback.RedPoint": whether an account has an unread feedback answer.
 void AddFeedbackEndpoints(GameCentreService& service);
 
+// "Order.GetList", "Order.CreateOrder", "Order.GetPayResult", and the store's notice of a paid
+// order (a form post of "orderId" to STORE_PAID_PATH).
+void AddOrderEndpoints(GameCentreService& service);
+inline constexpr const char* STORE_PAID_PATH = "/store/paid";
+
+// The advert service's form posts "/api/Adv/get_adv" and "/api/Adv/get_adv_reward", and the
+// picture of its own advert.
+void AddHouseAdEndpoints(GameCentreService& service);
+
 void AddAllEndpoints(GameCentreService& service);
 
 }  // namespace Service

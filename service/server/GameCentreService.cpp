@@ -42,17 +42,33 @@ GameCentreService::~GameCentreService() { Stop(); }
 
 void GameCentreService::AddMethod(std::string_view method, Endpoint endpoint) {
     server_.Post(KPlugin::Wire::MethodPath(method),
-                 [this, endpoint = std::move(endpoint)](const httplib::Request& request,
-                                                        httplib::Response& response) {
+                 [this, name = std::string(method), endpoint = std::move(endpoint)](
+                     const httplib::Request& request, httplib::Response& response) {
                      if (MeetFault(request, response)) return;
                      try {
                          const std::string text = ReadCallText(request);
-                         store_.AddCall(text);
+                         store_.AddCall(name, text);
                          Answer(response, endpoint(ParseCall(text)));
                      } catch (const ServiceError& e) {
                          AnswerError(response, e.what());
                      }
                  });
+}
+
+void GameCentreService::AddPost(const std::string& path, httplib::Server::Handler handler) {
+    server_.Post(path, [this, handler = std::move(handler)](const httplib::Request& request,
+                                                            httplib::Response& response) {
+        if (MeetFault(request, response)) return;
+        handler(request, response);
+    });
+}
+
+void GameCentreService::AddGet(const std::string& path, httplib::Server::Handler handler) {
+    server_.Get(path, [this, handler = std::move(handler)](const httplib::Request& request,
+                                                           httplib::Response& response) {
+        if (MeetFault(request, response)) return;
+        handler(request, response);
+    });
 }
 
 bool GameCentreService::MeetFault(const httplib::Request& request, httplib::Response& response) {

@@ -24,6 +24,12 @@ public:
     GameCentreService& operator=(const GameCentreService&) = delete;
 
     void AddMethod(std::string_view method, Endpoint endpoint);
+    // A plain POST route (form posts of the account and advert services, the store's notices):
+    // the fault switch stands in front of it as it does for the methods. Its bodies are not kept
+    // in "calls.jsonl": form posts may carry passwords.
+    void AddPost(const std::string& path, httplib::Server::Handler handler);
+    // A GET route (pictures the service serves), behind the fault switch too.
+    void AddGet(const std::string& path, httplib::Server::Handler handler);
 
     // The port listened on; throws std::runtime_error when it cannot bind.
     int Bind();

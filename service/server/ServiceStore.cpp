@@ -14,6 +14,7 @@ namespace {
 using KPlugin::Data::Json::JToken;
 
 constexpr const char* CALLS_FILE = "calls.jsonl";
+constexpr const char* METHODS_FILE = "methods.txt";
 constexpr const char* JOURNAL_FILE = "journal.jsonl";
 constexpr const char* SESSIONS_FILE = "sessions.json";
 constexpr const char* RED_POINTS_FILE = "red-points.json";
@@ -38,9 +39,10 @@ void ServiceStore::AppendLine(const char* file, const std::string& line) const {
     if (!out) throw std::runtime_error("cannot write " + (folder_ / file).string());
 }
 
-void ServiceStore::AddCall(const std::string& body) {
+void ServiceStore::AddCall(const std::string& method, const std::string& body) {
     std::lock_guard lock(mutex_);
     AppendLine(CALLS_FILE, body);
+    AppendLine(METHODS_FILE, method);
 }
 
 void ServiceStore::AddRecords(const JArray& records) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the service keeps, as files under its data folder so a person or a test can read them:
 //   "calls.jsonl"    every call's inflated body as it arrived, one a line: what the game sent;
+//   "methods.txt"    the method of each of those calls, one a line, in the same order;
 //   "journal.jsonl"  every journal record received, one JSON object a line, in arrival order;
 //   "sessions.json"  {session id: {"uid", "open", "close", "alive"}} as the records and
 //                    heartbeats told them;
@@ -23,7 +24,7 @@ class ServiceStore {
 public:
     explicit ServiceStore(std::filesystem::path folder);
 
-    void AddCall(const std::string& body);
+    void AddCall(const std::string& method, const std::string& body);
     void AddRecords(const JArray& records);
     // False when the session is not known.
     bool MarkAlive(const std::string& sessionId, std::int64_t now);
