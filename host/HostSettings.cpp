@@ -30,6 +30,12 @@ std::string TextOf(const JObject& json, std::string_view member) {
     return *text;
 }
 
+bool TruthOf(const JObject& json, std::string_view member) {
+    const auto truth = json[member]->GetBool();
+    if (!truth) Refuse(member, "must be true or false");
+    return *truth;
+}
+
 Outcome OutcomeOf(const JObject& json, std::string_view member) {
     const auto outcome = ParseOutcome(TextOf(json, member));
     if (!outcome) Refuse(member, "must be succeed, fail, cancel or never");
@@ -79,12 +85,14 @@ HostSettings HostSettings::FromJson(const JObject& json, HostSettings base) {
         {"interstitial", &settings.interstitial},
         {"scan", &settings.scan},
     }};
-    const std::array<std::pair<std::string_view, std::string*>, 5> texts{{
+    const std::array<std::pair<std::string_view, std::string*>, 7> texts{{
         {"packageType", &settings.packageType},
         {"channelName", &settings.channelName},
         {"deviceId", &settings.deviceId},
         {"scanCode", &settings.scanCode},
         {"gameCentre", &settings.gameCentre},
+        {"accountService", &settings.accountService},
+        {"accountWeb", &settings.accountWeb},
     }};
     for (const std::string& member : json.Keys()) {
         if (Outcome* outcome = FieldNamed(outcomes, member)) {
@@ -92,9 +100,9 @@ HostSettings HostSettings::FromJson(const JObject& json, HostSettings base) {
         } else if (std::string* text = FieldNamed(texts, member)) {
             *text = TextOf(json, member);
         } else if (member == "videoReady") {
-            const auto ready = json[member]->GetBool();
-            if (!ready) Refuse(member, "must be true or false");
-            settings.videoReady = *ready;
+            settings.videoReady = TruthOf(json, member);
+        } else if (member == "contentUpdates") {
+            settings.contentUpdates = TruthOf(json, member);
         } else if (member == "answerSeconds" || member == "advertSeconds") {
             const auto seconds = json[member]->GetDouble();
             if (!seconds || !(*seconds >= 0 && *seconds <= MAX_SECONDS))

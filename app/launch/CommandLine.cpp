@@ -98,6 +98,8 @@ const std::map<std::string_view, ValueFlag>& ValueFlags() {
         {"--screenshot", [](Options& o, auto f, auto v) { o.screenshot = Path(f, v); }},
         {"--script", [](Options& o, auto f, auto v) { o.script = Path(f, v); }},
         {"--game-centre", [](Options& o, auto f, auto v) { o.gameCentre = ServiceAddress(f, v); }},
+        {"--account-service",
+         [](Options& o, auto f, auto v) { o.accountService = ServiceAddress(f, v); }},
     };
     return flags;
 }
@@ -173,6 +175,8 @@ Sort the balls: move the top ball of one bottle onto another until every bottle 
   --script FILE          play the JSON list of steps in FILE (see docs/architecture/app.md)
   --game-centre URL      the game-centre service to report to, such as the local one at
                          http://127.0.0.1:8642 (default: "gameCentre" in desktop-host.json)
+  --account-service URL  the account service to log in with, such as the local one at
+                         http://127.0.0.1:8642 (default: "accountService" in desktop-host.json)
 
 Exit status: 0 when the game ended normally, 1 when a script step failed or the game could not
 start, 2 for a mistake on the command line.

@@ -28,10 +28,12 @@
 #include "net/resources/UResources.h"
 #include "net/rpc/WsClientSettings.h"
 #include "platform/NativeModule.h"
+#include "platform/account/ZVPassLogin.h"
 #include "platform/ads/ZuvoAds.h"
 #include "platform/gamecenter/KGameCenter.h"
 #include "platform/gamecenter/KGameCenterLink.h"
 #include "screens/ScreenTypes.h"
+#include "screens/home/ModMenu.h"
 
 namespace App {
 namespace {
@@ -130,6 +132,11 @@ void InstallDesktopHost(const Options& options) {
     // The local stand-in service answers the advert service's paths too.
     GameClient::ZuvoAds::SetBaseURL(settings.gameCentre);
     KPlugin::KGameCenter::KGameCenterLink::Install();
+    UI::ModMenu::contentUpdates = settings.contentUpdates;
+    const std::string accounts = options.accountService.value_or(settings.accountService);
+    GameClient::ZVPassLogin::SetServiceURL(accounts);
+    GameClient::ZVPassLogin::SetWebURL(settings.accountWeb.empty() ? accounts
+                                                                   : settings.accountWeb);
     GameClient::NativeModule::SetHost(std::make_shared<Host::DesktopHost>(std::move(settings)));
 }
 

@@ -72,6 +72,13 @@ Action ReadWait(StepMembers& members) {
     JRef<JToken> frames = members.Take("frames");
     if (bool(seconds) == bool(frames)) throw BadStep{"needs either \"seconds\" or \"frames\""};
     Wait wait;
+    wait.node = members.TakeText("node");
+    if (wait.node && frames) throw BadStep{"waits for a \"node\" at most \"seconds\", not frames"};
+    if (JRef<JToken> shown = members.Take("shown")) {
+        if (!wait.node || !shown->IsBool())
+            throw BadStep{"\"shown\" is true or false, beside a \"node\""};
+        wait.shown = shown->AsBool();
+    }
     if (seconds) {
         wait.seconds = Number(seconds, "seconds");
         if (*wait.seconds < 0) throw BadStep{"\"seconds\" must not be negative"};
@@ -147,6 +154,10 @@ const std::map<std::string, ActionReader, std::less<>>& Readers() {
     static const std::map<std::string, ActionReader, std::less<>> readers{
         {"wait", ReadWait},
         {"tap", ReadTap},
+        {"type",
+         [](StepMembers& m) {
+             return Action(TypeText{m.RequireText("node"), m.RequireText("text")});
+         }},
         {"press", [](StepMembers& m) { return ReadKey(m, true); }},
         {"release", [](StepMembers& m) { return ReadKey(m, false); }},
         {"setClock", ReadSetClock},
@@ -187,7 +198,8 @@ Step ReadStep(const JRef<JToken>& token, int number, const std::string* repeated
         const auto reader = Readers().find(step.name);
         if (reader == Readers().end())
             throw BadStep{
-                "unknown action (wait, tap, press, release, setClock, screenshot, dump or quit)"};
+                "unknown action (wait, tap, type, press, release, setClock, screenshot, dump or "
+                "quit)"};
         step.action = reader->second(members);
         members.RefuseTheRest();
         RefuseTapsOutside(step.action, canvas);
