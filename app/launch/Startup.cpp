@@ -26,6 +26,7 @@
 #include "game/GameTypes.h"
 #include "host/DesktopHost.h"
 #include "net/resources/UResources.h"
+#include "net/rpc/WsClientSettings.h"
 #include "platform/NativeModule.h"
 #include "platform/account/ZVPassLogin.h"
 #include "platform/ads/ZuvoAds.h"
@@ -151,6 +152,15 @@ void OpenFirstScene(Engine::World& world, const Options& options) {
         OpenShowcase(world);
     } else {
         world.Scenes().Load(FIRST_SCENE);
+    }
+}
+
+void StartWsClient() {
+    const std::filesystem::path file = KPlugin::RPC::WsClientSettings::DefaultFile();
+    try {
+        if (auto settings = KPlugin::RPC::WsClientSettings::LoadFile(file)) settings->Start();
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("[App] no WebSocket client: ") + e.what());
     }
 }
 

@@ -46,6 +46,11 @@ void AttachBackends(Display& display, Engine::AudioBackend& audio);
 // The first scene, "Menu", whose launcher starts the game.
 void OpenFirstScene(Engine::World& world, const Options& options);
 
+// The WebSocket remote-procedure client, made and connecting only when "ws-client.json" in the
+// data folder asks for one (the game ships without it). A file that cannot be used is reported
+// and no client is made.
+void StartWsClient();
+
 // Undoes what the steps installed that outlives the world (the host, cached resources bound to
 // the renderer), so nothing refers to backends that are gone.
 void ShutDown();
