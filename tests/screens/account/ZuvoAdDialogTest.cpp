@@ -77,14 +77,13 @@ TEST_F(ZuvoAdDialogTest, TheAdvertShowsItsPictureAndQRCodeAndItsBackButtonOnlyAf
     EXPECT_EQ(dialog->info, GameClient::Client::Ins()->Ads->ZuvoAdInfo());
     EXPECT_TRUE(Shown(dialog->goInstall)) << "the service's advert is a game to install";
     EXPECT_FALSE(Shown(dialog->goView));
-    ASSERT_TRUE(StepUntil([&] { return dialog->QRCode->TexturePixelSize().width > 0; }));
-    EXPECT_GT(dialog->img->TexturePixelSize().width, 0);
-
     EXPECT_FALSE(Shown(dialog->btnBack));
     Advance(2.9);
     EXPECT_FALSE(Shown(dialog->btnBack));
     Advance(0.2);
     ASSERT_TRUE(Shown(dialog->btnBack));
+    ASSERT_TRUE(StepUntil([&] { return dialog->QRCode->TexturePixelSize().width > 0; }));
+    EXPECT_GT(dialog->img->TexturePixelSize().width, 0);
     TapOnTop("Content/BtnBack");
     Step();
     EXPECT_EQ(Top<ZuvoAdDialog>(), nullptr);
