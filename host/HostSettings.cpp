@@ -30,6 +30,12 @@ std::string TextOf(const JObject& json, std::string_view member) {
     return *text;
 }
 
+bool TruthOf(const JObject& json, std::string_view member) {
+    const auto truth = json[member]->GetBool();
+    if (!truth) Refuse(member, "must be true or false");
+    return *truth;
+}
+
 Outcome OutcomeOf(const JObject& json, std::string_view member) {
     const auto outcome = ParseOutcome(TextOf(json, member));
     if (!outcome) Refuse(member, "must be succeed, fail, cancel or never");
@@ -94,9 +100,9 @@ HostSettings HostSettings::FromJson(const JObject& json, HostSettings base) {
         } else if (std::string* text = FieldNamed(texts, member)) {
             *text = TextOf(json, member);
         } else if (member == "videoReady") {
-            const auto ready = json[member]->GetBool();
-            if (!ready) Refuse(member, "must be true or false");
-            settings.videoReady = *ready;
+            settings.videoReady = TruthOf(json, member);
+        } else if (member == "contentUpdates") {
+            settings.contentUpdates = TruthOf(json, member);
         } else if (member == "answerSeconds" || member == "advertSeconds") {
             const auto seconds = json[member]->GetDouble();
             if (!seconds || !(*seconds >= 0 && *seconds <= MAX_SECONDS))

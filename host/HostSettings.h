@@ -7,7 +7,7 @@
 //   {"order": "fail", "video": "cancel", "videoReady": false, "scan": "never",
 //    "Config": {"SupportIAP": true}, "packageType": "desktop",
 //    "gameCentre": "http://127.0.0.1:8642", "answerSeconds": 0.5, "advertSeconds": 5,
-//    "accountService": "http://127.0.0.1:8642"}
+//    "contentUpdates": true, "accountService": "http://127.0.0.1:8642"}
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -53,6 +53,9 @@ struct HostSettings {
     std::string scanCode = "BALLSORT-DESKTOP";
     // The game-centre service the desktop build reports to; empty: none.
     std::string gameCentre;
+    // Whether the launcher switches the content-update check on (it asks the game-centre
+    // service's update address); off as the game ships.
+    bool contentUpdates = false;
     // The maker's account service and its web front (the user centre); an empty web front is
     // the service's own address.
     std::string accountService;

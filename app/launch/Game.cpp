@@ -52,6 +52,7 @@ int Play(const Options& options, std::optional<std::vector<Script::Step>> steps)
         Engine::SdlText text(Engine::FindFonts());
         FramePainter painter(display->Renderer(), &text);
         OpenFirstScene(world, options);
+        StartWsClient();
         FrameLoop loop(world, *display, painter, std::cout);
         std::optional<Debug::DebugTools> debugTools;
         if (options.debugTools) {

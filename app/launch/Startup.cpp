@@ -26,12 +26,14 @@
 #include "game/GameTypes.h"
 #include "host/DesktopHost.h"
 #include "net/resources/UResources.h"
+#include "net/rpc/WsClientSettings.h"
 #include "platform/NativeModule.h"
 #include "platform/account/ZVPassLogin.h"
 #include "platform/ads/ZuvoAds.h"
 #include "platform/gamecenter/KGameCenter.h"
 #include "platform/gamecenter/KGameCenterLink.h"
 #include "screens/ScreenTypes.h"
+#include "screens/home/ModMenu.h"
 
 namespace App {
 namespace {
@@ -127,10 +129,12 @@ void InstallDesktopHost(const Options& options) {
     // The host plays the store, which tells the same service about payments.
     settings.gameCentre = options.gameCentre.value_or(settings.gameCentre);
     KPlugin::KGameCenter::KGameCenter::SetBaseURL(settings.gameCentre);
-    // The local stand-in service answers the advert service's paths too.
-    GameClient::ZuvoAds::SetBaseURL(settings.gameCentre);
     KPlugin::KGameCenter::KGameCenterLink::Install();
+    UI::ModMenu::contentUpdates = settings.contentUpdates;
     const std::string accounts = options.accountService.value_or(settings.accountService);
+    // House adverts live on the account service's address; without one, on the game centre's
+    // (the local stand-in service answers both).
+    GameClient::ZuvoAds::SetBaseURL(accounts.empty() ? settings.gameCentre : accounts);
     GameClient::ZVPassLogin::SetServiceURL(accounts);
     GameClient::ZVPassLogin::SetWebURL(settings.accountWeb.empty() ? accounts
                                                                    : settings.accountWeb);
@@ -148,6 +152,15 @@ void OpenFirstScene(Engine::World& world, const Options& options) {
         OpenShowcase(world);
     } else {
         world.Scenes().Load(FIRST_SCENE);
+    }
+}
+
+void StartWsClient() {
+    const std::filesystem::path file = KPlugin::RPC::WsClientSettings::DefaultFile();
+    try {
+        if (auto settings = KPlugin::RPC::WsClientSettings::LoadFile(file)) settings->Start();
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("[App] no WebSocket client: ") + e.what());
     }
 }
 

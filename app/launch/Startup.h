@@ -36,7 +36,8 @@ void RegisterTypes();
 // the data folder when there is one. A file that cannot be used is reported and left as it is;
 // the host then answers with its defaults. The game-centre service is --game-centre, else the
 // file's "gameCentre"; its client feeds the configuration's server layer and addresses. The
-// account service is --account-service, else the file's "accountService".
+// file's "contentUpdates" switches the launcher's update check on. The account service is
+// --account-service, else the file's "accountService".
 void InstallDesktopHost(const Options& options = {});
 
 // The screen's size and the renderer and audio that loaded textures and clips go to.
@@ -44,6 +45,11 @@ void AttachBackends(Display& display, Engine::AudioBackend& audio);
 
 // The first scene, "Menu", whose launcher starts the game.
 void OpenFirstScene(Engine::World& world, const Options& options);
+
+// The WebSocket remote-procedure client, made and connecting only when "ws-client.json" in the
+// data folder asks for one (the game ships without it). A file that cannot be used is reported
+// and no client is made.
+void StartWsClient();
 
 // Undoes what the steps installed that outlives the world (the host, cached resources bound to
 // the renderer), so nothing refers to backends that are gone.

@@ -7,6 +7,7 @@ void AddAllEndpoints(GameCentreService& service) {
     AddFeedbackEndpoints(service);
     AddOrderEndpoints(service);
     AddHouseAdEndpoints(service);
+    AddUpdateEndpoints(service);
     AddAccountEndpoints(service);
 }
 

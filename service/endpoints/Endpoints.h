@@ -8,6 +8,8 @@ namespace Service {
 void AddReportEndpoints(GameCentreService& service);
 // "Feedback.RedPoint": whether an account has an unread feedback answer.
 void AddFeedbackEndpoints(GameCentreService& service);
+// "/api/update/check" (a form post, not the deflated wire format) and the patch files it offers.
+void AddUpdateEndpoints(GameCentreService& service);
 
 // "Order.GetList", "Order.CreateOrder", "Order.GetPayResult", and the store's notice of a paid
 // order (a form post of "orderId" to STORE_PAID_PATH).

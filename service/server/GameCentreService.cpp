@@ -44,7 +44,7 @@ void GameCentreService::AddMethod(std::string_view method, Endpoint endpoint) {
     server_.Post(KPlugin::Wire::MethodPath(method),
                  [this, name = std::string(method), endpoint = std::move(endpoint)](
                      const httplib::Request& request, httplib::Response& response) {
-                     if (MeetFault(request, response)) return;
+                     if (MeetFault(faults_.Take(), request, response)) return;
                      try {
                          const std::string text = ReadCallText(request);
                          store_.AddCall(name, text);
@@ -55,26 +55,29 @@ void GameCentreService::AddMethod(std::string_view method, Endpoint endpoint) {
                  });
 }
 
-void GameCentreService::AddPost(const std::string& path, httplib::Server::Handler handler) {
-    server_.Post(path, [this, handler = std::move(handler)](const httplib::Request& request,
-                                                            httplib::Response& response) {
-        if (MeetFault(request, response)) return;
-        handler(request, response);
-    });
+void GameCentreService::AddPost(const std::string& pattern, httplib::Server::Handler handler) {
+    server_.Post(pattern, BehindFaults(std::move(handler)));
 }
 
-void GameCentreService::AddGet(const std::string& path, httplib::Server::Handler handler) {
-    server_.Get(path, [this, handler = std::move(handler)](const httplib::Request& request,
-                                                           httplib::Response& response) {
-        if (MeetFault(request, response)) return;
-        handler(request, response);
-    });
+void GameCentreService::AddGet(const std::string& pattern, httplib::Server::Handler handler) {
+    server_.Get(pattern, BehindFaults(std::move(handler)));
 }
 
-bool GameCentreService::MeetFault(const httplib::Request& request, httplib::Response& response) {
-    const Fault fault = faults_.Take();
+httplib::Server::Handler GameCentreService::BehindFaults(httplib::Server::Handler handler) {
+    return [this, handler = std::move(handler)](const httplib::Request& request,
+                                                httplib::Response& response) {
+        const Fault fault = faults_.Take();
+        if (MeetFault(fault, request, response)) return;
+        handler(request, response);
+        if (fault.mode == FaultMode::Corrupt && !response.body.empty()) response.body[0] ^= 0x20;
+    };
+}
+
+bool GameCentreService::MeetFault(const Fault& fault, const httplib::Request& request,
+                                  httplib::Response& response) {
     switch (fault.mode) {
         case FaultMode::None:
+        case FaultMode::Corrupt:
             return false;
         case FaultMode::Slow: {
             const auto until = Clock::now() + std::chrono::duration<double>(fault.delaySeconds);
@@ -91,6 +94,10 @@ bool GameCentreService::MeetFault(const httplib::Request& request, httplib::Resp
         case FaultMode::Reset:
             ResetConnection(request);
             return true;
+        case FaultMode::Missing:
+            response.status = 404;
+            response.set_content("service fault\n", "text/plain");
+            return true;
     }
     return false;
 }
@@ -103,7 +110,8 @@ void GameCentreService::AddControl() {
                 body ? ParseFaultMode((*body)["mode"]->OptString()) : std::nullopt;
             if (!mode) {
                 response.status = 400;
-                response.set_content("mode: none, slow, error, garbage or reset\n", "text/plain");
+                response.set_content(
+                    "mode: none, slow, error, garbage, reset, missing or corrupt\n", "text/plain");
                 return;
             }
             Fault fault{*mode, (*body)["delay"]->OptDouble(30), std::nullopt};

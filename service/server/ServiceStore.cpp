@@ -18,6 +18,7 @@ constexpr const char* METHODS_FILE = "methods.txt";
 constexpr const char* JOURNAL_FILE = "journal.jsonl";
 constexpr const char* SESSIONS_FILE = "sessions.json";
 constexpr const char* RED_POINTS_FILE = "red-points.json";
+constexpr const char* DOWNLOADS_FILE = "downloads.txt";
 
 }  // namespace
 
@@ -40,9 +41,14 @@ void ServiceStore::AppendLine(const char* file, const std::string& line) const {
 }
 
 void ServiceStore::AddCall(const std::string& method, const std::string& body) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(logMutex_);
     AppendLine(CALLS_FILE, body);
     AppendLine(METHODS_FILE, method);
+}
+
+void ServiceStore::AddDownload(const std::string& path) {
+    std::lock_guard lock(logMutex_);
+    AppendLine(DOWNLOADS_FILE, path);
 }
 
 void ServiceStore::AddRecords(const JArray& records) {

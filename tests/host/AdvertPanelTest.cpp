@@ -2,32 +2,20 @@
 // seconds and then pays; closing it early skips it; and the settings file takes the two delays.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "BuildPaths.h"
 #include "client/ClientTypes.h"
 #include "engine/reflection/EngineTypes.h"
-#include "engine/ui/Atlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/SpriteLookup.h"
 #include "engine/ui/UiTypes.h"
 #include "host/AdvertStandIn.h"
-#include "net/resources/UResources.h"
 #include "tests/client/support/ClientFixture.h"
+#include "tests/client/support/PackagedUi.h"
 
 namespace Host {
 namespace {
 
 using GameClient::JObject;
 using GameClient::JRef;
-
-std::string SourceFile(const std::string& relative) {
-    std::ifstream in(std::string(BALLSORT_SOURCE_DIR) + "/" + relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class AdvertPanelTest : public TestSupport::ClientFixture {
 protected:
@@ -39,17 +27,9 @@ protected:
             return true;
         }();
         (void)registered;
-        content.Write("UI/DesktopAdvert.json", SourceFile("content/UI/DesktopAdvert.json"));
-        std::filesystem::copy(std::filesystem::path(BALLSORT_BINARY_DIR) / "content" / "Atlas",
-                              content.Path() / "Atlas");
-        // As the game resolves them: atlas "UI" entries, then pictures of their own.
-        Engine::SpriteLookup::SetResolver(
-            [](std::string_view name) -> std::shared_ptr<const Engine::Sprite> {
-                if (auto sprite =
-                        KPlugin::Update::UResources::Load<Engine::Atlas>("UI")->GetSprite(name))
-                    return sprite;
-                return KPlugin::Update::UResources::Load<Engine::Sprite>(name);
-            });
+        content.Write("UI/DesktopAdvert.json",
+                      TestSupport::SourceFile("content/UI/DesktopAdvert.json"));
+        TestSupport::UsePackagedSprites(content.Path());
         client = StartClient();
         host->Settings().advertSeconds = 3;
     }
