@@ -8,7 +8,19 @@ namespace UI {
 
 void AccountScreenLink::ShowAccount(const std::string& appId, GameClient::NativeHandler onLogin,
                                     GameClient::ZVPassUIType page) {
+    if (!homeShown_) {
+        waiting_ = Waiting{appId, std::move(onLogin), page};
+        return;
+    }
     ZVPassUI::Show(appId, std::move(onLogin), page);
+}
+
+void AccountScreenLink::OnHomeShown() {
+    homeShown_ = true;
+    if (!waiting_) return;
+    Waiting asked = std::move(*waiting_);
+    waiting_.reset();
+    ZVPassUI::Show(asked.appId, std::move(asked.onLogin), asked.page);
 }
 
 void AccountScreenLink::ShowQRCode(const std::string& address) { QRCodeDialog::Show(address); }
@@ -16,6 +28,11 @@ void AccountScreenLink::ShowQRCode(const std::string& address) { QRCodeDialog::S
 void AccountScreenLink::ShowWaiting() { WaitTip::Show(); }
 
 void AccountScreenLink::HideWaiting() { WaitTip::Hide(); }
+
+void AccountScreenLink::Restart() {
+    waiting_.reset();
+    homeShown_ = false;
+}
 
 AccountScreenLink& AccountScreenLink::Shared() {
     static AccountScreenLink link;

@@ -3,6 +3,7 @@
 #include "screens/account/FeedBackDialog.h"
 #include "screens/account/QRCodeDialog.h"
 #include "screens/account/ZVPassUI.h"
+#include "screens/account/ZuvoAdDialog.h"
 
 namespace UI {
 
@@ -10,6 +11,7 @@ void RegisterAccountTypes() {
     ZVPassUI::Register();
     QRCodeDialog::Register();
     FeedBackDialog::Register();
+    ZuvoAdDialog::Register();
 }
 
 }  // namespace UI

@@ -2,7 +2,7 @@
 
 namespace UI {
 
-// The account screen and the QR and feedback dialogs.
+// The account screen, the QR and feedback dialogs and the house-advert dialog.
 void RegisterAccountTypes();
 
 }  // namespace UI

@@ -1,7 +1,7 @@
 #include "screens/common/AdvertScreens.h"
 
 #include "platform/ads/AdsScreens.h"
-#include "screens/common/LaterScreens.h"
+#include "screens/account/ZuvoAdDialog.h"
 #include "screens/tips/WaitTip.h"
 
 namespace UI::AdvertScreens {
@@ -9,7 +9,7 @@ namespace UI::AdvertScreens {
 void Install() {
     GameClient::SetAdsScreens({
         .OpenZuvoAd =
-            [](GameClient::ZuvoRewardHandler) { LaterScreens::Open("AdsModule", "ZuvoAdDialog"); },
+            [](GameClient::ZuvoRewardHandler onReward) { ZuvoAdDialog::Show(std::move(onReward)); },
         .ShowWait = [] { WaitTip::Show(); },
         .HideWait = [] { WaitTip::Hide(); },
     });

@@ -68,6 +68,7 @@ void ModMenu::Start() {
 
     // The client's own messages ("no video is ready") reach the player as toasts.
     GameClient::SetTipPresenter([](const std::string& text) { CommonTip::Show(text); });
+    AccountScreenLink::Shared().Restart();
     GameClient::AccountScreens::Install(&AccountScreenLink::Shared());
     AdvertScreens::Install();
     GameClient::Client* client = GameClient::Client::Create();
@@ -86,6 +87,7 @@ void ModMenu::Start() {
 
 void ModMenu::OnClientReady() {
     MainBoard::Show();
+    AccountScreenLink::Shared().OnHomeShown();
     CheckUpdateIfNeed();
     if (goLoading) goLoading->SetActive(false);
 }
@@ -147,6 +149,7 @@ void ModMenu::OnDestroyed() {
     KUI::UIModOf<ModMenu>::OnDestroyed();
     GameClient::SetTipPresenter(nullptr);
     GameClient::AccountScreens::Install(nullptr);
+    AccountScreenLink::Shared().Restart();
     AdvertScreens::Remove();
     LocalizedDict::Ins().UnLoad();
 }

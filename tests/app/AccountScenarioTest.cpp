@@ -106,4 +106,24 @@ TEST_F(AccountScenarioTest, ANewPlayerRegistersBindsACardAndIsSignedInAtTheNextS
     EXPECT_EQ(TopGroup("second.json"), "MainBoard") << "a bound account is not asked again";
 }
 
+TEST_F(AccountScenarioTest, AnAccountWithoutACardIsShownTheBindingPageAtTheNextStart) {
+    const std::string home = "ModMenu/Group/MainBoard/Main/Top/";
+    const TestSupport::GameResult first = Play(
+        WaitFor("ModMenu/Group/MainBoard") + Wait(1) + Tap(home + "BtnOthers") + Wait(0.6) +
+        Tap(home + "Drawer/Others/BtnFeedBack") + WaitFor(Page("About")) +
+        Tap(Page("About/BtnLogin")) + Tap(Page("Login/BtnQuickLogin")) + WaitFor(Page("BindCard")));
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+
+    const std::string shot =
+        (std::filesystem::path(BALLSORT_BINARY_DIR) / "artifacts" / "account-start-bind.png")
+            .string();
+    const TestSupport::GameResult second =
+        Play(WaitFor(Page("BindCard")) + Wait(0.5) + TestSupport::Screenshot(shot) +
+             Dump("second.json"));
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_NE((second.out + second.err).find("[Login] signed in automatically as guest_"),
+              std::string::npos);
+    EXPECT_EQ(TopGroup("second.json"), "ZVPass") << "the binding page is over the home screen";
+}
+
 }  // namespace

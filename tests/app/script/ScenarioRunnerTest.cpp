@@ -13,6 +13,7 @@
 #include "engine/core/Node.h"
 #include "engine/events/EventSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "foundation/json/Json.h"
 #include "foundation/save/CacheFile.h"
 #include "foundation/time/DateFormat.h"
@@ -152,6 +153,34 @@ TEST_F(ScenarioRunnerTest, AFailingStepEndsTheRunAndSaysWhichAndWhy) {
         EXPECT_TRUE(Engine::Application::IsQuitRequested());
         EXPECT_FALSE(runner->Finished());
     }
+}
+
+TEST_F(ScenarioRunnerTest, TypesIntoAFieldAndWaitsForANodeToComeOrGo) {
+    Engine::EventSystem events;
+    Engine::Node* canvas = EngineTest::UiStage::RootCanvas("Canvas")->GetNode();
+    auto* field = EngineTest::UiStage::Picture(canvas, "Name", {10, 20, 60, 30})
+                      ->GetNode()
+                      ->AddComponent<Engine::InputField>();
+    auto* other = EngineTest::UiStage::Picture(canvas, "Other", {10, 60, 60, 30})
+                      ->GetNode()
+                      ->AddComponent<Engine::InputField>();
+    Engine::Node::Create("Hidden", nullptr)->SetActive(false);
+
+    // Typed one after the other, each text reaches its own field.
+    Play(R"([{"do": "type", "node": "Canvas/Name", "text": "player"},
+             {"do": "type", "node": "Canvas/Other", "text": "张三"},
+             {"do": "wait", "node": "Canvas/Name", "seconds": 1},
+             {"do": "wait", "node": "Hidden", "shown": false, "seconds": 1},
+             {"do": "quit"}])");
+    ASSERT_FALSE(runner->Failed()) << runner->Failure();
+    EXPECT_EQ(field->GetText(), "player");
+    EXPECT_EQ(other->GetText(), "张三");
+
+    Engine::Application::Reset();
+    Play(R"([{"do": "wait", "node": "Hidden", "seconds": 0.1}, {"do": "quit"}])");
+    ASSERT_TRUE(runner->Failed());
+    EXPECT_TRUE(runner->Failure().starts_with("step 1 (wait): \"Hidden\" was not shown for"))
+        << runner->Failure();
 }
 
 // Counts the frames in which the Back key went down, as game code asks for it.

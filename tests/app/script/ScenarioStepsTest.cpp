@@ -17,10 +17,19 @@ TEST(ScenarioStepsTest, ReadsEveryActionWithItsMembers) {
         {"do": "dump", "what": "node", "node": "Showcase/Panel", "file": "tree.json"},
         {"do": "dump", "what": "save", "file": "-"},
         {"do": "dump", "what": "screens"},
-        {"do": "quit"}
+        {"do": "quit"},
+        {"do": "wait", "node": "Menu/Dialog", "seconds": 5, "shown": false},
+        {"do": "type", "node": "Menu/Field", "text": "张三"}
     ])",
         WINDOW);
-    ASSERT_EQ(steps.size(), 8u);
+    ASSERT_EQ(steps.size(), 10u);
+    const Wait& gone = std::get<Wait>(steps[8].action);
+    EXPECT_EQ(gone.node, "Menu/Dialog");
+    EXPECT_EQ(gone.seconds, 5);
+    EXPECT_FALSE(gone.shown);
+    EXPECT_TRUE(std::get<Wait>(steps[0].action).shown) << "a plain wait has no node";
+    EXPECT_EQ(std::get<TypeText>(steps[9].action).path, "Menu/Field");
+    EXPECT_EQ(std::get<TypeText>(steps[9].action).text, "张三");
     EXPECT_EQ(steps[0].number, 1);
     EXPECT_EQ(steps[0].name, "wait");
     EXPECT_EQ(std::get<Wait>(steps[0].action).seconds, 1.5);
@@ -53,6 +62,13 @@ TEST(ScenarioStepsTest, RefusesTheWholeScriptNamingTheFirstBadStep) {
         {R"([{"do": "wait", "seconds": -1}])", "must not be negative"},
         {R"([{"do": "wait", "seconds": "1"}])", "\"seconds\" must be a number"},
         {R"([{"do": "wait", "frames": 1.5}])", "\"frames\" must be a whole number"},
+        {R"([{"do": "wait", "node": "A", "frames": 2}])",
+         "waits for a \"node\" at most \"seconds\""},
+        {R"([{"do": "wait", "node": "A"}])", "needs either \"seconds\" or \"frames\""},
+        {R"([{"do": "wait", "seconds": 1, "shown": false}])", "beside a \"node\""},
+        {R"([{"do": "wait", "node": "A", "seconds": 1, "shown": 0}])",
+         "\"shown\" is true or false"},
+        {R"([{"do": "type", "node": "A"}])", "step 1 (type): needs \"text\""},
         {R"([{"do": "setClock", "time": "yesterday"}])", "got \"yesterday\""},
         {R"([{"do": "screenshot"}])", "step 1 (screenshot): needs \"file\""},
         {R"([{"do": "dump", "what": "world"}])", "got \"world\""},
