@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <utility>
+
 #include "app/launch/CommandLine.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/SdlInput.h"
@@ -31,6 +33,7 @@ public:
         DisplayInput polled;
         polled.events = input_.Poll(window_);
         polled.attention.swap(attention_);
+        polled.repaint = std::exchange(repaint_, false);
         return polled;
     }
 
@@ -39,6 +42,7 @@ private:
         if (event->type != SDL_WINDOWEVENT) return 0;
         auto& display = *static_cast<WindowDisplay*>(self);
         if (event->window.windowID != display.window_.Id()) return 0;
+        display.repaint_ = true;
         switch (event->window.event) {
             case SDL_WINDOWEVENT_FOCUS_LOST:
             case SDL_WINDOWEVENT_MINIMIZED:
@@ -57,6 +61,7 @@ private:
     Engine::SdlWindow window_;
     Engine::SdlInput input_;
     std::vector<bool> attention_;
+    bool repaint_ = true;
 };
 
 class OffscreenDisplay final : public Display {

@@ -17,6 +17,9 @@ struct DisplayInput {
     // Each time the window lost (false) or regained (true) the player's attention since the last
     // poll, in order: focus, minimising and restoring.
     std::vector<bool> attention;
+    // The window's pixels may be lost or out of place (uncovered, resized, shown again): the next
+    // frame must be painted even when nothing in the game changed.
+    bool repaint = false;
 };
 
 class Display {

@@ -27,8 +27,9 @@ std::int64_t FrameLoop::Run() {
         if (scenario_) scenario_->BeforeFrame();
         if (QuitDue()) break;
         world_.RunFrame(FrameSeconds());
-        // Offscreen frames are seen only when a screenshot is taken, which paints its own.
-        if (display_.RealTime()) painter_.Paint(world_);
+        // Offscreen frames are seen only when a screenshot is taken, which paints its own. A
+        // window keeps showing the last painted frame while nothing changes.
+        if (display_.RealTime()) painter_.PaintIfChanged(world_);
         ++framesRun_;
         if (frameLimit_ && framesRun_ >= *frameLimit_) break;
         Pace();
@@ -38,6 +39,7 @@ std::int64_t FrameLoop::Run() {
 
 void FrameLoop::TakeInput() {
     DisplayInput polled = display_.Poll();
+    if (polled.repaint) painter_.Invalidate();
     for (bool attentive : polled.attention) {
         if (attentive) {
             Engine::Application::Events().NotifyResume();

@@ -1,10 +1,10 @@
 #pragma once
 // The game's frame loop: input from the display, the scenario's steps, one world frame, one
-// painted frame (on a window; offscreen, only screenshots are painted), then a sleep towards the
-// target frame rate. A window's frames follow measured
-// real time; offscreen frames each take exactly one target frame of game time, as fast as they
-// can, so headless runs repeat exactly. The loop ends when the game asks to quit (window closed,
-// SIGINT or SIGTERM, a behaviour, the scenario) or after the frame limit.
+// painted frame (on a window, and only when it differs from the one on screen; offscreen, only
+// screenshots are painted), then a sleep towards the target frame rate. A window's frames follow
+// measured real time; offscreen frames each take exactly one target frame of game time, as fast as
+// they can, so headless runs repeat exactly. The loop ends when the game asks to quit (window
+// closed, SIGINT or SIGTERM, a behaviour, the scenario) or after the frame limit.
 #include <cstdint>
 #include <functional>
 #include <iosfwd>

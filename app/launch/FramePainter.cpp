@@ -22,6 +22,18 @@ void FramePainter::Paint(const Engine::World& world) {
     renderer_.EndFrame();
 }
 
+bool FramePainter::PaintIfChanged(const Engine::World& world) {
+    const Engine::DrawList& list = ui_.Build(world);
+    // The overlay draws straight into the renderer, so what it shows is not known here.
+    const bool same = !overlay_ && shown_ && shown_->textureRefreshes == ui_.TextureRefreshes() &&
+                      shown_->list == list;
+    if (same) return false;
+    Show(list);
+    renderer_.EndFrame();
+    shown_ = Shown{list, ui_.TextureRefreshes()};
+    return true;
+}
+
 void FramePainter::SaveScreenshot(const Engine::World& world, const std::filesystem::path& png) {
     Draw(world);
     Engine::Image picture = renderer_.ReadPixels();
@@ -30,8 +42,14 @@ void FramePainter::SaveScreenshot(const Engine::World& world, const std::filesys
 }
 
 void FramePainter::Draw(const Engine::World& world) {
+    Show(ui_.Build(world));
+    // Whatever PaintIfChanged painted last is no longer on screen.
+    shown_.reset();
+}
+
+void FramePainter::Show(const Engine::DrawList& list) {
     renderer_.BeginFrame(BACKGROUND);
-    renderer_.Submit(ui_.Build(world));
+    renderer_.Submit(list);
     if (overlay_) overlay_(renderer_);
 }
 

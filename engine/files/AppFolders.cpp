@@ -16,6 +16,8 @@ constexpr const char* GAME_FOLDER_NAME = "ballsort";
 struct FolderState {
     std::filesystem::path persistentOverride;
     std::filesystem::path contentOverride;
+    // Found once: the executable does not move while it runs, and the lookup asks on every load.
+    std::optional<std::filesystem::path> defaultContent;
 };
 
 FolderState& State() {
@@ -39,6 +41,17 @@ std::filesystem::path ExecutableFolder() {
     std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return std::filesystem::current_path();
     return executable.parent_path();
+}
+
+std::filesystem::path DefaultContentPath() {
+    std::filesystem::path beside = ExecutableFolder() / "content";
+    // Programs run from the build tree (the game, tests, tools) find the folder the build
+    // assembled.
+    std::error_code error;
+    if (!std::filesystem::is_directory(beside, error) &&
+        std::filesystem::is_directory(BALLSORT_BUILD_CONTENT_DIR, error))
+        return BALLSORT_BUILD_CONTENT_DIR;
+    return beside;
 }
 
 }  // namespace
@@ -70,16 +83,10 @@ void AppFolders::SetPersistentDataPath(std::filesystem::path folder) {
 }
 
 std::filesystem::path AppFolders::ContentPath() {
-    const FolderState& state = State();
+    FolderState& state = State();
     if (!state.contentOverride.empty()) return state.contentOverride;
-    std::filesystem::path beside = ExecutableFolder() / "content";
-    // Programs run from the build tree (the game, tests, tools) find the folder the build
-    // assembled.
-    std::error_code error;
-    if (!std::filesystem::is_directory(beside, error) &&
-        std::filesystem::is_directory(BALLSORT_BUILD_CONTENT_DIR, error))
-        return BALLSORT_BUILD_CONTENT_DIR;
-    return beside;
+    if (!state.defaultContent) state.defaultContent = DefaultContentPath();
+    return *state.defaultContent;
 }
 
 void AppFolders::SetContentPath(std::filesystem::path folder) {

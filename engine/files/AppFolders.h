@@ -20,7 +20,8 @@ public:
     static void SetPersistentDataPath(std::filesystem::path folder);
 
     // The packaged content folder: the folder "content" beside the executable unless set; when
-    // there is none, the one the build assembled (build/<preset>/content).
+    // there is none, the one the build assembled (build/<preset>/content). That choice is made
+    // on the first call and kept.
     static std::filesystem::path ContentPath();
     static void SetContentPath(std::filesystem::path folder);
     static std::filesystem::path StreamingAssetsPath();

@@ -18,6 +18,8 @@ struct Vertex {
     Point position;  // canvas pixels
     Color32 color;   // multiplies the texture's colour
     Point uv;        // 0..1 across the texture, v = 0 at its top row
+
+    bool operator==(const Vertex&) const = default;
 };
 
 struct DrawCommand {
@@ -27,6 +29,8 @@ struct DrawCommand {
     std::uint32_t vertexCount = 0;
     std::uint32_t indexOffset = 0;  // into DrawList::Indices(); indices count from vertexOffset
     std::uint32_t indexCount = 0;
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 class DrawList {
@@ -47,6 +51,10 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return indices_; }
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     std::size_t TriangleCount() const { return indices_.size() / 3; }
+
+    // The same triangles, textures and clips in the same order: the same picture from the same
+    // texture pixels.
+    bool operator==(const DrawList&) const = default;
 
 private:
     std::vector<Vertex> vertices_;

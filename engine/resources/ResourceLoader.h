@@ -11,6 +11,14 @@
 //
 // Read throws for a file that cannot be read or is malformed; the resource layer names the file.
 // A layer above the engine can add its own types the same way (the game's sprite atlas does).
+//
+// A type that is only another view of a resource read from the same file (a whole picture as a
+// sprite is its texture) names that resource as `Source` and says how it is made from it:
+//
+//       using Source = Texture2D;
+//       static std::shared_ptr<const Sprite> From(std::shared_ptr<const Texture2D> texture);
+//
+// The lookups then read the file once, as the source, whichever of the two is asked for first.
 #include <filesystem>
 #include <memory>
 
@@ -30,6 +38,11 @@ struct LoadContext {
 
 template <typename T>
 struct ResourceLoader;
+
+template <typename T>
+concept ViewOfAnotherResource = requires {
+    typename ResourceLoader<T>::Source;
+};
 
 template <typename T>
 ResourceKind KindOf() {

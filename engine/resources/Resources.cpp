@@ -16,6 +16,19 @@ std::filesystem::path Resources::Root() const {
     return root_.empty() ? AppFolders::ContentPath() : root_;
 }
 
+std::optional<std::filesystem::path> Resources::Locate(std::string_view name, std::type_index type,
+                                                       const ResourceKind& kind) const {
+    std::filesystem::path root = Root();
+    if (root != foundRoot_) {
+        found_.clear();
+        foundRoot_ = std::move(root);
+    }
+    if (auto found = found_.find(NameView{type, name}); found != found_.end()) return found->second;
+    std::optional<std::filesystem::path> file = ContentFolder(foundRoot_).Find(name, kind);
+    if (file) found_.emplace(NameKey{type, std::string(name)}, *file);
+    return file;
+}
+
 void Resources::Pump() {
     std::vector<Pending> due;
     due.swap(pending_);

@@ -5,8 +5,10 @@
 // type's files live and how they are read.
 //
 // Loads by name are cached per resolved file, so one name always gives one object (a template
-// loaded twice is the same Template). Loads of a given file (LoadFile, for downloaded patches)
-// are not cached: their caller keeps them. Asynchronous loads answer through their callback in a
+// loaded twice is the same Template). Where a name was found is remembered too, so a repeated
+// load or Find touches no disk: the packaged folder does not change while the game runs (Clear
+// forgets both after it did). Loads of a given file (LoadFile, for downloaded patches) are not
+// cached: their caller keeps them. Asynchronous loads answer through their callback in a
 // later Pump, which the frame loop runs once a frame (ServiceHooks), never inside the call.
 #include <filesystem>
 #include <functional>
@@ -44,7 +46,7 @@ public:
     // The file the name resolves to for type T, or nothing.
     template <typename T>
     std::optional<std::filesystem::path> Find(std::string_view name) const {
-        return ContentFolder(Root()).Find(name, KindOf<T>());
+        return Locate(name, typeid(T), KindOf<T>());
     }
 
     // The resource, or null when there is none. A file that cannot be read or is malformed
@@ -53,12 +55,7 @@ public:
     std::shared_ptr<const T> Load(std::string_view name) {
         const std::optional<std::filesystem::path> file = Find<T>(name);
         if (!file) return nullptr;
-        const Key key{std::type_index(typeid(T)), file->string()};
-        if (auto cached = cache_.find(key); cached != cache_.end())
-            return std::static_pointer_cast<const T>(cached->second);
-        std::shared_ptr<const T> loaded = LoadFile<T>(*file);
-        cache_.emplace(key, loaded);
-        return loaded;
+        return LoadCached<T>(*file);
     }
 
     // Reads exactly this file as a T, uncached; throws ResourceError as Load does.
@@ -89,11 +86,50 @@ public:
     void Pump();
     std::size_t PendingCount() const { return pending_.size(); }
 
-    // Forgets every cached resource (after the content folder changed); objects handed out live on.
-    void Clear() { cache_.clear(); }
+    // Forgets every cached resource and found name (after the content folder changed); objects
+    // handed out live on.
+    void Clear() {
+        cache_.clear();
+        found_.clear();
+    }
 
 private:
     using Key = std::pair<std::type_index, std::string>;
+    // A found name, looked up without making a string of it.
+    struct NameKey {
+        std::type_index type;
+        std::string name;
+    };
+    struct NameView {
+        std::type_index type;
+        std::string_view name;
+    };
+    struct NameOrder {
+        using is_transparent = void;
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const {
+            return a.type != b.type ? a.type < b.type
+                                    : std::string_view(a.name) < std::string_view(b.name);
+        }
+    };
+
+    std::optional<std::filesystem::path> Locate(std::string_view name, std::type_index type,
+                                                const ResourceKind& kind) const;
+
+    template <typename T>
+    std::shared_ptr<const T> LoadCached(const std::filesystem::path& file) {
+        const Key key{std::type_index(typeid(T)), file.string()};
+        if (auto cached = cache_.find(key); cached != cache_.end())
+            return std::static_pointer_cast<const T>(cached->second);
+        std::shared_ptr<const T> loaded;
+        if constexpr (ViewOfAnotherResource<T>) {
+            loaded = ResourceLoader<T>::From(LoadCached<typename ResourceLoader<T>::Source>(file));
+        } else {
+            loaded = LoadFile<T>(file);
+        }
+        cache_.emplace(key, loaded);
+        return loaded;
+    }
     struct Pending {
         std::string what;
         std::function<void()> answer;
@@ -116,6 +152,9 @@ private:
     std::filesystem::path root_;
     LoadContext context_;
     std::map<Key, std::shared_ptr<const void>> cache_;
+    // Names found under `foundRoot_`; only files that exist are remembered.
+    mutable std::map<NameKey, std::filesystem::path, NameOrder> found_;
+    mutable std::filesystem::path foundRoot_;
     std::vector<Pending> pending_;
 };
 

@@ -24,11 +24,16 @@ std::shared_ptr<const Texture2D> ResourceLoader<Texture2D>::ReadStripes(
 
 std::shared_ptr<const Sprite> ResourceLoader<Sprite>::Read(const std::filesystem::path& file,
                                                            const LoadContext& context) {
-    std::shared_ptr<const Texture2D> texture = ResourceLoader<Texture2D>::Read(file, context);
+    return From(ResourceLoader<Texture2D>::Read(file, context));
+}
+
+std::shared_ptr<const Sprite> ResourceLoader<Sprite>::From(
+    std::shared_ptr<const Texture2D> texture) {
     const FloatRect whole{0, 0, static_cast<float>(texture->size.width),
                           static_cast<float>(texture->size.height)};
+    std::string name = texture->stripes.empty() ? "" : texture->stripes.front().stem().string();
     return std::make_shared<const Sprite>(
-        MakeSprite(file.stem().string(), texture, whole, {}, {0.5f, 0.5f}));
+        MakeSprite(std::move(name), std::move(texture), whole, {}, {0.5f, 0.5f}));
 }
 
 Sprite MakeSprite(std::string name, std::shared_ptr<const Texture2D> texture, const FloatRect& rect,

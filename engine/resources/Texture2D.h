@@ -48,13 +48,17 @@ struct ResourceLoader<Texture2D> {
                                                         const LoadContext& context);
 };
 
-// A whole PNG as one sprite: no borders, centred pivot.
+// A whole PNG as one sprite: no borders, centred pivot, named after the file. It shares the
+// texture of that file, so a picture shown both ways is decoded once.
 template <>
 struct ResourceLoader<Sprite> {
-    static constexpr std::string_view Folder = "";
-    static constexpr std::array<std::string_view, 1> Extensions{".png"};
+    using Source = Texture2D;
+    static constexpr std::string_view Folder = ResourceLoader<Texture2D>::Folder;
+    static constexpr std::array<std::string_view, 1> Extensions =
+        ResourceLoader<Texture2D>::Extensions;
     static std::shared_ptr<const Sprite> Read(const std::filesystem::path& file,
                                               const LoadContext& context);
+    static std::shared_ptr<const Sprite> From(std::shared_ptr<const Texture2D> texture);
 };
 
 // The sprite covering `rect` (pixels, top-left origin) of the texture.

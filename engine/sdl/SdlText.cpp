@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <system_error>
 
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlSupport.h"
@@ -38,6 +39,13 @@ void Blend(std::uint8_t* dst, Color32 colour, std::uint8_t coverage) {
 SdlText::SdlText(std::vector<std::filesystem::path> fonts, std::size_t glyphCapacity)
     : fonts_(std::move(fonts)), glyphCapacity_(glyphCapacity) {
     if (fonts_.empty()) throw RenderError("text: no fonts to draw with");
+    for (const std::filesystem::path& font : fonts_) {
+        try {
+            mapped_.emplace_back(font);
+        } catch (const std::system_error& e) {
+            throw RenderError(std::string("text: ") + e.what());
+        }
+    }
     for (int i = 0; i < static_cast<int>(fonts_.size()); ++i) Font(i, PROBE_SIZE);
 }
 
@@ -45,7 +53,11 @@ TTF_Font* SdlText::Font(int index, int size) {
     auto key = std::make_pair(index, size);
     auto it = open_.find(key);
     if (it != open_.end()) return it->second.get();
-    FontHandle font(TTF_OpenFontIndex(fonts_[index].c_str(), size, 0));
+    // From the mapped file: FreeType reads outlines and metrics as a new text is measured, and
+    // from a file each of those reads would be a seek and a read while a frame is drawn.
+    const std::span<const std::uint8_t> bytes = mapped_[index].Bytes();
+    FontHandle font(TTF_OpenFontIndexRW(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size, 0));
     if (!font) ThrowSdlError("text: cannot open font " + fonts_[index].string());
     return open_.emplace(key, std::move(font)).first->second.get();
 }

@@ -15,6 +15,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlSupport.h"
+#include "foundation/files/MappedFile.h"
 
 namespace Engine {
 
@@ -54,6 +55,8 @@ private:
     // Stopped last, once the fonts below are closed.
     TtfLibrary ttf_;
     std::vector<std::filesystem::path> fonts_;
+    // Unmapped after the fonts read from them are closed.
+    std::vector<KPlugin::Files::MappedFile> mapped_;
     std::map<std::pair<int, int>, FontHandle> open_;  // (font, size)
     std::unordered_map<char32_t, int> fontOf_;
     std::map<int, LineMetrics> lines_;

@@ -38,6 +38,8 @@ public:
     // The list stays valid until the next Build; its text textures until the next Build too.
     const DrawList& Build(const World& world);
     const DrawList& List() const { return list_; }
+    // Grows whenever a Build gave a texture it drew before new pixels (see UploadedTextures).
+    std::uint64_t TextureRefreshes() const { return uploads_.Refreshes(); }
     std::size_t GraphicsDrawn() const { return graphicsDrawn_; }
 
 private:

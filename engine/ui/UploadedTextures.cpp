@@ -15,6 +15,7 @@ TextureId UploadedTextures::For(const Object& owner, const Image& pixels, std::u
         entry.version = version;
         if (entry.size == size) {
             renderer_.UpdateTexture(entry.texture, pixels);
+            ++refreshes_;
             return entry.texture;
         }
         renderer_.DestroyTexture(entry.texture);

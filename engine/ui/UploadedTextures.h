@@ -23,6 +23,9 @@ public:
     // Destroys the textures of owners that are gone.
     void Sweep();
     std::size_t Count() const { return entries_.size(); }
+    // Counts the pictures given new pixels under a texture they had before, which a draw list
+    // naming the same textures cannot show.
+    std::uint64_t Refreshes() const { return refreshes_; }
 
 private:
     struct Entry {
@@ -34,6 +37,7 @@ private:
 
     Renderer& renderer_;
     std::unordered_map<InstanceId, Entry> entries_;
+    std::uint64_t refreshes_ = 0;
 };
 
 }  // namespace Engine

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/settings/StoredSettings.h"
 #include "foundation/culture/NumberFormat.h"
 #include "foundation/culture/NumberParse.h"
 #include "foundation/security/AESUtil.h"
+#include "foundation/security/KeyAssets.h"
 #include "foundation/security/MD5Util.h"
 #include "foundation/security/SecurityErrors.h"
 
@@ -33,6 +35,19 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 void WarnUndecipherable(std::string_view key, const std::exception& failure) {
     Engine::Log::Warning("[SecurePrefs] the stored value of \"" + std::string(key) +
                          "\" cannot be deciphered (" + failure.what() + "); it reads as unset");
+}
+
+// The last successful deciphering of one entry, with what it was made from.
+struct Deciphered {
+    std::string storedKey;
+    std::string stored;
+    Security::KeyPair pair;
+    std::string value;
+};
+
+std::map<std::string, Deciphered, std::less<>>& LastDeciphered() {
+    static std::map<std::string, Deciphered, std::less<>> entries;
+    return entries;
 }
 
 }  // namespace
@@ -64,12 +79,31 @@ void SecurePrefs::SetBool(std::string_view key, bool value) {
 }
 
 std::optional<std::string> SecurePrefs::Read(std::string_view key) {
-    const std::string stored = Store().GetString(StoredKey(key));
+    auto last = LastDeciphered().find(key);
+    if (last == LastDeciphered().end())
+        last = LastDeciphered()
+                   .emplace(std::string(key), Deciphered{StoredKey(key), {}, {}, {}})
+                   .first;
+    Deciphered& entry = last->second;
+    std::string stored = Store().GetString(entry.storedKey);
     if (stored.empty()) return std::nullopt;
+    Security::KeyPair pair = Security::AESKey::Default();
+    if (stored == entry.stored && pair == entry.pair) return entry.value;
+    std::optional<std::string> value = Decipher(key, stored, pair);
+    if (value) {
+        entry.stored = std::move(stored);
+        entry.pair = std::move(pair);
+        entry.value = *value;
+    }
+    return value;
+}
+
+std::optional<std::string> SecurePrefs::Decipher(std::string_view key, const std::string& stored,
+                                                 const Security::KeyPair& pair) {
     try {
         // Deciphering to nothing (blanks, a cipher of NUL bytes) is the empty text, which reads
         // as nothing stored, as the empty text set does.
-        std::string value = Security::AESUtil::DefaultDecrypt(stored);
+        std::string value = Security::AESUtil::Decrypt(stored, pair.key, pair.iv);
         if (value.empty()) return std::nullopt;
         return value;
     } catch (const Security::FormatError& failure) {

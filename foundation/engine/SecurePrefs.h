@@ -1,7 +1,10 @@
 #pragma once
 // Small typed values kept in the stored settings so that neither key nor value reads in plain
 // text: the key is stored as its MD5 digest, the value as its text enciphered with the packaged
-// "AESKey". Every call goes to the shared store; there is no cache.
+// "AESKey". Every call goes to the shared store. Only the last deciphering of each entry is
+// remembered, and used while the stored text and the key are the ones it was made from, so a
+// value read every frame is not deciphered every frame, and any write (ours, another writer's, a
+// new key asset) is seen at the next read.
 //
 // A stored text that cannot be deciphered (damaged, or written by another tool or under another
 // key) reads as missing, with a warning, so one bad entry never breaks every later read. A missing
@@ -10,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "foundation/security/KeyPair.h"
 
 namespace KPlugin {
 
@@ -40,6 +45,8 @@ public:
 
 private:
     static std::optional<std::string> Read(std::string_view key);
+    static std::optional<std::string> Decipher(std::string_view key, const std::string& stored,
+                                               const Security::KeyPair& pair);
 };
 
 }  // namespace KPlugin

@@ -100,11 +100,13 @@ Bytes Decrypt(std::span<const std::uint8_t> bytes, std::string_view key, std::st
 }
 
 std::string DefaultEncrypt(std::string_view text) {
-    return Encrypt(text, AESKey::DefaultKey(), AESKey::DefaultIV());
+    const KeyPair pair = AESKey::Default();
+    return Encrypt(text, pair.key, pair.iv);
 }
 
 std::string DefaultDecrypt(std::string_view text) {
-    return Decrypt(text, AESKey::DefaultKey(), AESKey::DefaultIV());
+    const KeyPair pair = AESKey::Default();
+    return Decrypt(text, pair.key, pair.iv);
 }
 
 }  // namespace KPlugin::Security::AESUtil

@@ -18,6 +18,8 @@ struct NamedKeyAsset {
     }
     static std::string DefaultKey() { return Key(Asset::DEFAULT_NAME); }
     static std::string DefaultIV() { return IV(Asset::DEFAULT_NAME); }
+    // Both halves of the default asset from one lookup.
+    static KeyPair Default() { return KeyAssetResolver::Current().Resolve(Asset::DEFAULT_NAME); }
 };
 
 struct AESKey : NamedKeyAsset<AESKey> {

@@ -16,6 +16,8 @@ namespace KPlugin::Security {
 struct KeyPair {
     std::string key;
     std::string iv;
+
+    bool operator==(const KeyPair&) const = default;
 };
 
 KeyPair ParseKeyPair(std::string_view text);

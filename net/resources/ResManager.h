@@ -48,12 +48,24 @@ public:
     void ForgetFile(std::string_view name);
     // The downloaded file of that name, or nothing.
     std::optional<std::filesystem::path> ReqFile(std::string_view name) const;
+    // Whether a downloaded file replaces the resource at that path.
+    bool IsDownloaded(std::string_view path) const {
+        return ReqFile(DownloadedName(path)).has_value();
+    }
 
     // The downloaded or packaged resource, or null. A downloaded file that cannot be read gives
     // null (logged); a malformed packaged one throws Engine::ResourceError. A cached object of
     // another type is an error: logged, and null.
     template <typename T>
     std::shared_ptr<const T> Load(std::string_view path) {
+        // A view of another resource (a picture as a sprite) is made from that resource, so the
+        // file is read and cached once, as what it is.
+        if constexpr (Engine::ViewOfAnotherResource<T>) {
+            if (IsDownloaded(path)) {
+                auto source = Load<typename Engine::ResourceLoader<T>::Source>(path);
+                return source ? Engine::ResourceLoader<T>::From(std::move(source)) : nullptr;
+            }
+        }
         if (auto cached = CachedObjects.find(path); cached != CachedObjects.end())
             return cached->second.As<T>(path);
         const std::optional<std::filesystem::path> file = ReqFile(DownloadedName(path));
@@ -72,6 +84,18 @@ public:
     // join its queue and are answered together, in the order they asked.
     template <typename T>
     void LoadAsync(std::string path, LoadCallback<T> callback) {
+        if constexpr (Engine::ViewOfAnotherResource<T>) {
+            if (IsDownloaded(path)) {
+                using Source = typename Engine::ResourceLoader<T>::Source;
+                LoadAsync<Source>(std::move(path), [callback = std::move(callback)](
+                                                       std::shared_ptr<const Source> source) {
+                    if (callback)
+                        callback(source ? Engine::ResourceLoader<T>::From(std::move(source))
+                                        : nullptr);
+                });
+                return;
+            }
+        }
         if (auto cached = CachedObjects.find(path); cached != CachedObjects.end()) {
             if (callback) callback(cached->second.As<T>(path));
             return;

@@ -257,7 +257,7 @@ TEST_F(ClientStartupTest, AModuleThatDidNotLoadKeepsWhatWasSavedForIt) {
     // Without the tables no module holds what the player had.
     Relaunch();
     data.Folder().Write("SaveData", saved);
-    std::filesystem::remove(content.Path() / "Data.json");
+    content.Remove("Data.json");
     client = StartWithCounter(counter);
     ASSERT_NE(startupFailure, nullptr);
     counter->count = 4;
@@ -267,7 +267,7 @@ TEST_F(ClientStartupTest, AModuleThatDidNotLoadKeepsWhatWasSavedForIt) {
 }
 
 TEST_F(ClientStartupTest, MissingTableDatabaseIsReportedAndStartUpGoesOn) {
-    std::filesystem::remove(content.Path() / "Data.json");
+    content.Remove("Data.json");
     CounterModule* counter = nullptr;
     EXPECT_TRUE(StartWithCounter(counter)->Inited);
     EXPECT_EQ(counter->levels, -1);

@@ -1,6 +1,7 @@
 #pragma once
 // For one test: an empty packaged content folder that the test fills with the resources it needs.
 // The shared resources forget what they cached whenever the folder changes.
+#include <filesystem>
 #include <string>
 
 #include "engine/files/AppFolders.h"
@@ -26,6 +27,11 @@ public:
     const std::filesystem::path& Path() const { return folder_.Path(); }
     void Write(const std::string& relative, const std::string& content) const {
         folder_.Write(relative, content);
+        Engine::Resources::Shared().Clear();
+    }
+    // What a broken installation lacks: the shared resources look for it afresh.
+    void Remove(const std::string& relative) const {
+        std::filesystem::remove(folder_.Path() / relative);
         Engine::Resources::Shared().Clear();
     }
     void WriteStreamingAsset(const std::string& relative, const std::string& content) const {

@@ -68,6 +68,15 @@ TEST_F(AppFoldersTest, ChosenDataFolderIsCreatedWhenMissing) {
         << "a folder removed while running comes back";
 }
 
+TEST_F(AppFoldersTest, ChosenContentFolderGivesWayToTheDefaultAgain) {
+    const std::filesystem::path packaged = AppFolders::ContentPath();
+    AppFolders::SetContentPath(scratch.Path());
+    EXPECT_EQ(AppFolders::ContentPath(), scratch.Path());
+    AppFolders::SetContentPath({});
+    EXPECT_EQ(AppFolders::ContentPath(), packaged);
+    EXPECT_TRUE(std::filesystem::is_directory(packaged));
+}
+
 TEST_F(AppFoldersTest, StreamingAssetsLiveInTheContentFolder) {
     AppFolders::SetContentPath(scratch.Path());
     EXPECT_EQ(AppFolders::StreamingAssetsPath(), scratch / "streaming-assets");

@@ -85,8 +85,14 @@ TEST_F(ResourcesTest, LoadsByNameAreCachedPerFileAndLoadsOfAFileAreNot) {
         << "one file, one template";
     EXPECT_NE(first, resources.LoadFile<Template>(file));
 
+    // A name once found is not looked for on disk again, until the folder is said to have changed.
+    std::filesystem::remove(file);
+    EXPECT_EQ(first, resources.Load<Template>("Prefabs/Ball"));
+    EXPECT_EQ(resources.Find<Template>("Prefabs/Ball"), file);
     EXPECT_EQ(resources.Load<Template>("Prefabs/Missing"), nullptr);
     resources.Clear();
+    EXPECT_EQ(resources.Load<Template>("Prefabs/Ball"), nullptr);
+    content.Put("Prefabs/Ball.json", R"({"name": "Ball"})");
     EXPECT_NE(first, resources.Load<Template>("Prefabs/Ball"));
 }
 
@@ -151,6 +157,27 @@ TEST_F(ResourcesTest, TexturesGoToTheRendererOrKeepTheirSizeWithoutOne) {
     EXPECT_EQ(sprite->frame.uv, (FloatRect{0, 0, 1, 1}));
     EXPECT_EQ(sprite->Width(), 6);
     EXPECT_EQ(sprite->Height(), 10);
+}
+
+TEST_F(ResourcesTest, APictureShownAsTextureAndAsSpriteIsDecodedOnce) {
+    content.PutPng("Style_WallPaper/Style1_WallPaper.png", 6, 10);
+    content.PutPng("Style_WallPaper/Style2_WallPaper.png", 8, 4);
+    HeadlessRenderer renderer;
+    Resources drawn(content.Root());
+    drawn.SetContext({&renderer, nullptr});
+
+    const auto texture = drawn.Load<Texture2D>("Style_WallPaper/Style1_WallPaper");
+    const auto sprite = drawn.Load<Sprite>("Style_WallPaper/Style1_WallPaper");
+    const auto spriteFirst = drawn.Load<Sprite>("Style_WallPaper/Style2_WallPaper");
+    const auto textureSecond = drawn.Load<Texture2D>("Style_WallPaper/Style2_WallPaper");
+    ASSERT_TRUE(texture && sprite && spriteFirst && textureSecond);
+    EXPECT_EQ(sprite->texture, texture);
+    EXPECT_EQ(sprite->frame.texture, texture->id);
+    EXPECT_EQ(spriteFirst->texture, textureSecond);
+    EXPECT_EQ(renderer.LiveTextures(), 2u) << "one texture per file";
+    EXPECT_EQ(sprite->name, "Style1_WallPaper");
+    EXPECT_EQ(spriteFirst->Width(), 8);
+    EXPECT_EQ(drawn.Load<Sprite>("Style_WallPaper/Style1_WallPaper"), sprite);
 }
 
 TEST_F(ResourcesTest, ClipsGoToTheAudioBackendWhichRefusesWhatItCannotOpen) {

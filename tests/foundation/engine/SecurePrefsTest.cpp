@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/settings/StoredSettings.h"
+#include "foundation/security/AESUtil.h"
+#include "foundation/security/KeyAssetResolver.h"
 #include "tests/foundation/engine/support/ScopedDataFolder.h"
 #include "tests/foundation/support/ScopedCulture.h"
 
@@ -105,6 +107,29 @@ TEST_F(SecurePrefsTest, UndecipherableValueReadsAsMissingWithAWarning) {
     // Writing again heals the entry.
     SecurePrefs::SetInt("watchAdsTimes", 4);
     EXPECT_EQ(SecurePrefs::GetInt("watchAdsTimes"), 4);
+}
+
+// Reads are not deciphered again while nothing changed, so each kind of change must still show.
+TEST_F(SecurePrefsTest, AValueReadsAfreshWhenItsStoredTextOrTheKeyChanges) {
+    SecurePrefs::SetInt("GameModule.NowLevel", 12);
+    ASSERT_EQ(SecurePrefs::GetInt("GameModule.NowLevel"), 12);
+
+    StoreRaw("GameModule.NowLevel", Security::AESUtil::DefaultEncrypt("13"));
+    EXPECT_EQ(SecurePrefs::GetInt("GameModule.NowLevel"), 13) << "another writer of the store";
+
+    TestSupport::TempFolder keys;
+    keys.Write("AESKey.keypair", "key=another 16 b key\niv=and its own iv..\n");
+    const auto packaged = Security::KeyAssetResolver::Install(
+        std::make_shared<Security::FolderKeyAssetResolver>(keys.Path()));
+    EXPECT_NE(SecurePrefs::GetString("GameModule.NowLevel"), "13") << "a new key asset";
+    SecurePrefs::SetInt("GameModule.NowLevel", 14);
+    EXPECT_EQ(SecurePrefs::GetInt("GameModule.NowLevel"), 14);
+
+    Security::KeyAssetResolver::Install(packaged);
+    EXPECT_NE(SecurePrefs::GetString("GameModule.NowLevel"), "14") << "the packaged key again";
+    SecurePrefs::SetInt("GameModule.NowLevel", 15);
+    TestSupport::ScopedDataFolder::ReopenSettings();
+    EXPECT_EQ(SecurePrefs::GetInt("GameModule.NowLevel"), 15);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/TemplateAsset.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/resources/Texture2D.h"
 #include "foundation/security/KeyAssetResolver.h"
 #include "net/resources/UResources.h"
 #include "tests/net/resources/PatchFolders.h"
@@ -70,6 +71,31 @@ TEST_F(ResManagerTest, AnUnreadableDownloadGivesNothingAndACachedObjectOfAnother
     ASSERT_TRUE(UResources::Load<TextAsset>("UI/Text"));
     EXPECT_EQ(UResources::Load<Template>("UI/Text"), nullptr);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "\"UI/Text\" was loaded as another type"));
+}
+
+TEST_F(ResManagerTest, ADownloadedPictureIsReadOnceAsTextureAndSpriteUntilTheFolderIsReRead) {
+    const std::string wallpaper = "Style_WallPaper/Style3_WallPaper";
+    folders.packaged.PutPng(wallpaper + ".png", 4, 4);
+    folders.Download("Style_WallPaper_!_Style3_WallPaper", Engine::Testing::PngBytes(6, 10));
+    Engine::LogRecorder log;
+
+    const auto texture = UResources::Load<Engine::Texture2D>(wallpaper);
+    const auto sprite = UResources::Load<Engine::Sprite>(wallpaper);
+    ASSERT_TRUE(texture && sprite);
+    EXPECT_EQ(sprite->texture, texture);
+    EXPECT_EQ(sprite->Width(), 6) << "the downloaded picture, not the packaged one";
+    std::shared_ptr<const Engine::Sprite> later;
+    UResources::LoadAsync<Engine::Sprite>(wallpaper, [&later](auto loaded) { later = loaded; });
+    ASSERT_TRUE(later) << "answered at once from the cached picture";
+    EXPECT_EQ(later->texture, texture);
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "another type"));
+
+    folders.Download("Style_WallPaper_!_Style3_WallPaper", Engine::Testing::PngBytes(8, 2));
+    ResManager::Ins().ReadDownloadDir();
+    const auto patched = UResources::Load<Engine::Sprite>(wallpaper);
+    ASSERT_TRUE(patched);
+    EXPECT_EQ(patched->Width(), 8) << "a new download replaces the picture";
+    EXPECT_EQ(UResources::Load<Engine::Texture2D>(wallpaper), patched->texture);
 }
 
 TEST_F(ResManagerTest, AsynchronousCallersOfOnePathShareOneLoadAndHearInTheOrderTheyAsked) {
