@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/OpaquePixels.h"
+#include "engine/render/PackedPicture.h"
 #include "engine/sdl/PngStripes.h"
 #include "engine/sdl/SdlSupport.h"
 #include "engine/sdl/TriangleSpans.h"
@@ -23,17 +25,6 @@ static_assert(sizeof(Color32) == sizeof(SDL_Color) &&
 constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 static_assert(std::endian::native == std::endian::little,
               "textures take decoded pixels as B, G, R, A");
-
-// Rows of RGBA or BGRA pixels: alpha is the fourth byte either way.
-bool Opaque(const std::uint8_t* rows, int pitch, TextureSize size) {
-    for (int y = 0; y < size.height; ++y) {
-        const std::uint8_t* row = rows + static_cast<std::size_t>(y) * pitch;
-        for (int x = 0; x < size.width; ++x) {
-            if (row[4 * x + 3] != 255) return false;
-        }
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -69,7 +60,7 @@ void SdlRenderer::Upload(Texture& texture, const Image& image) {
         }
     }
     texture.size = {image.Width(), image.Height()};
-    texture.opaque = Opaque(image.Data(), image.Pitch(), texture.size);
+    texture.opaque = AllOpaque(image.Data(), image.Pitch(), texture.size);
 }
 
 SdlRenderer::SdlRenderer(RendererHandle renderer, TextureSize canvas, SurfaceSource target)
@@ -110,13 +101,23 @@ TextureId SdlRenderer::CreateTexture(const Image& image) {
 }
 
 TextureId SdlRenderer::LoadTexture(std::span<const std::filesystem::path> stripes) {
+    if (stripes.size() == 1 && PackedPicture::IsPacked(stripes.front())) {
+        const PackedPicture packed(stripes.front());
+        Texture made = NewTexture(packed.Size());
+        {
+            const LockedPixels target(made.native);
+            packed.DecodeInto(target.Data(), target.Pitch());
+        }
+        made.opaque = packed.Opaque();
+        return Keep(std::move(made));
+    }
     PngStripes png(stripes);
     // Decoded straight into the texture's pixels: no image in between, no conversion pass.
     Texture made = NewTexture(png.Size());
     {
         const LockedPixels target(made.native);
         png.DecodeInto(target.Data(), target.Pitch(), PixelOrder::Bgra);
-        made.opaque = Opaque(target.Data(), target.Pitch(), made.size);
+        made.opaque = AllOpaque(target.Data(), target.Pitch(), made.size);
     }
     return Keep(std::move(made));
 }
