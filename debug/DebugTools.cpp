@@ -3,14 +3,32 @@
 #include <variant>
 
 #include "debug/testing/AESTest.h"
+#include "debug/testing/TestTypes.h"
 #include "debug/tools/AESTestTool.h"
+#include "debug/tools/DebugButtonsTool.h"
 #include "debug/tools/ToolTexts.h"
 #include "engine/core/Node.h"
+#include "engine/templates/Instantiate.h"
+#include "ui_framework/stack/UIMod.h"
+#include "ui_framework/testbeds/UIPoolTest.h"
+#include "ui_framework/testbeds/UIStackTest.h"
 
 namespace Debug {
 namespace {
 
 constexpr Engine::Point PORTRAIT_DESIGN{400, 600};
+// The test scene of the screen stack and pool behaviours, shown over the game.
+constexpr std::string_view TESTBEDS = "UI/Testbed/Testbeds";
+
+// A tool for the debug buttons of a behaviour that may be gone by the time they are drawn.
+template <typename T>
+std::unique_ptr<DebugButtonsTool> ButtonsOf(std::string name, T* behaviour) {
+    return std::make_unique<DebugButtonsTool>(
+        std::move(name), [test = Engine::Ref<T>(behaviour)]() mutable {
+            T* alive = test.Get();
+            return alive != nullptr ? alive->Buttons() : KUI::DebugButtons{};
+        });
+}
 
 }  // namespace
 
@@ -24,7 +42,7 @@ DebugTools::DebugTools(Engine::World& world, const std::vector<std::filesystem::
         console->ScreenMode = ScreenFixMode::FixedWidth;
         console->ChangeDesignResolution(PORTRAIT_DESIGN);
     }
-    layer_ = std::make_unique<ImGuiLayer>(fonts, ToolTexts::ALL_GLYPHS, console->Fit().scale);
+    layer_ = std::make_unique<ImGuiLayer>(fonts, ToolTexts::AllGlyphs(), console->Fit().scale);
     console->SetLayer(layer_.get());
     // Nothing is open until the menu is asked for.
     console->ShowGUI = false;
@@ -32,6 +50,19 @@ DebugTools::DebugTools(Engine::World& world, const std::vector<std::filesystem::
     menu_ = node->AddComponent<GMMenu>();
     AESTest* aes = node->AddComponent<AESTest>();
     menu_->AddWindow("AESTest", std::make_unique<AESTestTool>(*aes));
+    AddTestbeds(world);
+}
+
+void DebugTools::AddTestbeds(Engine::World& world) {
+    RegisterTestTypes();
+    const KUI::UIPrefab testbeds = KUI::UIMod::GetPrefab(TESTBEDS);
+    if (testbeds == nullptr) return;
+    Engine::Node* scene = Engine::Instantiate(*testbeds);
+    world.MakePersistent(scene);
+    if (auto* stack = scene->GetComponent<KUI::UIStackTest>())
+        menu_->AddWindow("UIStackTest", ButtonsOf("UIStackTest", stack));
+    if (auto* pool = scene->GetComponent<KUI::UIPoolTest>())
+        menu_->AddWindow("UIPoolTest", ButtonsOf("UIPoolTest", pool));
 }
 
 DebugTools::~DebugTools() {

@@ -1,7 +1,8 @@
 #pragma once
 // The debug tools of a run started with them: the console (ClientGUI) and the tool menu (GMMenu)
 // on a persistent object "ClientGUI", drawn through the immediate-mode GUI over the game. F12
-// opens and closes the menu. Pointer input on a console window goes to the console only.
+// opens and closes the menu. Pointer input on a console window goes to the console only. The
+// menu also drives a test scene of the screen stack and pool over the game.
 //
 // On a portrait canvas the console fits a 400-unit design width to the canvas width, so a tool
 // window and the menu bar below it fit on the screen with readable text; on a landscape one it
@@ -44,6 +45,8 @@ public:
     GMMenu* Menu() const { return menu_.Get(); }
 
 private:
+    // The screen stack and pool test scene, with a menu entry for each one's buttons.
+    void AddTestbeds(Engine::World& world);
     bool ConsoleShown() const;
     bool OverWindow(Engine::Point canvasPixel) const;
 

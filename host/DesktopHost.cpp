@@ -6,7 +6,10 @@
 #include "engine/application/Application.h"
 #include "engine/core/Log.h"
 #include "foundation/files/AtomicFile.h"
+#include "host/AdvertStandIn.h"
+#include "host/HostDelays.h"
 #include "host/MachineIdentity.h"
+#include "net/http/HttpManager.h"
 #include "platform/NativeFuncs.h"
 
 namespace Host {
@@ -158,20 +161,55 @@ void DesktopHost::AnswerOutcome(Outcome outcome, std::int32_t id, const std::str
     }
 }
 
-void DesktopHost::AnswerAdvert(Outcome outcome, std::int32_t startId, std::int32_t finishId) {
-    switch (outcome) {
-        case Outcome::Succeed:
-        case Outcome::Cancel:
-            // The advert played; whether to its end is the finish answer's "Status".
-            Answer(startId, "{}");
-            Answer(finishId, StatusAnswer(outcome == Outcome::Succeed));
-            break;
-        case Outcome::Fail:
-            Answer(finishId, FAILED);
-            break;
-        case Outcome::Never:
-            break;
+void DesktopHost::AnswerOutcomeLater(Outcome outcome, std::int32_t id, const std::string& success) {
+    if (outcome == Outcome::Never) return;
+    std::shared_ptr<INativeListener> listener = listener_;
+    const std::string content = outcome == Outcome::Succeed ? success
+                                : outcome == Outcome::Fail  ? FAILED
+                                                            : CANCELLED;
+    HostDelays::After(settings_.answerSeconds, [listener, id, content] {
+        if (listener && id != NO_CALLBACK) listener->onCallback(id, content);
+    });
+}
+
+void DesktopHost::AnswerAdvert(Outcome outcome, const char* kindKey, std::int32_t startId,
+                               std::int32_t finishId) {
+    if (outcome == Outcome::Fail || outcome == Outcome::Never) {
+        AnswerOutcomeLater(outcome, finishId, {});
+        return;
     }
+    // The advert plays; whether to its end is the finish answer's "Status".
+    Answer(startId, "{}");
+    std::shared_ptr<INativeListener> listener = listener_;
+    auto finish = [listener, finishId, outcome](bool toTheEnd) {
+        if (listener && finishId != NO_CALLBACK)
+            listener->onCallback(finishId, StatusAnswer(toTheEnd && outcome == Outcome::Succeed));
+    };
+    if (settings_.advertSeconds > 0) {
+        AdvertStandIn::Play(kindKey, settings_.advertSeconds, std::move(finish));
+    } else {
+        HostDelays::After(settings_.answerSeconds, [finish] { finish(true); });
+    }
+}
+
+void DesktopHost::ReportPaidOrder(const std::string& orderId, std::int32_t id) {
+    Engine::WebForm form;
+    form.AddField("orderId", orderId);
+    std::shared_ptr<INativeListener> listener = listener_;
+    const double delay = settings_.answerSeconds;
+    KPlugin::Http::HttpManager::SimplePost(
+        settings_.gameCentre + "/store/paid", form,
+        [listener, id, orderId, delay](const std::optional<std::string>& error,
+                                       Engine::WebRequest& www) {
+            const bool paid = !error && www.ResponseCode() == 200;
+            if (!paid)
+                Engine::Log::Error("[DesktopHost] the service did not take the payment of " +
+                                   orderId + ": " + error.value_or(www.Body()));
+            const std::string content = paid ? StatusAnswer(true) : FAILED;
+            HostDelays::After(delay, [listener, id, content] {
+                if (listener && id != NO_CALLBACK) listener->onCallback(id, content);
+            });
+        });
 }
 
 void DesktopHost::PushEvent(const std::string& name, const std::string& content) {
@@ -241,15 +279,22 @@ NativeValue DesktopHost::Login(const NativeArgs& args) {
 
 NativeValue DesktopHost::Order(const NativeArgs& args) {
     const std::string& order = Arg<std::string>(args, 0);
+    const std::int32_t id = Arg<std::int32_t>(args, 1);
     orders_.push_back(order);
     Engine::Log::Info("[DesktopHost] order answered: " + std::string(OutcomeName(settings_.order)));
-    AnswerOutcome(settings_.order, Arg<std::int32_t>(args, 1), StatusAnswer(true));
+    const JRef<JObject> json = JObject::OptParse(order);
+    const std::string orderId = json ? (*json)["orderId"]->OptString() : std::string();
+    if (settings_.order == Outcome::Succeed && !orderId.empty() && !settings_.gameCentre.empty()) {
+        ReportPaidOrder(orderId, id);
+        return {};
+    }
+    AnswerOutcomeLater(settings_.order, id, StatusAnswer(true));
     return {};
 }
 
 NativeValue DesktopHost::Restore(const NativeArgs& args) {
     restores_.push_back(Arg<std::string>(args, 0));
-    AnswerOutcome(settings_.restore, Arg<std::int32_t>(args, 1), StatusAnswer(true));
+    AnswerOutcomeLater(settings_.restore, Arg<std::int32_t>(args, 1), StatusAnswer(true));
     return {};
 }
 
@@ -274,13 +319,15 @@ NativeValue DesktopHost::ShowVideoAds(const NativeArgs& args) {
     Arg<std::string>(args, 0);
     Engine::Log::Info("[DesktopHost] rewarded video answered: " +
                       std::string(OutcomeName(settings_.video)));
-    AnswerAdvert(settings_.video, Arg<std::int32_t>(args, 1), Arg<std::int32_t>(args, 2));
+    AnswerAdvert(settings_.video, "DesktopAdvert_Video", Arg<std::int32_t>(args, 1),
+                 Arg<std::int32_t>(args, 2));
     return {};
 }
 
 NativeValue DesktopHost::ShowInterAds(const NativeArgs& args) {
     Arg<std::string>(args, 0);
-    AnswerAdvert(settings_.interstitial, Arg<std::int32_t>(args, 1), Arg<std::int32_t>(args, 2));
+    AnswerAdvert(settings_.interstitial, "DesktopAdvert_Interstitial", Arg<std::int32_t>(args, 1),
+                 Arg<std::int32_t>(args, 2));
     return {};
 }
 

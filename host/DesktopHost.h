@@ -6,8 +6,14 @@
 // (notifications with their times, vibrations, shares, analytics events, pages, every call).
 // Its events ("Config.Update", "User.Logout", "IAP.Update", "IAP.Result") are pushed by Push*.
 //
-// Answers go to the game's listener at once, inside the call; the bridge hands them on a frame
-// later, as it does with a phone's host.
+// Answers go to the game's listener at once, inside the call (the bridge hands them on a frame
+// later, as it does with a phone's host), or after the settings' answerSeconds. With
+// advertSeconds, an advert that plays shows the stand-in panel (host/AdvertStandIn.h) until its
+// countdown ends or the player closes it; closing it early skips the advert.
+//
+// A paid online order (one with an "orderId") is reported to the game-centre service as the
+// store would report it (a form post of "orderId" to "/store/paid"), and only an order the
+// service took is answered as paid.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -92,7 +98,11 @@ private:
     void AnswerObject(std::int32_t id, const KPlugin::Data::Json::JObject& content);
     // The answers of one person-facing call: start (adverts only) and finish, by outcome.
     void AnswerOutcome(Outcome outcome, std::int32_t id, const std::string& success);
-    void AnswerAdvert(Outcome outcome, std::int32_t startId, std::int32_t finishId);
+    // The same after answerSeconds.
+    void AnswerOutcomeLater(Outcome outcome, std::int32_t id, const std::string& success);
+    void AnswerAdvert(Outcome outcome, const char* kindKey, std::int32_t startId,
+                      std::int32_t finishId);
+    void ReportPaidOrder(const std::string& orderId, std::int32_t id);
     KPlugin::Data::Json::JRef<KPlugin::Data::Json::JObject> LoginData() const;
     std::string DeviceId() const;
 

@@ -17,6 +17,8 @@ constexpr std::array<std::pair<Outcome, std::string_view>, 4> OutcomeNames{{
     {Outcome::Never, "never"},
 }};
 
+constexpr double MAX_SECONDS = 600;
+
 [[noreturn]] void Refuse(std::string_view member, std::string_view why) {
     throw std::invalid_argument("[DesktopHost] setting \"" + std::string(member) + "\" " +
                                 std::string(why));
@@ -26,6 +28,12 @@ std::string TextOf(const JObject& json, std::string_view member) {
     const auto text = json[member]->GetString();
     if (!text) Refuse(member, "must be text");
     return *text;
+}
+
+bool TruthOf(const JObject& json, std::string_view member) {
+    const auto truth = json[member]->GetBool();
+    if (!truth) Refuse(member, "must be true or false");
+    return *truth;
 }
 
 Outcome OutcomeOf(const JObject& json, std::string_view member) {
@@ -65,8 +73,10 @@ std::optional<Outcome> ParseOutcome(std::string_view name) {
     return std::nullopt;
 }
 
-HostSettings HostSettings::FromJson(const JObject& json) {
-    HostSettings settings;
+HostSettings HostSettings::FromJson(const JObject& json) { return FromJson(json, {}); }
+
+HostSettings HostSettings::FromJson(const JObject& json, HostSettings base) {
+    HostSettings settings = std::move(base);
     const std::array<std::pair<std::string_view, Outcome*>, 6> outcomes{{
         {"order", &settings.order},
         {"restore", &settings.restore},
@@ -75,12 +85,14 @@ HostSettings HostSettings::FromJson(const JObject& json) {
         {"interstitial", &settings.interstitial},
         {"scan", &settings.scan},
     }};
-    const std::array<std::pair<std::string_view, std::string*>, 5> texts{{
+    const std::array<std::pair<std::string_view, std::string*>, 7> texts{{
         {"packageType", &settings.packageType},
         {"channelName", &settings.channelName},
         {"deviceId", &settings.deviceId},
         {"scanCode", &settings.scanCode},
         {"gameCentre", &settings.gameCentre},
+        {"accountService", &settings.accountService},
+        {"accountWeb", &settings.accountWeb},
     }};
     for (const std::string& member : json.Keys()) {
         if (Outcome* outcome = FieldNamed(outcomes, member)) {
@@ -88,9 +100,15 @@ HostSettings HostSettings::FromJson(const JObject& json) {
         } else if (std::string* text = FieldNamed(texts, member)) {
             *text = TextOf(json, member);
         } else if (member == "videoReady") {
-            const auto ready = json[member]->GetBool();
-            if (!ready) Refuse(member, "must be true or false");
-            settings.videoReady = *ready;
+            settings.videoReady = TruthOf(json, member);
+        } else if (member == "contentUpdates") {
+            settings.contentUpdates = TruthOf(json, member);
+        } else if (member == "answerSeconds" || member == "advertSeconds") {
+            const auto seconds = json[member]->GetDouble();
+            if (!seconds || !(*seconds >= 0 && *seconds <= MAX_SECONDS))
+                Refuse(member, "must be a number of seconds from 0 to 600");
+            (member == "answerSeconds" ? settings.answerSeconds : settings.advertSeconds) =
+                *seconds;
         } else if (member == "Config") {
             settings.config = ObjectOf(json, member);
         } else if (member == "LoginData") {
@@ -105,13 +123,25 @@ HostSettings HostSettings::FromJson(const JObject& json) {
 }
 
 std::optional<HostSettings> HostSettings::LoadFile(const std::filesystem::path& file) {
+    return LoadFile(file, {});
+}
+
+std::optional<HostSettings> HostSettings::LoadFile(const std::filesystem::path& file,
+                                                   HostSettings base) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     const JRef<JObject> json = JObject::Parse(KPlugin::Files::ReadFileText(file));
     if (!json)
         throw std::invalid_argument("[DesktopHost] " + file.string() +
                                     " does not hold a JSON object");
-    return FromJson(*json);
+    return FromJson(*json, std::move(base));
+}
+
+HostSettings HostSettings::Windowed() {
+    HostSettings settings;
+    settings.answerSeconds = 0.5;
+    settings.advertSeconds = 5;
+    return settings;
 }
 
 std::filesystem::path HostSettings::DefaultFile() {

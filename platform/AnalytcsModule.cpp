@@ -1,6 +1,7 @@
 #include "platform/AnalytcsModule.h"
 
 #include "client/Client.h"
+#include "net/update/UpdateManager.h"
 #include "platform/NativeModule.h"
 #include "platform/gamecenter/KGameCenter.h"
 
@@ -13,9 +14,6 @@ NativeModule* Native() {
     Client* client = Client::Ins();
     return client ? client->Native : nullptr;
 }
-
-// The update manager is switched off in this build, so no patch is ever applied.
-constexpr int NO_PATCH = -1;
 
 }  // namespace
 
@@ -36,7 +34,8 @@ std::string AnalytcsModule::KGameConfig::PkgType() const {
 
 std::string AnalytcsModule::KGameConfig::PkgVersion() const {
     Client* client = Client::Ins();
-    return PkgVersionOf(client ? client->Config.VersionCode : 0, NO_PATCH);
+    return PkgVersionOf(client ? client->Config.VersionCode : 0,
+                        KPlugin::Update::UpdateManager::Ins().PatchVersionCode());
 }
 
 JRef<JObject> AnalytcsModule::KGameConfig::DeviceInfo() const {

@@ -1,5 +1,6 @@
 #include "screens/ScreenTypes.h"
 
+#include "screens/account/AccountTypes.h"
 #include "screens/currency/CoinDiamond.h"
 #include "screens/home/HomeTypes.h"
 #include "screens/home/audio/AudioManager.h"
@@ -26,6 +27,7 @@ void RegisterScreenTypes() {
     RegisterLevelDialogTypes();
     RegisterOfferTypes();
     CoinDiamond::Register();
+    RegisterAccountTypes();
 }
 
 }  // namespace UI

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace App {
 namespace {
@@ -97,6 +98,8 @@ const std::map<std::string_view, ValueFlag>& ValueFlags() {
         {"--screenshot", [](Options& o, auto f, auto v) { o.screenshot = Path(f, v); }},
         {"--script", [](Options& o, auto f, auto v) { o.script = Path(f, v); }},
         {"--game-centre", [](Options& o, auto f, auto v) { o.gameCentre = ServiceAddress(f, v); }},
+        {"--account-service",
+         [](Options& o, auto f, auto v) { o.accountService = ServiceAddress(f, v); }},
     };
     return flags;
 }
@@ -105,6 +108,9 @@ const std::map<std::string_view, ValueFlag>& ValueFlags() {
 
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     CommandLine result;
+    // A flag given twice is a mistake, not "the last one wins": a script that sets one and a
+    // person who adds another would never know which the game took.
+    std::set<std::string_view> given;
     try {
         for (std::size_t i = 0; i < arguments.size(); ++i) {
             std::string_view flag = arguments[i];
@@ -117,6 +123,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
             if ((flag == "--help" || flag == "-h") && !inlineValue)
                 return {CommandLine::Action::Help, {}, {}};
             if (flag == "--version" && !inlineValue) return {CommandLine::Action::Version, {}, {}};
+            if (flag.starts_with("--") && !given.insert(flag).second)
+                throw Mistake{std::string(flag) + " is given more than once"};
             if (flag == "--headless" && !inlineValue) {
                 result.options.headless = true;
                 continue;
@@ -167,6 +175,8 @@ Sort the balls: move the top ball of one bottle onto another until every bottle 
   --script FILE          play the JSON list of steps in FILE (see docs/architecture/app.md)
   --game-centre URL      the game-centre service to report to, such as the local one at
                          http://127.0.0.1:8642 (default: "gameCentre" in desktop-host.json)
+  --account-service URL  the account service to log in with, such as the local one at
+                         http://127.0.0.1:8642 (default: "accountService" in desktop-host.json)
 
 Exit status: 0 when the game ended normally, 1 when a script step failed or the game could not
 start, 2 for a mistake on the command line.

@@ -29,6 +29,8 @@ struct Options {
     std::optional<std::filesystem::path> script;
     // The game-centre service's address; else the desktop host settings' "gameCentre".
     std::optional<std::string> gameCentre;
+    // The account service's address; else the desktop host settings' "accountService".
+    std::optional<std::string> accountService;
 };
 
 struct CommandLine {

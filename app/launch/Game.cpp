@@ -7,6 +7,7 @@
 #include "app/launch/Display.h"
 #include "app/launch/FrameLoop.h"
 #include "app/launch/FramePainter.h"
+#include "app/launch/OptionPaths.h"
 #include "app/launch/QuitSignals.h"
 #include "app/launch/Startup.h"
 #include "app/script/ScenarioRunner.h"
@@ -26,8 +27,9 @@ namespace App {
 namespace {
 
 // Read before anything opens, so a wrong file costs no window.
-std::vector<Script::Step> ReadScenario(const std::filesystem::path& file) {
-    return Script::ParseScenario(KPlugin::Files::ReadFileText(file));
+std::vector<Script::Step> ReadScenario(const Options& options) {
+    return Script::ParseScenario(KPlugin::Files::ReadFileText(*options.script),
+                                 {options.windowWidth, options.windowHeight});
 }
 
 // Quitting is a pause first, as on a phone: what the game saves on pause is saved.
@@ -88,10 +90,14 @@ int Play(const Options& options, std::optional<std::vector<Script::Step>> steps)
 
 int RunGame(const Options& options) {
     QuitSignals signals;
+    if (const std::optional<std::string> mistake = CheckWritablePaths(options)) {
+        std::cerr << "ballsort: " << *mistake << "\n";
+        return EXIT_USAGE;
+    }
     std::optional<std::vector<Script::Step>> steps;
     if (options.script) {
         try {
-            steps = ReadScenario(*options.script);
+            steps = ReadScenario(options);
         } catch (const Script::ScenarioError& e) {
             std::cerr << "ballsort: script " << options.script->string() << ": " << e.what()
                       << "\n";

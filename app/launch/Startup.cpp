@@ -27,9 +27,12 @@
 #include "host/DesktopHost.h"
 #include "net/resources/UResources.h"
 #include "platform/NativeModule.h"
+#include "platform/account/ZVPassLogin.h"
+#include "platform/ads/ZuvoAds.h"
 #include "platform/gamecenter/KGameCenter.h"
 #include "platform/gamecenter/KGameCenterLink.h"
 #include "screens/ScreenTypes.h"
+#include "screens/home/ModMenu.h"
 
 namespace App {
 namespace {
@@ -52,16 +55,20 @@ Engine::SystemLanguage DesktopLanguageFor(LanguageEnum language) {
     }
 }
 
-Host::HostSettings DesktopHostSettings() {
+// A window gets answers that take a moment and adverts on screen; a headless run answers at once
+// unless its file says otherwise.
+Host::HostSettings DesktopHostSettings(bool headless) {
     const std::filesystem::path file = Host::HostSettings::DefaultFile();
+    const Host::HostSettings base =
+        headless ? Host::HostSettings{} : Host::HostSettings::Windowed();
     try {
-        if (std::optional<Host::HostSettings> settings = Host::HostSettings::LoadFile(file))
+        if (std::optional<Host::HostSettings> settings = Host::HostSettings::LoadFile(file, base))
             return *settings;
     } catch (const std::exception& e) {
         Engine::Log::Error("[App] " + file.string() + " is not used: " + e.what() +
                            "; the desktop host answers with its defaults");
     }
-    return {};
+    return base;
 }
 
 }  // namespace
@@ -117,9 +124,18 @@ void RegisterTypes() {
 }
 
 void InstallDesktopHost(const Options& options) {
-    Host::HostSettings settings = DesktopHostSettings();
-    KPlugin::KGameCenter::KGameCenter::SetBaseURL(options.gameCentre.value_or(settings.gameCentre));
+    Host::HostSettings settings = DesktopHostSettings(options.headless);
+    // The host plays the store, which tells the same service about payments.
+    settings.gameCentre = options.gameCentre.value_or(settings.gameCentre);
+    KPlugin::KGameCenter::KGameCenter::SetBaseURL(settings.gameCentre);
+    // The local stand-in service answers the advert service's paths too.
+    GameClient::ZuvoAds::SetBaseURL(settings.gameCentre);
     KPlugin::KGameCenter::KGameCenterLink::Install();
+    UI::ModMenu::contentUpdates = settings.contentUpdates;
+    const std::string accounts = options.accountService.value_or(settings.accountService);
+    GameClient::ZVPassLogin::SetServiceURL(accounts);
+    GameClient::ZVPassLogin::SetWebURL(settings.accountWeb.empty() ? accounts
+                                                                   : settings.accountWeb);
     GameClient::NativeModule::SetHost(std::make_shared<Host::DesktopHost>(std::move(settings)));
 }
 

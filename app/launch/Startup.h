@@ -35,7 +35,9 @@ void RegisterTypes();
 // The desktop host answers the native bridge, with the outcomes chosen in "desktop-host.json" in
 // the data folder when there is one. A file that cannot be used is reported and left as it is;
 // the host then answers with its defaults. The game-centre service is --game-centre, else the
-// file's "gameCentre"; its client feeds the configuration's server layer and addresses.
+// file's "gameCentre"; its client feeds the configuration's server layer and addresses. The
+// file's "contentUpdates" switches the launcher's update check on. The account service is
+// --account-service, else the file's "accountService".
 void InstallDesktopHost(const Options& options = {});
 
 // The screen's size and the renderer and audio that loaded textures and clips go to.

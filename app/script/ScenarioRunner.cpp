@@ -1,5 +1,8 @@
 #include "app/script/ScenarioRunner.h"
 
+#include <chrono>
+#include <thread>
+
 #include <fstream>
 #include <ostream>
 
@@ -106,6 +109,7 @@ bool ScenarioRunner::Run(const Step& step) {
             [this](const Wait& wait) { return RunWait(wait); },
             [this](const TapNode& tap) { return RunTapNode(tap), true; },
             [this](const TapPoint& tap) { return RunTapPoint(tap); },
+            [this](const TypeText& typing) { return RunTypeText(typing); },
             [this](const KeyChange& key) {
                 context_.Feed(Engine::KeyEvent{key.key, key.down, false});
                 return true;
@@ -121,7 +125,16 @@ bool ScenarioRunner::Run(const Step& step) {
 bool ScenarioRunner::RunWait(const Wait& wait) {
     const Engine::Clock& clock = context_.World().Time();
     if (wait.frames) return clock.FrameCount() - startFrame_ >= *wait.frames;
-    return clock.UnscaledTime() - startTime_ >= *wait.seconds;
+    const bool over = clock.UnscaledTime() - startTime_ >= *wait.seconds;
+    if (!wait.node) return over;
+    if ((context_.World().FindNode(*wait.node) != nullptr) == wait.shown) return true;
+    if (over)
+        throw ScenarioError("\"" + *wait.node + (wait.shown ? "\" was not shown" : "\" stayed") +
+                            " for " + std::to_string(*wait.seconds) + " seconds");
+    // Waiting on the game, the frames keep a window's pace, so a service on this machine has
+    // the time a player's game would give it (headless frames are otherwise far quicker).
+    std::this_thread::sleep_for(std::chrono::microseconds(16667));
+    return false;
 }
 
 bool ScenarioRunner::RunTapPoint(const TapPoint& tap) {
@@ -131,6 +144,15 @@ bool ScenarioRunner::RunTapPoint(const TapPoint& tap) {
         Engine::PointerEvent{lifting ? Engine::PointerPhase::Up : Engine::PointerPhase::Down, 1,
                              tap.pixel, Engine::PointerSource::Touch});
     return lifting;
+}
+
+bool ScenarioRunner::RunTypeText(const TypeText& typing) {
+    // The text arrives in the next frame; the step ends there, so a following step that selects
+    // another field cannot take it.
+    if (context_.World().Time().FrameCount() > startFrame_) return true;
+    RunTapNode(TapNode{typing.path});
+    context_.Feed(Engine::TextInput{typing.text});
+    return false;
 }
 
 void ScenarioRunner::RunTapNode(const TapNode& tap) {

@@ -50,6 +50,7 @@ private:
     bool RunWait(const Wait& wait);
     bool RunTapPoint(const TapPoint& tap);
     void RunTapNode(const TapNode& tap);
+    bool RunTypeText(const TypeText& typing);
     void RunSetClock(const SetClock& clock);
     void RunDump(const Dump& dump);
     void Write(const std::string& text, const std::optional<std::filesystem::path>& file);

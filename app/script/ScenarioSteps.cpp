@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "app/script/ScenarioJson.h"
 #include "foundation/json/Json.h"
 
 namespace App::Script {
@@ -71,6 +72,13 @@ Action ReadWait(StepMembers& members) {
     JRef<JToken> frames = members.Take("frames");
     if (bool(seconds) == bool(frames)) throw BadStep{"needs either \"seconds\" or \"frames\""};
     Wait wait;
+    wait.node = members.TakeText("node");
+    if (wait.node && frames) throw BadStep{"waits for a \"node\" at most \"seconds\", not frames"};
+    if (JRef<JToken> shown = members.Take("shown")) {
+        if (!wait.node || !shown->IsBool())
+            throw BadStep{"\"shown\" is true or false, beside a \"node\""};
+        wait.shown = shown->AsBool();
+    }
     if (seconds) {
         wait.seconds = Number(seconds, "seconds");
         if (*wait.seconds < 0) throw BadStep{"\"seconds\" must not be negative"};
@@ -146,6 +154,10 @@ const std::map<std::string, ActionReader, std::less<>>& Readers() {
     static const std::map<std::string, ActionReader, std::less<>> readers{
         {"wait", ReadWait},
         {"tap", ReadTap},
+        {"type",
+         [](StepMembers& m) {
+             return Action(TypeText{m.RequireText("node"), m.RequireText("text")});
+         }},
         {"press", [](StepMembers& m) { return ReadKey(m, true); }},
         {"release", [](StepMembers& m) { return ReadKey(m, false); }},
         {"setClock", ReadSetClock},
@@ -156,19 +168,41 @@ const std::map<std::string, ActionReader, std::less<>>& Readers() {
     return readers;
 }
 
-Step ReadStep(const JRef<JToken>& token, int number) {
+// As the script would write it: 600, 12.5.
+std::string PixelText(float pixel) {
+    char text[32];
+    const auto end = std::to_chars(std::begin(text), std::end(text), pixel).ptr;
+    return std::string(std::begin(text), end);
+}
+
+void RefuseTapsOutside(const Action& action, Engine::TextureSize canvas) {
+    const auto* tap = std::get_if<TapPoint>(&action);
+    if (!tap) return;
+    const Engine::Point at = tap->pixel;
+    if (at.x >= 0 && at.y >= 0 && at.x < static_cast<float>(canvas.width) &&
+        at.y < static_cast<float>(canvas.height))
+        return;
+    throw BadStep{"\"point\" [" + PixelText(at.x) + ", " + PixelText(at.y) + "] is outside the " +
+                  std::to_string(canvas.width) + "x" + std::to_string(canvas.height) + " window"};
+}
+
+Step ReadStep(const JRef<JToken>& token, int number, const std::string* repeatedMember,
+              Engine::TextureSize canvas) {
     Step step{number, "?", Quit{}};
     try {
         const JRef<JObject> object = token->GetObject();
         if (!object) throw BadStep{"must be an object such as {\"do\": \"wait\", \"frames\": 1}"};
         StepMembers members(*object);
         step.name = members.RequireText("do");
+        if (repeatedMember) throw BadStep{*repeatedMember};
         const auto reader = Readers().find(step.name);
         if (reader == Readers().end())
             throw BadStep{
-                "unknown action (wait, tap, press, release, setClock, screenshot, dump or quit)"};
+                "unknown action (wait, tap, type, press, release, setClock, screenshot, dump or "
+                "quit)"};
         step.action = reader->second(members);
         members.RefuseTheRest();
+        RefuseTapsOutside(step.action, canvas);
     } catch (const BadStep& bad) {
         throw ScenarioError(DescribeFailure(step, bad.why));
     }
@@ -191,17 +225,17 @@ std::string DescribeFailure(const Step& step, std::string_view why) {
     return "step " + std::to_string(step.number) + " (" + step.name + "): " + std::string(why);
 }
 
-std::vector<Step> ParseScenario(std::string_view json) {
-    JRef<JToken> document;
-    try {
-        document = JToken::Parse(json);
-    } catch (const std::exception& e) {
-        throw ScenarioError(std::string("the script is not JSON: ") + e.what());
-    }
-    const JRef<JArray> list = document ? document->GetArray() : JRef<JArray>();
+std::vector<Step> ParseScenario(std::string_view json, Engine::TextureSize canvas) {
+    const ScenarioJson read = ReadScenarioJson(json);
+    const JRef<JArray> list = read.document ? read.document->GetArray() : JRef<JArray>();
     if (!list) throw ScenarioError("the script must be a JSON list of steps");
     std::vector<Step> steps;
-    for (int i = 0; i < list->Count(); ++i) steps.push_back(ReadStep((*list)[i], i + 1));
+    for (int i = 0; i < list->Count(); ++i) {
+        const auto repeated = read.repeatedMembers.find(i);
+        steps.push_back(
+            ReadStep((*list)[i], i + 1,
+                     repeated == read.repeatedMembers.end() ? nullptr : &repeated->second, canvas));
+    }
     return steps;
 }
 

@@ -15,14 +15,18 @@
 
 #include "engine/input/InputEvent.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/Texture.h"
 #include "foundation/time/WallClock.h"
 
 namespace App::Script {
 
-// Seconds of unscaled game time, or a number of frames.
+// Seconds of unscaled game time, or a number of frames; or, with a node's path, until that node
+// is active (or, with `shown` false, no longer active), at most `seconds`.
 struct Wait {
     std::optional<double> seconds;
     std::optional<std::int64_t> frames;
+    std::optional<std::string> node;
+    bool shown = true;
 };
 
 // A tap straight to a node found by its path from a root ("Showcase/Panel/Button").
@@ -33,6 +37,12 @@ struct TapNode {
 // A finger down and, a frame later, up again at a canvas pixel; it lands on whatever is there.
 struct TapPoint {
     Engine::Point pixel;
+};
+
+// A tap on a text field found by its path, then the text typed into it as from the keyboard.
+struct TypeText {
+    std::string path;
+    std::string text;
 };
 
 struct KeyChange {
@@ -60,7 +70,8 @@ struct Dump {
 
 struct Quit {};
 
-using Action = std::variant<Wait, TapNode, TapPoint, KeyChange, SetClock, Screenshot, Dump, Quit>;
+using Action =
+    std::variant<Wait, TapNode, TapPoint, TypeText, KeyChange, SetClock, Screenshot, Dump, Quit>;
 
 struct Step {
     int number = 0;    // from 1, as a person counts them in the file
@@ -77,7 +88,8 @@ public:
 // "step 3 (tap): why"
 std::string DescribeFailure(const Step& step, std::string_view why);
 
-std::vector<Step> ParseScenario(std::string_view json);
+// A tap at a point outside the canvas the script plays on is refused with the rest.
+std::vector<Step> ParseScenario(std::string_view json, Engine::TextureSize canvas);
 
 // "2026-03-14T09:30:00+08:00", "2026-03-14T01:30:00Z", optionally with ".sss" after the seconds.
 // Nothing when the text is not such a time.

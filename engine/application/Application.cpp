@@ -77,7 +77,9 @@ bool Application::OpenURL(std::string_view url) {
         return false;
     }
     if (State().opener(std::string(url))) return true;
-    Log::Warning("[Application] could not open \"" + std::string(url) + "\"");
+    // Without its query: an address may carry a login token there.
+    Log::Warning("[Application] could not open \"" + std::string(url.substr(0, url.find('?'))) +
+                 "\"");
     return false;
 }
 

@@ -24,6 +24,8 @@ SdlAudio::SdlAudio() : audio_(SDL_INIT_AUDIO) {
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         std::string reason = Mix_GetError();
+        if (const std::string alsa = alsa_.TakeLast(); !alsa.empty())
+            reason += " (ALSA: " + alsa + ")";
         Mix_Quit();
         throw AudioError("cannot open the sound device: " + reason);
     }

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/sdl/AlsaLines.h"
 #include "engine/sdl/SdlSupport.h"
 
 namespace Engine {
@@ -36,6 +37,8 @@ private:
 
     Clip& Find(ClipId clip);
 
+    // Before the subsystem: SDL's ALSA driver already talks to ALSA while it starts.
+    AlsaLines alsa_;
     SdlSubsystem audio_;
     std::unordered_map<std::uint32_t, Clip> clips_;
     std::uint32_t nextId_ = 1;

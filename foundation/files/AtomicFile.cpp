@@ -70,7 +70,8 @@ public:
         // mkstemp makes the file private whatever the umask.
         struct stat old {};
         if (::stat(target.c_str(), &old) == 0) {
-            ::fchmod(fd_, old.st_mode & 07777);
+            // A file that holds credentials loses what others could read, whoever made it so.
+            ::fchmod(fd_, old.st_mode & (access == NewFileAccess::OwnerOnly ? 07700 : 07777));
         } else if (access == NewFileAccess::FollowUmask) {
             ::fchmod(fd_, 0666 & ~CurrentUmask());
         }

@@ -6,7 +6,8 @@
 // old file untouched.
 //
 // A replaced file keeps its access rights. A new one follows the process's umask (0644 under the
-// usual 022), or is the owner's only when it holds credentials.
+// usual 022), or is the owner's only when it holds credentials; such a file, when it is replaced,
+// keeps only the owner's rights.
 #include <cstdint>
 #include <filesystem>
 #include <span>

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <span>
 #include <string_view>
 #include <vector>
+
+#include "foundation/json/JName.h"
 
 namespace KPlugin::Data::Json {
 
@@ -12,15 +14,20 @@ namespace KPlugin::Data::Json {
 // linear. It stores positions rather than names, so the names live only in the object.
 class JMemberIndex {
 public:
+    using Names = std::span<const JName>;
+
     // The position of name in names, or -1.
-    int Find(const std::vector<std::string>& names, std::string_view name) const;
+    int Find(Names names, std::string_view name) const;
     // names gained one name at its end.
-    void Appended(const std::vector<std::string>& names);
+    void Appended(Names names);
     // names changed in some other way.
-    void Rebuild(const std::vector<std::string>& names);
+    void Rebuild(Names names);
+    // Makes room for members names in all, so that an object filled at once hashes each name once.
+    void Reserve(Names names, std::size_t members);
 
 private:
-    void Insert(const std::vector<std::string>& names, int position);
+    void Fill(Names names, std::size_t size);
+    void Insert(Names names, int position);
 
     std::vector<std::int32_t> slots_;  // -1 for an empty slot
 };

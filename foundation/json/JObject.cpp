@@ -19,16 +19,37 @@ JRef<JToken> JObject::operator[](std::string_view name) const {
 JRef<JToken> JObject::operator[](int index) const { return (*this)[std::to_string(index)]; }
 
 void JObject::Set(std::string_view name, JRef<JToken> value) {
+    const int position = index_.Find(names_, name);
+    if (position >= 0) {
+        Replace(position, std::move(value));
+    } else {
+        Append(JName(name), std::move(value));
+    }
+}
+
+void JObject::Set(JName name, JRef<JToken> value) {
+    const int position = index_.Find(names_, name.Text());
+    if (position >= 0) {
+        Replace(position, std::move(value));
+    } else {
+        Append(std::move(name), std::move(value));
+    }
+}
+
+void JObject::Replace(int position, JRef<JToken> value) {
     if (!value) {
         value = JNull::New();
     }
-    value->SetName(name);
-    const int position = index_.Find(names_, name);
-    if (position >= 0) {
-        items_[position] = std::move(value);
-        return;
+    value->name_ = names_[position];
+    items_[position] = std::move(value);
+}
+
+void JObject::Append(JName name, JRef<JToken> value) {
+    if (!value) {
+        value = JNull::New();
     }
-    names_.emplace_back(name);
+    value->name_ = name;
+    names_.push_back(std::move(name));
     items_.push_back(std::move(value));
     index_.Appended(names_);
 }
@@ -38,13 +59,14 @@ void JObject::Set(int index, JRef<JToken> value) { Set(std::to_string(index), st
 void JObject::Reserve(std::size_t members) {
     names_.reserve(members);
     items_.reserve(members);
+    index_.Reserve(names_, members);
 }
 
 JRef<JToken> JObject::Copy() const {
     JRef<JObject> copy = New();
     copy->Reserve(items_.size());
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        copy->Set(names_[i], items_[i]->Copy());
+        copy->Set(names_[i].Text(), items_[i]->Copy());
     }
     return copy;
 }
@@ -56,10 +78,19 @@ void JObject::Write(JsonWriter& writer) const {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         // The name this object holds the member under: a token shared with another object may
         // carry that object's name instead.
-        writer.WritePropertyName(names_[i]);
+        writer.WritePropertyName(names_[i].Text());
         items_[i]->Write(writer);
     }
     writer.WriteObjectEnd();
+}
+
+std::vector<std::string> JObject::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(names_.size());
+    for (const JName& name : names_) {
+        keys.push_back(name.Text());
+    }
+    return keys;
 }
 
 bool JObject::Remove(std::string_view name) {
@@ -84,7 +115,7 @@ JRef<JObject> JObject::Merge(const JObject& other) {
         return SelfRef(this);
     }
     for (std::size_t i = 0; i < other.items_.size(); ++i) {
-        const std::string& name = other.names_[i];
+        const std::string& name = other.names_[i].Text();
         const JRef<JToken>& incoming = other.items_[i];
         const int position = index_.Find(names_, name);
         if (position >= 0) {

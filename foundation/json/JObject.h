@@ -6,6 +6,7 @@
 #include "foundation/json/IToJson.h"
 #include "foundation/json/JCollection.h"
 #include "foundation/json/JMemberIndex.h"
+#include "foundation/json/JName.h"
 
 namespace KPlugin::Data::Json {
 
@@ -29,7 +30,8 @@ public:
     // Whether there was such a member.
     bool Remove(std::string_view name);
     void Clear();
-    const std::vector<std::string>& Keys() const { return names_; }
+    // The member names in order, as a list of their own.
+    std::vector<std::string> Keys() const;
 
     // Overlays other onto this object: nested objects merge member by member, nested arrays
     // position by position, and everything else is replaced by a deep copy of other's member.
@@ -48,8 +50,12 @@ private:
 
     JObject() : JCollection(JType::Object) {}
     void Reserve(std::size_t members);
+    // Set with a name that is already made: the member, new or replaced, shares it.
+    void Set(JName name, JRef<JToken> value);
+    void Replace(int position, JRef<JToken> value);
+    void Append(JName name, JRef<JToken> value);
 
-    std::vector<std::string> names_;  // names_[i] names items_[i]
+    std::vector<JName, JTokenPoolAllocator<JName>> names_;  // names_[i] names items_[i]
     JMemberIndex index_;
 };
 

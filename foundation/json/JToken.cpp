@@ -46,19 +46,6 @@ std::string TypeName(const std::type_info& type) {
 
 }  // namespace
 
-const std::string& JToken::Name() const {
-    static const std::string unnamed;
-    return name_ ? *name_ : unnamed;
-}
-
-void JToken::SetName(std::string_view name) {
-    if (name_) {
-        name_->assign(name);
-    } else {
-        name_ = std::make_unique<std::string>(name);
-    }
-}
-
 JRef<JToken> JToken::operator[](std::string_view) const {
     throw JInvalidTypeException(*this, "Get[string]");
 }

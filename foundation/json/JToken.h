@@ -11,6 +11,7 @@
 #include <string_view>
 #include <variant>
 
+#include "foundation/json/JName.h"
 #include "foundation/json/JRef.h"
 #include "foundation/json/JTokenPool.h"
 #include "foundation/json/JType.h"
@@ -47,7 +48,7 @@ public:
     JType Type() const { return type_; }
     // The name under which the token was last stored in an object, or the name a missing lookup
     // asked for; empty for array elements, roots and copies.
-    const std::string& Name() const;
+    const std::string& Name() const { return name_.Text(); }
 
     bool Is(JType type) const { return type_ == type; }
     bool IsNone() const { return type_ == JType::None; }
@@ -149,11 +150,7 @@ public:
 
 protected:
     explicit JToken(JType type) : type_(type) {}
-    JToken(JType type, std::string_view name) : type_(type) {
-        if (!name.empty()) {
-            SetName(name);
-        }
-    }
+    JToken(JType type, std::string_view name) : type_(type), name_(name) {}
 
     // The handle to this token, for accessors that return the token itself.
     template <class Self>
@@ -166,13 +163,10 @@ private:
     template <class>
     friend class JRef;
 
-    void SetName(std::string_view name);
-
     mutable int references_ = 0;
     JType type_;
-    // Held apart because few tokens have a name: array elements, the bulk of a table, have none,
-    // and a small token keeps a parsed table small.
-    std::unique_ptr<std::string> name_;
+    // Shared with the list of names of the object it was stored in.
+    JName name_;
 };
 
 namespace detail {

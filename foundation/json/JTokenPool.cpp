@@ -1,5 +1,6 @@
 #include "foundation/json/JTokenPool.h"
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -42,33 +43,47 @@ Depot& SharedDepot() {
     return *depot;
 }
 
-Chain CarveBlock(std::size_t sizeClass) {
+}  // namespace
+
+namespace {
+
+constexpr std::size_t CARVED_BYTES = 4096;
+
+// Links the slots of the next page of the block into a chain, in address order.
+Chain CarvePage(FreeSlots& slots, std::size_t sizeClass) {
     const std::size_t slotBytes = (sizeClass + 1) * GRANULE;
-    char* block = static_cast<char*>(::operator new(BLOCK_BYTES));
+    const std::size_t count = std::max<std::size_t>(
+        1, std::min<std::size_t>(CARVED_BYTES / slotBytes,
+                                 (slots.unusedEnd - slots.unused) / slotBytes));
     Chain chain;
-    // Linked from the end, so that slots are handed out in address order.
-    for (std::size_t offset = (BLOCK_BYTES / slotBytes - 1) * slotBytes;; offset -= slotBytes) {
-        auto* slot = reinterpret_cast<Slot*>(block + offset);
+    for (std::size_t i = count; i-- > 0;) {
+        auto* slot = reinterpret_cast<Slot*>(slots.unused + i * slotBytes);
         slot->next = chain.head;
         chain.head = slot;
-        ++chain.length;
-        if (offset == 0) {
-            break;
-        }
     }
+    chain.length = count;
+    slots.unused += count * slotBytes;
     return chain;
 }
 
 }  // namespace
 
+// Slots are cut from a block a page at a time as they are first needed, rather than all linked
+// up front, so that a process touches only the memory its tokens use: a small document read at
+// start costs no page faults for the rest of each block.
 void* AllocateSlow(std::size_t sizeClass) {
     FreeSlots& slots = freeSlots[sizeClass];
     if (slots.reserve.head) {
         slots.current = std::exchange(slots.reserve, Chain());
+    } else if (slots.unused != slots.unusedEnd) {
+        slots.current = CarvePage(slots, sizeClass);
     } else {
         slots.current = SharedDepot().Take(sizeClass);
         if (!slots.current.head) {
-            slots.current = CarveBlock(sizeClass);
+            const std::size_t slotBytes = (sizeClass + 1) * GRANULE;
+            slots.unused = static_cast<char*>(::operator new(BLOCK_BYTES));
+            slots.unusedEnd = slots.unused + BLOCK_BYTES / slotBytes * slotBytes;
+            slots.current = CarvePage(slots, sizeClass);
         }
     }
     Slot* slot = slots.current.head;

@@ -42,18 +42,20 @@ struct Chain {
 inline constexpr std::size_t BATCH = 512;  // slots per trade with the depot
 
 // A thread's free slots of one size class: the chain in use and one full batch in reserve, so
-// that trading with the depot never has to walk a chain. Trivially destructible, so that it
-// stays usable while static objects are destroyed; a thread that ends leaves its few cached
-// slots unused.
+// that trading with the depot never has to walk a chain, and the untouched rest of the block it
+// carves slots from. Trivially destructible, so that it stays usable while static objects are
+// destroyed; a thread that ends leaves its few cached slots unused.
 struct FreeSlots {
     Chain current;
     Chain reserve;
+    char* unused = nullptr;
+    char* unusedEnd = nullptr;
 };
 extern thread_local constinit std::array<FreeSlots, CLASSES> freeSlots;
 
 constexpr std::size_t SizeClass(std::size_t size) { return (size + GRANULE - 1) / GRANULE - 1; }
 
-// Refills the current chain from the reserve, the depot or new memory, and takes one slot.
+// Takes a slot from the reserve, the rest of the block, the depot or new memory.
 void* AllocateSlow(std::size_t sizeClass);
 // Moves the full current chain to the reserve, handing an older reserve to the depot.
 void ShelveBatch(std::size_t sizeClass) noexcept;

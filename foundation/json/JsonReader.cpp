@@ -203,9 +203,9 @@ bool JsonReader::StringToken() {
     return true;
 }
 
-// Reads up to and past the closing quote into value_; false when the text ends first. Bytes that
-// are not UTF-8 become U+FFFD here, as decoding the file would have made them, so that the tree
-// holds only text the writer can print back unchanged.
+// Reads up to and past the closing quote into text_ (and value_); false when the text ends first.
+// Bytes that are not UTF-8 become U+FFFD here, as decoding the file would have made them, so that
+// the tree holds only text the writer can print back unchanged.
 bool JsonReader::LexString(char quote) {
     static constexpr std::string_view REPLACEMENT_BYTES = "\xEF\xBF\xBD";
     const char* run = position_;
@@ -232,9 +232,12 @@ bool JsonReader::LexString(char quote) {
         } else if (c == static_cast<unsigned char>(quote)) {
             if (assembling) {
                 flushRun();
-                value_.emplace<std::string>(scratch_);
+                text_ = scratch_;
             } else {
-                value_.emplace<std::string>(run, position_);
+                text_ = std::string_view(run, position_);
+            }
+            if (!textsInPlace_) {
+                value_.emplace<std::string>(text_);
             }
             ++position_;
             return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -49,8 +50,18 @@ public:
     const JsonValue& Value() const { return value_; }
     // Moves the current value out, leaving nothing in its place.
     JsonValue TakeValue() { return std::exchange(value_, std::monostate()); }
+    // Bytes of the text not read yet; after a JsonException, from about where reading stopped,
+    // so a caller can say where the mistake is.
+    std::size_t Remaining() const { return static_cast<std::size_t>(end_ - position_); }
 
 private:
+    friend class JsonTreeBuilder;
+
+    // The text of the current PropertyName or String token, valid until the next Read.
+    std::string_view Text() const { return text_; }
+    // Whether Value leaves the texts out, for a reader that only asks Text for them.
+    void SetTextsInPlace(bool inPlace) { textsInPlace_ = inPlace; }
+
     enum class Place : std::uint8_t {
         Root,         // "{" or "["
         ArrayFirst,   // a value or "]"
@@ -88,6 +99,8 @@ private:
     bool started_ = false;
     JsonToken token_ = JsonToken::None;
     JsonValue value_;
+    std::string_view text_;  // in the input, or in scratch_ when escapes changed it
+    bool textsInPlace_ = false;
     std::string scratch_;
 };
 

@@ -16,13 +16,13 @@ namespace KPlugin::Data::Json {
 
 namespace {
 
-JRef<JToken> ValueToken(JsonReader& reader) {
+JRef<JToken> ValueToken(const JsonReader& reader, std::string_view text) {
     const JsonValue& value = reader.Value();
     switch (reader.Token()) {
         case JsonToken::Null:
             return JNull::New();
         case JsonToken::String:
-            return JString::New(std::get<std::string>(reader.TakeValue()));
+            return JString::New(std::string(text));
         case JsonToken::Boolean:
             return JBool::New(std::get<bool>(value));
         case JsonToken::Int:
@@ -41,6 +41,12 @@ JRef<JToken> ValueToken(JsonReader& reader) {
 }  // namespace
 
 JRef<JToken> JsonTreeBuilder::Build(JsonReader& reader) {
+    // Names and strings go straight from the text into the tree.
+    struct InPlace {
+        explicit InPlace(JsonReader& inPlace) : reader(inPlace) { reader.SetTextsInPlace(true); }
+        ~InPlace() { reader.SetTextsInPlace(false); }
+        JsonReader& reader;
+    } inPlace(reader);
     struct Open {
         bool object;
         std::size_t firstValue;  // in values
@@ -48,7 +54,7 @@ JRef<JToken> JsonTreeBuilder::Build(JsonReader& reader) {
     };
     std::vector<Open> open;
     std::vector<JRef<JToken>> values;
-    std::vector<std::string> names;
+    std::vector<JName> names;
     do {
         JRef<JToken> finished;
         switch (reader.Token()) {
@@ -58,7 +64,7 @@ JRef<JToken> JsonTreeBuilder::Build(JsonReader& reader) {
                     {reader.Token() == JsonToken::ObjectStart, values.size(), names.size()});
                 continue;
             case JsonToken::PropertyName:
-                names.push_back(std::get<std::string>(reader.TakeValue()));
+                names.emplace_back(reader.Text());
                 continue;
             case JsonToken::ObjectEnd: {
                 const Open& closing = open.back();
@@ -67,7 +73,7 @@ JRef<JToken> JsonTreeBuilder::Build(JsonReader& reader) {
                 // Set keeps the last of repeated names, as a document read member by member would.
                 for (std::size_t i = closing.firstValue, n = closing.firstName; i < values.size();
                      ++i, ++n) {
-                    object->Set(names[n], std::move(values[i]));
+                    object->Set(std::move(names[n]), std::move(values[i]));
                 }
                 values.resize(closing.firstValue);
                 names.resize(closing.firstName);
@@ -87,7 +93,7 @@ JRef<JToken> JsonTreeBuilder::Build(JsonReader& reader) {
                 break;
             }
             default:
-                finished = ValueToken(reader);
+                finished = ValueToken(reader, reader.Text());
                 break;
         }
         if (open.empty()) {

@@ -195,10 +195,35 @@ void JsonWriter::Indent() {
     }
 }
 
+// Validate, BeginItem and Indent for a value in one pass: most of what a document holds is values.
 void JsonWriter::BeginValue() {
-    Validate(Place::Value);
-    BeginItem();
-    Indent();
+    Context& current = context();
+    if (!current.expectingValue) {
+        ++current.count;
+    }
+    if (hasReachedEnd_) {
+        throw JsonException("A complete JSON symbol has already been written");
+    }
+    if (current.expectingValue) {
+        if (!current.inObject) {
+            throw JsonException("Can't add a value here");
+        }
+        return;
+    }
+    if (!current.inArray) {
+        throw JsonException("Can't add a value here");
+    }
+    char* out = Room(2 + static_cast<std::size_t>(indentation_));
+    if (current.count > 1) {
+        *out++ = ',';
+    }
+    if (prettyPrint_) {
+        if (length_ > 0 || out != text_.data() + length_) {
+            *out++ = '\n';
+        }
+        out = std::fill_n(out, indentation_, '\t');
+    }
+    Commit(out);
 }
 
 void JsonWriter::OpenContainer(char bracket, bool object) {

@@ -16,7 +16,7 @@ using FuzzSupport::Require;
 void Script(std::string_view text) {
     std::vector<App::Script::Step> steps;
     try {
-        steps = App::Script::ParseScenario(text);
+        steps = App::Script::ParseScenario(text, {540, 960});
     } catch (const App::Script::ScenarioError&) {
         return;
     }

@@ -98,6 +98,16 @@ void ResManager::ReadDownloadDir() {
     }
 }
 
+void ResManager::ForgetFile(std::string_view name) {
+    const auto found = DownloadedFiles.find(name);
+    if (found == DownloadedFiles.end()) return;
+    DownloadedFiles.erase(found);
+    std::erase_if(CachedObjects,
+                  [&](const auto& cached) { return DownloadedName(cached.first) == name; });
+    CachedSceneBundles.erase(std::string(name));
+    if (Engine::World::Exists()) Engine::World::Current().Templates().Clear();
+}
+
 std::optional<std::filesystem::path> ResManager::ReqFile(std::string_view name) const {
     if (auto found = DownloadedFiles.find(name); found != DownloadedFiles.end())
         return found->second;

@@ -44,6 +44,8 @@ public:
     // Forgets every cache and waiting queue and lists the folder again (making it when missing).
     // Loads still running answer their callers but cache nothing.
     void ReadDownloadDir();
+    // Drops one downloaded file from the lookup (it was deleted), with what was read from it.
+    void ForgetFile(std::string_view name);
     // The downloaded file of that name, or nothing.
     std::optional<std::filesystem::path> ReqFile(std::string_view name) const;
 

@@ -6,13 +6,17 @@
 namespace UI::DialogStack {
 
 KUI::UIGroupRef Overlay(std::string_view name, const KUI::UIArgs& args) {
+    return OverlayGroup({"UI/AlphaBGBlock", std::string(name)}, args);
+}
+
+KUI::UIGroupRef OverlayGroup(const std::vector<std::string>& names, const KUI::UIArgs& args) {
     ModMenu* menu = ModMenu::Ins();
     if (!menu) {
-        Engine::Log::Error("[DialogStack] there is no screen stack to open " + std::string(name) +
+        Engine::Log::Error("[DialogStack] there is no screen stack to open " + names.back() +
                            " on");
         return nullptr;
     }
-    return menu->Overlay({"UI/AlphaBGBlock", std::string(name)}, args);
+    return menu->Overlay(names, args);
 }
 
 void Back() {

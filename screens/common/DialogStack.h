@@ -4,6 +4,7 @@
 // pointer to the stack itself.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "ui_framework/stack/UIArgs.h"
@@ -14,6 +15,8 @@ namespace UI::DialogStack {
 // Overlays the dialog `name` over the modal backdrop "UI/AlphaBGBlock" on the launcher's stack;
 // null (logged) without one.
 KUI::UIGroupRef Overlay(std::string_view name, const KUI::UIArgs& args = {});
+// Overlays the screens `names` as one group (a backdrop of their own, or none).
+KUI::UIGroupRef OverlayGroup(const std::vector<std::string>& names, const KUI::UIArgs& args = {});
 // Closes the top group of the launcher's stack, if there is one.
 void Back();
 // True while `screen` belongs to the top group of the launcher's stack.

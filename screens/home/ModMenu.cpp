@@ -10,11 +10,17 @@
 #include "engine/application/Application.h"
 #include "engine/core/Log.h"
 #include "engine/events/EventSystem.h"
+#include "foundation/culture/NumberFormat.h"
 #include "foundation/engine/SecurePrefs.h"
+#include "foundation/json/JString.h"
 #include "foundation/time/WallClock.h"
+#include "net/update/UpdateManager.h"
 #include "platform/ClientModules.h"
 #include "platform/NativeBackPress.h"
 #include "platform/NativeModule.h"
+#include "platform/account/AccountScreens.h"
+#include "screens/account/AccountScreenLink.h"
+#include "screens/common/AdvertScreens.h"
 #include "screens/home/LauncherLanguage.h"
 #include "screens/home/MainBoard.h"
 #include "screens/tips/CommonTip.h"
@@ -26,6 +32,7 @@ namespace {
 using KPlugin::Localization::Localization;
 using KPlugin::Localization::LocalizedDict;
 using KPlugin::Localization::LocalizedUtil;
+using KPlugin::Update::UpdateManager;
 
 constexpr std::int64_t UPDATE_CHECK_INTERVAL = 10800;
 // Service texts, script texts, screen texts: the order they load in.
@@ -61,9 +68,11 @@ void ModMenu::Start() {
 
     // The client's own messages ("no video is ready") reach the player as toasts.
     GameClient::SetTipPresenter([](const std::string& text) { CommonTip::Show(text); });
+    GameClient::AccountScreens::Install(&AccountScreenLink::Shared());
+    AdvertScreens::Install();
     GameClient::Client* client = GameClient::Client::Create();
     if (goLoading) goLoading->SetActive(true);
-    UpdateManager::Ins().Init(client->Config.VersionCode, false);
+    UpdateManager::Ins().Init(client->Config.VersionCode, contentUpdates);
     if (snow) snow->SetActive(IsSnowTime(KPlugin::Time::WallClock::Current().LocalNow()));
 
     Engine::Ref<ModMenu> self(this);
@@ -86,12 +95,12 @@ void ModMenu::CheckUpdateIfNeed() {
     if (now - passUpdateTime <= UPDATE_CHECK_INTERVAL) return;
     GameClient::Client* client = GameClient::Client::Ins();
     if (!client) return;
-    UpdateCustomData data{client->Config.KGameAppID, {}, {}};
-    if (client->Native) {
-        data.pkgType = client->Native->GetPkgType();
-        data.udid = client->Native->GetDeviceID();
-    }
-    UpdateManager::Ins().CheckUpdate(client->Config.CheckUpdateURL, data, *this);
+    using KPlugin::Data::Json::JString;
+    auto data = KPlugin::Data::Json::JObject::New();
+    data->Add("appId", JString::New(client->Config.KGameAppID));
+    data->Add("pkgType", JString::New(client->Native ? client->Native->GetPkgType() : ""));
+    data->Add("udid", JString::New(client->Native ? client->Native->GetDeviceID() : ""));
+    UpdateManager::Ins().CheckUpdate(client->Config.CheckUpdateURL, data, this);
 }
 
 void ModMenu::RestartIfUpdate() {
@@ -107,12 +116,14 @@ void ModMenu::OnPassUpdate() {
 }
 
 void ModMenu::OnFindMainUpdate(const std::string&) {
-    // A full-application update leaves the store to the player; nothing restarts here.
+    // The store takes the player from here; nothing restarts.
+    UpdateManager::Ins().GoToMainUpdate();
 }
 
-void ModMenu::OnFindPatchUpdate(const std::string& info, std::int64_t size) {
-    Engine::Log::Info("Find patch: " + info + ", " + std::to_string(size));
+void ModMenu::OnFindPatchUpdate(const std::string& info, float size) {
+    Engine::Log::Info("Find patch: " + info + ", " + KPlugin::Culture::FormatFloat(size));
     hasPatch = 1;
+    UpdateManager::Ins().GotoPatchUpdate();
 }
 
 void ModMenu::OnError(const std::string& error) { Engine::Log::Error("热更新出错: " + error); }
@@ -135,6 +146,8 @@ void ModMenu::OnBackKeyReleased() {
 void ModMenu::OnDestroyed() {
     KUI::UIModOf<ModMenu>::OnDestroyed();
     GameClient::SetTipPresenter(nullptr);
+    GameClient::AccountScreens::Install(nullptr);
+    AdvertScreens::Remove();
     LocalizedDict::Ins().UnLoad();
 }
 

@@ -9,12 +9,12 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
-#include "screens/home/UpdateManager.h"
+#include "net/update/IUpdateListener.h"
 #include "ui_framework/stack/UIMod.h"
 
 namespace UI {
 
-class ModMenu final : public KUI::UIModOf<ModMenu>, public IUpdateListener {
+class ModMenu final : public KUI::UIModOf<ModMenu>, public KPlugin::Update::IUpdateListener {
 public:
     // The loading indicator (may be absent) and the seasonal snow.
     Engine::Ref<Engine::Node> goLoading;
@@ -24,13 +24,22 @@ public:
     static inline std::int64_t passUpdateTime = 0;
     // 0 no patch, 1 a patch is being fetched, 2 it is in place and a restart is due.
     int hasPatch = 0;
+    // The switch the update manager is initialised with. Off as the game ships, so no check is
+    // ever sent; a test configuration of the desktop build turns it on.
+    static inline bool contentUpdates = false;
 
     void CheckUpdateIfNeed();
     void RestartIfUpdate();
 
     void OnPassUpdate() override;
     void OnFindMainUpdate(const std::string& info) override;
-    void OnFindPatchUpdate(const std::string& info, std::int64_t size) override;
+    void OnFindPatchUpdate(const std::string& info, float size) override;
+    void OnPatchDownloadProgress(const std::string&, float, int, int) override {}
+    void OnPatchDownloadFail(const std::string&) override {}
+    void OnPatchDownloadFinish() override {}
+    void OnVerifyStart() override {}
+    void OnVerifyFail() override {}
+    void OnVerifySuccess() override {}
     void OnError(const std::string& error) override;
 
     // Snow falls from 2020-12-16 00:00 to 2021-01-16 00:00 local time, both included.

@@ -5,6 +5,10 @@ namespace Service {
 void AddAllEndpoints(GameCentreService& service) {
     AddReportEndpoints(service);
     AddFeedbackEndpoints(service);
+    AddOrderEndpoints(service);
+    AddHouseAdEndpoints(service);
+    AddUpdateEndpoints(service);
+    AddAccountEndpoints(service);
 }
 
 }  // namespace Service

@@ -6,12 +6,14 @@
 namespace Service {
 namespace {
 
-constexpr std::array<std::pair<FaultMode, std::string_view>, 5> NAMES = {{
+constexpr std::array<std::pair<FaultMode, std::string_view>, 7> NAMES = {{
     {FaultMode::None, "none"},
     {FaultMode::Slow, "slow"},
     {FaultMode::Error, "error"},
     {FaultMode::Garbage, "garbage"},
     {FaultMode::Reset, "reset"},
+    {FaultMode::Missing, "missing"},
+    {FaultMode::Corrupt, "corrupt"},
 }};
 
 }  // namespace

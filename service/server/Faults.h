@@ -1,7 +1,8 @@
 #pragma once
 // What the service can be told to do instead of answering well, so a client's failure paths run
-// against a real socket: answer late, answer {"E": ...}, answer a body that is not JSON, or
-// reset the connection. Set on the command line or by POST /control/fault with
+// against a real socket: answer late, answer {"E": ...}, answer a body that is not JSON, reset
+// the connection, answer 404, or answer with one byte of the body changed (a damaged download). Set
+// on the command line or by POST /control/fault with
 // {"mode": "slow", "delay": 30, "count": 1} (count: how many calls it lasts; absent: until
 // changed).
 #include <mutex>
@@ -11,7 +12,7 @@
 
 namespace Service {
 
-enum class FaultMode { None, Slow, Error, Garbage, Reset };
+enum class FaultMode { None, Slow, Error, Garbage, Reset, Missing, Corrupt };
 
 std::optional<FaultMode> ParseFaultMode(std::string_view name);
 std::string_view FaultModeName(FaultMode mode);

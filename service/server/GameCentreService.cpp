@@ -42,12 +42,12 @@ GameCentreService::~GameCentreService() { Stop(); }
 
 void GameCentreService::AddMethod(std::string_view method, Endpoint endpoint) {
     server_.Post(KPlugin::Wire::MethodPath(method),
-                 [this, endpoint = std::move(endpoint)](const httplib::Request& request,
-                                                        httplib::Response& response) {
-                     if (MeetFault(request, response)) return;
+                 [this, name = std::string(method), endpoint = std::move(endpoint)](
+                     const httplib::Request& request, httplib::Response& response) {
+                     if (MeetFault(faults_.Take(), request, response)) return;
                      try {
                          const std::string text = ReadCallText(request);
-                         store_.AddCall(text);
+                         store_.AddCall(name, text);
                          Answer(response, endpoint(ParseCall(text)));
                      } catch (const ServiceError& e) {
                          AnswerError(response, e.what());
@@ -55,10 +55,29 @@ void GameCentreService::AddMethod(std::string_view method, Endpoint endpoint) {
                  });
 }
 
-bool GameCentreService::MeetFault(const httplib::Request& request, httplib::Response& response) {
-    const Fault fault = faults_.Take();
+void GameCentreService::AddPost(const std::string& pattern, httplib::Server::Handler handler) {
+    server_.Post(pattern, BehindFaults(std::move(handler)));
+}
+
+void GameCentreService::AddGet(const std::string& pattern, httplib::Server::Handler handler) {
+    server_.Get(pattern, BehindFaults(std::move(handler)));
+}
+
+httplib::Server::Handler GameCentreService::BehindFaults(httplib::Server::Handler handler) {
+    return [this, handler = std::move(handler)](const httplib::Request& request,
+                                                httplib::Response& response) {
+        const Fault fault = faults_.Take();
+        if (MeetFault(fault, request, response)) return;
+        handler(request, response);
+        if (fault.mode == FaultMode::Corrupt && !response.body.empty()) response.body[0] ^= 0x20;
+    };
+}
+
+bool GameCentreService::MeetFault(const Fault& fault, const httplib::Request& request,
+                                  httplib::Response& response) {
     switch (fault.mode) {
         case FaultMode::None:
+        case FaultMode::Corrupt:
             return false;
         case FaultMode::Slow: {
             const auto until = Clock::now() + std::chrono::duration<double>(fault.delaySeconds);
@@ -75,6 +94,10 @@ bool GameCentreService::MeetFault(const httplib::Request& request, httplib::Resp
         case FaultMode::Reset:
             ResetConnection(request);
             return true;
+        case FaultMode::Missing:
+            response.status = 404;
+            response.set_content("service fault\n", "text/plain");
+            return true;
     }
     return false;
 }
@@ -87,7 +110,8 @@ void GameCentreService::AddControl() {
                 body ? ParseFaultMode((*body)["mode"]->OptString()) : std::nullopt;
             if (!mode) {
                 response.status = 400;
-                response.set_content("mode: none, slow, error, garbage or reset\n", "text/plain");
+                response.set_content(
+                    "mode: none, slow, error, garbage, reset, missing or corrupt\n", "text/plain");
                 return;
             }
             Fault fault{*mode, (*body)["delay"]->OptDouble(30), std::nullopt};

@@ -24,6 +24,13 @@ public:
     GameCentreService& operator=(const GameCentreService&) = delete;
 
     void AddMethod(std::string_view method, Endpoint endpoint);
+    // A plain POST route (form posts of the account and advert services, the store's notices, the
+    // update check): the fault switch stands in front of it as it does for the methods, and a
+    // "corrupt" fault changes the first byte of its answer. Its bodies are not kept in
+    // "calls.jsonl": form posts may carry passwords.
+    void AddPost(const std::string& pattern, httplib::Server::Handler handler);
+    // A GET route (pictures and patch files the service serves), behind the fault switch too.
+    void AddGet(const std::string& pattern, httplib::Server::Handler handler);
 
     // The port listened on; throws std::runtime_error when it cannot bind.
     int Bind();
@@ -38,7 +45,9 @@ public:
 private:
     void AddControl();
     // True when the fault answered the call in place of the endpoint.
-    bool MeetFault(const httplib::Request& request, httplib::Response& response);
+    bool MeetFault(const Fault& fault, const httplib::Request& request,
+                   httplib::Response& response);
+    httplib::Server::Handler BehindFaults(httplib::Server::Handler handler);
 
     ServiceOptions options_;
     ServiceStore store_;

@@ -20,7 +20,8 @@ ParsedOptions Mistake(std::string message) { return {std::nullopt, false, std::m
 
 std::string ServiceHelp() {
     return "usage: gamecentre-service --data DIR [--port N] [--heartbeat SECONDS] [--config FILE]\n"
-           "                          [--fault none|slow|error|garbage|reset] [--delay SECONDS]\n"
+           "                          [--fault none|slow|error|garbage|reset|missing|corrupt]\n"
+           "                          [--delay SECONDS]\n"
            "Listens on 127.0.0.1 (port 0: any free port) and keeps what it receives under DIR.\n";
 }
 

@@ -14,9 +14,11 @@ namespace {
 using KPlugin::Data::Json::JToken;
 
 constexpr const char* CALLS_FILE = "calls.jsonl";
+constexpr const char* METHODS_FILE = "methods.txt";
 constexpr const char* JOURNAL_FILE = "journal.jsonl";
 constexpr const char* SESSIONS_FILE = "sessions.json";
 constexpr const char* RED_POINTS_FILE = "red-points.json";
+constexpr const char* DOWNLOADS_FILE = "downloads.txt";
 
 }  // namespace
 
@@ -38,9 +40,15 @@ void ServiceStore::AppendLine(const char* file, const std::string& line) const {
     if (!out) throw std::runtime_error("cannot write " + (folder_ / file).string());
 }
 
-void ServiceStore::AddCall(const std::string& body) {
-    std::lock_guard lock(mutex_);
+void ServiceStore::AddCall(const std::string& method, const std::string& body) {
+    std::lock_guard lock(logMutex_);
     AppendLine(CALLS_FILE, body);
+    AppendLine(METHODS_FILE, method);
+}
+
+void ServiceStore::AddDownload(const std::string& path) {
+    std::lock_guard lock(logMutex_);
+    AppendLine(DOWNLOADS_FILE, path);
 }
 
 void ServiceStore::AddRecords(const JArray& records) {

@@ -19,9 +19,9 @@ protected:
         arguments.insert(arguments.end(), more.begin(), more.end());
         return arguments;
     }
-    std::string Script(const std::string& json) const {
-        data.Write("script.json", json);
-        return (data / "script.json").string();
+    std::string Script(const std::string& json, const std::string& name = "script.json") const {
+        data.Write(name, json);
+        return (data / name).string();
     }
 
     TestSupport::TempFolder data;
@@ -68,6 +68,47 @@ TEST_F(GameExecutableTest, AMalformedStepIsRefusedBeforeTheGameStarts) {
               std::string::npos)
         << result.err;
     EXPECT_FALSE(std::filesystem::exists(data / "shot.png"));
+}
+
+TEST_F(GameExecutableTest, PlacesAndScriptsItCannotUseAreRefusedBeforeTheGameStarts) {
+    data.Write("a-file", "");
+    const std::string file = (data / "a-file").string();
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string err;
+    };
+    const std::vector<Case> cases{
+        {{"--headless", "--frames", "1", "--data-dir", file},
+         2,
+         "ballsort: --data-dir " + file + " is not a folder"},
+        {{"--headless", "--frames", "1", "--data-dir", file + "/saves"},
+         2,
+         "--data-dir " + file + "/saves cannot be made: "},
+        {Headless({"--screenshot", (data / "no-such" / "shot.png").string()}), 2,
+         "--screenshot " + (data / "no-such" / "shot.png").string() + " cannot be written"},
+        {Headless({"--screenshot", data.Path().string()}), 2, "is a folder, not a file"},
+        {Headless({"--window", "320x480", "--script",
+                   Script(R"([{"do": "wait", "frames": 1}, {"do": "tap", "point": [320, 5]}])")}),
+         1, "step 2 (tap): \"point\" [320, 5] is outside the 320x480 window"},
+        {Headless({"--script", Script("[{\"do\": \"quit\"}]\n]", "trailing.json")}), 1,
+         "the script has more after its list of steps (line 2, column 1)"},
+    };
+    for (const Case& c : cases) {
+        const GameResult result = RunGame(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.err << "\n" << result.err;
+        EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "") << "the game started: " << c.err;
+    }
+}
+
+TEST_F(GameExecutableTest, AScriptSavedWithAByteOrderMarkPlays) {
+    const std::filesystem::path shot = data / "shot.png";
+    const GameResult result =
+        RunGame(Headless({"--script", Script("\xEF\xBB\xBF[{\"do\": \"screenshot\", \"file\": \"" +
+                                             shot.string() + "\"}, {\"do\": \"quit\"}]")}));
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 TEST_F(GameExecutableTest, SignalsEndTheGameCleanly) {

@@ -191,7 +191,7 @@ TEST(HostSettingsTest, ReadFromJsonAndRefuseWhatTheyDoNotKnow) {
 
     for (const char* bad :
          {R"({"order": "maybe"})", R"({"ordr": "fail"})", R"({"videoReady": "yes"})",
-          R"({"Config": [1]})", R"({"packageType": 5})"}) {
+          R"({"Config": [1]})", R"({"packageType": 5})", R"({"contentUpdates": "yes"})"}) {
         EXPECT_THROW(HostSettings::FromJson(*JObject::Parse(bad)), std::invalid_argument) << bad;
     }
 }

@@ -8,6 +8,7 @@
 #include "client/modules/ScanModule.h"
 #include "engine/core/Log.h"
 #include "platform/NativeModule.h"
+#include "screens/account/ZVPassUI.h"
 #include "screens/common/LaterScreens.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/home/MainBoard.h"
@@ -132,6 +133,10 @@ void MainBoard::OnVIPBtnClick() { LaterScreens::Open("MainBoard", "VIPDialog"); 
 
 void MainBoard::BtnLimitGift() { LaterScreens::Open("MainBoard", "TimeLimitGiftDialog"); }
 
-void MainBoard::OnClickFeedBack() { LaterScreens::Open("MainBoard", "ZVPassUI"); }
+void MainBoard::OnClickFeedBack() {
+    const GameClient::Client* client = GameClient::Client::Ins();
+    ZVPassUI::Show(client ? client->Config.ZuvoAppID : std::string(), {},
+                   GameClient::ZVPassUIType::About);
+}
 
 }  // namespace UI

@@ -309,7 +309,7 @@ void GameBoard::RefreshLevelTitle() {
 }
 
 void GameBoard::RefreshAddBottleBtn() {
-    SetShown(btnBottle, true);
+    ShowBottleButton(true);
     if (Game::GameManager* manager = Game::GameManager::Ins()) manager->isGet = false;
 }
 

@@ -129,6 +129,8 @@ public:
     void ReFreshPropCount();
     void RefreshLevelTitle();
     void RefreshAddBottleBtn();
+    // Shows or hides the extra-bottle button and closes the prop bar up around what is left.
+    void ShowBottleButton(bool shown);
     void RefreshBankGetMoney();
     void ReFreshMoneyCount() {}
     void ChangeScale();
@@ -195,6 +197,8 @@ private:
     void RemoveShownHandlers();
     void StopHints();
     void NameBottles();
+    void ArrangeProps();
+    void FitCountBadges();
 
     struct Registration {
         const GameClient::ClientEvent* event;
@@ -203,6 +207,10 @@ private:
     // What OnUIShow registered and OnUIClose removes.
     std::vector<Registration> shownHandlers;
     GameClient::ListenerToken propHandler = 0;
+    // Where the template puts each prop slot across the bar, and the size of the digits on the
+    // count badges; both read the first time they are needed.
+    std::vector<float> propSlotX;
+    int countFontSize = 0;
     // The coins in the air; they go when the screen does.
     CurrencyFlights coinFlights;
 };

@@ -46,7 +46,7 @@ void GameBoard::AddBottle() {
         for (const auto& bottle : manager->bottlesList)
             if (bottle) bottle->StopHintArrow();
     isEndGuide = isShowGuide = false;
-    if (btnBottle) btnBottle->GetNode()->SetActive(false);
+    ShowBottleButton(false);
 }
 
 }  // namespace UI

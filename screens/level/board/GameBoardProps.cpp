@@ -4,6 +4,7 @@
 #include "client/localization/LocalizedUtil.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/PlayerModule.h"
+#include "engine/core/RectTransform.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/Modules.h"
 #include "screens/common/ScreenWidgets.h"
@@ -34,6 +35,10 @@ namespace {
 
 constexpr const char* INFINITE_COUNT = "∞";
 constexpr const char* BUY_MARK = "✚";
+// The font draws "∞" no taller than a small letter; at the digits' size it is a smudge on the
+// badge, so it is drawn this much larger; its line is then taller than the badge, which its
+// small glyph still sits inside.
+constexpr float INFINITE_SIZE_FACTOR = 1.6f;
 
 std::string CountText(int count) { return count > 0 ? std::to_string(count) : BUY_MARK; }
 
@@ -41,6 +46,13 @@ using ScreenWidgets::SetShown;
 
 void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
+}
+
+// A prop slot shows when the button in it does.
+bool SlotShown(const Engine::Node& slot) {
+    for (const Engine::Node* child : slot.Children())
+        if (child->ActiveSelf()) return true;
+    return false;
 }
 
 }  // namespace
@@ -128,6 +140,8 @@ void GameBoard::ReFreshPropCount() {
     else if (level == config->transform_rune_unlock)
         SetText(transNum, INFINITE_COUNT);
 
+    FitCountBadges();
+
     const GameClient::Client* client = Game::Modules::Client();
     if (client && client->Player && client->Player->IsVip() && game->PropBottleVipNum() > 0) {
         SetShown(bottleVipTimes, true);
@@ -141,6 +155,50 @@ void GameBoard::ReFreshPropCount() {
     SetShown(bottleTimes, !buy);
     SetShown(bottleAds, buy);
     SetText(bottleNum, std::to_string(game->PropBottleNum()));
+}
+
+void GameBoard::FitCountBadges() {
+    if (countFontSize == 0 && revokeNUm) countFontSize = revokeNUm->FontSize();
+    if (countFontSize == 0) return;
+    for (const auto* count : {&revokeNUm, &magicNum, &transNum}) {
+        if (!*count) continue;
+        const bool infinite = (*count)->GetText() == INFINITE_COUNT;
+        (*count)->SetFontSize(infinite ? static_cast<int>(countFontSize * INFINITE_SIZE_FACTOR)
+                                       : countFontSize);
+        (*count)->SetVerticalOverflow(infinite ? Engine::VerticalWrapMode::Overflow
+                                               : Engine::VerticalWrapMode::Truncate);
+    }
+}
+
+void GameBoard::ShowBottleButton(bool shown) {
+    SetShown(btnBottle, shown);
+    ArrangeProps();
+}
+
+// The shown props keep the template's spacing and stay centred on the bar, so hiding the
+// extra-bottle button after it was used leaves no hole at the end of the bar.
+void GameBoard::ArrangeProps() {
+    if (!btnBottle || !btnBottle->GetNode()->Parent()) return;
+    const Engine::Node* bar = btnBottle->GetNode()->Parent()->Parent();
+    if (!bar) return;
+    std::vector<Engine::RectTransform*> slots;
+    for (Engine::Node* slot : bar->Children())
+        if (auto* rect = slot->GetComponent<Engine::RectTransform>()) slots.push_back(rect);
+    if (propSlotX.size() != slots.size()) {
+        propSlotX.clear();
+        for (const Engine::RectTransform* rect : slots)
+            propSlotX.push_back(rect->AnchoredPosition().x);
+    }
+    std::vector<Engine::RectTransform*> shown;
+    for (Engine::RectTransform* rect : slots)
+        if (SlotShown(*rect->GetNode())) shown.push_back(rect);
+    if (shown.empty()) return;
+    const float shift = (propSlotX.front() + propSlotX[shown.size() - 1]) / 2 -
+                        (propSlotX.front() + propSlotX.back()) / 2;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Engine::Vector2 at = shown[i]->AnchoredPosition();
+        shown[i]->SetAnchoredPosition({propSlotX[i] - shift, at.y});
+    }
 }
 
 }  // namespace UI

@@ -29,7 +29,11 @@ void RunClock() {
 }  // namespace
 
 void NextLevel() {
+    GameClient::Client* client = GameClient::Client::Ins();
+    // After the last level the board plays it again; the player is told why.
+    const bool last = client && !client->Level->GetLevelData(client->Level->NowLevel() + 1);
     if (Game::GameManager* manager = Game::GameManager::Ins()) manager->LoadNextLevel();
+    if (last) GameClient::ShowTip(LocalizedUtil::T("UI_GAMEBOARD_ALLLEVELSDONE"));
     RunClock();
     GameClient::GameModule::EventOnLevelTitle.Trigger();
 }

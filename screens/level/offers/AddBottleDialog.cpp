@@ -108,7 +108,7 @@ void AddBottleDialog::OnPlayClick() {
     // Declined: the bottle button stays, and its idle hint counts from now.
     if (GameBoard* board = GameBoard::Ins()) {
         board->isEndGuide = board->isShowGuide = false;
-        if (board->btnBottle) board->btnBottle->GetNode()->SetActive(true);
+        board->ShowBottleButton(true);
     }
     ShowGuide();
 }

@@ -85,6 +85,8 @@ TEST(CommandLineTest, MistakesNameTheFlagAndTheValue) {
         {{"--lang", "fr"}, "got \"fr\""},
         {{"--lang", "unkonwn"}, "got \"unkonwn\""},
         {{"--data-dir="}, "--data-dir wants a path"},
+        {{"--seed", "1", "--seed=2"}, "--seed is given more than once"},
+        {{"--headless", "--frames", "3", "--headless"}, "--headless is given more than once"},
     };
     for (const Mistake& mistake : cases) {
         const CommandLine line = Parse(mistake.arguments);

@@ -39,7 +39,7 @@ protected:
 
     // Plays the script; returns the frames the loop ran (at most 1000).
     std::int64_t Play(std::string_view script) {
-        runner.emplace(ParseScenario(script), loop);
+        runner.emplace(ParseScenario(script, display->Size()), loop);
         loop.SetScenario(&*runner);
         loop.SetFrameLimit(1000);
         return loop.Run();

@@ -5,8 +5,11 @@
 namespace App::Script {
 namespace {
 
+constexpr Engine::TextureSize WINDOW{540, 960};
+
 TEST(ScenarioStepsTest, ReadsEveryActionWithItsMembers) {
-    const std::vector<Step> steps = ParseScenario(R"([
+    const std::vector<Step> steps = ParseScenario(
+        R"([
         {"do": "wait", "seconds": 1.5},
         {"do": "wait", "frames": 3},
         {"do": "setClock", "time": "2026-03-14T09:30:00+08:00"},
@@ -15,7 +18,8 @@ TEST(ScenarioStepsTest, ReadsEveryActionWithItsMembers) {
         {"do": "dump", "what": "save", "file": "-"},
         {"do": "dump", "what": "screens"},
         {"do": "quit"}
-    ])");
+    ])",
+        WINDOW);
     ASSERT_EQ(steps.size(), 8u);
     EXPECT_EQ(steps[0].number, 1);
     EXPECT_EQ(steps[0].name, "wait");
@@ -32,7 +36,7 @@ TEST(ScenarioStepsTest, ReadsEveryActionWithItsMembers) {
     EXPECT_FALSE(std::get<Dump>(steps[5].action).file) << "\"-\" is standard output";
     EXPECT_EQ(std::get<Dump>(steps[6].action).subject, DumpSubject::Screens);
     EXPECT_TRUE(std::holds_alternative<Quit>(steps[7].action));
-    EXPECT_TRUE(ParseScenario("[]").empty());
+    EXPECT_TRUE(ParseScenario("[]", WINDOW).empty());
 }
 
 TEST(ScenarioStepsTest, RefusesTheWholeScriptNamingTheFirstBadStep) {
@@ -55,16 +59,38 @@ TEST(ScenarioStepsTest, RefusesTheWholeScriptNamingTheFirstBadStep) {
         {R"([{"do": "dump", "what": "node"}])", "needs \"node\""},
         {R"([{"do": "dump", "what": "save", "node": "A"}])", "unknown member \"node\""},
         {R"([{"do": "dump", "what": "save", "file": 3}])", "\"file\" must be a text"},
+        {R"([{"do": "quit"}] {"do": "wait"})",
+         "the script has more after its list of steps (line 1, column 18)"},
+        {"[]\n\n  []", "more after its list of steps (line 3, column 3)"},
+        {R"([{"do": "quit"}, {"do": "wait", "frames": 1, "frames": 2}])",
+         "step 2 (wait): \"frames\" is given twice (line 1, column 46)"},
+        {R"([{"do": "quit", "do": "quit"}])", "step 1 (quit): \"do\" is given twice"},
+        {R"([{"do": "tap", "point": [540, 10]}])",
+         "step 1 (tap): \"point\" [540, 10] is outside the 540x960 window"},
+        {R"([{"do": "quit"}, {"do": "tap", "point": [12.5, -1]}])",
+         "step 2 (tap): \"point\" [12.5, -1] is outside"},
+        {"[\n  {\"do\": \"quit\"},\n  {\"do\" \"wait\"}\n]",
+         "is not JSON: Invalid token '34' in input string (line 3, column 9)"},
+        {R"([{"do": "quit"})", "(line 1, column 16)"},
+        {"[\"\u00e9\u00e9\", x]", "Invalid character 'x' in input string (line 1, column 8)"},
+        {"\xEF\xBB\xBF[x]", "(line 1, column 2)"},
     };
     for (const auto& [script, says] : cases) {
         try {
-            ParseScenario(script);
+            ParseScenario(script, WINDOW);
             ADD_FAILURE() << script << " was accepted";
         } catch (const ScenarioError& e) {
             EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << script << "\n"
                                                                            << e.what();
         }
     }
+}
+
+TEST(ScenarioStepsTest, AByteOrderMarkBeforeTheListIsNotPartOfTheScript) {
+    const std::vector<Step> steps =
+        ParseScenario("\xEF\xBB\xBF[{\"do\": \"tap\", \"point\": [539, 959]}]\n", WINDOW);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(std::get<TapPoint>(steps[0].action).pixel.x, 539.0f);
 }
 
 TEST(ScenarioStepsTest, ClockTimesWithTheirOffsets) {

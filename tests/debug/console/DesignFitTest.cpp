@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using Debug::ScreenFixMode;
@@ -13,6 +15,11 @@ struct FitCase {
     float scale;
     Engine::Point origin, visible;
 };
+
+void PrintTo(const FitCase& c, std::ostream* out) {
+    *out << (c.mode == ScreenFixMode::FixedHeight ? "fixed height " : "fixed width ") << c.width
+         << "x" << c.height;
+}
 
 class DesignFitCases : public ::testing::TestWithParam<FitCase> {};
 

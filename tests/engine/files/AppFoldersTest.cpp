@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/engine/support/ScratchFolder.h"
 
 namespace Engine {
@@ -12,6 +14,8 @@ struct DataFolderCase {
     std::map<std::string, std::string> variables;
     const char* expected;
 };
+
+void PrintTo(const DataFolderCase& c, std::ostream* out) { *out << c.what; }
 
 class DefaultDataFolder : public testing::TestWithParam<DataFolderCase> {};
 

@@ -1,11 +1,15 @@
 #include "engine/sdl/SdlAudio.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "TempFolder.h"
 #include "engine/audio/NullAudio.h"
@@ -83,6 +87,35 @@ TEST_F(SdlAudioTest, WithoutADeviceWarnsOnceAndPlaysSilently) {
     audio->PlayMusic(tone, false);
     audio->PlayEffect(tone, 1);
     EXPECT_TRUE(audio->MusicPlaying());
+}
+
+// Everything written to standard error while `run` runs.
+std::string StandardErrorOf(const std::function<void()>& run, const std::filesystem::path& file) {
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    const int into = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(into, STDERR_FILENO);
+    close(into);
+    run();
+    std::fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+    close(kept);
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(SdlAudioTest, TheSoundLibraryKeepsOutOfTheTerminalWithoutASoundCard) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    LogRecorder log;
+    std::unique_ptr<AudioBackend> audio;
+    const std::string err = StandardErrorOf([&] { audio = OpenAudio(); }, dir_ / "stderr.txt");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+    // On a machine with a sound card the device opens and ALSA has nothing to say.
+    if (dynamic_cast<NullAudio*>(audio.get())) {
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "(ALSA: ")) << log.Lines()[0].text;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <sys/stat.h>
 
 #include <cfloat>
@@ -202,6 +204,8 @@ struct DamagedCase {
     // The gold a whole line of the damaged file kept; -1 for none.
     int keptGold = -1;
 };
+
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.what; }
 
 class DamagedSettingsFile : public StoredSettingsTest,
                             public testing::WithParamInterface<DamagedCase> {};

@@ -72,6 +72,20 @@ TEST(AtomicFile, ANewFileFollowsTheUmaskUnlessItHoldsCredentials) {
     ::umask(previous);
 }
 
+TEST(AtomicFile, AReplacedFileKeepsItsRightsButOneHoldingCredentialsLosesOthersRights) {
+    TestSupport::TempFolder folder;
+    for (const auto& [access, mode] :
+         {std::pair{NewFileAccess::FollowUmask, 0644}, std::pair{NewFileAccess::OwnerOnly, 0600}}) {
+        SCOPED_TRACE(mode);
+        folder.Write("settings.txt", "older, readable by all");
+        ::chmod((folder / "settings.txt").c_str(), 0644);
+        WriteFileAtomically(folder / "settings.txt", std::string_view("x"), access);
+        struct stat info {};
+        ::stat((folder / "settings.txt").c_str(), &info);
+        EXPECT_EQ(info.st_mode & 0777, static_cast<mode_t>(mode));
+    }
+}
+
 TEST(AtomicFile, TemporariesThatCutShortWritesLeftAreRemoved) {
     TestSupport::TempFolder folder;
     for (const char* name : {".SaveData.a1B2c3", "sub/.settings.txt.Zz09xy", ".x.ABCDEF"})

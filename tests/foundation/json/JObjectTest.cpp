@@ -88,6 +88,30 @@ TEST(JObjectTest, ParsingKeepsTheLastOfRepeatedNames) {
     EXPECT_EQ(JObject::Parse(R"({"a":1,"b":2,"a":3})")->ToString(), R"({"a":3,"b":2})");
 }
 
+// A parsed object large enough for the hash index has it sized before its first member: a repeated
+// name must still keep its first place and its last value, and every member its own name.
+TEST(JObjectTest, ParsingALargeObjectKeepsTheLastOfRepeatedNames) {
+    constexpr int MEMBERS = 100;
+    std::string text = "{";
+    std::string expected = "{";
+    for (int i = 0; i < MEMBERS; ++i) {
+        const std::string name = "\"m" + std::to_string(i) + "\":";
+        text += name + std::to_string(i) + ",";
+        expected += name + std::to_string(i % 10 == 0 ? -i : i) + (i + 1 < MEMBERS ? "," : "}");
+    }
+    for (int i = 0; i < MEMBERS; i += 10) {
+        text +=
+            "\"m" + std::to_string(i) + "\":" + std::to_string(-i) + (i + 10 < MEMBERS ? "," : "}");
+    }
+    const JRef<JObject> object = JObject::Parse(text);
+    EXPECT_EQ(object->ToString(), expected);
+    for (int i = 0; i < MEMBERS; i += 7) {
+        const JRef<JToken> member = object["m" + std::to_string(i)];
+        EXPECT_EQ(member->AsInt(), i % 10 == 0 ? -i : i);
+        EXPECT_EQ(member->Name(), "m" + std::to_string(i));
+    }
+}
+
 // A token shared by two objects is named after the last one it was stored in; each object must
 // still print it under its own name, or the first object would print a duplicate key.
 TEST(JObjectTest, ASharedMemberPrintsUnderEachObjectsOwnName) {

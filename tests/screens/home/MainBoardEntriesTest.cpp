@@ -2,6 +2,8 @@
 // coin and scan buttons lead, the gift countdown, play and the level select.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <chrono>
 #include <string>
 #include <tuple>
@@ -226,6 +228,10 @@ struct DotCase {
     bool supportScan;
     bool marked;
 };
+
+void PrintTo(const DotCase& c, std::ostream* out) {
+    *out << (c.supportScan ? "scan supported" : "no scan") << (c.marked ? ", marked" : "");
+}
 
 class ScanDot : public TestSupport::HomeScreenFixture,
                 public ::testing::WithParamInterface<DotCase> {};

@@ -33,6 +33,7 @@ class LevelBackKeyTest : public TestSupport::LevelDialogFixture,
 public:
     using LevelDialogFixture::Menu;
     using LevelDialogFixture::Top;
+    using LevelDialogFixture::Win;
 
 protected:
     void SetUp() override {
@@ -68,6 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
                  LevelInPlay},
         BackCase{"the free bottle offer plays on",
                  [](LevelBackKeyTest&) { UI::AddBottleDialog::Show(true); }, LevelInPlay},
+        // The win dialog has no close or back button, only its ways on; the key must not reach
+        // the level screen under it and pause a level already won.
+        BackCase{"the win dialog stays", [](LevelBackKeyTest& test) { test.Win(80); },
+                 [](LevelBackKeyTest& test) {
+                     return test.Top<UI::GameWinDialog>() != nullptr &&
+                            !test.Top<UI::GamePauseDialog>();
+                 }},
         BackCase{"the level select goes back to the level",
                  [](LevelBackKeyTest& test) { UI::LevelBoard::Show(test.Menu()); }, LevelInPlay}),
     [](const auto& backCase) {

@@ -21,17 +21,13 @@
 #include "screens/level/LevelItem.h"
 #include "screens/level/LevelStarter.h"
 #include "tests/client/support/ClientFixture.h"
+#include "tests/client/support/PackagedUi.h"
 
 namespace {
 
 using UI::LevelItem;
 
-std::string SourceFile(const std::string& relative) {
-    std::ifstream in(std::string(BALLSORT_SOURCE_DIR) + "/" + relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using TestSupport::SourceFile;
 
 std::string LevelTable(int count) {
     std::string rows;
@@ -76,16 +72,8 @@ protected:
         // The templates name their sprites, which must exist: take the packaged art.
         const std::filesystem::path packaged =
             std::filesystem::path(BALLSORT_BINARY_DIR) / "content";
-        for (const char* folder : {"Atlas", "Style_WallPaper"})
-            std::filesystem::copy(packaged / folder, content.Path() / folder);
-        // As the game resolves them: atlas "UI" entries, then pictures of their own.
-        Engine::SpriteLookup::SetResolver(
-            [](std::string_view name) -> std::shared_ptr<const Engine::Sprite> {
-                if (auto sprite =
-                        KPlugin::Update::UResources::Load<Engine::Atlas>("UI")->GetSprite(name))
-                    return sprite;
-                return KPlugin::Update::UResources::Load<Engine::Sprite>(name);
-            });
+        std::filesystem::copy(packaged / "Style_WallPaper", content.Path() / "Style_WallPaper");
+        TestSupport::UsePackagedSprites(content.Path());
         StartClient();
         levels = GameClient::Client::Ins()->Level;
         Engine::Node* root = Engine::Node::Create("ModMenu");

@@ -23,17 +23,13 @@
 #include "screens/tips/TipTypes.h"
 #include "screens/tips/WaitTip.h"
 #include "tests/client/support/ClientFixture.h"
+#include "tests/client/support/PackagedUi.h"
 
 namespace {
 
 constexpr float FRAME = 0.05f;
 
-std::string SourceFile(const std::string& relative) {
-    std::ifstream in(std::string(BALLSORT_SOURCE_DIR) + "/" + relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using TestSupport::SourceFile;
 
 class TipsTest : public TestSupport::ClientFixture {
 protected:
@@ -49,12 +45,7 @@ protected:
         for (const char* name :
              {"UI/CommonTip.json", "UI/AlphaBGBlock.json", "UI/WaitingDialog.json"})
             content.Write(name, SourceFile(std::string("content/") + name));
-        std::filesystem::copy(std::filesystem::path(BALLSORT_BINARY_DIR) / "content" / "Atlas",
-                              content.Path() / "Atlas");
-        Engine::SpriteLookup::SetResolver(
-            [](std::string_view name) -> std::shared_ptr<const Engine::Sprite> {
-                return KPlugin::Update::UResources::Load<Engine::Atlas>("UI")->GetSprite(name);
-            });
+        TestSupport::UsePackagedSprites(content.Path());
         StartClient();
         Engine::Node* root = Engine::Node::Create("ModTip");
         root->AddComponent<Engine::RectTransform>()->SetSizeDelta({1080, 1920});

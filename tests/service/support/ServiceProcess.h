@@ -20,7 +20,8 @@ public:
 
     // "http://127.0.0.1:PORT"
     const std::string& Url() const { return url_; }
-    // mode: none, slow, error, garbage or reset; count: calls it lasts (0: until changed).
+    // mode: none, slow, error, garbage, reset, missing or corrupt; count: calls it lasts (0: until
+    // changed).
     void SetFault(const std::string& mode, int count = 0, double delaySeconds = 30);
 
     // The records the service received, one JSON text each, in arrival order.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "ui_framework/text/PathUtil.h"
@@ -13,6 +14,11 @@ struct PathCase {
     bool withExtension;
     std::optional<std::string> expected;
 };
+
+// Names the case by its path in test listings.
+void PrintTo(const PathCase& c, std::ostream* out) {
+    *out << c.path << (c.withExtension ? " (with extension)" : "");
+}
 
 class ResourcePaths : public ::testing::TestWithParam<PathCase> {};
 

@@ -2,6 +2,7 @@
 // with boards written by the tests in place of the packaged levels where a position matters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "client/modules/LevelModule.h"
 #include "client/modules/PlayerModule.h"
 #include "engine/core/Random.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/CanvasSpace.h"
 #include "game/board/Ball.h"
 #include "game/board/Bottle.h"
@@ -44,6 +46,19 @@ protected:
         // The free extra-bottle offer would open over every level from 3 on; its own test asks
         // for it.
         Purse().SetFreeCellNums(0);
+    }
+
+    // Across the prop bar, where each prop with its button shown sits.
+    static std::vector<float> ShownPropsX(const GameBoard& board) {
+        std::vector<float> x;
+        for (const Engine::Node* slot :
+             board.btnBottle->GetNode()->Parent()->Parent()->Children()) {
+            const bool shown = std::any_of(slot->Children().begin(), slot->Children().end(),
+                                           [](const Engine::Node* b) { return b->ActiveSelf(); });
+            if (shown)
+                x.push_back(slot->GetComponent<Engine::RectTransform>()->AnchoredPosition().x);
+        }
+        return x;
     }
 
     GameClient::Client& Client() const { return *GameClient::Client::Ins(); }
@@ -244,6 +259,7 @@ TEST_F(GameBoardTest, CountsShowInfinityOnTheUnlockLevelAndAPlusAtZero) {
         bool revokeLocked, transLocked, autoLocked;
         const char *revoke, *trans, *magic;
     };
+    int digits = 0;
     for (const Expect& e :
          {Expect{2, true, true, true, "✚", "4", "✚"}, Expect{3, false, true, true, "∞", "4", "✚"},
           Expect{6, false, false, true, "✚", "∞", "✚"},
@@ -251,6 +267,11 @@ TEST_F(GameBoardTest, CountsShowInfinityOnTheUnlockLevelAndAPlusAtZero) {
           Expect{12, false, false, false, "✚", "4", "✚"}}) {
         SCOPED_TRACE("level " + std::to_string(e.level));
         GameBoard& board = Play(e.level);
+        // Level 2, the first, shows no "∞": its badges have the digits' size.
+        if (digits == 0) digits = board.revokeNUm->FontSize();
+        for (const auto* count : {&board.revokeNUm, &board.transNum, &board.magicNum})
+            EXPECT_EQ((*count)->FontSize() > digits, Shown(*count) == "∞")
+                << "\"∞\" is drawn larger than digits, and only it";
         EXPECT_EQ(board.revokeLock->ActiveSelf(), e.revokeLocked);
         EXPECT_EQ(board.transLock->ActiveSelf(), e.transLocked);
         EXPECT_EQ(board.autoLock->ActiveSelf(), e.autoLocked);
@@ -272,9 +293,17 @@ TEST_F(GameBoardTest, TheExtraBottleIsAddedOncePerLevelAndVipBottlesGoFirst) {
     EXPECT_TRUE(board.bottleVipTimes->ActiveSelf());
     EXPECT_FALSE(board.bottleTimes->ActiveSelf());
 
+    const std::vector<float> bar = ShownPropsX(board);
+    ASSERT_EQ(bar.size(), 4u);
     TapOnTop("Props/PropBottle/BtnBottle");
     EXPECT_EQ(Purse().PropBottleVipNum(), 1);
     EXPECT_EQ(Purse().PropBottleNum(), 3);
+    // The three props left keep their spacing and close up in the middle of the bar.
+    const std::vector<float> closed = ShownPropsX(board);
+    ASSERT_EQ(closed.size(), 3u);
+    EXPECT_FLOAT_EQ(closed[1] - closed[0], bar[1] - bar[0]);
+    EXPECT_FLOAT_EQ(closed[2] - closed[1], bar[1] - bar[0]);
+    EXPECT_FLOAT_EQ(closed[0] + closed[2], bar[0] + bar[3]);
     EXPECT_EQ(Manager().bottlesList.size(), 5u);
     EXPECT_TRUE(Manager().isGet);
     EXPECT_FALSE(board.btnBottle->GetNode()->ActiveSelf())
@@ -290,6 +319,7 @@ TEST_F(GameBoardTest, TheExtraBottleIsAddedOncePerLevelAndVipBottlesGoFirst) {
     Manager().RestartGame();
     Advance(0.2);
     ASSERT_TRUE(board.btnBottle->GetNode()->ActiveSelf());
+    EXPECT_EQ(ShownPropsX(board), bar);
     TapOnTop("Props/PropBottle/BtnBottle");
     EXPECT_EQ(Purse().PropBottleVipNum(), 1);
     EXPECT_EQ(Purse().PropBottleNum(), 2);

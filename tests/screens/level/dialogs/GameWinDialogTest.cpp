@@ -2,6 +2,9 @@
 // and its chest, the chest's video and its reward, and the ways on from the dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "client/localization/LocalizedUtil.h"
 #include "engine/tween/Tweens.h"
 #include "screens/home/MainBoard.h"
 #include "screens/level/dialogs/GameRewardDialog.h"
@@ -170,6 +173,23 @@ TEST_F(GameWinDialogTest, NextAndReplayGoToTheTutorialCheckOrTheExtraBottleOffer
         if (c.offer) Menu().Back(false);
         EXPECT_TRUE(Levels().IsLevelStart) << "the new board's clock does not run";
     }
+}
+
+TEST_F(GameWinDialogTest, NextAfterTheLastLevelSaysEveryLevelIsDoneAndPlaysItAgain) {
+    const std::string done = KPlugin::Localization::LocalizedUtil::T("UI_GAMEBOARD_ALLLEVELSDONE");
+    ASSERT_NE(done, "UI_GAMEBOARD_ALLLEVELSDONE") << "the text is in no dictionary";
+    WinLevel(4);
+    TapOnTop("Panel/BtnNext");
+    Step();
+    EXPECT_EQ(std::count(tips.begin(), tips.end(), done), 0) << "level 4 is not the last";
+    if (Top<AddBottleDialog>()) Menu().Back(false);
+
+    const int last = Levels().dicLevelDatas.rbegin()->first;
+    WinLevel(last);
+    TapOnTop("Panel/BtnNext");
+    Step();
+    EXPECT_EQ(Levels().NowLevel(), last);
+    EXPECT_EQ(std::count(tips.begin(), tips.end(), done), 1);
 }
 
 TEST_F(GameWinDialogTest, HomeReturnsToTheHomeScreen) {
