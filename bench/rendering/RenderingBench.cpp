@@ -121,10 +121,12 @@ void BM_BuildDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildDrawList);
 
-// triangles:1 draws upright quads as triangles too, the way every quad was drawn before copies.
+// triangles:1 draws upright quads as triangles too, the way every quad was drawn before copies;
+// sdl_fill:1 leaves the triangles to SDL's own fill rather than our spans.
 void BM_SoftwareFrame(benchmark::State& state) {
     Scene scene(static_cast<Sprites>(state.range(0)));
     scene.Renderer().SetQuadPath(state.range(1) ? QuadPath::Geometry : QuadPath::Copy);
+    scene.Renderer().SetTriangleFill(state.range(2) ? TriangleFill::Sdl : TriangleFill::Spans);
     DrawList list;
     for (auto _ : state) {
         scene.BuildList(list);
@@ -136,8 +138,8 @@ void BM_SoftwareFrame(benchmark::State& state) {
     state.counters["draw_calls"] = static_cast<double>(scene.Renderer().Stats().drawCalls);
 }
 BENCHMARK(BM_SoftwareFrame)
-    ->ArgNames({"plain", "triangles"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"plain", "triangles", "sdl_fill"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 void BM_TextCacheHit(benchmark::State& state) {

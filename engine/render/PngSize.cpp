@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/render/PackedPicture.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine {
@@ -39,6 +40,8 @@ TextureSize ReadPngSize(const std::filesystem::path& file) {
 
 TextureSize ReadStripesSize(std::span<const std::filesystem::path> stripes) {
     if (stripes.empty()) throw RenderError("a picture needs at least one PNG file");
+    if (stripes.size() == 1 && PackedPicture::IsPacked(stripes.front()))
+        return PackedPicture(stripes.front()).Size();
     TextureSize whole = ReadPngSize(stripes.front());
     for (const std::filesystem::path& stripe : stripes.subspan(1)) {
         const TextureSize size = ReadPngSize(stripe);

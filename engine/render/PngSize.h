@@ -10,8 +10,8 @@ namespace Engine {
 
 // Throws RenderError when the file cannot be read or is not a PNG.
 TextureSize ReadPngSize(const std::filesystem::path& file);
-// The size of a picture made of PNG stripes stacked top to bottom; stripes of different widths
-// (or none at all) throw RenderError.
+// The size of a picture made of PNG stripes stacked top to bottom, or of one packed picture
+// (PackedPicture); stripes of different widths (or none at all) throw RenderError.
 TextureSize ReadStripesSize(std::span<const std::filesystem::path> stripes);
 
 }  // namespace Engine

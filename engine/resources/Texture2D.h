@@ -12,6 +12,7 @@
 
 #include "engine/render/Geometry.h"
 #include "engine/render/ImageGeometry.h"
+#include "engine/render/PackedPicture.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/ResourceLoader.h"
 
@@ -37,10 +38,12 @@ struct Sprite {
     float Height() const { return frame.pixelHeight; }
 };
 
+// A packaged picture is a packed picture (PackedPicture) built from its PNG, which decodes several
+// times faster; a PNG of the same name is read where there is no packed one.
 template <>
 struct ResourceLoader<Texture2D> {
     static constexpr std::string_view Folder = "";
-    static constexpr std::array<std::string_view, 1> Extensions{".png"};
+    static constexpr std::array<std::string_view, 2> Extensions{PackedPicture::EXTENSION, ".png"};
     static std::shared_ptr<const Texture2D> Read(const std::filesystem::path& file,
                                                  const LoadContext& context);
     // One picture from PNG stripes of one width, top to bottom.
@@ -54,7 +57,7 @@ template <>
 struct ResourceLoader<Sprite> {
     using Source = Texture2D;
     static constexpr std::string_view Folder = ResourceLoader<Texture2D>::Folder;
-    static constexpr std::array<std::string_view, 1> Extensions =
+    static constexpr std::array<std::string_view, 2> Extensions =
         ResourceLoader<Texture2D>::Extensions;
     static std::shared_ptr<const Sprite> Read(const std::filesystem::path& file,
                                               const LoadContext& context);

@@ -13,7 +13,8 @@ Detail::OffscreenSurface::OffscreenSurface(TextureSize size)
 
 OffscreenRenderer::OffscreenRenderer(TextureSize canvas)
     : OffscreenSurface(canvas),
-      SdlRenderer(RendererHandle(SDL_CreateSoftwareRenderer(surface.get())), canvas) {}
+      SdlRenderer(RendererHandle(SDL_CreateSoftwareRenderer(surface.get())), canvas,
+                  [target = surface.get()] { return target; }) {}
 
 void OffscreenRenderer::SaveScreenshot(const std::filesystem::path& png) {
     SavePng(ReadPixels(), png);

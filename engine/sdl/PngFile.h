@@ -1,5 +1,6 @@
 #pragma once
-// PNG files to and from images in memory, through SDL2_image.
+// PNG files (and the game's packed pictures, PackedPicture) to and from images in memory, through
+// libpng.
 #include <filesystem>
 #include <span>
 

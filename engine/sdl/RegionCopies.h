@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/render/Color32.h"
@@ -20,10 +21,16 @@ class RegionCopies {
 public:
     explicit RegionCopies(SDL_Renderer* renderer, std::size_t capacity = 512);
 
+    // A region of one colour needs no copy: it is drawn as a rectangle of that colour.
+    struct Copy {
+        SDL_Texture* texture = nullptr;       // the copy, or null for a region of one colour
+        std::optional<std::uint32_t> colour;  // that colour, tinted (ARGB8888)
+    };
+
     // `region` of the texture `source` (its pixels ARGB8888, `pitch` bytes a row) stretched to
     // `width` x `height` and multiplied by `tint`; valid until the next BeginFrame.
-    SDL_Texture* Get(std::uint32_t source, std::span<const std::uint8_t> pixels, int pitch,
-                     const SDL_Rect& region, int width, int height, Color32 tint);
+    Copy Get(std::uint32_t source, std::span<const std::uint8_t> pixels, int pitch,
+             const SDL_Rect& region, int width, int height, Color32 tint);
     void BeginFrame();
     // Drops the copies of a texture whose pixels changed or that is gone.
     void Forget(std::uint32_t source);
@@ -41,6 +48,7 @@ private:
     };
     struct Entry {
         TextureHandle texture;
+        std::optional<std::uint32_t> colour;
         std::uint64_t lastFrame;
     };
 

@@ -6,8 +6,11 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/OpaquePixels.h"
+#include "engine/render/PackedPicture.h"
 #include "engine/sdl/PngStripes.h"
 #include "engine/sdl/SdlSupport.h"
+#include "engine/sdl/TriangleSpans.h"
 
 namespace Engine {
 namespace {
@@ -22,17 +25,6 @@ static_assert(sizeof(Color32) == sizeof(SDL_Color) &&
 constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 static_assert(std::endian::native == std::endian::little,
               "textures take decoded pixels as B, G, R, A");
-
-// Rows of RGBA or BGRA pixels: alpha is the fourth byte either way.
-bool Opaque(const std::uint8_t* rows, int pitch, TextureSize size) {
-    for (int y = 0; y < size.height; ++y) {
-        const std::uint8_t* row = rows + static_cast<std::size_t>(y) * pitch;
-        for (int x = 0; x < size.width; ++x) {
-            if (row[4 * x + 3] != 255) return false;
-        }
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -68,16 +60,17 @@ void SdlRenderer::Upload(Texture& texture, const Image& image) {
         }
     }
     texture.size = {image.Width(), image.Height()};
-    texture.opaque = Opaque(image.Data(), image.Pitch(), texture.size);
+    texture.opaque = AllOpaque(image.Data(), image.Pitch(), texture.size);
 }
 
-SdlRenderer::SdlRenderer(RendererHandle renderer, TextureSize canvas)
+SdlRenderer::SdlRenderer(RendererHandle renderer, TextureSize canvas, SurfaceSource target)
     : renderer_(std::move(renderer)), canvas_(canvas) {
     if (!renderer_) ThrowSdlError("cannot create an SDL renderer");
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
         regionCopies_ = std::make_unique<RegionCopies>(renderer_.get());
+        target_ = std::move(target);
     }
 }
 
@@ -108,13 +101,23 @@ TextureId SdlRenderer::CreateTexture(const Image& image) {
 }
 
 TextureId SdlRenderer::LoadTexture(std::span<const std::filesystem::path> stripes) {
+    if (stripes.size() == 1 && PackedPicture::IsPacked(stripes.front())) {
+        const PackedPicture packed(stripes.front());
+        Texture made = NewTexture(packed.Size());
+        {
+            const LockedPixels target(made.native);
+            packed.DecodeInto(target.Data(), target.Pitch());
+        }
+        made.opaque = packed.Opaque();
+        return Keep(std::move(made));
+    }
     PngStripes png(stripes);
     // Decoded straight into the texture's pixels: no image in between, no conversion pass.
     Texture made = NewTexture(png.Size());
     {
         const LockedPixels target(made.native);
         png.DecodeInto(target.Data(), target.Pitch(), PixelOrder::Bgra);
-        made.opaque = Opaque(target.Data(), target.Pitch(), made.size);
+        made.opaque = AllOpaque(target.Data(), target.Pitch(), made.size);
     }
     return Keep(std::move(made));
 }
@@ -148,16 +151,17 @@ void SdlRenderer::BeginFrame(Color32 clear) {
     if (regionCopies_) regionCopies_->BeginFrame();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    output_ = {width, height};
     fit_ = CanvasFit::Compute(canvas_, static_cast<float>(width), static_cast<float>(height));
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     FloatRect area = fit_.ToOutputRect(
         {0, 0, static_cast<float>(canvas_.width), static_cast<float>(canvas_.height)});
     bool letterboxed = area.x >= 0.5f || area.y >= 0.5f;
-    // The bars beside a letterboxed canvas stay black; the canvas takes the clear colour.
-    Color32 first = letterboxed ? Color32::Black() : clear;
-    SDL_SetRenderDrawColor(renderer_.get(), first.r, first.g, first.b, first.a);
-    SDL_RenderClear(renderer_.get());
+    // The bars beside a letterboxed canvas stay black; the canvas takes the clear colour. An
+    // unboxed clear waits for the first list, which may cover it.
+    pendingClear_ = letterboxed ? Color32::Black() : clear;
     if (letterboxed) {
+        ClearIfPending();
         SDL_FRect fill{area.x, area.y, area.width, area.height};
         SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
@@ -184,21 +188,73 @@ void SdlRenderer::Submit(const DrawList& list) {
     ++stats_.drawLists;
     stats_.commands += list.Commands().size();
     stats_.triangles += list.TriangleCount();
-    for (const DrawCommand& command : list.Commands()) {
+    // An opaque quad over the whole output hides what the list drew before it, and the clear.
+    const Cover cover = FindCover(list);
+    if (cover.found) pendingClear_.reset();
+    ClearIfPending();
+    for (std::size_t c = cover.command; c < list.Commands().size(); ++c) {
+        const DrawCommand& command = list.Commands()[c];
         const Texture* texture = nullptr;
-        if (Resolve(command.texture, texture)) Draw(list, command, texture);
+        if (Resolve(command.texture, texture))
+            Draw(list, command, texture, c == cover.command ? cover.index : 0);
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
-void SdlRenderer::Draw(const DrawList& list, const DrawCommand& command, const Texture* texture) {
+void SdlRenderer::ClearIfPending() {
+    if (!pendingClear_) return;
+    const Color32 clear = *pendingClear_;
+    pendingClear_.reset();
+    SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_.get());
+}
+
+SDL_Rect SdlRenderer::OutputClip(const DrawCommand& command) const {
     FloatRect canvasArea{0, 0, static_cast<float>(canvas_.width),
                          static_cast<float>(canvas_.height)};
     FloatRect clip =
         fit_.ToOutputRect(command.clip ? command.clip->Intersect(canvasArea) : canvasArea);
     int left = static_cast<int>(std::lround(clip.x)), top = static_cast<int>(std::lround(clip.y));
-    SDL_Rect pixels{left, top, static_cast<int>(std::lround(clip.Right())) - left,
-                    static_cast<int>(std::lround(clip.Bottom())) - top};
+    return {left, top, static_cast<int>(std::lround(clip.Right())) - left,
+            static_cast<int>(std::lround(clip.Bottom())) - top};
+}
+
+SDL_Rect SdlRenderer::OutputPixels(const FloatRect& canvasRect) const {
+    // Truncated the way SDL places a rectangle it recognises among triangles, so a quad lands on
+    // the same pixels whichever way it is drawn.
+    const FloatRect out = fit_.ToOutputRect(canvasRect);
+    return {static_cast<int>(out.x), static_cast<int>(out.y), static_cast<int>(out.width),
+            static_cast<int>(out.height)};
+}
+
+SdlRenderer::Cover SdlRenderer::FindCover(const DrawList& list) {
+    Cover cover;
+    const SDL_Rect whole{0, 0, output_.width, output_.height};
+    auto covers = [&whole](const SDL_Rect& r) {
+        return r.x <= 0 && r.y <= 0 && r.x + r.w >= whole.w && r.y + r.h >= whole.h;
+    };
+    for (std::size_t c = 0; c < list.Commands().size(); ++c) {
+        const DrawCommand& command = list.Commands()[c];
+        if (!covers(OutputClip(command))) continue;
+        if (command.texture) {
+            auto it = textures_.find(command.texture.value);
+            if (it == textures_.end() || !it->second.opaque) continue;
+        }
+        const Vertex* vertices = list.Vertices().data() + command.vertexOffset;
+        const std::uint32_t* indices = list.Indices().data() + command.indexOffset;
+        for (std::uint32_t i = 0; i + 6 <= command.indexCount; i += 3) {
+            const std::optional<AxisAlignedQuad> quad = MatchAxisAlignedQuad(vertices, indices + i);
+            if (!quad) continue;
+            if (quad->color.a == 255 && covers(OutputPixels(quad->rect))) cover = {true, c, i};
+            i += 3;
+        }
+    }
+    return cover;
+}
+
+void SdlRenderer::Draw(const DrawList& list, const DrawCommand& command, const Texture* texture,
+                       std::uint32_t first) {
+    const SDL_Rect pixels = OutputClip(command);
     // SDL reads an empty clip rectangle as "no clipping"; a mask that hides everything must hide
     // it.
     if (pixels.w <= 0 || pixels.h <= 0) return;
@@ -207,9 +263,9 @@ void SdlRenderer::Draw(const DrawList& list, const DrawCommand& command, const T
     Batch batch{list, command, texture, pixels};
     const Vertex* vertices = list.Vertices().data() + command.vertexOffset;
     const std::uint32_t* indices = list.Indices().data() + command.indexOffset;
-    std::uint32_t drawn = 0;  // indices before this one are on the target
+    std::uint32_t drawn = first;  // indices before this one are on the target, or hidden
     if (quadPath_ == QuadPath::Copy) {
-        for (std::uint32_t i = 0; i + 6 <= command.indexCount; i += 3) {
+        for (std::uint32_t i = first; i + 6 <= command.indexCount; i += 3) {
             std::optional<AxisAlignedQuad> quad = MatchAxisAlignedQuad(vertices, indices + i);
             if (!quad) continue;
             DrawTriangles(batch, drawn, i);
@@ -263,6 +319,28 @@ void SdlRenderer::DrawTriangles(Batch& batch, std::uint32_t begin, std::uint32_t
         SDL_SetTextureAlphaMod(native, 255);
     }
     SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
+    if (!target_ || triangleFill_ != TriangleFill::Spans) {
+        SdlGeometry(batch, begin, end);
+        return;
+    }
+    // SDL copies an upright quad it finds among triangles as a rectangle; such quads stay with it,
+    // so that they look the same whichever fills the rest.
+    std::uint32_t filled = begin;
+    for (std::uint32_t i = begin; i + 6 <= end; i += 3) {
+        if (!MatchAxisAlignedQuad(vertices, indices + i)) continue;
+        FillSpans(batch, filled, i, !opaque);
+        SdlGeometry(batch, i, i + 6);
+        filled = i + 6;
+        i += 3;
+    }
+    FillSpans(batch, filled, end, !opaque);
+}
+
+void SdlRenderer::SdlGeometry(const Batch& batch, std::uint32_t begin, std::uint32_t end) {
+    const DrawCommand& command = batch.command;
+    const Vertex* vertices = batch.list.Vertices().data() + command.vertexOffset;
+    const std::uint32_t* indices = batch.list.Indices().data() + command.indexOffset;
+    SDL_Texture* native = batch.texture ? batch.texture->native.get() : nullptr;
     if (SDL_RenderGeometryRaw(renderer_.get(), native, positions_.data(), 2 * sizeof(float),
                               reinterpret_cast<const SDL_Color*>(&vertices->color), sizeof(Vertex),
                               &vertices->uv.x, sizeof(Vertex),
@@ -271,6 +349,63 @@ void SdlRenderer::DrawTriangles(Batch& batch, std::uint32_t begin, std::uint32_t
         ThrowSdlError("cannot draw triangles");
     }
     ++stats_.drawCalls;
+}
+
+std::optional<SpanTarget> SdlRenderer::SoftwareTarget(const SDL_Rect& clip) {
+    if (!target_ || triangleFill_ != TriangleFill::Spans) return std::nullopt;
+    // What SDL was given before lands first, so the drawing order holds.
+    if (SDL_RenderFlush(renderer_.get()) != 0) ThrowSdlError("cannot draw what came before");
+    SDL_Surface* surface = target_();
+    if (!surface || SDL_MUSTLOCK(surface) ||
+        (surface->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+         surface->format->format != SDL_PIXELFORMAT_RGB888)) {
+        return std::nullopt;
+    }
+    return SpanTarget{static_cast<std::uint8_t*>(surface->pixels),
+                      surface->pitch,
+                      std::max(clip.x, 0),
+                      std::max(clip.y, 0),
+                      std::min(clip.x + clip.w, surface->w),
+                      std::min(clip.y + clip.h, surface->h)};
+}
+
+void SdlRenderer::FillSpans(const Batch& batch, std::uint32_t begin, std::uint32_t end,
+                            bool blend) {
+    if (begin >= end) return;
+    const std::optional<SpanTarget> target = SoftwareTarget(batch.clip);
+    if (!target) {
+        SdlGeometry(batch, begin, end);
+        return;
+    }
+    const DrawCommand& command = batch.command;
+    const SpanTriangles triangles{
+        positions_.data(), batch.list.Vertices().data() + command.vertexOffset,
+        batch.list.Indices().data() + command.indexOffset + begin, end - begin};
+    if (batch.texture) {
+        const LockedPixels pixels(batch.texture->native);
+        const SpanTexture texture{pixels.Data(), pixels.Pitch(), batch.texture->size.width,
+                                  batch.texture->size.height};
+        FillTriangles(*target, &texture, triangles, blend);
+    } else {
+        FillTriangles(*target, nullptr, triangles, blend);
+    }
+    ++stats_.drawCalls;
+}
+
+bool SdlRenderer::BlendCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
+                            const SDL_Rect& clip) {
+    const std::optional<SpanTarget> into = SoftwareTarget(clip);
+    if (!into) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        ThrowSdlError("cannot lock a texture");
+    const SpanTexture region{static_cast<const std::uint8_t*>(pixels) +
+                                 static_cast<std::ptrdiff_t>(source.y) * pitch + source.x * 4,
+                             pitch, source.w, source.h};
+    Engine::BlendCopy(*into, region, target.x, target.y);
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 bool SdlRenderer::Copy(const Batch& batch, const AxisAlignedQuad& quad) {
@@ -293,11 +428,7 @@ bool SdlRenderer::Copy(const Batch& batch, const AxisAlignedQuad& quad) {
         source.w = right - source.x;
         source.h = bottom - source.y;
     }
-    // Truncated the way SDL places a rectangle it recognises among triangles, so a quad lands on
-    // the same pixels whichever way it is drawn.
-    FloatRect out = fit_.ToOutputRect(quad.rect);
-    SDL_Rect target{static_cast<int>(out.x), static_cast<int>(out.y), static_cast<int>(out.width),
-                    static_cast<int>(out.height)};
+    const SDL_Rect target = OutputPixels(quad.rect);
     SDL_Rect shown;
     if (quad.color.a == 0 || !SDL_IntersectRect(&target, &batch.clip, &shown)) return true;
 
@@ -310,27 +441,49 @@ bool SdlRenderer::Copy(const Batch& batch, const AxisAlignedQuad& quad) {
         const LockedPixels pixels(batch.texture->native);
         const std::span<const std::uint8_t> whole(
             pixels.Data(), static_cast<std::size_t>(pixels.Pitch()) * batch.texture->size.height);
-        SDL_Texture* copy = regionCopies_->Get(batch.command.texture.value, whole, pixels.Pitch(),
-                                               source, target.w, target.h, c);
-        SDL_SetTextureBlendMode(copy, blend);
-        result = SDL_RenderCopy(renderer_.get(), copy, nullptr, &target);
+        const RegionCopies::Copy copy = regionCopies_->Get(
+            batch.command.texture.value, whole, pixels.Pitch(), source, target.w, target.h, c);
+        if (copy.colour) {
+            result = Fill(batch, target, shown, *copy.colour);
+        } else {
+            const SDL_Rect all{0, 0, target.w, target.h};
+            SDL_SetTextureBlendMode(copy.texture, blend);
+            if (opaque || !BlendCopy(copy.texture, all, target, batch.clip))
+                result = SDL_RenderCopy(renderer_.get(), copy.texture, nullptr, &target);
+        }
     } else if (batch.texture) {
         SDL_Texture* native = batch.texture->native.get();
         SDL_SetTextureBlendMode(native, blend);
         SDL_SetTextureColorMod(native, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(native, c.a);
-        result = SDL_RenderCopy(renderer_.get(), native, &source, &target);
+        // Untinted and at its own size here: the region copies take the rest.
+        if (opaque || !BlendCopy(native, source, target, batch.clip))
+            result = SDL_RenderCopy(renderer_.get(), native, &source, &target);
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
-        SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
-        result = SDL_RenderFillRect(renderer_.get(), &shown);
+        result = Fill(batch, target, shown, std::uint32_t{c.a} << 24 | c.r << 16 | c.g << 8 | c.b);
     }
     if (result != 0) ThrowSdlError("cannot copy a rectangle");
     ++stats_.drawCalls;
     return true;
 }
 
+int SdlRenderer::Fill(const Batch& batch, const SDL_Rect& target, const SDL_Rect& shown,
+                      std::uint32_t colour) {
+    const std::uint8_t a = colour >> 24, r = colour >> 16 & 0xff, g = colour >> 8 & 0xff,
+                       b = colour & 0xff;
+    const std::optional<SpanTarget> into = a == 255 ? std::nullopt : SoftwareTarget(batch.clip);
+    if (into) {
+        BlendFill(*into, colour, target.x, target.y, target.w, target.h);
+        return 0;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_.get(),
+                               a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_.get(), r, g, b, a);
+    return SDL_RenderFillRect(renderer_.get(), &shown);
+}
+
 Image SdlRenderer::ReadPixels() {
+    ClearIfPending();
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0)
         ThrowSdlError("cannot read the output size");
@@ -342,6 +495,9 @@ Image SdlRenderer::ReadPixels() {
     return image;
 }
 
-void SdlRenderer::EndFrame() { SDL_RenderPresent(renderer_.get()); }
+void SdlRenderer::EndFrame() {
+    ClearIfPending();
+    SDL_RenderPresent(renderer_.get());
+}
 
 }  // namespace Engine

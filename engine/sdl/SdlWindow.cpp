@@ -30,7 +30,10 @@ RendererHandle CreateRenderer(SDL_Window* window) {
 SdlWindow::SdlWindow(const WindowOptions& options)
     : video_(SDL_INIT_VIDEO),
       window_(OpenWindow(options)),
-      renderer_(std::make_unique<SdlRenderer>(CreateRenderer(window_.get()), options.canvas)) {}
+      // A software renderer draws into the window's surface (SDL makes it anew after a resize).
+      renderer_(std::make_unique<SdlRenderer>(
+          CreateRenderer(window_.get()), options.canvas,
+          [window = window_.get()] { return SDL_GetWindowSurface(window); })) {}
 
 TextureSize SdlWindow::Size() const {
     TextureSize size;

@@ -84,8 +84,9 @@ endfunction()
 
 # art_atlas(NAME atlas)
 #   Packs every sprite listed in the atlas into the index Atlas/<atlas>.json of the packaged content
-#   folder and its page, stored as the stripes Atlas/<atlas>.0.png ... (one per worker thread the
-#   game decodes them on). Call it after the atlas's last art_sprite.
+#   folder and its page, the packed picture Atlas/<atlas>.pix the index names (in one band per
+#   worker thread the game decodes it on), with the PNG stripes Atlas/<atlas>.0.png ... beside it
+#   for review. Call it after the atlas's last art_sprite.
 set(ART_ATLAS_STRIPES 8)
 function(art_atlas)
   cmake_parse_arguments(AA "" "NAME" "" ${ARGN})
@@ -96,33 +97,42 @@ function(art_atlas)
   file(CONFIGURE OUTPUT ${manifest} CONTENT "${manifest_text}\n" @ONLY)
   set(image ${BALLSORT_CONTENT_DIR}/Atlas/${AA_NAME}.png)
   set(index ${BALLSORT_CONTENT_DIR}/Atlas/${AA_NAME}.json)
+  set(packed ${BALLSORT_CONTENT_DIR}/Atlas/${AA_NAME}.pix)
   set(stripes)
   math(EXPR last "${ART_ATLAS_STRIPES} - 1")
   foreach(number RANGE ${last})
     list(APPEND stripes ${BALLSORT_CONTENT_DIR}/Atlas/${AA_NAME}.${number}.png)
   endforeach()
-  add_custom_command(OUTPUT ${stripes} ${index}
+  add_custom_command(OUTPUT ${stripes} ${packed} ${index}
       COMMAND atlaspack --atlas ${AA_NAME} --manifest ${manifest} --image ${image} --index ${index}
-              --stripes ${ART_ATLAS_STRIPES}
+              --stripes ${ART_ATLAS_STRIPES} --packed ${AA_NAME}.pix
       DEPENDS atlaspack ${manifest} ${depends}
       COMMENT "Packing the atlas ${AA_NAME}"
       VERBATIM)
-  add_custom_target(content_atlas_${AA_NAME} DEPENDS ${stripes} ${index})
+  add_custom_target(content_atlas_${AA_NAME} DEPENDS ${stripes} ${packed} ${index})
   add_dependencies(content content_atlas_${AA_NAME})
 endfunction()
 
 # art_texture(SOURCE file.svg OUTPUT Path/Name [WIDTH w HEIGHT h])
-#   A picture that is a texture of its own (wallpapers): Path/Name.png in the packaged folder.
-#   art_textures() then makes them part of the content target.
+#   A picture that is a texture of its own (wallpapers): Path/Name.png in the packaged folder and
+#   the packed picture Path/Name.pix made from it, which the game loads. art_textures() then makes
+#   them part of the content target.
+set(ART_TEXTURE_BANDS 2)
 function(art_texture)
   cmake_parse_arguments(AX "" "SOURCE;OUTPUT;WIDTH;HEIGHT" "" ${ARGN})
   set(png ${BALLSORT_CONTENT_DIR}/${AX_OUTPUT}.png)
+  set(packed ${BALLSORT_CONTENT_DIR}/${AX_OUTPUT}.pix)
   set(size)
   if(AX_WIDTH)
     set(size WIDTH ${AX_WIDTH} HEIGHT ${AX_HEIGHT})
   endif()
   art_rasterise(SOURCE ${AX_SOURCE} OUTPUT ${png} ${size})
-  set_property(GLOBAL APPEND PROPERTY ART_TEXTURES ${png})
+  add_custom_command(OUTPUT ${packed}
+      COMMAND picturepack --out ${packed} --bands ${ART_TEXTURE_BANDS} ${png}
+      DEPENDS picturepack ${png}
+      COMMENT "Packing ${AX_OUTPUT}"
+      VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY ART_TEXTURES ${png} ${packed})
 endfunction()
 
 function(art_textures)

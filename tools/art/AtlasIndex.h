@@ -41,7 +41,8 @@ struct AtlasIndex {
     static constexpr int FORMAT = 2;
 
     std::string atlas;  // the atlas's name, "UI"
-    // The page's PNG stripes beside the index, top to bottom, each as wide as the page.
+    // The page's files beside the index, top to bottom, each as wide as the page: PNG stripes, or
+    // one packed picture.
     std::vector<std::string> stripes;
     int width = 0;
     int height = 0;

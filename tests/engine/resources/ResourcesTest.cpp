@@ -63,6 +63,22 @@ TEST_F(ResourcesTest, EachTypeFindsItsFileByTheGamesName) {
     EXPECT_FALSE(resources.Find<TextAsset>("AESKey")) << "key assets live in keys/ only";
 }
 
+// The content build packs each texture beside its PNG; the packed one is what the game reads.
+TEST_F(ResourcesTest, APackedPictureIsFoundBeforeThePngOfTheSameName) {
+    content.PutPng("Style_WallPaper/Style3_WallPaper.png", 4, 2);
+    content.PutPng("Style_WallPaper/Style4_WallPaper.png", 4, 2);
+    const std::vector<std::uint8_t> pixels(6 * 3 * 4, 255);
+    content.Put("Style_WallPaper/Style3_WallPaper.pix",
+                PackedPicture::Encode(pixels.data(), 6 * 4, {6, 3}, 1));
+    EXPECT_EQ(resources.Find<Texture2D>("Style_WallPaper/Style3_WallPaper"),
+              content.Root() / "Style_WallPaper/Style3_WallPaper.pix");
+    EXPECT_EQ(resources.Load<Texture2D>("Style_WallPaper/Style3_WallPaper")->size,
+              (TextureSize{6, 3}));
+    EXPECT_EQ(resources.Load<Sprite>("Style_WallPaper/Style3_WallPaper")->Width(), 6);
+    EXPECT_EQ(resources.Find<Texture2D>("Style_WallPaper/Style4_WallPaper"),
+              content.Root() / "Style_WallPaper/Style4_WallPaper.png");
+}
+
 TEST_F(ResourcesTest, NamesThatLeaveTheFolderFindNothing) {
     content.Put("inside.json", "{}");
     const ContentFixture outside;

@@ -2,12 +2,11 @@
 // what the triangles show. Each draw list is rendered both ways and compared pixel by pixel.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
-#include <sstream>
 
 #include "engine/render/ImageGeometry.h"
 #include "engine/sdl/OffscreenRenderer.h"
+#include "tests/engine/sdl/FrameComparison.h"
 
 namespace Engine {
 namespace {
@@ -25,12 +24,7 @@ struct Textures {
     SpriteFrame panel;   // 16 x 16 gradient with borders of 4
 
     explicit Textures(Renderer& renderer) {
-        Image gradient(64, 64);
-        for (int y = 0; y < 64; ++y) {
-            for (int x = 0; x < 64; ++x)
-                gradient.Set(x, y, {std::uint8_t(x * 4), std::uint8_t(y * 4), 128, 255});
-        }
-        atlas = {renderer.CreateTexture(gradient), {0.25f, 0.5f, 0.25f, 0.25f}, 16, 16, {}};
+        atlas = {renderer.CreateTexture(Gradient(64)), {0.25f, 0.5f, 0.25f, 0.25f}, 16, 16, {}};
         Image soft(32, 16);
         for (int y = 0; y < 16; ++y) {
             for (int x = 0; x < 32; ++x) soft.Set(x, y, {255, 255, 255, std::uint8_t(x * 8)});
@@ -56,31 +50,7 @@ Image Render(QuadPath path, const Case& c) {
     Textures textures(renderer);
     DrawList list;
     c.add(list, textures);
-    renderer.BeginFrame(BACKGROUND);
-    renderer.Submit(list);
-    Image frame = renderer.ReadPixels();
-    renderer.EndFrame();
-    return frame;
-}
-
-// Nothing, or where the two frames differ most.
-std::string Difference(const Image& copied, const Image& rasterised) {
-    int worst = 0, atX = 0, atY = 0;
-    for (int y = 0; y < copied.Height(); ++y) {
-        for (int x = 0; x < copied.Width(); ++x) {
-            Color32 a = copied.At(x, y), b = rasterised.At(x, y);
-            int off = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b),
-                                std::abs(a.a - b.a)});
-            if (off > worst) worst = off, atX = x, atY = y;
-        }
-    }
-    if (worst <= TOLERANCE) return {};
-    Color32 a = copied.At(atX, atY), b = rasterised.At(atX, atY);
-    std::ostringstream out;
-    out << "at (" << atX << ", " << atY << ") copied (" << int(a.r) << ", " << int(a.g) << ", "
-        << int(a.b) << ", " << int(a.a) << "), rasterised (" << int(b.r) << ", " << int(b.g) << ", "
-        << int(b.b) << ", " << int(b.a) << ")";
-    return out.str();
+    return DrawFrame(renderer, list, BACKGROUND);
 }
 
 Affine2D At(float x, float y) { return Affine2D::Translation(x, y); }
@@ -168,7 +138,10 @@ TEST(QuadPath, CopiesShowWhatTheTrianglesShow) {
          }},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Difference(Render(QuadPath::Copy, c), Render(QuadPath::Geometry, c)), "")
+        EXPECT_EQ(
+            FrameDifference::Of(Render(QuadPath::Copy, c), Render(QuadPath::Geometry, c), TOLERANCE)
+                .worst,
+            "")
             << c.what;
     }
 }

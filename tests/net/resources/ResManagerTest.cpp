@@ -50,6 +50,19 @@ TEST_F(ResManagerTest, ADownloadedFileShadowsThePackagedResourceAndIsReadOncePer
     EXPECT_EQ(UResources::ReqFile("Nothing"), std::nullopt);
 }
 
+// Packaged pictures are packed; a patch still downloads a PNG, and it still replaces the picture.
+TEST_F(ResManagerTest, ADownloadedPngReplacesAPackedPicture) {
+    const std::vector<std::uint8_t> pixels(6 * 3 * 4, 255);
+    folders.packaged.Put("Style_WallPaper/Style1_WallPaper.pix",
+                         Engine::PackedPicture::Encode(pixels.data(), 6 * 4, {6, 3}, 1));
+    EXPECT_EQ(UResources::Load<Engine::Texture2D>("Style_WallPaper/Style1_WallPaper")->size,
+              (Engine::TextureSize{6, 3}));
+    folders.Download("Style_WallPaper_!_Style1_WallPaper", Engine::Testing::PngBytes(4, 2));
+    ResManager::Ins().ReadDownloadDir();
+    EXPECT_EQ(UResources::Load<Engine::Texture2D>("Style_WallPaper/Style1_WallPaper")->size,
+              (Engine::TextureSize{4, 2}));
+}
+
 TEST_F(ResManagerTest, PackagedResourcesAreLeftToTheEnginesOwnCache) {
     const auto first = UResources::Load<Template>("UI/MainBoard");
     ASSERT_TRUE(first);

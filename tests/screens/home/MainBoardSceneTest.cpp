@@ -66,8 +66,8 @@ TEST_F(HomeScene, EveryWallpaperOfTheCatalogueIsPaintedWhenThePuzzleCoreAsks) {
         EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "")) << "wallpaper " << wallpaper.ID;
         EXPECT_EQ(Game().Game->CurrentPaperIndex, wallpaper.ID);
         EXPECT_TRUE(picture->GetNode()->ActiveSelf());
-        EXPECT_EQ(picture->TexturePixelSize().width, 1080) << "wallpaper " << wallpaper.ID;
-        EXPECT_EQ(picture->TexturePixelSize().height, 1920) << "wallpaper " << wallpaper.ID;
+        EXPECT_EQ(picture->TexturePixelSize().width, 540) << "wallpaper " << wallpaper.ID;
+        EXPECT_EQ(picture->TexturePixelSize().height, 960) << "wallpaper " << wallpaper.ID;
     }
 }
 

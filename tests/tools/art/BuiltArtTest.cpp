@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BuildPaths.h"
+#include "engine/render/PackedPicture.h"
 #include "engine/sdl/PngFile.h"
 #include "foundation/files/FileRead.h"
 #include "tools/art/AtlasIndex.h"
@@ -70,8 +71,9 @@ std::map<std::string, AtlasSprite> BuiltUiAtlas::byName_;
 
 TEST_F(BuiltUiAtlas, HoldsEverySpriteTheGameNames) {
     EXPECT_EQ(index_.atlas, "UI");
-    EXPECT_EQ(index_.stripes.front(), "UI.0.png");
-    EXPECT_GT(index_.stripes.size(), 1u) << "one stripe decodes on one thread";
+    EXPECT_EQ(index_.stripes, std::vector<std::string>{"UI.pix"});
+    EXPECT_GT(Engine::PackedPicture(CONTENT / "Atlas" / "UI.pix").Bands(), 1)
+        << "one band decodes on one thread";
     for (const std::string& name : RequiredSprites())
         EXPECT_TRUE(byName_.count(name)) << "missing sprite " << name;
     EXPECT_EQ(byName_.size(), index_.sprites.size()) << "a name is listed twice";
@@ -137,15 +139,21 @@ TEST_F(BuiltUiAtlas, SkinsOfOneKindShareTheirSize) {
     }
 }
 
+// Packed at the canvas size they are drawn at, pixel for pixel as their PNGs.
 TEST(BuiltWallpapers, AreFullPortraitTextures) {
     for (int n = 1; n <= 10; ++n) {
         const auto file =
-            CONTENT / "Style_WallPaper" / ("Style" + std::to_string(n) + "_WallPaper.png");
-        const Engine::Image wallpaper = Engine::LoadPng(file);
-        EXPECT_EQ(wallpaper.Width(), 1080) << file;
-        EXPECT_EQ(wallpaper.Height(), 1920) << file;
+            CONTENT / "Style_WallPaper" / ("Style" + std::to_string(n) + "_WallPaper");
+        const Engine::Image wallpaper = Engine::LoadPng(file.string() + ".pix");
+        EXPECT_EQ(wallpaper.Width(), 540) << file;
+        EXPECT_EQ(wallpaper.Height(), 960) << file;
         EXPECT_EQ(wallpaper.At(0, 0).a, 255) << file << " must cover the screen";
-        EXPECT_EQ(wallpaper.At(1079, 1919).a, 255) << file << " must cover the screen";
+        EXPECT_EQ(wallpaper.At(539, 959).a, 255) << file << " must cover the screen";
+        const Engine::Image png = Engine::LoadPng(file.string() + ".png");
+        EXPECT_TRUE(
+            std::equal(png.Data(), png.Data() + png.Pitch() * png.Height(), wallpaper.Data()))
+            << file << " differs from its PNG";
+        EXPECT_TRUE(Engine::PackedPicture(file.string() + ".pix").Opaque()) << file;
     }
 }
 

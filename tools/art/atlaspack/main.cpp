@@ -1,7 +1,9 @@
 // atlaspack: packs the sprites a manifest lists into one atlas page and its index (JSON). The page
-// is written as PNG stripes named after --image (out/UI.png: out/UI.0.png, out/UI.1.png, ...).
+// is written as PNG stripes named after --image (out/UI.png: out/UI.0.png, out/UI.1.png, ...);
+// with --packed also as one packed picture beside them (out/UI.pix, in as many bands as stripes),
+// which the index then names instead of the stripes.
 //   atlaspack --atlas UI --manifest UI.manifest --image out/UI.png --index out/UI.json
-//             [--padding 4] [--extrude 1] [--max-size 4096] [--stripes 8]
+//             [--padding 4] [--extrude 1] [--max-size 4096] [--stripes 8] [--packed UI.pix]
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -14,6 +16,7 @@
 #include "foundation/files/FileRead.h"
 #include "tools/art/AtlasBuilder.h"
 #include "tools/art/AtlasManifest.h"
+#include "tools/art/PackedPictureFile.h"
 
 namespace {
 
@@ -64,12 +67,17 @@ int main(int argc, char** argv) {
                                                   IntOption(options, "extrude", 1),
                                                   IntOption(options, "max-size", 4096),
                                                   IntOption(options, "stripes", 8)};
-        const ArtTools::BuiltAtlas built = ArtTools::BuildAtlas(sprites, atlasOptions);
+        ArtTools::BuiltAtlas built = ArtTools::BuildAtlas(sprites, atlasOptions);
         std::filesystem::create_directories(image.parent_path());
         std::filesystem::create_directories(
             std::filesystem::path(options.at("index")).parent_path());
         for (const ArtTools::PageStripe& stripe : built.stripes) {
             Engine::SavePng(stripe.pixels, image.parent_path() / stripe.file);
+        }
+        if (const auto packed = options.find("packed"); packed != options.end()) {
+            ArtTools::WritePackedPicture(built.page, image.parent_path() / packed->second,
+                                         atlasOptions.stripes);
+            built.index.stripes = {packed->second};
         }
         KPlugin::Files::WriteFileAtomically(options.at("index"),
                                             ArtTools::WriteAtlasIndex(built.index));
