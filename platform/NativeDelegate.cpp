@@ -12,13 +12,21 @@ using KPlugin::Data::Json::JRef;
 // "", "null" or "[1]" are no answer object; "{}" is an empty one.
 JRef<JObject> AnswerObject(const std::string& content) { return JObject::OptParse(content, {}); }
 
+std::int32_t& LastNumber() {
+    static std::int32_t last = 0;
+    return last;
+}
+
 }  // namespace
 
 std::int32_t NativeDelegate::WrapCallback(NativeHandler handler) {
     if (!handler) return -1;
-    cbList.emplace(++cbID, std::move(handler));
-    return cbID;
+    const std::int32_t number = ++LastNumber();
+    cbList.emplace(number, std::move(handler));
+    return number;
 }
+
+void NativeDelegate::RestartNumbering() { LastNumber() = 0; }
 
 void NativeDelegate::OnCallback(std::int32_t id, const std::string& content) {
     auto found = cbList.find(id);

@@ -24,8 +24,11 @@ public:
     explicit NativeDelegate(Defer nextFrame) : nextFrame_(std::move(nextFrame)) {}
 
     // The number the host answers under: -1 for no handler (nothing is kept), else 1, 2, 3 ...,
-    // never reused within a run.
+    // never reused within a run. The numbers run on across bridges, so an answer the host still
+    // owed a restarted client's bridge cannot reach a handler of the new one.
     std::int32_t WrapCallback(NativeHandler handler);
+    // A new host owes nothing yet: numbers start again at 1.
+    static void RestartNumbering();
     // Hands the answer to its handler one frame later; the number is used up. Unknown or used
     // numbers are dropped.
     void OnCallback(std::int32_t id, const std::string& content);
@@ -43,7 +46,6 @@ private:
     Defer nextFrame_;
     std::map<std::int32_t, NativeHandler> cbList;
     std::map<std::string, std::vector<std::pair<NativeEventToken, NativeHandler>>> evtList;
-    std::int32_t cbID = 0;
     NativeEventToken lastEventToken = 0;
 };
 

@@ -53,6 +53,7 @@ std::string Text(const NativeValue& result) {
 void NativeModule::SetHost(std::shared_ptr<INativeHost> host) {
     Bound().host = std::move(host);
     Bound().deviceID.clear();
+    NativeDelegate::RestartNumbering();
 }
 
 bool NativeModule::HasHost() { return Bound().host != nullptr; }

@@ -111,6 +111,20 @@ TEST_F(NativeBridgeTest, CallbackNumbersStartAtOneAndNoHandlerIsMinusOne) {
     EXPECT_EQ(std::get<std::string>(recording->calls.back().second.at(0)), "shop");
 }
 
+TEST_F(NativeBridgeTest, AnAnswerOwedBeforeARestartReachesNoHandlerAfterIt) {
+    StartClient();
+    Native().CameraScan(Recorder("before"));
+    const std::int32_t owed = recording->NumberOf("host_cameraScan");
+    Relaunch();
+    StartClient();
+    Native().CameraScan(Recorder("after"));
+    EXPECT_NE(recording->NumberOf("host_cameraScan"), owed);
+
+    recording->listener->onCallback(owed, "{}");
+    Step();
+    EXPECT_TRUE(received.empty()) << received.front();
+}
+
 TEST_F(NativeBridgeTest, AnswersArriveOneFrameLaterOnceAndAsObjectsOrNothing) {
     StartClient();
     const std::vector<std::pair<std::string, std::string>> cases{
