@@ -4,10 +4,6 @@
 // first dump that shows the home screen active. The limits are 200 ms on one core and 120 ms on
 // three.
 #include <benchmark/benchmark.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -16,12 +12,12 @@
 #include <vector>
 
 #include "BuildPaths.h"
-
-extern char** environ;
+#include "tests/foundation/support/ChildProcess.h"
 
 namespace {
 
 const std::filesystem::path GAME = std::filesystem::path(BALLSORT_BINARY_DIR) / "app/ballsort";
+const std::filesystem::path TASKSET = "/usr/bin/taskset";
 constexpr std::string_view HOME = R"("name": "MainBoard",)";
 constexpr int MOST_FRAMES = 60;
 
@@ -36,17 +32,29 @@ std::filesystem::path WriteScript(const std::filesystem::path& folder) {
     return script;
 }
 
-// The dump so far lists the home screen, and as active.
-bool HomeScreenActive(const std::string& dump) {
-    for (std::size_t at = dump.find(HOME); at != std::string::npos; at = dump.find(HOME, at + 1)) {
-        std::string next;
-        for (char c : dump.substr(at + HOME.size(), 40)) {
-            if (c != ' ' && c != '\t' && c != '\n') next += c;
-        }
-        if (next.rfind(R"("active":true)", 0) == 0) return true;
+// Reads the screens dump line by line: the home screen is up once its name is followed, on the
+// same line or the next, by "active": true.
+class HomeScreenWatch {
+public:
+    bool Active(const std::string& line) {
+        const std::size_t at = line.find(HOME);
+        const bool answersHome = afterHome_ || at != std::string::npos;
+        const std::string rest = at == std::string::npos ? line : line.substr(at + HOME.size());
+        afterHome_ = at != std::string::npos && Compact(rest).empty();
+        return answersHome && Compact(rest).rfind(R"("active":true)", 0) == 0;
     }
-    return false;
-}
+
+private:
+    static std::string Compact(const std::string& text) {
+        std::string compact;
+        for (char c : text) {
+            if (c != ' ' && c != '\t') compact += c;
+        }
+        return compact;
+    }
+
+    bool afterHome_ = false;
+};
 
 // Milliseconds from the spawn to the home screen's line in the dump; negative when it never came.
 double StartToHomeScreen(int cores, const std::filesystem::path& folder) {
@@ -54,40 +62,18 @@ double StartToHomeScreen(int cores, const std::filesystem::path& folder) {
     std::filesystem::remove_all(data);
     const std::string script = WriteScript(folder).string();
     const std::string cpus = "0-" + std::to_string(cores - 1);
-    std::vector<std::string> arguments{"taskset",    "-c",         cpus,          GAME.string(),
-                                       "--headless", "--data-dir", data.string(), "--script",
-                                       script,       "--frames",   "600"};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    int out[2];
-    if (pipe(out) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
     const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, "taskset", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
+    TestSupport::ChildProcess game(TASKSET, {"-c", cpus, GAME.string(), "--headless", "--data-dir",
+                                             data.string(), "--script", script, "--frames", "600"});
+    HomeScreenWatch watch;
     double elapsed = -1;
-    std::string seen;
-    char buffer[4096];
-    for (ssize_t got; spawned == 0 && (got = read(out[0], buffer, sizeof buffer)) > 0;) {
-        seen.append(buffer, static_cast<std::size_t>(got));
-        if (HomeScreenActive(seen)) {
-            elapsed =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
-            break;
-        }
-    }
-    close(out[0]);
-    if (spawned == 0) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-    }
+    game.ReadLines(std::chrono::seconds(30), [&](const std::string& line) {
+        if (!watch.Active(line)) return true;
+        elapsed =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        return false;
+    });
     return elapsed;
 }
 
