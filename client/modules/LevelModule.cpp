@@ -102,7 +102,7 @@ int LevelModule::GetStars() const {
 }
 
 void LevelModule::Update() {
-    if (!IsLevelStart || LeftOverTime <= 0) return;
+    if (!ClockRuns() || LeftOverTime <= 0) return;
     LeftOverTime = std::clamp(LeftOverTime - Engine::Time().DeltaTime(), 0.0f, LEVEL_TIME);
 }
 

@@ -48,15 +48,29 @@ public:
     // The clock tick, once a frame.
     void Update();
 
+    // Screens over a level stop its clock while they are up, and several can be up at once: it
+    // runs again when the last of them releases its hold, and only if the level is still on
+    // (a board won meanwhile keeps its clock stopped). A release without a hold does nothing.
+    void HoldClock() { ++clockHolds; }
+    void ReleaseClock() {
+        if (clockHolds > 0) --clockHolds;
+    }
+    // True while the level's clock counts down: the level is on and nothing holds it.
+    bool ClockRuns() const { return IsLevelStart && clockHolds == 0; }
+
     int MaxLevel = 0;
     // Levels started since the last interstitial; not saved.
     int PlayNum = 0;
     float LeftOverTime = 0;
+    // The level is on: set when a board starts, cleared when it is won. Holds stop the clock
+    // without touching it.
     bool IsLevelStart = false;
     std::map<int, std::shared_ptr<const Game::LevelData>> dicLevelDatas;
     std::map<int, Game::LevelInfoData> dicLevelInfo;
 
 private:
+    int clockHolds = 0;
+
     int WithinLevels(int level) const;
     void ReadProgress(const JObject& saved);
 };

@@ -38,7 +38,7 @@ void Clock::SetTargetFrameRate(int framesPerSecond) {
 void Clock::BeginFrame(float unscaledSeconds, double realSeconds) {
     ++frameCount_;
     unscaledDelta_ = unscaledSeconds;
-    delta_ = unscaledSeconds * timeScale_;
+    delta_ = unscaledSeconds * TimeScale();
     unscaledTime_ += unscaledDelta_;
     time_ += delta_;
     realTime_ += realSeconds;

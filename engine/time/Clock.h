@@ -22,9 +22,19 @@ public:
     // Frames begun so far; 0 before the first.
     std::int64_t FrameCount() const { return frameCount_; }
 
-    float TimeScale() const { return timeScale_; }
+    float TimeScale() const { return timeHolds_ > 0 ? 0.0f : timeScale_; }
     // 0 freezes game time; negative or non-finite scales are refused with std::invalid_argument.
+    // Set while time is held, the scale applies once the last hold is released.
     void SetTimeScale(float scale);
+
+    // Dialogs that freeze game time while they are up each take a hold, and several can be up at
+    // once: time runs again only when the last of them releases its hold. A release without a
+    // hold does nothing.
+    void HoldTime() { ++timeHolds_; }
+    void ReleaseTime() {
+        if (timeHolds_ > 0) --timeHolds_;
+    }
+    int TimeHolds() const { return timeHolds_; }
 
     // Fixed steps follow game time.
     float FixedDeltaTime() const { return fixedDelta_; }
@@ -55,6 +65,7 @@ private:
     double realTime_ = 0;
     std::int64_t frameCount_ = 0;
     float timeScale_ = 1;
+    int timeHolds_ = 0;
     float fixedDelta_ = 0.02f;
     double fixedAccumulator_ = 0;
     std::int64_t fixedSteps_ = 0;

@@ -238,7 +238,7 @@ void Bottle::Celebrate() {
                      // win are counted from the clock as it stood.
                      [](float time) {
                          GameClient::LevelModule* now = Modules::Level();
-                         if (now && now->IsLevelStart) now->LeftOverTime = time;
+                         if (now && now->ClockRuns()) now->LeftOverTime = time;
                      },
                      value, CLOCK_BONUS_SECONDS)
                      .SetTarget(this);

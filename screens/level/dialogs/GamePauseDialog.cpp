@@ -59,16 +59,10 @@ void GamePauseDialog::OnUIShow(const KUI::UIArgs& args) {
 }
 
 // The clock stands still exactly while the dialog is up, whichever way it goes.
-void GamePauseDialog::OnEnabled() {
-    if (GameClient::Client* client = GameClient::Client::Ins()) client->Level->IsLevelStart = false;
-}
+// A board won while the dialog was up keeps its clock stopped at the winning moment.
+void GamePauseDialog::OnEnabled() { clockStopped.Take(); }
 
-void GamePauseDialog::OnDisabled() {
-    // A board won while the dialog was up keeps its clock stopped at the winning moment.
-    const Game::GameManager* manager = Game::GameManager::Ins();
-    if (manager && manager->IsWon()) return;
-    if (GameClient::Client* client = GameClient::Client::Ins()) client->Level->IsLevelStart = true;
-}
+void GamePauseDialog::OnDisabled() { clockStopped.Release(); }
 
 void GamePauseDialog::Update() {
     GameClient::Client* client = GameClient::Client::Ins();

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "screens/common/GameHold.h"
 #include "screens/level/dialogs/SkinTryOffer.h"
 #include "ui_framework/stack/BackKey.h"
 #include "ui_framework/stack/UIBehaviour.h"
@@ -55,6 +56,9 @@ protected:
     void OnEnabled() override;
     void OnDisabled() override;
     void Update() override;
+
+private:
+    GameHold clockStopped{GameHold::Stops::LevelClock};
 };
 
 }  // namespace UI

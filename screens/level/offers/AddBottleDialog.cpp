@@ -57,13 +57,9 @@ void AddBottleDialog::OnCreated() {
     ScreenWidgets::Bind(BtnBuyBottle, this, &AddBottleDialog::OnBuyBtnClick);
 }
 
-void AddBottleDialog::OnEnabled() {
-    if (GameClient::LevelModule* level = Game::Modules::Level()) level->IsLevelStart = false;
-}
+void AddBottleDialog::OnEnabled() { clockStopped.Take(); }
 
-void AddBottleDialog::OnDisabled() {
-    if (GameClient::LevelModule* level = Game::Modules::Level()) level->IsLevelStart = true;
-}
+void AddBottleDialog::OnDisabled() { clockStopped.Release(); }
 
 void AddBottleDialog::OnUIShow(const KUI::UIArgs& args) {
     KUI::UIBehaviour::OnUIShow(args);

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/common/GameHold.h"
 #include "ui_framework/stack/BackKey.h"
 #include "ui_framework/stack/UIBehaviour.h"
 
@@ -49,6 +50,8 @@ protected:
 
 private:
     void ShowLevelScreenIfAsked() const;
+
+    GameHold clockStopped{GameHold::Stops::LevelClock};
 };
 
 }  // namespace UI

@@ -97,8 +97,7 @@ void BuyPropDialog::OnCreated() {
 void BuyPropDialog::OnUIShow(const KUI::UIArgs& args) {
     KUI::UIBehaviour::OnUIShow(args);
     GameClient::Utility::Ads_ShowBanner();
-    // The level clock and the board's tweens wait while the player shops.
-    Engine::Time().SetTimeScale(0);
+    frozen.Take();
 }
 
 void BuyPropDialog::OnUIShowArgs(PropItemType shown) {
@@ -117,7 +116,7 @@ bool BuyPropDialog::OnBackKey() {
 }
 
 void BuyPropDialog::OnUIClose() {
-    Engine::Time().SetTimeScale(1);
+    frozen.Release();
     KUI::UIBehaviour::OnUIClose();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "screens/common/GameHold.h"
 #include "ui_framework/stack/BackKey.h"
 #include "ui_framework/stack/UIBehaviour.h"
 
@@ -51,6 +52,10 @@ public:
 
 protected:
     void OnCreated() override;
+
+private:
+    // The level clock and the board's tweens wait while the player shops.
+    GameHold frozen{GameHold::Stops::Time};
 };
 
 }  // namespace UI

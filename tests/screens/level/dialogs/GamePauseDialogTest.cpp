@@ -63,7 +63,7 @@ TEST_F(GamePauseDialogTest, ReplayRestartsTheBoardThenChecksTheTutorialOrOffersA
         EXPECT_EQ(Top<AddBottleDialog>() != nullptr, c.offer);
         // The offer holds the clock while it is up.
         if (c.offer) Menu().Back(false);
-        EXPECT_TRUE(Levels().IsLevelStart);
+        EXPECT_TRUE(Levels().ClockRuns());
     }
 }
 

@@ -171,7 +171,7 @@ TEST_F(GameWinDialogTest, NextAndReplayGoToTheTutorialCheckOrTheExtraBottleOffer
         EXPECT_EQ(Top<AddBottleDialog>() != nullptr, c.offer);
         // The offer holds the clock while it is up.
         if (c.offer) Menu().Back(false);
-        EXPECT_TRUE(Levels().IsLevelStart) << "the new board's clock does not run";
+        EXPECT_TRUE(Levels().ClockRuns()) << "the new board's clock does not run";
     }
 }
 

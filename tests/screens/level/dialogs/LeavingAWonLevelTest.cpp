@@ -60,12 +60,12 @@ TEST_F(LeavingAWonLevelTest, TheWinIsKeptAndItsDialogOpensOnlyOverItsLevelScreen
         EXPECT_EQ(Top<GameWinDialog>() != nullptr, c.winDialog);
         EXPECT_EQ(Top<GamePauseDialog>(), nullptr);
         if (c.winDialog) {
-            EXPECT_FALSE(Levels().IsLevelStart) << "the won board's clock runs again";
+            EXPECT_FALSE(Levels().ClockRuns()) << "the won board's clock runs again";
             EXPECT_NEAR(Levels().LeftOverTime, 80, 1);
             Menu().Back(false);
         } else if (Top<GameBoard>()) {
             EXPECT_FALSE(manager->IsWon()) << "the board in play is not a fresh one";
-            EXPECT_TRUE(Levels().IsLevelStart);
+            EXPECT_TRUE(Levels().ClockRuns());
         } else {
             EXPECT_NE(Top<MainBoard>(), nullptr);
         }

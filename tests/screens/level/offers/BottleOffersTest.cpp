@@ -261,14 +261,14 @@ TEST_F(BottleOffers, LevelClockStandsStillWhileTheOfferBeforePlayIsOpen) {
     GameClient::LevelModule& level = *GameClient::Client::Ins()->Level;
     level.IsLevelStart = true;
     OpenAddBottle();
-    EXPECT_FALSE(level.IsLevelStart);
+    EXPECT_FALSE(level.ClockRuns());
     const float left = level.LeftOverTime;
     Advance(2);
     EXPECT_FLOAT_EQ(level.LeftOverTime, left);
     levelScreen->btnBottle->GetNode()->SetActive(false);
     TapOnTop("Content/BtnPlay");
     Step();
-    EXPECT_TRUE(level.IsLevelStart);
+    EXPECT_TRUE(level.ClockRuns());
     EXPECT_FALSE(board->isGet) << "declined";
     EXPECT_TRUE(levelScreen->btnBottle->GetNode()->ActiveSelf())
         << "the bottle stays on offer during play";
