@@ -13,6 +13,11 @@
 #include "screens/common/ScreenWidgets.h"
 #include "screens/home/MainBoard.h"
 #include "screens/home/ModMenu.h"
+#include "screens/home/gifts/NewPlayerRewardDialog.h"
+#include "screens/home/gifts/RemoveAdsDialog.h"
+#include "screens/home/gifts/ScanRewardDialog.h"
+#include "screens/home/gifts/TimeLimitGiftDialog.h"
+#include "screens/home/gifts/VIPDialog.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/settings/SettingDialog.h"
@@ -96,7 +101,7 @@ void MainBoard::BtnTurn() { LaterScreens::Open("MainBoard", "LuckyTurnDialog"); 
 // The redeem entry only shows that codes are supported; tapping it opens nothing.
 void MainBoard::BtnRedeem() {}
 
-void MainBoard::BtnRemoveAds() { LaterScreens::Open("MainBoard", "RemoveAdsDialog"); }
+void MainBoard::BtnRemoveAds() { RemoveAdsDialog::Show(); }
 
 void MainBoard::BtnScan() {
     GameClient::ScanModule& scan = *Client::Ins()->Scan;
@@ -109,7 +114,7 @@ void MainBoard::BtnScan() {
         Client* client = Client::Ins();
         if (!client) return;
         client->Scan->ScanOnce();
-        LaterScreens::Open("MainBoard", "ScanRewardDialog");
+        ScanRewardDialog::Show();
     });
 }
 
@@ -125,13 +130,11 @@ void MainBoard::BtnShopClick() { LaterScreens::Open("MainBoard", "ShopPropDialog
 
 void MainBoard::OnMarketBtnClick() { LaterScreens::Open("MainBoard", "ShopDialog"); }
 
-void MainBoard::OnNewPlayRewardBtnClick() {
-    LaterScreens::Open("MainBoard", "NewPlayerRewardDialog");
-}
+void MainBoard::OnNewPlayRewardBtnClick() { NewPlayerRewardDialog::Show(); }
 
-void MainBoard::OnVIPBtnClick() { LaterScreens::Open("MainBoard", "VIPDialog"); }
+void MainBoard::OnVIPBtnClick() { VIPDialog::Show(); }
 
-void MainBoard::BtnLimitGift() { LaterScreens::Open("MainBoard", "TimeLimitGiftDialog"); }
+void MainBoard::BtnLimitGift() { TimeLimitGiftDialog::Show(); }
 
 void MainBoard::OnClickFeedBack() {
     const GameClient::Client* client = GameClient::Client::Ins();
