@@ -54,6 +54,11 @@ void NewPlayerRewardDialog::OnBuyBtnClick() {
 
 void NewPlayerRewardDialog::OnCloseClick() { DialogStack::Back(); }
 
+bool NewPlayerRewardDialog::OnBackKey() {
+    OnCloseClick();
+    return true;
+}
+
 void NewPlayerRewardDialog::Register() {
     Engine::TypeRegistry::Register<NewPlayerRewardDialog>("NewPlayerRewardDialog")
         .Field("panel", &NewPlayerRewardDialog::panel)

@@ -7,11 +7,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/pay/IAPProduct.h"
+#include "ui_framework/stack/BackKey.h"
 #include "ui_framework/stack/UIBehaviour.h"
 
 namespace UI {
 
-class NewPlayerRewardDialog final : public KUI::SingleUiBehaviour<NewPlayerRewardDialog> {
+class NewPlayerRewardDialog final : public KUI::SingleUiBehaviour<NewPlayerRewardDialog>,
+                                    public KUI::IBackKeyHandler {
 public:
     static constexpr const char* PrefabName = "UI/NewPlayerRewardDialog";
 
@@ -32,6 +34,8 @@ public:
     void OnUIShow(const KUI::UIArgs& args) override;
     void OnBuyBtnClick();
     void OnCloseClick();
+    // The back key does what the close button does.
+    bool OnBackKey() override;
 
     static void Register();
 

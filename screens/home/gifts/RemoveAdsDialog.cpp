@@ -81,6 +81,11 @@ void RemoveAdsDialog::BtnReTrial() {
 
 void RemoveAdsDialog::OnCloseClick() { DialogStack::Back(); }
 
+bool RemoveAdsDialog::OnBackKey() {
+    OnCloseClick();
+    return true;
+}
+
 void RemoveAdsDialog::Register() {
     Engine::TypeRegistry::Register<RemoveAdsDialog>("RemoveAdsDialog")
         .Field("panel", &RemoveAdsDialog::panel)

@@ -7,11 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/pay/IAPProduct.h"
+#include "ui_framework/stack/BackKey.h"
 #include "ui_framework/stack/UIBehaviour.h"
 
 namespace UI {
 
-class RemoveAdsDialog final : public KUI::UIBehaviour {
+class RemoveAdsDialog final : public KUI::UIBehaviour, public KUI::IBackKeyHandler {
 public:
     static constexpr const char* PrefabName = "UI/RemoveAdsDialog";
 
@@ -29,6 +30,8 @@ public:
     void BtnTrial();
     void BtnReTrial();
     void OnCloseClick();
+    // The back key does what the close button does.
+    bool OnBackKey() override;
 
     static void Register();
 

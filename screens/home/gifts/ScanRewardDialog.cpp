@@ -68,6 +68,11 @@ void ScanRewardDialog::RandomRewrad() {
 
 void ScanRewardDialog::BtnOk() { DialogStack::Back(); }
 
+bool ScanRewardDialog::OnBackKey() {
+    BtnOk();
+    return true;
+}
+
 void ScanRewardDialog::Register() {
     Engine::TypeRegistry::Register<ScanRewardDialog>("ScanRewardDialog")
         .Field("panel", &ScanRewardDialog::panel)

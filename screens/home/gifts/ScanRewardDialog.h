@@ -6,11 +6,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "screens/common/GameHold.h"
+#include "ui_framework/stack/BackKey.h"
 #include "ui_framework/stack/UIBehaviour.h"
 
 namespace UI {
 
-class ScanRewardDialog final : public KUI::UIBehaviour {
+class ScanRewardDialog final : public KUI::UIBehaviour, public KUI::IBackKeyHandler {
 public:
     static constexpr const char* PrefabName = "UI/ScanRewardDialog";
     static constexpr int COINS = 100;
@@ -26,6 +27,8 @@ public:
     // Draws and grants one reward, and shows it.
     void RandomRewrad();
     void BtnOk();
+    // The back key does what the OK button does.
+    bool OnBackKey() override;
 
     static void Register();
 

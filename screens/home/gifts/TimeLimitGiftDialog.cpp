@@ -106,6 +106,11 @@ void TimeLimitGiftDialog::OnBuyClick() {
 
 void TimeLimitGiftDialog::OnCloseClick() { DialogStack::Back(); }
 
+bool TimeLimitGiftDialog::OnBackKey() {
+    OnCloseClick();
+    return true;
+}
+
 void TimeLimitGiftDialog::Register() {
     Engine::TypeRegistry::Register<TimeLimitGiftDialog>("TimeLimitGiftDialog")
         .Field("panel", &TimeLimitGiftDialog::panel)

@@ -8,11 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/pay/IAPProduct.h"
+#include "ui_framework/stack/BackKey.h"
 #include "ui_framework/stack/UIBehaviour.h"
 
 namespace UI {
 
-class TimeLimitGiftDialog final : public KUI::UIBehaviour {
+class TimeLimitGiftDialog final : public KUI::UIBehaviour, public KUI::IBackKeyHandler {
 public:
     static constexpr const char* PrefabName = "UI/TimeLimitGiftDialog";
     static constexpr const char* OVER_TEXT = "00:00:00";
@@ -37,6 +38,8 @@ public:
     void OnBuyClick();
     void ReFreshTimeTxt();
     void OnCloseClick();
+    // The back key does what the close button does.
+    bool OnBackKey() override;
 
     static void Register();
 

@@ -91,6 +91,11 @@ void VIPDialog::OnPrivecyBtnClick() {
 
 void VIPDialog::OnCloseClick() { DialogStack::Back(); }
 
+bool VIPDialog::OnBackKey() {
+    OnCloseClick();
+    return true;
+}
+
 void VIPDialog::Register() {
     Engine::TypeRegistry::Register<VIPDialog>("VIPDialog")
         .Field("panel", &VIPDialog::panel)

@@ -7,11 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/pay/IAPProduct.h"
+#include "ui_framework/stack/BackKey.h"
 #include "ui_framework/stack/UIBehaviour.h"
 
 namespace UI {
 
-class VIPDialog final : public KUI::SingleUiBehaviour<VIPDialog> {
+class VIPDialog final : public KUI::SingleUiBehaviour<VIPDialog>, public KUI::IBackKeyHandler {
 public:
     static constexpr const char* PrefabName = "UI/VIPDialog";
     // Not a text key: every language shows this line.
@@ -38,6 +39,8 @@ public:
     void OnTermsofUseBtnClick();
     void OnPrivecyBtnClick();
     void OnCloseClick();
+    // The back key does what the close button does.
+    bool OnBackKey() override;
 
     static void Register();
 
