@@ -16,11 +16,20 @@ inline std::string PressAndRelease(const std::string& key) {
     return R"({"do": "press", "key": ")" + key + R"("},{"do": "wait", "frames": 1},)" +
            R"({"do": "release", "key": ")" + key + R"("},)";
 }
+// Waits, a window's frame at a time, until `node` is no longer shown; fails after `limit` seconds.
+inline std::string WaitGone(const std::string& node, double limit) {
+    return R"({"do": "wait", "node": ")" + node + R"(", "shown": false, "seconds": )" +
+           std::to_string(limit) + "},";
+}
 inline std::string Screenshot(const std::filesystem::path& file) {
     return R"({"do": "screenshot", "file": ")" + file.string() + R"("},)";
 }
 inline std::string DumpScreens(const std::filesystem::path& file) {
     return R"({"do": "dump", "what": "screens", "file": ")" + file.string() + R"("},)";
+}
+inline std::string DumpNode(const std::string& node, const std::filesystem::path& file) {
+    return R"({"do": "dump", "what": "node", "node": ")" + node + R"(", "file": ")" +
+           file.string() + R"("},)";
 }
 inline std::string Script(const std::string& steps) { return "[" + steps + R"({"do": "quit"}])"; }
 
