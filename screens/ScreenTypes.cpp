@@ -9,6 +9,7 @@
 #include "screens/level/dialogs/LevelDialogTypes.h"
 #include "screens/level/guide/GuideTypes.h"
 #include "screens/level/offers/OfferTypes.h"
+#include "screens/propshop/PropShopTypes.h"
 #include "screens/settings/SettingTypes.h"
 #include "screens/tips/TipTypes.h"
 #include "screens/widgets/WidgetTypes.h"
@@ -26,6 +27,7 @@ void RegisterScreenTypes() {
     GameBoard::Register();
     RegisterLevelDialogTypes();
     RegisterOfferTypes();
+    RegisterPropShopTypes();
     CoinDiamond::Register();
     RegisterAccountTypes();
 }

@@ -1,7 +1,9 @@
 #include "tests/screens/support/ScreenFixture.h"
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "BuildPaths.h"
 #include "client/ClientTypes.h"
@@ -83,6 +85,16 @@ UI::ModMenu& ScreenFixture::Menu() {
     UI::ModMenu* menu = UI::ModMenu::Ins();
     if (!menu) throw std::logic_error("the scene \"Menu\" is not open");
     return *menu;
+}
+
+bool ScreenFixture::StepUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void ScreenFixture::Advance(double seconds, float frame) {

@@ -3,6 +3,7 @@
 // screen type registered, sprites resolved as the game resolves them, and the first scene "Menu",
 // whose launcher starts the client and opens the home screen. Tests step the world frame by frame
 // and reach the screen stack through the launcher.
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -30,6 +31,9 @@ protected:
 
     // Steps whole frames until `seconds` of game time have passed.
     void Advance(double seconds, float frame = 1.0f / 60);
+    // Frames until the condition holds, for answers from another process (the local service);
+    // false after ten seconds of wall time.
+    bool StepUntil(const std::function<bool()>& condition);
 
     // The top screen's node on the launcher's stack, or null.
     Engine::Node* TopScreen();
