@@ -5,6 +5,7 @@
 
 #include "BuildPaths.h"
 #include "client/ClientTypes.h"
+#include "client/localization/LocalizedUtil.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/RectTransform.h"
 #include "engine/files/AppFolders.h"
@@ -19,6 +20,7 @@
 #include "game/GameTypes.h"
 #include "net/resources/UResources.h"
 #include "screens/ScreenTypes.h"
+#include "screens/tips/CommonTip.h"
 
 namespace TestSupport {
 
@@ -126,6 +128,15 @@ void ScreenFixture::PressBack() {
     Step();
     Feed(Engine::KeyEvent{Engine::Key::Back, false});
     Step(2);
+}
+
+std::string ScreenFixture::LastTip() {
+    const UI::CommonTip* tip = UI::CommonTip::Ins();
+    return tip && tip->Content ? tip->Content->GetText() : std::string();
+}
+
+std::string ScreenFixture::Text(std::string_view key) {
+    return KPlugin::Localization::LocalizedUtil::T(key);
 }
 
 }  // namespace TestSupport

@@ -4,6 +4,7 @@
 // whose launcher starts the client and opens the home screen. Tests step the world frame by frame
 // and reach the screen stack through the launcher.
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/application/ServiceHooks.h"
@@ -56,6 +57,11 @@ protected:
     void Feed(const Engine::InputEvent& event);
     // The device back key pressed in one frame and let go in the next, then a frame to act on it.
     void PressBack();
+
+    // The text of the toast shown last, or empty.
+    static std::string LastTip();
+    // A text of the current language by its key.
+    static std::string Text(std::string_view key);
 
     // What the silent audio backend was asked to play.
     Engine::NullAudio& Audio() { return audio_; }
