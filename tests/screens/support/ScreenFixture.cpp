@@ -7,6 +7,7 @@
 
 #include "BuildPaths.h"
 #include "client/ClientTypes.h"
+#include "client/localization/LocalizedUtil.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/RectTransform.h"
 #include "engine/files/AppFolders.h"
@@ -21,6 +22,7 @@
 #include "game/GameTypes.h"
 #include "net/resources/UResources.h"
 #include "screens/ScreenTypes.h"
+#include "screens/tips/CommonTip.h"
 
 namespace TestSupport {
 
@@ -138,6 +140,15 @@ void ScreenFixture::PressBack() {
     Step();
     Feed(Engine::KeyEvent{Engine::Key::Back, false});
     Step(2);
+}
+
+std::string ScreenFixture::LastTip() {
+    const UI::CommonTip* tip = UI::CommonTip::Ins();
+    return tip && tip->Content ? tip->Content->GetText() : std::string();
+}
+
+std::string ScreenFixture::Text(std::string_view key) {
+    return KPlugin::Localization::LocalizedUtil::T(key);
 }
 
 }  // namespace TestSupport

@@ -5,6 +5,7 @@
 // and reach the screen stack through the launcher.
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/application/ServiceHooks.h"
@@ -60,6 +61,11 @@ protected:
     void Feed(const Engine::InputEvent& event);
     // The device back key pressed in one frame and let go in the next, then a frame to act on it.
     void PressBack();
+
+    // The text of the toast shown last, or empty.
+    static std::string LastTip();
+    // A text of the current language by its key.
+    static std::string Text(std::string_view key);
 
     // What the silent audio backend was asked to play.
     Engine::NullAudio& Audio() { return audio_; }
