@@ -9,6 +9,7 @@
 #include "screens/level/dialogs/LevelDialogTypes.h"
 #include "screens/level/guide/GuideTypes.h"
 #include "screens/level/offers/OfferTypes.h"
+#include "screens/piggybank/PiggyBankTypes.h"
 #include "screens/settings/SettingTypes.h"
 #include "screens/tips/TipTypes.h"
 #include "screens/widgets/WidgetTypes.h"
@@ -28,6 +29,7 @@ void RegisterScreenTypes() {
     RegisterOfferTypes();
     CoinDiamond::Register();
     RegisterAccountTypes();
+    RegisterPiggyBankTypes();
 }
 
 }  // namespace UI

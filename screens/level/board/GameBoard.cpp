@@ -28,6 +28,8 @@
 #include "screens/level/dialogs/GameWinDialog.h"
 #include "screens/level/guide/GuideLink.h"
 #include "screens/level/offers/AddBottleDialog.h"
+#include "screens/piggybank/PiggyBankBoard.h"
+#include "screens/piggybank/PiggyBankDialog.h"
 
 namespace UI {
 
@@ -348,8 +350,8 @@ void GameBoard::OnLevelClick() {
     if (auto* stack = GetNode()->GetComponentInParent<KUI::UIMod>(true)) LevelBoard::Show(*stack);
 }
 
-void GameBoard::OnWithdrawClick() { LaterScreens::Open("GameBoard", "PiggyBankBoard"); }
-void GameBoard::OnBankClick() { LaterScreens::Open("GameBoard", "PiggyBankDialog"); }
+void GameBoard::OnWithdrawClick() { PiggyBankBoard::Show(); }
+void GameBoard::OnBankClick() { PiggyBankDialog::Show(); }
 void GameBoard::OnPauseBtnClick() { GamePauseDialog::Show(); }
 
 bool GameBoard::OnBackKey() {
