@@ -183,6 +183,8 @@ void GameBoard::OnUIShow(const KUI::UIArgs& args) {
     GameModule::EventRefreshProp.Trigger();
     const GameClient::ClientConfig* config = Game::Modules::Config();
     SetShown(btnMore, config && config->SupportMoreGame);
+    // The cash page opens only where cash is shown; elsewhere its button would do nothing.
+    SetShown(btnWithdraw, config && config->SupportCash);
     Game::GameManager* manager = Game::GameManager::Ins();
     if (manager) SetShown(manager->snowFX, false);
     CreateFinger();

@@ -45,10 +45,12 @@ protected:
     // The level screen, then the cash page over it in `language`.
     PiggyBankBoard* OpenBoard(LanguageEnum language = LanguageEnum::en) {
         Localization::SetLanguage(language);
-        OpenLevel();
         GameClient::Client::Ins()->Config.SupportCash = true;
+        OpenLevel();
         Purse().SetPlayerGetMoney(12.5f);
-        levelScreen->OnWithdrawClick();
+        Engine::Node* withdraw = levelScreen->btnWithdraw->GetNode();
+        EXPECT_TRUE(withdraw->ActiveInHierarchy()) << "the level screen offers the cash page";
+        Tap(*withdraw);
         Step();
         return Top<PiggyBankBoard>();
     }
@@ -56,7 +58,7 @@ protected:
 
 TEST_F(PiggyBankBoardTest, OpensOnlyWhereCashIsShown) {
     OpenLevel();
-    GameClient::Client::Ins()->Config.SupportCash = false;
+    EXPECT_FALSE(levelScreen->btnWithdraw->GetNode()->ActiveSelf());
     levelScreen->OnWithdrawClick();
     Step();
     EXPECT_EQ(Top<PiggyBankBoard>(), nullptr);
@@ -75,7 +77,7 @@ TEST_F(PiggyBankBoardTest, ShowsTheBalanceAndIdAndFollowsTheBalanceWhileOpenEach
     TapOnTop("Top/BtnBack");
     Step();
     ASSERT_EQ(Top<PiggyBankBoard>(), nullptr);
-    levelScreen->OnWithdrawClick();
+    Tap(*levelScreen->btnWithdraw->GetNode());
     Step();
     page = Top<PiggyBankBoard>();
     ASSERT_NE(page, nullptr);
