@@ -121,11 +121,6 @@ protected:
         return text ? text->GetText() : "<none>";
     }
 
-    static std::string LastTip() {
-        const UI::CommonTip* tip = UI::CommonTip::Ins();
-        return tip && tip->Content ? tip->Content->GetText() : "";
-    }
-
     static int StarsShown(const GameBoard& board) {
         int shown = 0;
         for (const auto& star : board.goStars) shown += star->ActiveSelf() ? 1 : 0;
