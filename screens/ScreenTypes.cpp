@@ -10,6 +10,7 @@
 #include "screens/level/guide/GuideTypes.h"
 #include "screens/level/offers/OfferTypes.h"
 #include "screens/settings/SettingTypes.h"
+#include "screens/skins/ShopDialog.h"
 #include "screens/tips/TipTypes.h"
 #include "screens/widgets/WidgetTypes.h"
 
@@ -28,6 +29,7 @@ void RegisterScreenTypes() {
     RegisterOfferTypes();
     CoinDiamond::Register();
     RegisterAccountTypes();
+    ShopDialog::Register();
 }
 
 }  // namespace UI

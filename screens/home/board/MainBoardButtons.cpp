@@ -16,6 +16,7 @@
 #include "screens/level/LevelBoard.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/settings/SettingDialog.h"
+#include "screens/skins/ShopDialog.h"
 #include "screens/tips/CommonTip.h"
 
 namespace UI {
@@ -123,7 +124,7 @@ void MainBoard::BtnOpenSelectLevel() {
 
 void MainBoard::BtnShopClick() { LaterScreens::Open("MainBoard", "ShopPropDialog"); }
 
-void MainBoard::OnMarketBtnClick() { LaterScreens::Open("MainBoard", "ShopDialog"); }
+void MainBoard::OnMarketBtnClick() { ShopDialog::Show(); }
 
 void MainBoard::OnNewPlayRewardBtnClick() {
     LaterScreens::Open("MainBoard", "NewPlayerRewardDialog");
