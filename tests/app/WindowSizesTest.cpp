@@ -113,10 +113,13 @@ const std::string LEVEL = "ModMenu/Group/GameBoard/";
 const std::string LEVEL_ONE = LEVEL + "Board/transMain/Row1/";
 
 TEST_P(WindowSizesTest, EveryScreenKeepsItsButtonsInsideTheWindowAndApart) {
-    // A new player: the home screen, the level select, then the first level won by its one move.
-    Play("first.json", Wait(1) + Look("home") + Tap(HOME + "BtnLevels") + Wait(1) +
-                           Look("level-select") + Tap("ModMenu/Group/LevelBoard/BtnBack") +
-                           Wait(1) + Tap(HOME + "BtnPlay") + Wait(1) + Tap(LEVEL_ONE + "Bottle_1") +
+    // A new player: the home screen, the skin shop, the level select, then the first level won
+    // by its one move.
+    Play("first.json", Wait(1) + Look("home") + Tap(HOME + "Right/BtnMarket") + Wait(1) +
+                           Look("skin-shop") + Tap("ModMenu/Group/ShopDialog/Top/BtnBack") +
+                           Wait(1) + Tap(HOME + "BtnLevels") + Wait(1) + Look("level-select") +
+                           Tap("ModMenu/Group/LevelBoard/BtnBack") + Wait(1) +
+                           Tap(HOME + "BtnPlay") + Wait(1) + Tap(LEVEL_ONE + "Bottle_1") +
                            Wait(0.5) + Tap(LEVEL_ONE + "Bottle_2") + Wait(3) + Look("win-dialog"));
     // A player who has reached level 21, the first with two rows of bottles, where the extra
     // bottle is offered before play starts.
@@ -127,6 +130,7 @@ TEST_P(WindowSizesTest, EveryScreenKeepsItsButtonsInsideTheWindowAndApart) {
                             Look("pause-dialog"));
 
     ExpectButtonsFit("home", "MainBoard");
+    ExpectButtonsFit("skin-shop", "ShopDialog");
     ExpectButtonsFit("level-select", "LevelBoard");
     ExpectButtonsFit("win-dialog", "GameWinDialog");
     ExpectButtonsFit("offer", "AddBottleDialog");

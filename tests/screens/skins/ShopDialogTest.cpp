@@ -109,7 +109,10 @@ TEST_F(ShopDialogTest, EachTabListsItsCatalogueAndTheTabsAreExclusive) {
     EXPECT_TRUE(Shown(shop.scrollerBALL));
     EXPECT_FALSE(Shown(shop.scrollerWALLPAPER));
 
+    const std::size_t sounds = Audio().EffectsPlayed();
     ChooseTab("TogWallpaper");
+    ASSERT_EQ(Audio().EffectsPlayed(), sounds + 1) << "the tab made no sound";
+    EXPECT_EQ(Audio().PathOf(Audio().LastEffect()).stem(), "click");
     EXPECT_TRUE(shop.togWALLPAPER->IsOn());
     EXPECT_FALSE(shop.togBALL->IsOn());
     EXPECT_FALSE(shop.togBURET->IsOn());
@@ -266,8 +269,10 @@ TEST_F(ShopDialogTest, ATapChoosesAnOwnedSkinAndALockedOneStaysOut) {
     EXPECT_TRUE(Shown(owned->ImgUnlock));
     EXPECT_TRUE(Shown(locked->unlockBtn));
 
+    const std::size_t sounds = Audio().EffectsPlayed();
     Tap(*locked->GetNode());
     Step();
+    EXPECT_EQ(Audio().EffectsPlayed(), sounds + 1) << "a tapped cell made no sound";
     EXPECT_EQ(Shop().currentBallStyleInfo, &Shop().listBallStyleInfos[0]);
     EXPECT_FALSE(CellOf<BallStyleItem>(*shop.scrollerBALL, 2)->toggle->IsOn());
 
