@@ -70,6 +70,14 @@ void LuckyTurnDialog::OnCreated() {
 
 void LuckyTurnDialog::OnEnabled() { StartRoutine(BlinkLights(Engine::Ref<LuckyTurnDialog>(this))); }
 
+// The player cannot close a spinning wheel, but the game can take it away (the stack closed
+// beneath it, the scene unloaded): the counted turn still pays.
+void LuckyTurnDialog::OnDisabled() {
+    if (!IsSpinning()) return;
+    startPending = false;
+    FinishSpin();
+}
+
 void LuckyTurnDialog::OnUIShow(const KUI::UIArgs& args) {
     KUI::SingleUiBehaviour<LuckyTurnDialog>::OnUIShow(args);
     GameClient::Utility::Ads_ShowBanner();
@@ -190,7 +198,7 @@ void LuckyTurnDialog::FinishSpin() {
     if (LuckyTurnModule* wheel = Wheel()) {
         wheel->GetReward(paid);
         // The prize is the player's from now on, also if the game ends before the next save.
-        Client::Ins()->Save();
+        if (Client* client = Client::Ins(); client && client->Inited) client->Save();
     }
     PlaySfx(PRIZE_CLIP);
     RefreshInfo();

@@ -74,6 +74,7 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
+    void OnDisabled() override;
     void Update() override;
     void OnEndOfFrame() override;
 

@@ -109,6 +109,19 @@ TEST_F(LuckyTurnDialogTest, CloseBackKeyAndASecondTurnAreRefusedWhileTheWheelSpi
     EXPECT_NE(Top<MainBoard>(), nullptr) << "once stopped, the back key closes the wheel";
 }
 
+TEST_F(LuckyTurnDialogTest, AWheelTakenAwayByTheGameWhileSpinningStillPaysTheTurn) {
+    OpenWheel();
+    OnlySlot(0);
+    const int gold = Game().PlayerGold();
+    TapOnTop("Panel/BtnAds");
+    Advance(1);
+    Menu().Back(false);
+    Step();
+    EXPECT_EQ(Top<LuckyTurnDialog>(), nullptr);
+    EXPECT_EQ(Game().PlayerGold(), gold + 30);
+    EXPECT_EQ(Wheel().TodayTurnTimes, 1);
+}
+
 TEST_F(LuckyTurnDialogTest, AfterTheFifthTurnOfTheDayTurnsAndUpgradesEndInATip) {
     OpenWheel();
     Wheel().TodayTurnTimes = 4;
