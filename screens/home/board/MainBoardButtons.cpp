@@ -17,6 +17,8 @@
 #include "screens/home/wheel/LuckyTurnDialog.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/level/board/GameBoard.h"
+#include "screens/propshop/AddDiamondDialog.h"
+#include "screens/propshop/ShopPropDialog.h"
 #include "screens/settings/SettingDialog.h"
 #include "screens/tips/CommonTip.h"
 
@@ -78,7 +80,7 @@ void MainBoard::BtnPlay() {
 
 void MainBoard::BtnCoin() {
     if (Client::Ins()->Config.SupportIAP) {
-        LaterScreens::Open("MainBoard", "ShopPropDialog");
+        ShopPropDialog::Show();
         return;
     }
     BtnAddCoin();
@@ -86,7 +88,7 @@ void MainBoard::BtnCoin() {
 
 void MainBoard::BtnAddCoin() {
     if (Client::Ins()->Game->IsCanWatchVideo())
-        LaterScreens::Open("MainBoard", "AddDiamondDialog");
+        AddDiamondDialog::Show();
     else
         Tip("UI_MAINBOARD_BTNADDDIAMOND");
 }
@@ -123,7 +125,7 @@ void MainBoard::BtnOpenSelectLevel() {
     if (ModMenu* menu = ModMenu::Ins()) LevelBoard::Show(*menu);
 }
 
-void MainBoard::BtnShopClick() { LaterScreens::Open("MainBoard", "ShopPropDialog"); }
+void MainBoard::BtnShopClick() { ShopPropDialog::Show(); }
 
 void MainBoard::OnMarketBtnClick() { LaterScreens::Open("MainBoard", "ShopDialog"); }
 
