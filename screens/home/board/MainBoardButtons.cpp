@@ -13,6 +13,8 @@
 #include "screens/common/ScreenWidgets.h"
 #include "screens/home/MainBoard.h"
 #include "screens/home/ModMenu.h"
+#include "screens/home/sign/DailySignDialog.h"
+#include "screens/home/wheel/LuckyTurnDialog.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/propshop/AddDiamondDialog.h"
@@ -92,9 +94,9 @@ void MainBoard::BtnAddCoin() {
         Tip("UI_MAINBOARD_BTNADDDIAMOND");
 }
 
-void MainBoard::BtnSign() { LaterScreens::Open("MainBoard", "DailySignDialog"); }
+void MainBoard::BtnSign() { DailySignDialog::Show(); }
 
-void MainBoard::BtnTurn() { LaterScreens::Open("MainBoard", "LuckyTurnDialog"); }
+void MainBoard::BtnTurn() { LuckyTurnDialog::Show(); }
 
 // The redeem entry only shows that codes are supported; tapping it opens nothing.
 void MainBoard::BtnRedeem() {}

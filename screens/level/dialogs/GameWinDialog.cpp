@@ -21,6 +21,7 @@
 #include "screens/common/RewardedVideo.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/home/audio/AudioManager.h"
+#include "screens/home/wheel/LuckyTurnDialog.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/level/dialogs/GameRewardDialog.h"
 #include "screens/level/dialogs/LevelFlow.h"
@@ -74,8 +75,7 @@ void GameWinDialog::OnCreated() {
     ScreenWidgets::Bind(ImgBox, this, &GameWinDialog::OnADClick);
     ScreenWidgets::Bind(btnMore, this, &GameWinDialog::MoreGame);
     ScreenWidgets::Bind(btnTrySkin, this, &GameWinDialog::BtnTrySkin);
-    // The lucky wheel comes with a later screen; until then its button stays hidden.
-    if (btnTurn) btnTurn->GetNode()->SetActive(false);
+    ScreenWidgets::Bind(btnTurn, this, &GameWinDialog::DailyDraw);
 }
 
 void GameWinDialog::OnUIShow(const KUI::UIArgs& args) {
@@ -228,6 +228,8 @@ void GameWinDialog::OnADClick() {
             current->Game->SetProGressBarNum(0);
     });
 }
+
+void GameWinDialog::DailyDraw() { LuckyTurnDialog::Show(); }
 
 void GameWinDialog::Register() {
     Engine::TypeRegistry::Register<GameWinDialog>("GameWinDialog")
