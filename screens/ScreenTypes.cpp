@@ -4,6 +4,7 @@
 #include "screens/currency/CoinDiamond.h"
 #include "screens/home/HomeTypes.h"
 #include "screens/home/audio/AudioManager.h"
+#include "screens/home/gifts/GiftTypes.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/level/dialogs/LevelDialogTypes.h"
@@ -20,6 +21,7 @@ namespace UI {
 
 void RegisterScreenTypes() {
     RegisterHomeTypes();
+    RegisterGiftTypes();
     RegisterAudioManagerTypes();
     RegisterSettingTypes();
     RegisterTipTypes();

@@ -15,6 +15,11 @@
 #include "screens/home/ModMenu.h"
 #include "screens/home/sign/DailySignDialog.h"
 #include "screens/home/wheel/LuckyTurnDialog.h"
+#include "screens/home/gifts/NewPlayerRewardDialog.h"
+#include "screens/home/gifts/RemoveAdsDialog.h"
+#include "screens/home/gifts/ScanRewardDialog.h"
+#include "screens/home/gifts/TimeLimitGiftDialog.h"
+#include "screens/home/gifts/VIPDialog.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/propshop/AddDiamondDialog.h"
@@ -101,7 +106,7 @@ void MainBoard::BtnTurn() { LuckyTurnDialog::Show(); }
 // The redeem entry only shows that codes are supported; tapping it opens nothing.
 void MainBoard::BtnRedeem() {}
 
-void MainBoard::BtnRemoveAds() { LaterScreens::Open("MainBoard", "RemoveAdsDialog"); }
+void MainBoard::BtnRemoveAds() { RemoveAdsDialog::Show(); }
 
 void MainBoard::BtnScan() {
     GameClient::ScanModule& scan = *Client::Ins()->Scan;
@@ -114,7 +119,7 @@ void MainBoard::BtnScan() {
         Client* client = Client::Ins();
         if (!client) return;
         client->Scan->ScanOnce();
-        LaterScreens::Open("MainBoard", "ScanRewardDialog");
+        ScanRewardDialog::Show();
     });
 }
 
@@ -130,13 +135,11 @@ void MainBoard::BtnShopClick() { ShopPropDialog::Show(); }
 
 void MainBoard::OnMarketBtnClick() { ShopDialog::Show(); }
 
-void MainBoard::OnNewPlayRewardBtnClick() {
-    LaterScreens::Open("MainBoard", "NewPlayerRewardDialog");
-}
+void MainBoard::OnNewPlayRewardBtnClick() { NewPlayerRewardDialog::Show(); }
 
-void MainBoard::OnVIPBtnClick() { LaterScreens::Open("MainBoard", "VIPDialog"); }
+void MainBoard::OnVIPBtnClick() { VIPDialog::Show(); }
 
-void MainBoard::BtnLimitGift() { LaterScreens::Open("MainBoard", "TimeLimitGiftDialog"); }
+void MainBoard::BtnLimitGift() { TimeLimitGiftDialog::Show(); }
 
 void MainBoard::OnClickFeedBack() {
     const GameClient::Client* client = GameClient::Client::Ins();

@@ -22,6 +22,7 @@
 #include "screens/common/ScreenWidgets.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/home/wheel/LuckyTurnDialog.h"
+#include "screens/home/gifts/NewPlayerRewardDialog.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/level/dialogs/GameRewardDialog.h"
 #include "screens/level/dialogs/LevelFlow.h"
@@ -93,9 +94,12 @@ void GameWinDialog::OnUIShow(const KUI::UIArgs& args) {
 
     GameClient::GameModule& game = *client->Game;
     if (client->Level->UnlockedLevel() == client->Config.New_Pack_Open &&
-        !game.IsBuyNewPlayReward() && !game.isNewPlayerShowMain() && client->Config.SupportIAP)
-        Engine::Log::Info(
-            "[GameWinDialog] the new-player pack comes with a later screen; it is not offered yet");
+        !game.IsBuyNewPlayReward() && !game.isNewPlayerShowMain() && client->Config.SupportIAP) {
+        game.SetIsNewPlayerShowMain(true);
+        CallAfter(
+            NEW_PLAYER_PACK_DELAY, [] { NewPlayerRewardDialog::Show(); },
+            Engine::TimeMode::Unscaled);
+    }
 }
 
 void GameWinDialog::CheckProgress() {

@@ -14,6 +14,7 @@
 #include "client/modules/ScanModule.h"
 #include "foundation/save/CacheFile.h"
 #include "screens/home/sign/DailySignDialog.h"
+#include "screens/home/gifts/ScanRewardDialog.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/level/board/GameBoard.h"
 #include "tests/screens/home/support/HomeScreenFixture.h"
@@ -185,7 +186,7 @@ TEST_P(ScanButton, ScansFiveTimesADay) {
     Step(3);
     EXPECT_EQ(host->CountOf("cameraScan"), c.cameraCalls);
     EXPECT_EQ(Game().Scan->TodayScanTimes, c.scansAfter);
-    EXPECT_EQ(log.Contains("\"ScanRewardDialog\""), c.scansAfter > c.scansToday);
+    EXPECT_EQ(Top<UI::ScanRewardDialog>() != nullptr, c.scansAfter > c.scansToday);
     EXPECT_EQ(TipText(), c.tip ? LocalizedUtil::T("LuckyTurnDialog_BtnAds") : std::string());
 }
 
