@@ -13,6 +13,7 @@
 #include "screens/piggybank/PiggyBankTypes.h"
 #include "screens/propshop/PropShopTypes.h"
 #include "screens/settings/SettingTypes.h"
+#include "screens/skins/ShopDialog.h"
 #include "screens/tips/TipTypes.h"
 #include "screens/widgets/WidgetTypes.h"
 
@@ -34,6 +35,7 @@ void RegisterScreenTypes() {
     CoinDiamond::Register();
     RegisterAccountTypes();
     RegisterPiggyBankTypes();
+    ShopDialog::Register();
 }
 
 }  // namespace UI

@@ -13,6 +13,8 @@
 #include "screens/common/ScreenWidgets.h"
 #include "screens/home/MainBoard.h"
 #include "screens/home/ModMenu.h"
+#include "screens/home/sign/DailySignDialog.h"
+#include "screens/home/wheel/LuckyTurnDialog.h"
 #include "screens/home/gifts/NewPlayerRewardDialog.h"
 #include "screens/home/gifts/RemoveAdsDialog.h"
 #include "screens/home/gifts/ScanRewardDialog.h"
@@ -23,6 +25,7 @@
 #include "screens/propshop/AddDiamondDialog.h"
 #include "screens/propshop/ShopPropDialog.h"
 #include "screens/settings/SettingDialog.h"
+#include "screens/skins/ShopDialog.h"
 #include "screens/tips/CommonTip.h"
 
 namespace UI {
@@ -96,9 +99,9 @@ void MainBoard::BtnAddCoin() {
         Tip("UI_MAINBOARD_BTNADDDIAMOND");
 }
 
-void MainBoard::BtnSign() { LaterScreens::Open("MainBoard", "DailySignDialog"); }
+void MainBoard::BtnSign() { DailySignDialog::Show(); }
 
-void MainBoard::BtnTurn() { LaterScreens::Open("MainBoard", "LuckyTurnDialog"); }
+void MainBoard::BtnTurn() { LuckyTurnDialog::Show(); }
 
 // The redeem entry only shows that codes are supported; tapping it opens nothing.
 void MainBoard::BtnRedeem() {}
@@ -130,7 +133,7 @@ void MainBoard::BtnOpenSelectLevel() {
 
 void MainBoard::BtnShopClick() { ShopPropDialog::Show(); }
 
-void MainBoard::OnMarketBtnClick() { LaterScreens::Open("MainBoard", "ShopDialog"); }
+void MainBoard::OnMarketBtnClick() { ShopDialog::Show(); }
 
 void MainBoard::OnNewPlayRewardBtnClick() { NewPlayerRewardDialog::Show(); }
 

@@ -61,6 +61,8 @@ public:
     void BtnRePlay();
     void BtnToMainBoard();
     void BtnADs();
+    // The lucky wheel, over this dialog.
+    void DailyDraw();
     void OnADClick();
     void BtnTrySkin();
     void MoreGame();

@@ -32,6 +32,12 @@ inline std::string Screenshot(const std::filesystem::path& file) {
 inline std::string DumpScreens(const std::filesystem::path& file) {
     return R"({"do": "dump", "what": "screens", "file": ")" + file.string() + R"("},)";
 }
+// A start on which the day's sign-in is still to be made (every first start) opens the daily
+// sign-in over the home screen by itself; the player closes it.
+inline std::string CloseSignIn() {
+    return R"({"do": "wait", "node": "ModMenu/Group/DailySignDialog", "seconds": 30},)" +
+           Tap("ModMenu/Group/DailySignDialog/Panel/BtnClose") + Wait(0.5);
+}
 inline std::string DumpNode(const std::string& node, const std::filesystem::path& file) {
     return R"({"do": "dump", "what": "node", "node": ")" + node + R"(", "file": ")" +
            file.string() + R"("},)";

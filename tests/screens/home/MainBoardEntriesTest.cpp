@@ -13,6 +13,7 @@
 #include "client/modules/LevelModule.h"
 #include "client/modules/ScanModule.h"
 #include "foundation/save/CacheFile.h"
+#include "screens/home/sign/DailySignDialog.h"
 #include "screens/home/gifts/ScanRewardDialog.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/level/board/GameBoard.h"
@@ -97,16 +98,18 @@ TEST_F(HomeScreen, TheRemoveAdsEntryHidesOnceAdvertsAreBoughtAway) {
 class SignInDue : public TestSupport::HomeScreenFixture,
                   public ::testing::WithParamInterface<bool> {};
 
-TEST_P(SignInDue, AsksForTheSignInDialogAndOpensNothingElse) {
+TEST_P(SignInDue, OpensTheSignInDialogAndNothingElse) {
     const bool signedToday = GetParam();
+    signInDue = true;
     if (signedToday)
         CacheFile::Save("SaveData", R"({"ModDailySign": {"LastSignTime": )" +
                                         std::to_string(TestSupport::START_UNIX_SECONDS) +
                                         R"(, "DayNum": 1}})");
     OpenMenu();
-    EXPECT_EQ(log.Contains("\"DailySignDialog\""), !signedToday);
+    EXPECT_EQ(Top<UI::DailySignDialog>() != nullptr, !signedToday);
     ASSERT_EQ(Menu().Pages().size(), 1u);
-    EXPECT_EQ(Menu().Pages().back().Groups.size(), 1u);
+    EXPECT_EQ(Menu().Pages().back().Groups.size(), signedToday ? 1u : 2u)
+        << "the home screen, and the sign-in when due";
 }
 
 INSTANTIATE_TEST_SUITE_P(SignedToday, SignInDue, ::testing::Bool());
