@@ -11,6 +11,7 @@
 #include "foundation/time/SUtility.h"
 #include "platform/IAPModule.h"
 #include "platform/analytics/StatEvent.h"
+#include "screens/common/PurchaseFlow.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/propshop/ShopGoods.h"
 #include "screens/propshop/ShopList.h"
@@ -65,6 +66,7 @@ const GameClient::StatParams VIDEO_SCENE{{"scenes", std::string("GetCoin")},
 }  // namespace
 
 void ShopPropItem::OnCreated() {
+    ScreenWidgets::Bind(BuyBtn, this, &ShopPropItem::BtnConsumable);
     ScreenWidgets::Bind(AdsBtn, this, &ShopPropItem::ClickAd);
     if (RestoreBtn) {
         if (auto* restore = RestoreBtn->GetComponent<Engine::Button>()) {
@@ -221,6 +223,29 @@ void ShopPropItem::SetBuyImage(const char* sprite) {
     if (auto* image = Buy->GetComponent<Engine::UiImage>()) image->SetSpriteName(sprite);
 }
 
+void ShopPropItem::BtnConsumable() {
+    if (!data) return;
+    PurchaseFlow::Steps steps;
+    // The shop stays open after a purchase, showing the list again.
+    steps.closeDialog = false;
+    steps.followUp = [kind = ShopList::KindOf(*data)](const PurchaseFlow::Steps::Goods& goods) {
+        if (ShopPropDialog* shop = ShopPropDialog::Ins()) shop->Refresh();
+        if (kind == ProductType::FirstTimeLimitPackage) {
+            Client* client = Client::Ins();
+            const auto left = client ? static_cast<float>(client->Game->GetRealTime()) : 0.0f;
+            StatEvent::TimePackBuyFinish.Trigger(
+                {{"time", SUtility::Kit_NumToTime(left)}, {"local", std::string("ShopPage")}});
+        } else if (kind == ProductType::GiftPackage) {
+            ShopGoods::ForEachPair(goods, [](ItemTypeIAP item, std::int32_t count) {
+                if (item == ItemTypeIAP::RevokeItem && count == 8)
+                    StatEvent::StorePack1BuyFinish.Trigger(GameClient::StatParams{});
+            });
+        }
+        CommonTip::Show(LocalizedUtil::T("UI_BUYPROPDIALOG_BTNOK"));
+    };
+    PurchaseFlow::Buy(*data, std::move(steps));
+}
+
 void ShopPropItem::ClickAd() {
     StatEvent::AdRewardAnyClick.Trigger(VIDEO_SCENE);
     GameClient::Utility::Ads_ShowVideo([] {
@@ -250,7 +275,8 @@ void ShopPropItem::Register() {
         .Field("GoIcon", &ShopPropItem::GoIcon)
         .Field("GoTimeLimit", &ShopPropItem::GoTimeLimit)
         .Field("Props", &ShopPropItem::Props)
-        .Handler("ClickAd", &ShopPropItem::ClickAd);
+        .Handler("ClickAd", &ShopPropItem::ClickAd)
+        .Handler("BtnConsumable", &ShopPropItem::BtnConsumable);
 }
 
 }  // namespace UI

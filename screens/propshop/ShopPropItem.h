@@ -50,6 +50,7 @@ public:
 
     void UpdateCell(SimpleViewHolder& holder, const std::any& item) override;
     void ClickAd();
+    void BtnConsumable();
     void RefreshLimitGiftTime();
 
     static void Register();
