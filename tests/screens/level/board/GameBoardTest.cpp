@@ -26,6 +26,7 @@
 #include "screens/level/offers/AddBottleDialog.h"
 #include "screens/level/offers/BuyBottleDialog.h"
 #include "screens/level/offers/BuyPropDialog.h"
+#include "screens/propshop/AddDiamondDialog.h"
 #include "screens/tips/CommonTip.h"
 #include "tests/screens/support/ScreenFixture.h"
 
@@ -582,6 +583,11 @@ TEST_F(GameBoardTest, TheGiftButtonReturnsAfterTheConfiguredSecondsOnCountedFram
 
     TapOnTop("Top/BtnGift");
     EXPECT_FALSE(board.btnGift->GetNode()->ActiveSelf());
+    // The gift offers coins for a video; the dialog holds game time, so it is declined first.
+    Step();
+    ASSERT_NE(Top<UI::AddDiamondDialog>(), nullptr);
+    PressBack();
+    ASSERT_EQ(Top<GameBoard>(), &board);
     Advance(seconds - 1);
     EXPECT_FALSE(board.btnGift->GetNode()->ActiveSelf());
     Advance(2);
