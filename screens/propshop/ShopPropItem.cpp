@@ -106,12 +106,17 @@ void ShopPropItem::Reset() {
     SetShown(AdsBtn, false);
     SetShown(ItemCountText, false);
     SetShown(TxLimitTime, false);
-    for (const Engine::Ref<Engine::Text>& text :
-         {GiftPackageItemRevokeText, GiftPackageItemMagicText, GiftPackageItemShufflingText,
-          GiftPackageBottleText, TxCoin, txtPrice, ItemCountText})
+    for (const Engine::Ref<Engine::Text>& text : {TxCoin, txtPrice, ItemCountText})
         SetText(text, "");
-    for (const Engine::Ref<Engine::Node>& prop : Props)
-        if (prop) prop->SetLocalScale(Engine::Vector3::One());
+    for (const Engine::Ref<Engine::Text>& count : GiftCounts()) {
+        SetText(count, "");
+        if (count && count->GetNode()->Parent()) count->GetNode()->Parent()->SetActive(true);
+    }
+    for (const Engine::Ref<Engine::Node>& prop : Props) {
+        if (!prop) continue;
+        prop->SetActive(true);
+        prop->SetLocalScale(Engine::Vector3::One());
+    }
     if (BuyBtn) BuyBtn->SetInteractable(true);
     SetBackground(true);
     SetBuyImage("bg_shop_btn");
@@ -126,6 +131,7 @@ void ShopPropItem::ShowProduct(const IAPProduct& product) {
             ShopGoods::ForEachPair(product.Goods, [this](ItemTypeIAP item, std::int32_t count) {
                 if (const auto* text = GiftText(*this, item)) SetText(*text, std::to_string(count));
             });
+            HideGiftItemsNotInThePack();
             break;
         case ProductType::Coin:
         case ProductType::RevokeItem:
@@ -193,6 +199,19 @@ void ShopPropItem::ShowLimitGift() {
         if (!prop) continue;
         prop->SetActive(true);
         prop->SetLocalScale({GIFT_PROP_SCALE, GIFT_PROP_SCALE, 0});
+    }
+    HideGiftItemsNotInThePack();
+}
+
+std::vector<Engine::Ref<Engine::Text>> ShopPropItem::GiftCounts() const {
+    return {GiftPackageItemRevokeText, GiftPackageItemMagicText, GiftPackageItemShufflingText,
+            GiftPackageBottleText};
+}
+
+void ShopPropItem::HideGiftItemsNotInThePack() {
+    for (const Engine::Ref<Engine::Text>& count : GiftCounts()) {
+        if (count && count->GetText().empty() && count->GetNode()->Parent())
+            count->GetNode()->Parent()->SetActive(false);
     }
 }
 
