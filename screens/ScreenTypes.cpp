@@ -9,6 +9,7 @@
 #include "screens/level/dialogs/LevelDialogTypes.h"
 #include "screens/level/guide/GuideTypes.h"
 #include "screens/level/offers/OfferTypes.h"
+#include "screens/piggybank/PiggyBankTypes.h"
 #include "screens/propshop/PropShopTypes.h"
 #include "screens/settings/SettingTypes.h"
 #include "screens/tips/TipTypes.h"
@@ -30,6 +31,7 @@ void RegisterScreenTypes() {
     RegisterPropShopTypes();
     CoinDiamond::Register();
     RegisterAccountTypes();
+    RegisterPiggyBankTypes();
 }
 
 }  // namespace UI

@@ -34,7 +34,11 @@ constexpr const char* DEFAULT_PRODUCTS = R"([
  {"id": 9, "name": "props_pack", "googlePlayID": "ballsort.pack.props", "usPrice": 0.99, "cnPrice": 6, "order": 9,
   "payload": [[2000, 5], [2001, 5], [2002, 5]], "info": {"name": "IAP_PropsPack", "desc": "IAP_PropsPack_Desc", "img": "Icon_Chest", "type": 0, "ptype": 4}},
  {"id": 10, "name": "bottles", "googlePlayID": "ballsort.bottles", "usPrice": 0.99, "cnPrice": 6, "order": 10,
-  "payload": [[8000, 5]], "info": {"name": "IAP_Bottles", "desc": "IAP_Bottles_Desc", "img": "Icon_AddBottle", "type": 0, "ptype": 12}}
+  "payload": [[8000, 5]], "info": {"name": "IAP_Bottles", "desc": "IAP_Bottles_Desc", "img": "Icon_AddBottle", "type": 0, "ptype": 12}},
+ {"id": 11, "name": "piggy_bank_3", "googlePlayID": "ballsort.piggybank.3", "usPrice": 4.99, "cnPrice": 30, "order": 11,
+  "payload": [[4001, 0]], "info": {"name": "IAP_PiggyBank", "desc": "IAP_PiggyBank_Desc", "img": "Icon_Chest", "type": 0, "ptype": 7}},
+ {"id": 12, "name": "piggy_bank_5", "googlePlayID": "ballsort.piggybank.5", "usPrice": 6.99, "cnPrice": 45, "order": 12,
+  "payload": [[4002, 0]], "info": {"name": "IAP_PiggyBank", "desc": "IAP_PiggyBank_Desc", "img": "Icon_Chest", "type": 0, "ptype": 7}}
 ])";
 
 bool SameAccount(const JObject& order, const JObject& parameters) {
