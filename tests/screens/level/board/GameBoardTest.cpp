@@ -582,6 +582,10 @@ TEST_F(GameBoardTest, TheGiftButtonReturnsAfterTheConfiguredSecondsOnCountedFram
 
     TapOnTop("Top/BtnGift");
     EXPECT_FALSE(board.btnGift->GetNode()->ActiveSelf());
+    // The gift opened the coin-video dialog, which stops game time while it is up.
+    Menu().Back(false);
+    Step();
+    ASSERT_EQ(TopScreen(), board.GetNode());
     Advance(seconds - 1);
     EXPECT_FALSE(board.btnGift->GetNode()->ActiveSelf());
     Advance(2);
