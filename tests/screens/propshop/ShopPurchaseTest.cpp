@@ -73,6 +73,8 @@ TEST_P(ShopPurchase, TheAnswerGrantsTipsAndLeavesTheShopOpen) {
     EXPECT_TRUE(Waiting());
     EXPECT_EQ(Depth(), shop + 1);
     if (c.store == Outcome::Never) {
+        // The order is made at the service first; only then is the store kept waiting.
+        ASSERT_TRUE(StepUntil([this] { return !host->Orders().empty(); }));
         Advance(UI::PurchaseFlow::ANSWER_TIMEOUT_SECONDS + 1, 0.25f);
     } else {
         ASSERT_TRUE(StepUntil([] { return !Waiting(); }));
