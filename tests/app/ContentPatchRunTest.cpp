@@ -46,10 +46,10 @@ protected:
                               PATCHED_FILE + R"(": {"Version": 1}}})");
     }
 
-    // Runs the game half a minute of game time and returns the launcher's subtree as dumped at the
+    // Runs the game five minutes of game time and returns the launcher's subtree as dumped at the
     // end. A headless run plays its frames as fast as it can, while the service answers in real
-    // time, so the run is long enough in frames for a loaded machine's check, download, re-check
-    // and restart (half a minute is well under two seconds of frames here).
+    // time, so the run is long enough in frames for a heavily loaded machine's check, download,
+    // re-check and restart (half a minute of frames was not, with a dozen builds beside it).
     std::string Play(bool contentUpdates) {
         game.Write("data/desktop-host.json", R"({"gameCentre": ")" + service.Url() +
                                                  R"(", "contentUpdates": )" +
@@ -57,7 +57,7 @@ protected:
         const std::filesystem::path menu = game / "menu.json";
         game.Write(
             "script.json",
-            TestSupport::Script(TestSupport::Wait(30) +
+            TestSupport::Script(TestSupport::Wait(300) +
                                 R"({"do": "dump", "what": "node", "node": "ModMenu", "file": ")" +
                                 menu.string() + R"("},)"));
         const TestSupport::GameResult result =
