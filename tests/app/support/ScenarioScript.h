@@ -16,6 +16,11 @@ inline std::string PressAndRelease(const std::string& key) {
     return R"({"do": "press", "key": ")" + key + R"("},{"do": "wait", "frames": 1},)" +
            R"({"do": "release", "key": ")" + key + R"("},)";
 }
+// Waits, a window's frame at a time, until `node` is shown; fails after `limit` seconds.
+inline std::string WaitShown(const std::string& node, double limit) {
+    return R"({"do": "wait", "node": ")" + node + R"(", "seconds": )" + std::to_string(limit) +
+           "},";
+}
 // Waits, a window's frame at a time, until `node` is no longer shown; fails after `limit` seconds.
 inline std::string WaitGone(const std::string& node, double limit) {
     return R"({"do": "wait", "node": ")" + node + R"(", "shown": false, "seconds": )" +
