@@ -1,6 +1,7 @@
 // The daily sign-in and the lucky wheel played through the executable by taps, over two days: a
-// new day opens the sign-in by itself, the player signs and spins the wheel once, and the next
-// run of the game finds the coins, the day's marks and the turn where they were left. The
+// new day opens the sign-in by itself, the player signs, spins the wheel once and buys a ball
+// skin, and the next run of the game finds the coins, the skin in use and the day's marks where
+// they were left. The
 // screenshots of both dialogs, portrait and landscape, go to the build's artifacts folder.
 #include <gtest/gtest.h>
 
@@ -20,9 +21,16 @@ using namespace TestSupport;
 const std::string HOME = "ModMenu/Group/MainBoard/Main/";
 const std::string SIGN = "ModMenu/Group/DailySignDialog/Panel/";
 const std::string WHEEL = "ModMenu/Group/LuckyTurnDialog/Panel/";
+// The second ball skin of the packaged catalogue, second in the shop's first row.
+constexpr int CANDY = 2;
+constexpr int CANDY_PRICE = 300;
 
 std::string SetClock(const std::string& time) {
     return R"({"do": "setClock", "time": ")" + time + R"("},)";
+}
+// A finger on a pixel of the 540 x 960 window (the shop's cells all share one name).
+std::string TapAt(int x, int y) {
+    return R"({"do": "tap", "point": [)" + std::to_string(x) + ", " + std::to_string(y) + "]},";
 }
 std::string Dump(const char* what, const std::filesystem::path& file,
                  const std::string& node = "") {
@@ -38,6 +46,10 @@ protected:
     bool OnScreen(const char* dump, const char* screen) const {
         return folder.Read(dump).find(std::string("\"") + screen + "\"") != std::string::npos;
     }
+    // The ball skin in use in a dumped save.
+    int BallInUse(const char* dump) const {
+        return JObject::Parse(folder.Read(dump))->Get("modShop.CurrentStyleInfo.0")->OptInt(0);
+    }
     bool Active(const char* dump) const {
         return JObject::Parse(folder.Read(dump))->Get("active")->OptBool(false);
     }
@@ -46,7 +58,8 @@ protected:
         std::filesystem::path(BALLSORT_BINARY_DIR) / "artifacts" / "sign-in-and-wheel";
 };
 
-TEST_F(SignInAndWheelScenarioTest, ANewDayOpensTheSignInThePlayerSignsAndSpinsAndARestartKeepsIt) {
+TEST_F(SignInAndWheelScenarioTest,
+       ANewDayOpensTheSignInThePlayerSignsSpinsAndBuysASkinAndARestartKeepsIt) {
     const std::filesystem::path signPortrait = artifacts / "sign-in-540x960.png";
     const std::filesystem::path wheelPortrait = artifacts / "wheel-540x960.png";
     const std::filesystem::path signLandscape = artifacts / "sign-in-960x540.png";
@@ -59,7 +72,8 @@ TEST_F(SignInAndWheelScenarioTest, ANewDayOpensTheSignInThePlayerSignsAndSpinsAn
          SetClock("2026-03-14T09:30:00+08:00") + Wait(2.5) + Tap(SIGN + "BtnSign") + Wait(1));
     const int firstDay = Coins();
 
-    // The next day the sign-in opens by itself again; day 2 is taken, then one turn of the wheel.
+    // The next day the sign-in opens by itself again; day 2 is taken, then one turn of the wheel,
+    // then a ball skin from the skin shop.
     Play("day2.json", "540x960",
          SetClock("2026-03-15T08:00:00+08:00") + Wait(2.5) +
              Dump("screens", folder / "opened.json") + Screenshot(signPortrait) +
@@ -68,29 +82,37 @@ TEST_F(SignInAndWheelScenarioTest, ANewDayOpensTheSignInThePlayerSignsAndSpinsAn
              Wait(0.5) + Tap(HOME + "Left/BtnTurn") + Wait(0.5) + Tap(WHEEL + "BtnAds") + Wait(2) +
              Screenshot(wheelPortrait) + Wait(3) +
              Dump("node", folder / "wheel.json", WHEEL + "Wheel/Circle") +
-             Dump("save", folder / "save.json"));
+             Dump("save", folder / "turned.json") + Tap(WHEEL + "BtnClose") + Wait(0.5) +
+             Tap(HOME + "Right/BtnMarket") + Wait(1) + TapAt(270, 372) + Wait(0.5) +
+             Tap("ModMenu/Group/UnlockItemDialog/Panel/BtnBuy") + Wait(1.5) +
+             Tap("ModMenu/Group/GameRewardDialog/Panel/ConfirmBtn") + Wait(0.5) +
+             Dump("save", folder / "bought.json"));
     EXPECT_TRUE(OnScreen("opened.json", "DailySignDialog")) << "a new day opened the sign-in";
     EXPECT_TRUE(Active("signTip.json")) << "signed: the note shows in place of the buttons";
-    const JRef<JObject> save = JObject::Parse(folder.Read("save.json"));
-    EXPECT_EQ(save->Get("ModDailySign.DayNum")->OptInt(0), 2);
-    EXPECT_EQ(save->Get("ModLuckyTurn.TodayTurnTimes")->OptInt(0), 1);
+    const JRef<JObject> turned = JObject::Parse(folder.Read("turned.json"));
+    EXPECT_EQ(turned->Get("ModDailySign.DayNum")->OptInt(0), 2);
+    EXPECT_EQ(turned->Get("ModLuckyTurn.TodayTurnTimes")->OptInt(0), 1);
     const float stopped =
         JObject::Parse(folder.Read("wheel.json"))->Get("rotation.2")->OptFloat(-1);
     EXPECT_EQ(std::fmod(stopped, 60.0f), 0) << "the wheel stopped on a slot: " << stopped;
-    const int afterTurn = Coins();
-    EXPECT_GE(afterTurn, firstDay + 80) << "day 2's coins, and the prize if it was coins";
+    EXPECT_EQ(BallInUse("bought.json"), CANDY) << "the skin bought is in use";
+    const int left = Coins();
+    EXPECT_GE(left, firstDay + 80 - CANDY_PRICE)
+        << "day 2's coins and the prize if it was coins, less the skin";
 
-    // A restart the same day: nothing opens by itself, the coins and the marks are as left.
+    // A restart the same day: nothing opens by itself; the coins, the skin in use and the marks
+    // are as left.
     Play("again.json", "960x540",
          SetClock("2026-03-15T09:00:00+08:00") + Wait(2.5) +
-             Dump("screens", folder / "restart.json") +
+             Dump("screens", folder / "restart.json") + Dump("save", folder / "restarted.json") +
              Dump("node", folder / "signDot.json", HOME + "Left/BtnSign/Dot/RedDot") +
              Dump("node", folder / "turnDot.json", HOME + "Left/BtnTurn/Dot/RedDot") +
              Tap(HOME + "Left/BtnSign") + Wait(1) + Screenshot(signLandscape) +
              Tap(SIGN + "BtnClose") + Wait(0.5) + Tap(HOME + "Left/BtnTurn") + Wait(1) +
              Screenshot(wheelLandscape));
     EXPECT_FALSE(OnScreen("restart.json", "DailySignDialog"));
-    EXPECT_EQ(Coins(), afterTurn);
+    EXPECT_EQ(Coins(), left);
+    EXPECT_EQ(BallInUse("restarted.json"), CANDY);
     EXPECT_FALSE(Active("signDot.json")) << "today's sign-in is done";
     EXPECT_TRUE(Active("turnDot.json")) << "four turns are left today";
     for (const auto& file : {signPortrait, wheelPortrait, signLandscape, wheelLandscape})
