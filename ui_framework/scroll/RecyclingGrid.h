@@ -41,6 +41,9 @@ public:
     void ScrollTo(int index, float duration = 0);
     float ScrollOffset() const;
     float MaxScrollOffset() const;
+    // Puts the list at `offset` (clamped to 0 .. MaxScrollOffset()) and binds what is in view; a
+    // list given new items can so go back to where the player had it.
+    void SetScrollOffset(float offset);
 
     // The cells showing items now, in item order.
     std::vector<CellViewsHolder*> VisibleCells() const;
@@ -69,7 +72,6 @@ protected:
 private:
     float RowPitch() const { return cellSize_.y + spacing.y; }
     int RowCount() const;
-    void SetScrollOffset(float offset);
     void LayOutContent();
     // Parks the cells that left the view and binds the items that entered it, in item order.
     void Refresh();
