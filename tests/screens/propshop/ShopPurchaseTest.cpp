@@ -73,9 +73,15 @@ TEST_P(ShopPurchase, TheAnswerGrantsTipsAndLeavesTheShopOpen) {
     EXPECT_TRUE(Waiting());
     EXPECT_EQ(Depth(), shop + 1);
     if (c.store == Outcome::Never) {
-        // The order is made at the service first; only then is the store kept waiting.
-        ASSERT_TRUE(StepUntil([this] { return !host->Orders().empty(); }));
-        Advance(UI::PurchaseFlow::ANSWER_TIMEOUT_SECONDS + 1, 0.25f);
+        // The order is made at the service first, in wall time; then the host keeps silent for
+        // the minute the purchase steps wait (their own tests time it). In quarter seconds of
+        // game time, so the pending notice is read while it shows.
+        ASSERT_TRUE(StepUntil([this] { return host->CountOf("order") == 1; }));
+        double waited = 0;
+        while (Waiting() && waited < UI::PurchaseFlow::ANSWER_TIMEOUT_SECONDS + 2) {
+            Advance(0.25, 0.25f);
+            waited += 0.25;
+        }
     } else {
         ASSERT_TRUE(StepUntil([] { return !Waiting(); }));
     }
