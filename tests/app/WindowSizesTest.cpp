@@ -118,14 +118,14 @@ const std::string LEVEL_ONE = LEVEL + "Board/transMain/Row1/";
 TEST_P(WindowSizesTest, EveryScreenKeepsItsButtonsInsideTheWindowAndApart) {
     // A new player: the sign-in that opens by itself, the home screen, the lucky wheel, the skin
     // shop, the level select, then the first level won by its one move.
-    Play("first.json", Wait(2) + Look("sign-in") + Tap(SIGN + "BtnClose") + Wait(0.5) +
-                           Look("home") + Tap(HOME + "Left/BtnTurn") + Wait(1) + Look("wheel") +
-                           Tap(WHEEL + "BtnClose") + Wait(0.5) + Tap(HOME + "Right/BtnMarket") +
-                           Wait(1) + Look("skin-shop") + Tap("ModMenu/Group/ShopDialog/Top/BtnBack") +
-                           Wait(1) + Tap(HOME + "BtnLevels") + Wait(1) + Look("level-select") +
-                           Tap("ModMenu/Group/LevelBoard/BtnBack") + Wait(1) +
-                           Tap(HOME + "BtnPlay") + Wait(1) + Tap(LEVEL_ONE + "Bottle_1") +
-                           Wait(0.5) + Tap(LEVEL_ONE + "Bottle_2") + Wait(3) + Look("win-dialog"));
+    Play("first.json",
+         Wait(2) + Look("sign-in") + Tap(SIGN + "BtnClose") + Wait(0.5) + Look("home") +
+             Tap(HOME + "Left/BtnTurn") + Wait(1) + Look("wheel") + Tap(WHEEL + "BtnClose") +
+             Wait(0.5) + Tap(HOME + "Right/BtnMarket") + Wait(1) + Look("skin-shop") +
+             Tap("ModMenu/Group/ShopDialog/Top/BtnBack") + Wait(1) + Tap(HOME + "BtnLevels") +
+             Wait(1) + Look("level-select") + Tap("ModMenu/Group/LevelBoard/BtnBack") + Wait(1) +
+             Tap(HOME + "BtnPlay") + Wait(1) + Tap(LEVEL_ONE + "Bottle_1") + Wait(0.5) +
+             Tap(LEVEL_ONE + "Bottle_2") + Wait(3) + Look("win-dialog"));
     // A player who has reached level 21, the first with two rows of bottles, where the extra
     // bottle is offered before play starts.
     folder.Write("data/SaveData", R"({"ModLevel": {"UnlockMaxLevel": 21}})");
