@@ -9,9 +9,9 @@
 #include "client/modules/ShopModule.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "screens/common/Analytics.h"
-#include "screens/common/LaterScreens.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/home/MainBoard.h"
+#include "screens/home/gifts/VIPDialog.h"
 #include "screens/level/effects/UnlockItemDialog.h"
 
 namespace UI {
@@ -31,8 +31,6 @@ void ReportChange() {
                       {{"level", static_cast<double>(client->Level->NowLevel())},
                        {"id", static_cast<double>(client->Game->CurrentPaperIndex)}});
 }
-
-void OpenVip() { LaterScreens::Open("ShopDialog", "VIPDialog"); }
 
 }  // namespace
 
@@ -80,7 +78,7 @@ void WallPaperStyleItem::OnPointerClick(const Engine::PointerEventData&) {
             Choose(false);
         } else {
             PutToggleBack();
-            OpenVip();
+            VIPDialog::Show();
         }
     } else if (Info->IsLock) {
         PutToggleBack();
@@ -94,7 +92,7 @@ void WallPaperStyleItem::OnVipClick() {
     GameClient::Client* client = Running();
     if (!client || !Info) return;
     if (!Info->IsVip || !client->Player->IsVip())
-        OpenVip();
+        VIPDialog::Show();
     else
         Choose(false);
 }

@@ -13,6 +13,7 @@
 #include "client/modules/ShopModule.h"
 #include "foundation/json/JObject.h"
 #include "host/HostSettings.h"
+#include "screens/home/gifts/VIPDialog.h"
 #include "screens/level/dialogs/GameRewardDialog.h"
 #include "screens/level/effects/UnlockItemDialog.h"
 #include "screens/skins/ShopDialog.h"
@@ -143,16 +144,18 @@ TEST_F(ShopDialogTest, WithPurchasesOnlyVipPlayersUseTheVipWallpapers) {
     EXPECT_FALSE(Shop().listWallPaperStyleInfos[9].IsLock) << "a VIP wallpaper is never bought";
 
     const auto* inUse = Shop().currentWallPaperStyleInfo;
-    log.Clear();
     Tap(*vip->GetNode());
     Step();
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "\"VIPDialog\"")) << "no VIP offer";
+    EXPECT_NE(Top<VIPDialog>(), nullptr) << "no VIP offer";
     EXPECT_EQ(Shop().currentWallPaperStyleInfo, inUse);
     EXPECT_FALSE(vip->toggle->IsOn()) << "the refused wallpaper looks chosen";
-    log.Clear();
+    Menu().Back(false);
+    Step();
     Tap(*vip->vipBtn->GetNode());
     Step();
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "\"VIPDialog\""));
+    EXPECT_NE(Top<VIPDialog>(), nullptr) << "the VIP badge offers no VIP";
+    Menu().Back(false);
+    Step();
 
     Game().Player->SetIsVip(true);
     vip = CellOf<WallPaperStyleItem>(list, 9);
