@@ -8,12 +8,12 @@
 #include <string>
 
 #include "BuildPaths.h"
+#include "engine/files/AppFolders.h"
 #include "engine/settings/StoredSettings.h"
 #include "foundation/engine/SecurePrefs.h"
 #include "foundation/json/Json.h"
 #include "screens/home/gifts/VIPDialog.h"
-#include "tests/app/support/GameProcess.h"
-#include "tests/app/support/ScenarioScript.h"
+#include "tests/app/support/ScenarioPlayer.h"
 #include "tests/foundation/engine/support/ScopedDataFolder.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/service/support/ServiceProcess.h"
@@ -33,31 +33,25 @@ constexpr int START_COINS = 300;
 // Enough in the bank for it to be broken; filling it by play would take some sixty bottles.
 constexpr int BANK = 1200;
 
-class PurchasesScenarioTest : public ::testing::Test {
+class PurchasesScenarioTest : public ScenarioPlayer {
 protected:
     PurchasesScenarioTest() {
         std::filesystem::create_directories(artifacts);
-        data.Folder().Write("desktop-host.json",
-                            R"({"deviceId": "purchases", "gameCentre": ")" + service.Url() +
-                                R"(", "answerSeconds": 1, "Config": {"SupportIAP": true}})");
+        folder.Write("data/desktop-host.json",
+                     R"({"deviceId": "purchases", "gameCentre": ")" + service.Url() +
+                         R"(", "answerSeconds": 1, "Config": {"SupportIAP": true}})");
+        // The game's enciphered settings, read and written here as the game does.
+        Engine::AppFolders::SetPersistentDataPath(folder / "data");
         KPlugin::SecurePrefs::SetInt("AddBankMoneyNum", BANK);
         Engine::StoredSettings::Shared().Save();
         Engine::StoredSettings::CloseShared();
     }
 
-    // What the game left in its stored settings.
-    static int Coins() { return Engine::StoredSettings::Shared().GetInt("GoldNum", -1); }
+    // What the game left in its enciphered settings.
     static int Bank() { return KPlugin::SecurePrefs::GetInt("AddBankMoneyNum", -1); }
     static bool Vip() { return KPlugin::SecurePrefs::GetBool("IsVip", false); }
     static void Reread() { Engine::StoredSettings::CloseShared(); }
 
-    void Play(const std::string& name, const std::string& window, const std::string& steps) const {
-        folder.Write(name, Script(steps));
-        const GameResult result =
-            RunGame({"--headless", "--window", window, "--data-dir", data.Folder().Path().string(),
-                     "--lang", "en", "--seed", "5", "--script", (folder / name).string()});
-        ASSERT_EQ(result.exitCode, 0) << result.err;
-    }
     // A dumped node's text, and whether it is shown.
     std::string TextOf(const std::string& dump) const {
         const JRef<JToken> node = JToken::Parse(folder.Read(dump));
@@ -79,8 +73,8 @@ protected:
         return count;
     }
 
-    TempFolder folder;
-    ScopedDataFolder data;
+    // Installs the packaged keys the enciphered settings need.
+    ScopedDataFolder keys;
     TempFolder serviceData;
     ServiceProcess service{serviceData.Path()};
     const std::filesystem::path artifacts =
@@ -96,8 +90,9 @@ TEST_F(PurchasesScenarioTest, ABrokenPiggyBankAndTheVipWeekOutliveARestart) {
     // The host answers the scan after a while of wall time, by which the catalogue the VIP and
     // bank buttons need has come from the service.
     Play("buy.json", "540x960",
-         Wait(2) + Tap(HOME + "Left/BtnScan") + WaitShown(SCAN, 10) + Tap(SCAN + "/Content/BtnOk") +
-             Wait(0.5) + DumpNode(HOME + "Right/BtnRemoveAds", folder / "ads-before.json") +
+         CloseSignIn() + Tap(HOME + "Left/BtnScan") + WaitShown(SCAN, 10) +
+             Tap(SCAN + "/Content/BtnOk") + Wait(0.5) +
+             DumpNode(HOME + "Right/BtnRemoveAds", folder / "ads-before.json") +
              Tap(HOME + "Right/BtnVip") + Wait(1) + Screenshot(portrait) + Tap(VIP + "BtnWeek") +
              Wait(0.1) + WaitGone(WAITING, 10) + Wait(0.1) + DumpNode(TIP, folder / "tip.json") +
              DumpScreens(folder / "bought.json") +
@@ -121,7 +116,7 @@ TEST_F(PurchasesScenarioTest, ABrokenPiggyBankAndTheVipWeekOutliveARestart) {
     EXPECT_TRUE(Vip());
 
     Play("again.json", "960x540",
-         Wait(2) + DumpNode(HOME + "Right/BtnRemoveAds", folder / "ads-restart.json") +
+         CloseSignIn() + DumpNode(HOME + "Right/BtnRemoveAds", folder / "ads-restart.json") +
              Tap(HOME + "Right/BtnVip") + Wait(1) + Screenshot(landscape) + Tap(VIP + "BtnWeek") +
              Wait(0.2) + DumpNode(TIP, folder / "tip-again.json") +
              DumpScreens(folder / "again.json"));

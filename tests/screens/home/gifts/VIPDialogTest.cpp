@@ -8,6 +8,7 @@
 
 #include "client/modules/PlayerModule.h"
 #include "engine/application/Application.h"
+#include "screens/common/PurchaseFlow.h"
 #include "screens/home/gifts/VIPDialog.h"
 #include "tests/screens/home/gifts/GiftDialogFixture.h"
 
@@ -102,6 +103,19 @@ INSTANTIATE_TEST_SUITE_P(
                       OutcomeCase{"PaidWithMore", Host::Outcome::Succeed, "[[3000, 1], [3001, 1]]",
                                   true, "UI_BUYPROPDIALOG_BTNOK", 1}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(VIPDialogTest, AStoreThatNeverAnswersLeavesTheDialogOpenAfterAMinute) {
+    host->Settings().order = Host::Outcome::Never;
+    ASSERT_NO_FATAL_FAILURE(OpenHome());
+    VIPDialog& dialog = Open<VIPDialog>();
+    TapOnTop("Content/BtnWeek");
+    ASSERT_TRUE(StepUntil([this] { return host->Orders().size() == 1; }));
+    Advance(UI::PurchaseFlow::ANSWER_TIMEOUT_SECONDS + 1);
+    EXPECT_EQ(Top<VIPDialog>(), &dialog);
+    EXPECT_EQ(Depth(), 2u);
+    EXPECT_EQ(TipText(), T(UI::PurchaseFlow::PENDING_TIP));
+    EXPECT_FALSE(Vip());
+}
 
 TEST_F(VIPDialogTest, TheMonthMakesThePlayerVipToo) {
     ASSERT_NO_FATAL_FAILURE(OpenHome());
