@@ -7,11 +7,13 @@
 #include "screens/widgets/ShowByFunc.h"
 #include "screens/widgets/TabBtn.h"
 #include "ui_framework/effects/EffectTypes.h"
+#include "ui_framework/focus/FocusTypes.h"
 
 namespace UI {
 
 void RegisterWidgetTypes() {
     RegisterEffectTypes();
+    KPlugin::Focus::RegisterFocusTypes();
     if (Engine::TypeRegistry::Find(typeid(CommonRedPoint))) return;
     CommonRedPoint::Register();
     RegisterLanguagePictures();
