@@ -9,6 +9,8 @@
 #include "screens/level/dialogs/LevelDialogTypes.h"
 #include "screens/level/guide/GuideTypes.h"
 #include "screens/level/offers/OfferTypes.h"
+#include "screens/piggybank/PiggyBankTypes.h"
+#include "screens/propshop/PropShopTypes.h"
 #include "screens/settings/SettingTypes.h"
 #include "screens/tips/TipTypes.h"
 #include "screens/widgets/WidgetTypes.h"
@@ -26,8 +28,10 @@ void RegisterScreenTypes() {
     GameBoard::Register();
     RegisterLevelDialogTypes();
     RegisterOfferTypes();
+    RegisterPropShopTypes();
     CoinDiamond::Register();
     RegisterAccountTypes();
+    RegisterPiggyBankTypes();
 }
 
 }  // namespace UI

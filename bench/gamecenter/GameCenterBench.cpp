@@ -89,6 +89,7 @@ void BM_IdleFrame(benchmark::State& state) {
     Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
     KGameCenter::Init(std::make_shared<FixedGameConfig>());
     world.Step(0.01f);  // the first frame writes the session
+    KPlugin::KGameCenter::FlushSession();
     const std::filesystem::path session = KPlugin::KGameCenter::Files::SessionFile();
     const auto written = std::filesystem::last_write_time(session);
     for (auto _ : state) world.Step(1e-6f);

@@ -69,13 +69,16 @@ std::filesystem::path DefaultPersistentDataPath(const Environment& environment) 
 }
 
 std::filesystem::path AppFolders::PersistentDataPath() {
-    FolderState& state = State();
-    std::filesystem::path folder = state.persistentOverride.empty()
-                                       ? DefaultPersistentDataPath(Environment::Process())
-                                       : state.persistentOverride;
+    std::filesystem::path folder = PersistentDataLocation();
     // Made sure of on every call: a player may delete the folder while the game runs.
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+std::filesystem::path AppFolders::PersistentDataLocation() {
+    const FolderState& state = State();
+    return state.persistentOverride.empty() ? DefaultPersistentDataPath(Environment::Process())
+                                            : state.persistentOverride;
 }
 
 void AppFolders::SetPersistentDataPath(std::filesystem::path folder) {

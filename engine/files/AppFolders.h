@@ -16,6 +16,9 @@ public:
     // The persistent data folder, created (with its parents) when it is missing.
     // Throws std::system_error when it cannot be created.
     static std::filesystem::path PersistentDataPath();
+    // Where that folder is, without looking at the disk: for a writer that makes the folder
+    // itself, away from the game's thread.
+    static std::filesystem::path PersistentDataLocation();
     // Chooses another persistent data folder; an empty path goes back to the default.
     static void SetPersistentDataPath(std::filesystem::path folder);
 

@@ -220,11 +220,13 @@ SDL_Rect SdlRenderer::OutputClip(const DrawCommand& command) const {
 }
 
 SDL_Rect SdlRenderer::OutputPixels(const FloatRect& canvasRect) const {
-    // Truncated the way SDL places a rectangle it recognises among triangles, so a quad lands on
-    // the same pixels whichever way it is drawn.
+    // Placed from its edges, each rounded down: two quads that share an edge share the pixel edge
+    // too, so a nine-sliced panel at any scale has no gap between its pieces.
     const FloatRect out = fit_.ToOutputRect(canvasRect);
-    return {static_cast<int>(out.x), static_cast<int>(out.y), static_cast<int>(out.width),
-            static_cast<int>(out.height)};
+    const int left = static_cast<int>(std::floor(out.x));
+    const int top = static_cast<int>(std::floor(out.y));
+    return {left, top, static_cast<int>(std::floor(out.Right())) - left,
+            static_cast<int>(std::floor(out.Bottom())) - top};
 }
 
 SdlRenderer::Cover SdlRenderer::FindCover(const DrawList& list) {
@@ -289,6 +291,7 @@ void SdlRenderer::DrawTriangles(Batch& batch, std::uint32_t begin, std::uint32_t
             positions_[2 * i] = p.x;
             positions_[2 * i + 1] = p.y;
         }
+        SnapUprightQuads(batch);
         batch.positionsReady = true;
     }
     bool opaque = !batch.texture || batch.texture->opaque;
@@ -334,6 +337,23 @@ void SdlRenderer::DrawTriangles(Batch& batch, std::uint32_t begin, std::uint32_t
         i += 3;
     }
     FillSpans(batch, filled, end, !opaque);
+}
+
+void SdlRenderer::SnapUprightQuads(const Batch& batch) {
+    // SDL copies an upright quad it finds among triangles from its corner and size, each
+    // truncated; on whole pixels those are the edges the copies use (see OutputPixels).
+    const DrawCommand& command = batch.command;
+    const Vertex* vertices = batch.list.Vertices().data() + command.vertexOffset;
+    const std::uint32_t* indices = batch.list.Indices().data() + command.indexOffset;
+    for (std::uint32_t i = 0; i + 6 <= command.indexCount; i += 3) {
+        if (!MatchAxisAlignedQuad(vertices, indices + i)) continue;
+        for (std::uint32_t k = i; k < i + 6; ++k) {
+            float* p = &positions_[2 * std::size_t{indices[k]}];
+            p[0] = std::floor(p[0]);
+            p[1] = std::floor(p[1]);
+        }
+        i += 3;
+    }
 }
 
 void SdlRenderer::SdlGeometry(const Batch& batch, std::uint32_t begin, std::uint32_t end) {

@@ -107,6 +107,9 @@ private:
     // Blends `source` of the texture 1:1 onto `target`; false when the spans cannot (SDL copies).
     bool BlendCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
                    const SDL_Rect& clip);
+    // Puts the output positions of the command's upright quads on whole pixels, so that drawn as
+    // triangles they cover the pixels their copies would.
+    void SnapUprightQuads(const Batch& batch);
     // Hands the indices [begin, end) to SDL's own triangle drawing.
     void SdlGeometry(const Batch& batch, std::uint32_t begin, std::uint32_t end);
     // Fills the indices [begin, end) straight into the software target (through SDL when there

@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-class RawImage final : public Graphic {
+class RawImage : public Graphic {
 public:
     void SetTexture(TextureId texture, TextureSize size);
     void SetPixels(Image pixels);

@@ -44,11 +44,17 @@ Rect UiImage::DrawRect(const Sprite* sprite) const {
     return r;
 }
 
-void UiImage::PopulateMesh(UiMesh& mesh, MeshContext& context) {
+SpriteFrame UiImage::ShownFrame(MeshContext& context) const {
     const Sprite* sprite = ActiveSprite();
     SpriteFrame frame = sprite ? sprite->frame : SpriteFrame{};
     if (sprite && IsGrey() && context.grey)
         if (const TextureId copy = context.grey->For(*sprite)) frame.texture = copy;
+    return frame;
+}
+
+void UiImage::PopulateMesh(UiMesh& mesh, MeshContext& context) {
+    const Sprite* sprite = ActiveSprite();
+    const SpriteFrame frame = ShownFrame(context);
     const Rect rect = DrawRect(sprite);
     const Color32 color = VertexColor();
     switch (type_) {

@@ -45,6 +45,10 @@ public:
 
     void PopulateMesh(UiMesh& mesh, MeshContext& context) override;
 
+protected:
+    // The sprite's frame as it is drawn now: from its grey copy while greyed, when there is one.
+    SpriteFrame ShownFrame(MeshContext& context) const;
+
 private:
     Rect DrawRect(const Sprite* sprite) const;
 

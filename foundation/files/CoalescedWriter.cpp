@@ -6,8 +6,11 @@
 namespace KPlugin::Files {
 
 CoalescedWriter::CoalescedWriter(std::filesystem::path file, std::chrono::milliseconds gap,
-                                 NewFileAccess access)
-    : file_(std::move(file)), gap_(gap), access_(access), thread_([this] { Run(); }) {}
+                                 NewFileAccess access,
+                                 std::optional<std::chrono::milliseconds> looksEvery)
+    : file_(std::move(file)), gap_(gap), access_(access), looksEvery_(looksEvery), thread_([this] {
+          Run();
+      }) {}
 
 CoalescedWriter::~CoalescedWriter() {
     {
@@ -23,7 +26,7 @@ void CoalescedWriter::Post(std::string text) {
         std::lock_guard lock(mutex_);
         pending_ = std::move(text);
     }
-    wake_.notify_all();
+    if (!looksEvery_) wake_.notify_all();
 }
 
 std::optional<std::string> CoalescedWriter::Flush() {
@@ -43,7 +46,12 @@ std::optional<std::string> CoalescedWriter::TakeFailure() {
 void CoalescedWriter::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return pending_ || stopping_; });
+        const auto due = [this] { return pending_ || stopping_; };
+        if (looksEvery_) {
+            while (!wake_.wait_for(lock, *looksEvery_, due)) {}
+        } else {
+            wake_.wait(lock, due);
+        }
         if (!pending_) return;
         std::string text = std::move(*pending_);
         pending_.reset();

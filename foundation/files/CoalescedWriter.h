@@ -5,6 +5,10 @@
 // at most `gap` plus two writes' time after it was handed over.
 //
 // The writer thread never logs: a failed write is kept until the owner takes it.
+//
+// A writer that `looksEvery` some time is not woken by Post: its thread looks for a new text at
+// that pace instead, so handing a text over costs the caller's thread no system call (waking a
+// waiting thread does). Flush and the destructor still wake it at once.
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -21,7 +25,8 @@ class CoalescedWriter {
 public:
     // The file's folder is created when it is missing.
     CoalescedWriter(std::filesystem::path file, std::chrono::milliseconds gap,
-                    NewFileAccess access = NewFileAccess::FollowUmask);
+                    NewFileAccess access = NewFileAccess::FollowUmask,
+                    std::optional<std::chrono::milliseconds> looksEvery = std::nullopt);
     // Writes what is still waiting, then stops.
     ~CoalescedWriter();
     CoalescedWriter(const CoalescedWriter&) = delete;
@@ -41,6 +46,7 @@ private:
     const std::filesystem::path file_;
     const std::chrono::milliseconds gap_;
     const NewFileAccess access_;
+    const std::optional<std::chrono::milliseconds> looksEvery_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable written_;

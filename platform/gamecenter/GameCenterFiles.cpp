@@ -9,12 +9,23 @@
 
 namespace KPlugin::KGameCenter::Files {
 
-std::filesystem::path Root() { return Engine::AppFolders::PersistentDataPath() / "kgame"; }
+namespace {
+
+std::filesystem::path RootIn(const std::filesystem::path& dataFolder) {
+    return dataFolder / "kgame";
+}
+
+}  // namespace
+
+std::filesystem::path Root() { return RootIn(Engine::AppFolders::PersistentDataPath()); }
 std::filesystem::path EventFolder() { return Root() / "event"; }
 std::filesystem::path PendingFile() { return EventFolder() / "pending"; }
 std::filesystem::path SessionFile() { return Root() / "session"; }
 std::filesystem::path ParamFile() { return Root() / "param"; }
 std::filesystem::path ConfigFile() { return Root() / "config"; }
+std::filesystem::path SessionFileLocation() {
+    return RootIn(Engine::AppFolders::PersistentDataLocation()) / "session";
+}
 
 void CreateFolders() { std::filesystem::create_directories(EventFolder()); }
 
@@ -29,12 +40,14 @@ JRef<JToken> Read(const std::filesystem::path& file) {
     }
 }
 
-void Write(const std::filesystem::path& file, const JToken& value) {
+bool Write(const std::filesystem::path& file, const JToken& value) {
     try {
         KPlugin::Files::WriteFileAtomically(file, value.ToString());
+        return true;
     } catch (const std::exception& e) {
         // What was to be written stays in memory and goes out with the next write or upload.
         Engine::Log::Error(std::string("[KGameCenter] ") + e.what());
+        return false;
     }
 }
 

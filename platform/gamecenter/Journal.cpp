@@ -18,9 +18,8 @@ std::optional<std::int64_t> FileNumber(const std::string& name) {
     return number;
 }
 
-}  // namespace
-
-std::vector<std::int64_t> Journal::Files() const {
+// The journal files in the folder by name, oldest first.
+std::vector<std::int64_t> ListFiles() {
     std::vector<std::int64_t> names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(Files::EventFolder(), error)) {
@@ -31,6 +30,8 @@ std::vector<std::int64_t> Journal::Files() const {
     std::sort(names.begin(), names.end());
     return names;
 }
+
+}  // namespace
 
 std::filesystem::path Journal::FileOf(std::int64_t name) {
     return Files::EventFolder() / std::to_string(name);
@@ -43,7 +44,8 @@ JRef<JArray> Journal::ReadFile(std::int64_t name) {
 }
 
 void Journal::Load(std::int64_t now) {
-    const std::vector<std::int64_t> names = Files();
+    files_ = ListFiles();
+    const std::vector<std::int64_t>& names = files_;
     JRef<JArray> newest = names.empty() ? JRef<JArray>() : ReadFile(names.back());
     if (newest && newest->Count() < LOG_BATCH_LIMIT) {
         current_ = names.back();
@@ -71,9 +73,13 @@ void Journal::Add(const JRef<JObject>& record, std::int64_t now) {
 
 void Journal::CheckLogFull(std::int64_t now) {
     if (logList_->Count() < LOG_BATCH_LIMIT) return;
-    for (std::int64_t name : Files()) {
+    const std::vector<std::int64_t> names = files_;
+    for (std::int64_t name : names) {
         if (name >= current_) break;
-        if (now - name >= RETENTION_SECONDS) Files::Remove(FileOf(name));
+        if (now - name >= RETENTION_SECONDS) {
+            Files::Remove(FileOf(name));
+            Forget(name);
+        }
     }
     StartNewFile(now);
 }
@@ -93,6 +99,7 @@ void Journal::StartNewFile(std::int64_t now) {
 void Journal::Sent(std::int64_t name, const JRef<JArray>& rest, std::int64_t now) {
     if (!rest) {
         Files::Remove(FileOf(name));
+        Forget(name);
         if (name == current_) StartNewFile(now);
         return;
     }
@@ -110,6 +117,12 @@ void Journal::MergePending(std::int64_t now) {
     CheckLogFull(now);
 }
 
-void Journal::WriteCurrent() const { Files::Write(FileOf(current_), *logList_); }
+void Journal::WriteCurrent() {
+    if (!Files::Write(FileOf(current_), *logList_)) return;
+    const auto place = std::lower_bound(files_.begin(), files_.end(), current_);
+    if (place == files_.end() || *place != current_) files_.insert(place, current_);
+}
+
+void Journal::Forget(std::int64_t name) { std::erase(files_, name); }
 
 }  // namespace KPlugin::KGameCenter

@@ -2,7 +2,9 @@
 // The session journal on disk: numbered files under "kgame/event/", each a JSON array of at most
 // LOG_BATCH_LIMIT records and named by the second it was started, plus "pending" for records
 // made while an upload is in flight. Every change is written at once, so a run that ends
-// suddenly loses nothing it had recorded.
+// suddenly loses nothing it had recorded. The folder is listed once, when the journal is loaded;
+// from then on the journal knows its files itself, as it is the only one to make or drop them,
+// so that looking for something to upload every second costs no look at the disk.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -35,7 +37,7 @@ public:
     void SetSending(bool sending) { sending_ = sending; }
 
     // The journal files by name, oldest first.
-    std::vector<std::int64_t> Files() const;
+    const std::vector<std::int64_t>& Files() const { return files_; }
     static std::filesystem::path FileOf(std::int64_t name);
     // The records of one file; an empty array when it cannot be read.
     static JRef<JArray> ReadFile(std::int64_t name);
@@ -54,10 +56,12 @@ public:
 private:
     void CheckLogFull(std::int64_t now);
     void StartNewFile(std::int64_t now);
-    void WriteCurrent() const;
+    void WriteCurrent();
+    void Forget(std::int64_t name);
 
     JRef<JArray> logList_ = JArray::New();
     JRef<JArray> pendingList_ = JArray::New();
+    std::vector<std::int64_t> files_;  // sorted
     std::int64_t current_ = 0;
     bool sending_ = false;
 };

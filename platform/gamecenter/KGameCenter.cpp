@@ -250,6 +250,7 @@ void KGameCenter::WriteSessionAlive() {
 
 void KGameCenter::Reset() {
     if (S().behaviour) Engine::Destroy(S().behaviour->GetNode());
+    FlushSession();
     S() = State{};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/settings/StoredSettings.h"
 #include "platform/gamecenter/KGameCenter.h"
+#include "platform/gamecenter/SessionRecords.h"
 
 namespace KPlugin::KGameCenter {
 
@@ -44,6 +45,9 @@ void KGameCenterBehaviour::OnApplicationQuit() { WriteAliveSetting(); }
 void KGameCenterBehaviour::OnDestroyed() { WriteAliveSetting(); }
 
 void WriteAliveSetting() {
+    // A game in the background may be stopped without a word: the session on disk has to be
+    // the last one by then.
+    FlushSession();
     Engine::StoredSettings::Shared().SetString("K_ALIVE", std::to_string(KGameCenter::Now()));
 }
 

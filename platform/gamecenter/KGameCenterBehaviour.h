@@ -31,7 +31,8 @@ private:
     float setAliveTimer = 100;
 };
 
-// "K_ALIVE" in the plain settings: the time the game was last seen running.
+// "K_ALIVE" in the plain settings: the time the game was last seen running; the session file is
+// brought up to date with it.
 void WriteAliveSetting();
 
 }  // namespace KPlugin::KGameCenter

@@ -1,8 +1,13 @@
 #include "platform/gamecenter/SessionRecords.h"
 
 #include <array>
+#include <chrono>
+#include <memory>
+#include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "foundation/files/CoalescedWriter.h"
 #include "foundation/json/JNumber.h"
 #include "foundation/json/JString.h"
 #include "platform/gamecenter/GameCenterFiles.h"
@@ -12,6 +17,39 @@ namespace KPlugin::KGameCenter {
 using KPlugin::Data::Json::JLong;
 using KPlugin::Data::Json::JString;
 using KPlugin::Data::Json::JToken;
+using KPlugin::Files::CoalescedWriter;
+
+namespace {
+
+// Posting wakes no thread: the writer looks for a new session at this pace, well inside the five
+// seconds between two alive times.
+constexpr std::chrono::milliseconds SESSION_WRITER_LOOKS_EVERY{500};
+
+// Destroyed at exit after writing what still waits, should the game end without a flush.
+std::unique_ptr<CoalescedWriter>& SessionWriterSlot() {
+    static std::unique_ptr<CoalescedWriter> writer;
+    return writer;
+}
+
+void LogFailure(const std::optional<std::string>& failure) {
+    if (failure) Engine::Log::Error("[KGameCenter] " + *failure);
+}
+
+// The writer of the session file in the persistent data folder in force; a writer for a folder
+// used before writes what it still holds there and goes.
+CoalescedWriter& SessionWriter() {
+    std::unique_ptr<CoalescedWriter>& writer = SessionWriterSlot();
+    const std::filesystem::path file = Files::SessionFileLocation();
+    if (!writer || writer->File() != file) {
+        if (writer) LogFailure(writer->Flush());
+        writer = std::make_unique<CoalescedWriter>(file, std::chrono::milliseconds(0),
+                                                   KPlugin::Files::NewFileAccess::FollowUmask,
+                                                   SESSION_WRITER_LOOKS_EVERY);
+    }
+    return *writer;
+}
+
+}  // namespace
 
 std::string NewSessionId() {
     static constexpr std::array<char, 16> DIGITS = {'0', '1', '2', '3', '4', '5', '6', '7',
@@ -26,6 +64,7 @@ std::string NewSessionId() {
 }
 
 StoredSession ReadSession() {
+    FlushSession();
     const JRef<JToken> stored = Files::Read(Files::SessionFile());
     if (!stored || !stored->IsObject()) return {};
     return {(*stored)["se"]->OptString(), (*stored)["start"]->OptLong(0),
@@ -37,7 +76,14 @@ void WriteSession(const StoredSession& session) {
     value->Add("se", JString::New(session.id));
     value->Add("start", JLong::New(session.start));
     value->Add("last", JLong::New(session.last));
-    Files::Write(Files::SessionFile(), *value);
+    CoalescedWriter& writer = SessionWriter();
+    // A write that failed is told once; the next one carries the session anyway.
+    LogFailure(writer.TakeFailure());
+    writer.Post(value->ToString());
+}
+
+void FlushSession() {
+    if (SessionWriterSlot()) LogFailure(SessionWriterSlot()->Flush());
 }
 
 JRef<JObject> OpenRecord(const std::string& sid, std::int64_t time, const std::string& uid) {

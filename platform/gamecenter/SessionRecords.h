@@ -20,9 +20,14 @@ struct StoredSession {
 // 32 lower-case hexadecimal digits of 128 random bits, from the engine's random source.
 std::string NewSessionId();
 
-// "kgame/session": {"se", "start", "last"}; no id when there is no readable file.
+// "kgame/session": {"se", "start", "last"}; no id when there is no readable file. Reading waits
+// for the writes still under way, so it always sees the last session written.
 StoredSession ReadSession();
+// Hands the session to a writer thread of the file's own: the newest session handed over wins,
+// and a frame that writes it neither waits for the disk nor makes a system call.
 void WriteSession(const StoredSession& session);
+// Waits until the file holds the last session written: before the game may be stopped.
+void FlushSession();
 
 // The account id only when one is set.
 JRef<JObject> OpenRecord(const std::string& sid, std::int64_t time, const std::string& uid);

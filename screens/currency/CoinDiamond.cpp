@@ -9,9 +9,10 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/templates/Instantiate.h"
 #include "net/resources/UResources.h"
-#include "screens/common/LaterScreens.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/home/ModMenu.h"
+#include "screens/propshop/AddDiamondDialog.h"
+#include "screens/propshop/ShopPropDialog.h"
 
 namespace UI {
 
@@ -68,12 +69,14 @@ void CoinDiamond::GetCurrencyEff(Engine::Vector3 posSpawn, GameClient::CurrencyT
     }
 }
 
-void CoinDiamond::BtnAddCoin() { LaterScreens::Open("CoinDiamond", "ShopPropDialog"); }
+void CoinDiamond::BtnAddCoin() { ShopPropDialog::Show(); }
 
 void CoinDiamond::BtnAddDiamond() {
     GameClient::Client* client = GameClient::Client::Ins();
-    LaterScreens::Open("CoinDiamond",
-                       client && client->Config.SupportIAP ? "ShopPropDialog" : "AddDiamondDialog");
+    if (client && client->Config.SupportIAP)
+        ShopPropDialog::Show();
+    else
+        AddDiamondDialog::Show();
 }
 
 void CoinDiamond::Register() {

@@ -13,14 +13,14 @@ constexpr const char* PRODUCTS_FILE = "products.json";
 constexpr const char* ORDERS_FILE = "orders.json";
 
 // What the stand-in sells when its folder has no list of its own: one product of every kind the
-// game grants. Names and descriptions are the game's text keys.
+// game grants. Names and descriptions are the game's text keys, pictures its sprites.
 constexpr const char* DEFAULT_PRODUCTS = R"([
  {"id": 1, "name": "coins_1000", "googlePlayID": "ballsort.coins.1000", "usPrice": 0.99, "cnPrice": 6, "order": 1,
-  "payload": [[1001, 1000]], "info": {"name": "IAP_Coins_1000", "desc": "IAP_Coins_1000_Desc", "img": "Coins", "type": 0, "ptype": 0}},
+  "payload": [[1001, 1000]], "info": {"name": "IAP_Coins_1000", "desc": "IAP_Coins_1000_Desc", "img": "Icon_Coin_3", "type": 0, "ptype": 0}},
  {"id": 2, "name": "coins_6000", "googlePlayID": "ballsort.coins.6000", "usPrice": 4.99, "cnPrice": 30, "order": 2,
-  "payload": [[1001, 6000]], "info": {"name": "IAP_Coins_6000", "desc": "IAP_Coins_6000_Desc", "img": "Coins", "type": 0, "ptype": 0}},
+  "payload": [[1001, 6000]], "info": {"name": "IAP_Coins_6000", "desc": "IAP_Coins_6000_Desc", "img": "Icon_Coin_5", "type": 0, "ptype": 0}},
  {"id": 3, "name": "remove_ads", "googlePlayID": "ballsort.removeads", "usPrice": 2.99, "cnPrice": 18, "order": 3,
-  "payload": [[5000, 1]], "info": {"name": "IAP_RemoveAds", "desc": "IAP_RemoveAds_Desc", "img": "NoSlash", "type": 1, "ptype": 6}},
+  "payload": [[5000, 1]], "info": {"name": "IAP_RemoveAds", "desc": "IAP_RemoveAds_Desc", "img": "Icon_RemoveAds", "type": 1, "ptype": 6}},
  {"id": 4, "name": "vip_week", "googlePlayID": "ballsort.vip.week", "usPrice": 1.99, "cnPrice": 12, "order": 4,
   "payload": [[3000, 1]], "info": {"name": "IAP_VipWeek", "desc": "IAP_Vip_Desc", "img": "Icon_Diamond", "type": 2, "ptype": 3}},
  {"id": 5, "name": "vip_month", "googlePlayID": "ballsort.vip.month", "usPrice": 4.99, "cnPrice": 30, "order": 5,
@@ -30,11 +30,15 @@ constexpr const char* DEFAULT_PRODUCTS = R"([
  {"id": 7, "name": "new_player_pack", "googlePlayID": "ballsort.pack.first", "usPrice": 0.99, "cnPrice": 6, "order": 7,
   "payload": [[6000, 1], [1001, 500], [8000, 3]], "info": {"name": "IAP_FirstPack", "desc": "IAP_FirstPack_Desc", "img": "Icon_Chest", "type": 1, "ptype": 5}},
  {"id": 8, "name": "time_limit_pack", "googlePlayID": "ballsort.pack.limited", "usPrice": 1.99, "cnPrice": 12, "order": 8,
-  "payload": [[7000, 1], [1001, 1000], [2000, 3]], "info": {"name": "IAP_TimePack", "desc": "IAP_TimePack_Desc", "img": "Icon_Chest", "type": 0, "ptype": 8}},
+  "payload": [[7000, 1], [1001, 1000], [2000, 3]], "info": {"name": "IAP_TimePack", "desc": "IAP_TimePack_Desc", "img": "Icon_LimitGift", "type": 0, "ptype": 8}},
  {"id": 9, "name": "props_pack", "googlePlayID": "ballsort.pack.props", "usPrice": 0.99, "cnPrice": 6, "order": 9,
   "payload": [[2000, 5], [2001, 5], [2002, 5]], "info": {"name": "IAP_PropsPack", "desc": "IAP_PropsPack_Desc", "img": "Icon_Chest", "type": 0, "ptype": 4}},
  {"id": 10, "name": "bottles", "googlePlayID": "ballsort.bottles", "usPrice": 0.99, "cnPrice": 6, "order": 10,
-  "payload": [[8000, 5]], "info": {"name": "IAP_Bottles", "desc": "IAP_Bottles_Desc", "img": "Icon_Chest", "type": 0, "ptype": 12}}
+  "payload": [[8000, 5]], "info": {"name": "IAP_Bottles", "desc": "IAP_Bottles_Desc", "img": "Icon_AddBottle", "type": 0, "ptype": 12}},
+ {"id": 11, "name": "piggy_bank_3", "googlePlayID": "ballsort.piggybank.3", "usPrice": 4.99, "cnPrice": 30, "order": 11,
+  "payload": [[4001, 0]], "info": {"name": "IAP_PiggyBank", "desc": "IAP_PiggyBank_Desc", "img": "Icon_Chest", "type": 0, "ptype": 7}},
+ {"id": 12, "name": "piggy_bank_5", "googlePlayID": "ballsort.piggybank.5", "usPrice": 6.99, "cnPrice": 45, "order": 12,
+  "payload": [[4002, 0]], "info": {"name": "IAP_PiggyBank", "desc": "IAP_PiggyBank_Desc", "img": "Icon_Chest", "type": 0, "ptype": 7}}
 ])";
 
 bool SameAccount(const JObject& order, const JObject& parameters) {

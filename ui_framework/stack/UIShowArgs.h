@@ -54,7 +54,9 @@ std::optional<std::string> CallUnpacked(void (T::*method)(P...), T& target, cons
     std::tuple<const std::decay_t<P>*...> values{
         ArgAs<std::decay_t<P>>(args[I], std::get<I>(storage))...};
     std::optional<std::string> mismatch;
-    auto check = [&](std::size_t index, const void* value, const std::type_info& wanted) {
+    // Unused by a method without parameters.
+    [[maybe_unused]] auto check = [&](std::size_t index, const void* value,
+                                      const std::type_info& wanted) {
         if (!value && !mismatch) {
             mismatch = "argument " + std::to_string(index) + " is " +
                        (args[index].has_value() ? Engine::TypeName(args[index].type())

@@ -15,6 +15,8 @@
 #include "screens/home/ModMenu.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/level/board/GameBoard.h"
+#include "screens/propshop/AddDiamondDialog.h"
+#include "screens/propshop/ShopPropDialog.h"
 #include "screens/settings/SettingDialog.h"
 #include "screens/tips/CommonTip.h"
 
@@ -76,7 +78,7 @@ void MainBoard::BtnPlay() {
 
 void MainBoard::BtnCoin() {
     if (Client::Ins()->Config.SupportIAP) {
-        LaterScreens::Open("MainBoard", "ShopPropDialog");
+        ShopPropDialog::Show();
         return;
     }
     BtnAddCoin();
@@ -84,7 +86,7 @@ void MainBoard::BtnCoin() {
 
 void MainBoard::BtnAddCoin() {
     if (Client::Ins()->Game->IsCanWatchVideo())
-        LaterScreens::Open("MainBoard", "AddDiamondDialog");
+        AddDiamondDialog::Show();
     else
         Tip("UI_MAINBOARD_BTNADDDIAMOND");
 }
@@ -121,7 +123,7 @@ void MainBoard::BtnOpenSelectLevel() {
     if (ModMenu* menu = ModMenu::Ins()) LevelBoard::Show(*menu);
 }
 
-void MainBoard::BtnShopClick() { LaterScreens::Open("MainBoard", "ShopPropDialog"); }
+void MainBoard::BtnShopClick() { ShopPropDialog::Show(); }
 
 void MainBoard::OnMarketBtnClick() { LaterScreens::Open("MainBoard", "ShopDialog"); }
 

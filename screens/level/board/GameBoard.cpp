@@ -28,6 +28,8 @@
 #include "screens/level/dialogs/GameWinDialog.h"
 #include "screens/level/guide/GuideLink.h"
 #include "screens/level/offers/AddBottleDialog.h"
+#include "screens/piggybank/PiggyBankBoard.h"
+#include "screens/piggybank/PiggyBankDialog.h"
 
 namespace UI {
 
@@ -181,6 +183,8 @@ void GameBoard::OnUIShow(const KUI::UIArgs& args) {
     GameModule::EventRefreshProp.Trigger();
     const GameClient::ClientConfig* config = Game::Modules::Config();
     SetShown(btnMore, config && config->SupportMoreGame);
+    // The cash page opens only where cash is shown; elsewhere its button would do nothing.
+    SetShown(btnWithdraw, config && config->SupportCash);
     Game::GameManager* manager = Game::GameManager::Ins();
     if (manager) SetShown(manager->snowFX, false);
     CreateFinger();
@@ -348,8 +352,8 @@ void GameBoard::OnLevelClick() {
     if (auto* stack = GetNode()->GetComponentInParent<KUI::UIMod>(true)) LevelBoard::Show(*stack);
 }
 
-void GameBoard::OnWithdrawClick() { LaterScreens::Open("GameBoard", "PiggyBankBoard"); }
-void GameBoard::OnBankClick() { LaterScreens::Open("GameBoard", "PiggyBankDialog"); }
+void GameBoard::OnWithdrawClick() { PiggyBankBoard::Show(); }
+void GameBoard::OnBankClick() { PiggyBankDialog::Show(); }
 void GameBoard::OnPauseBtnClick() { GamePauseDialog::Show(); }
 
 bool GameBoard::OnBackKey() {

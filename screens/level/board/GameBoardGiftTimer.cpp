@@ -1,8 +1,8 @@
 // The gift button comes back after the configuration's game_rev_gift seconds of counted frames.
 #include "engine/core/Log.h"
 #include "game/manager/Modules.h"
-#include "screens/common/LaterScreens.h"
 #include "screens/level/board/GameBoard.h"
+#include "screens/propshop/AddDiamondDialog.h"
 
 namespace UI {
 
@@ -28,7 +28,7 @@ void GameBoard::AdvanceGiftTimer(float deltaTime) {
 }
 
 void GameBoard::OnGiftClick() {
-    LaterScreens::Open("GameBoard", "AddDiamondDialog");
+    AddDiamondDialog::Show();
     IsGiftFlying = true;
     ParkGiftButton(*this, false);
 }

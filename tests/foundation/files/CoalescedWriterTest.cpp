@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -14,9 +15,13 @@ namespace {
 
 using std::chrono::milliseconds;
 
-TEST(CoalescedWriter, TheNewestTextReachesTheDiskWithoutAFlush) {
+// Woken by each text, or looking for one at its own pace: either way the newest text arrives.
+class CoalescedWriterWaking : public ::testing::TestWithParam<std::optional<milliseconds>> {};
+
+TEST_P(CoalescedWriterWaking, TheNewestTextReachesTheDiskWithoutAFlush) {
     TestSupport::TempFolder folder;
-    CoalescedWriter writer(folder / "deep/SaveData", milliseconds(50));
+    CoalescedWriter writer(folder / "deep/SaveData", milliseconds(50), NewFileAccess::FollowUmask,
+                           GetParam());
     for (int i = 0; i <= 200; ++i) writer.Post("text " + std::to_string(i));
     // The write is due in well under a second; ten allow for a loaded machine.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -29,6 +34,25 @@ TEST(CoalescedWriter, TheNewestTextReachesTheDiskWithoutAFlush) {
         std::this_thread::sleep_for(milliseconds(10));
     EXPECT_TRUE(written());
     EXPECT_EQ(writer.TakeFailure(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CoalescedWriterWaking,
+                         ::testing::Values(std::nullopt, milliseconds(20)), [](const auto& mode) {
+                             return std::string(mode.param ? "LooksEvery20ms" : "WokenByPost");
+                         });
+
+TEST(CoalescedWriter, AWriterThatLooksAtItsOwnPaceIsWokenByFlushAndByItsEnd) {
+    TestSupport::TempFolder folder;
+    {
+        // It would look only after a minute: the flush, then the destructor, have to wake it.
+        CoalescedWriter writer(folder / "SaveData", milliseconds(0), NewFileAccess::FollowUmask,
+                               milliseconds(60'000));
+        writer.Post("first");
+        EXPECT_EQ(writer.Flush(), std::nullopt);
+        EXPECT_EQ(ReadFileText(folder / "SaveData"), "first");
+        writer.Post("last");
+    }
+    EXPECT_EQ(ReadFileText(folder / "SaveData"), "last");
 }
 
 TEST(CoalescedWriter, FlushWaitsForTheLastTextEvenInTheGap) {

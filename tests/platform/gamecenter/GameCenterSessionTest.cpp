@@ -2,6 +2,7 @@
 // changes, read from the journal the client writes. The network is away, so nothing uploads.
 #include <algorithm>
 
+#include "platform/gamecenter/SessionRecords.h"
 #include "tests/platform/gamecenter/GameCenterFixture.h"
 
 namespace TestSupport {
@@ -38,6 +39,7 @@ TEST_F(GameCenterSessionTest, FirstRunCreatesTheFoldersAndRecordsAnOpenThenALogi
     EXPECT_EQ(records[1]->ToString(), R"({"type":"login","time":)" + std::to_string(Now()) +
                                           R"(,"sid":")" + sid +
                                           R"(","uid":"device-1","name":"none"})");
+    KPlugin::KGameCenter::FlushSession();
     const JRef<JToken> session = GameCenterFiles::Read(GameCenterFiles::SessionFile());
     EXPECT_EQ(session->ToString(), R"({"se":")" + sid + R"(","start":)" + std::to_string(Now()) +
                                        R"(,"last":)" + std::to_string(Now()) + "}");
@@ -106,6 +108,24 @@ TEST_F(GameCenterSessionTest, ALaterRunGoesOnWithTheStoredSessionOrClosesIt) {
     EXPECT_NE(KGameCenter::SessionID(), first);
     EXPECT_EQ(Types(*CurrentRecords()),
               (std::vector<std::string>{"open", "login", "close", "open"}));
+}
+
+// The alive time goes to disk from a thread of its own; whoever reads the file next still sees
+// the last one written.
+TEST_F(GameCenterSessionTest, TheLastAliveTimeWrittenIsWhatAResumeOrAPausedGameFinds) {
+    Start();
+    world->Step(0.1f);
+    Advance(3);
+    KGameCenter::WriteSessionAlive();
+    EXPECT_EQ(KPlugin::KGameCenter::ReadSession().last, Now());
+
+    Advance(2);
+    KGameCenter::WriteSessionAlive();
+    Engine::Application::Events().NotifyPause();
+    const JRef<JToken> onDisk = GameCenterFiles::Read(GameCenterFiles::SessionFile());
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk["last"]->OptLong(0), Now());
+    EXPECT_EQ(onDisk["se"]->OptString(), KGameCenter::SessionID());
 }
 
 TEST_F(GameCenterSessionTest, AnotherAccountClosesTheSessionAndTheSameOneChangesNothing) {

@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "client/Client.h"
 #include "engine/reflection/NodeDump.h"
@@ -48,15 +46,6 @@ protected:
         ZVPassUI* screen = Top<ZVPassUI>();
         EXPECT_NE(screen, nullptr);
         return *screen;
-    }
-    bool StepUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
     }
     static bool Shown(const Engine::Ref<Engine::Node>& node) {
         return node && node->ActiveInHierarchy();

@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
-#include <thread>
 
 #include "client/Client.h"
 #include "platform/AdsModule.h"
@@ -29,15 +27,6 @@ protected:
     }
     ~ZuvoAdDialogTest() override { GameClient::ZuvoAds::SetBaseURL({}); }
 
-    bool StepUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     // Television mode, with the service's first advert fetched.
     GameClient::AdsModule& FetchAdvert() {
         GameClient::Client* client = GameClient::Client::Ins();

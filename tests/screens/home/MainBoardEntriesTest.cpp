@@ -129,7 +129,8 @@ TEST_P(CoinButton, LeadsToTheShopTheVideoOrATip) {
     TapOnTop("Main/Top/Coin");
     Step();
     if (c.opens) {
-        EXPECT_TRUE(log.Contains(std::string("\"") + c.opens + "\"")) << c.opens;
+        ASSERT_NE(TopScreen(), nullptr);
+        EXPECT_EQ(TopScreen()->Name(), c.opens);
     }
     EXPECT_EQ(TipText(), c.tipKey ? LocalizedUtil::T(c.tipKey) : std::string());
 }

@@ -1,10 +1,13 @@
 #include "tests/screens/support/ScreenFixture.h"
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "BuildPaths.h"
 #include "client/ClientTypes.h"
+#include "client/localization/LocalizedUtil.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/RectTransform.h"
 #include "engine/files/AppFolders.h"
@@ -19,6 +22,7 @@
 #include "game/GameTypes.h"
 #include "net/resources/UResources.h"
 #include "screens/ScreenTypes.h"
+#include "screens/tips/CommonTip.h"
 
 namespace TestSupport {
 
@@ -85,6 +89,16 @@ UI::ModMenu& ScreenFixture::Menu() {
     return *menu;
 }
 
+bool ScreenFixture::StepUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 void ScreenFixture::Advance(double seconds, float frame) {
     for (double passed = 0; passed < seconds - 1e-6; passed += frame) Step(1, frame);
 }
@@ -126,6 +140,15 @@ void ScreenFixture::PressBack() {
     Step();
     Feed(Engine::KeyEvent{Engine::Key::Back, false});
     Step(2);
+}
+
+std::string ScreenFixture::LastTip() {
+    const UI::CommonTip* tip = UI::CommonTip::Ins();
+    return tip && tip->Content ? tip->Content->GetText() : std::string();
+}
+
+std::string ScreenFixture::Text(std::string_view key) {
+    return KPlugin::Localization::LocalizedUtil::T(key);
 }
 
 }  // namespace TestSupport

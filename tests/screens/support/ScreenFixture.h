@@ -3,7 +3,9 @@
 // screen type registered, sprites resolved as the game resolves them, and the first scene "Menu",
 // whose launcher starts the client and opens the home screen. Tests step the world frame by frame
 // and reach the screen stack through the launcher.
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/application/ServiceHooks.h"
@@ -30,6 +32,9 @@ protected:
 
     // Steps whole frames until `seconds` of game time have passed.
     void Advance(double seconds, float frame = 1.0f / 60);
+    // Frames until the condition holds, for answers from another process (the local service);
+    // false after ten seconds of wall time.
+    bool StepUntil(const std::function<bool()>& condition);
 
     // The top screen's node on the launcher's stack, or null.
     Engine::Node* TopScreen();
@@ -56,6 +61,11 @@ protected:
     void Feed(const Engine::InputEvent& event);
     // The device back key pressed in one frame and let go in the next, then a frame to act on it.
     void PressBack();
+
+    // The text of the toast shown last, or empty.
+    static std::string LastTip();
+    // A text of the current language by its key.
+    static std::string Text(std::string_view key);
 
     // What the silent audio backend was asked to play.
     Engine::NullAudio& Audio() { return audio_; }

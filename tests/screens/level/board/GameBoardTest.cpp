@@ -121,11 +121,6 @@ protected:
         return text ? text->GetText() : "<none>";
     }
 
-    static std::string LastTip() {
-        const UI::CommonTip* tip = UI::CommonTip::Ins();
-        return tip && tip->Content ? tip->Content->GetText() : "";
-    }
-
     static int StarsShown(const GameBoard& board) {
         int shown = 0;
         for (const auto& star : board.goStars) shown += star->ActiveSelf() ? 1 : 0;
@@ -587,6 +582,10 @@ TEST_F(GameBoardTest, TheGiftButtonReturnsAfterTheConfiguredSecondsOnCountedFram
 
     TapOnTop("Top/BtnGift");
     EXPECT_FALSE(board.btnGift->GetNode()->ActiveSelf());
+    // The gift opened the coin-video dialog, which stops game time while it is up.
+    Menu().Back(false);
+    Step();
+    ASSERT_EQ(TopScreen(), board.GetNode());
     Advance(seconds - 1);
     EXPECT_FALSE(board.btnGift->GetNode()->ActiveSelf());
     Advance(2);

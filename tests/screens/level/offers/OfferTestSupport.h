@@ -42,14 +42,6 @@ protected:
 
     GameClient::GameModule& Purse() { return *GameClient::Client::Ins()->Game; }
     int Bottles() const { return static_cast<int>(board->bottlesList.size()); }
-    // The toast shown last, or empty.
-    static std::string LastTip() {
-        UI::CommonTip* tip = UI::CommonTip::Ins();
-        return tip && tip->Content ? tip->Content->GetText() : std::string();
-    }
-    static std::string Text(std::string_view key) {
-        return KPlugin::Localization::LocalizedUtil::T(key);
-    }
 
     UI::GameBoard* levelScreen = nullptr;
     Game::GameManager* board = nullptr;
