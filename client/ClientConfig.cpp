@@ -109,6 +109,7 @@ void ClientConfig::Update() {
     SupportSNS = Remote("SupportSNS", SupportSNS);
     SupportMoreGame = Remote("SupportMoreGame", SupportMoreGame);
     SupportScan = Remote("SupportScan", SupportScan);
+    FocusNavigation = Remote("FocusNavigation", FocusNavigation);
     ShareURL = Remote("share_url", ShareURL);
     TypeName = Remote("TypeName", TypeName);
     CanAutoLogin = Remote("CanAutoLogin", CanAutoLogin);

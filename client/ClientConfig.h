@@ -68,6 +68,9 @@ public:
     bool SupportSNS = false;
     bool SupportMoreGame = false;
     bool SupportScan = false;
+    // Remote-control navigation of every screen (television boxes); the host's native layer
+    // switches it on, the shipped game never does.
+    bool FocusNavigation = false;
     // Copied from the game-centre client (GameCentreLink) on every update when one is installed.
     std::string CheckUpdateURL;
     std::string FeedbackURL;

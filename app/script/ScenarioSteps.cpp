@@ -105,16 +105,23 @@ Action ReadTap(StepMembers& members) {
 
 Engine::Key KeyNamed(const std::string& name) {
     static const std::map<std::string, Engine::Key, std::less<>> keys{
-        {"Back", Engine::Key::Back},   {"Up", Engine::Key::Up},
-        {"Down", Engine::Key::Down},   {"Left", Engine::Key::Left},
-        {"Right", Engine::Key::Right}, {"Confirm", Engine::Key::Confirm},
-        {"Home", Engine::Key::Home},   {"Menu", Engine::Key::Menu},
+        {"Back", Engine::Key::Back},
+        {"Up", Engine::Key::Up},
+        {"Down", Engine::Key::Down},
+        {"Left", Engine::Key::Left},
+        {"Right", Engine::Key::Right},
+        {"Confirm", Engine::Key::Confirm},
+        {"Home", Engine::Key::Home},
+        {"Menu", Engine::Key::Menu},
         {"F12", Engine::Key::F12},
+        {"Pause", Engine::Key::Pause},
+        {"RightControl", Engine::Key::RightControl},
     };
     const auto found = keys.find(name);
     if (found == keys.end())
-        throw BadStep{"unknown key \"" + name +
-                      "\" (Back, Up, Down, Left, Right, Confirm, Home, Menu or F12)"};
+        throw BadStep{
+            "unknown key \"" + name +
+            "\" (Back, Up, Down, Left, Right, Confirm, Home, Menu, F12, Pause or RightControl)"};
     return found->second;
 }
 

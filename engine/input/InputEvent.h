@@ -32,6 +32,12 @@ enum class Key {
     Menu,
     Backspace,  // deletes in a text field that is being edited
     F12,        // opens the debug tools, in a run started with them
+    // The rest of a remote control's or game pad's keys, read only by focus navigation.
+    Pause,
+    RightControl,  // a keyboard's stand-in for a remote's menu key
+    JoystickButton0,
+    JoystickButton1,
+    JoystickButton11,
 };
 
 struct KeyEvent {

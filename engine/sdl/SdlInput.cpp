@@ -31,6 +31,23 @@ std::optional<Key> EngineKey(SDL_Keycode key) {
             return Key::Backspace;
         case SDLK_F12:
             return Key::F12;
+        case SDLK_PAUSE:
+            return Key::Pause;
+        case SDLK_RCTRL:
+            return Key::RightControl;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<Key> JoystickKey(Uint8 button) {
+    switch (button) {
+        case 0:
+            return Key::JoystickButton0;
+        case 1:
+            return Key::JoystickButton1;
+        case 11:
+            return Key::JoystickButton11;
         default:
             return std::nullopt;
     }
@@ -105,6 +122,12 @@ std::optional<InputEvent> SdlInput::Translate(const SDL_Event& event) {
             auto key = EngineKey(event.key.keysym.sym);
             if (!key) return std::nullopt;
             return KeyEvent{*key, event.type == SDL_KEYDOWN, event.key.repeat != 0};
+        }
+        case SDL_JOYBUTTONDOWN:
+        case SDL_JOYBUTTONUP: {
+            auto key = JoystickKey(event.jbutton.button);
+            if (!key) return std::nullopt;
+            return KeyEvent{*key, event.type == SDL_JOYBUTTONDOWN, false};
         }
         case SDL_TEXTINPUT:
             return TextInput{event.text.text};

@@ -1,7 +1,8 @@
 #pragma once
 // Engine services that want a call once per frame, run before the behaviours' Start and Update.
 // They run by phase, so what a frame sees does not hang on which service happened to be made
-// first: the input events first (a tap is handled on the frame it arrives), then the web requests
+// first: the input events first (a tap is handled on the frame it arrives), then what reads that
+// frame's keys before any behaviour does (remote-control navigation), then the web requests
 // and resource loads (their callbacks may start tweens), then the tweens, then anything else.
 // Within a phase, services run in the order they were added. Removed by the token the
 // registration returned; adding or removing from inside a service call is safe (an added service
@@ -13,7 +14,7 @@
 
 namespace Engine {
 
-enum class ServicePhase { Input, WebAndResources, Tweens, Other };
+enum class ServicePhase { Input, KeyListeners, WebAndResources, Tweens, Other };
 
 class FrameServices {
 public:

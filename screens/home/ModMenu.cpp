@@ -24,6 +24,7 @@
 #include "screens/home/LauncherLanguage.h"
 #include "screens/home/MainBoard.h"
 #include "screens/tips/CommonTip.h"
+#include "ui_framework/focus/FocusManager.h"
 #include "ui_framework/stack/BackKey.h"
 
 namespace UI {
@@ -86,6 +87,10 @@ void ModMenu::Start() {
 }
 
 void ModMenu::OnClientReady() {
+    // Before the home screen, so that its controls register for navigation as they appear.
+    const GameClient::Client* client = GameClient::Client::Ins();
+    if (client && client->Config.FocusNavigation)
+        KPlugin::Focus::FocusManager::Ins().SetEnable(true);
     MainBoard::Show();
     AccountScreenLink::Shared().OnHomeShown();
     CheckUpdateIfNeed();
@@ -136,7 +141,10 @@ void ModMenu::OnApplicationResume() {
 
 void ModMenu::Update() {
     const Engine::EventSystem* events = Engine::EventSystem::Current();
-    if (events && events->Keys().Released(Engine::Key::Back)) OnBackKeyReleased();
+    // With navigation on, a cancel target may already have answered this release.
+    if (events && events->Keys().Released(Engine::Key::Back) &&
+        !KPlugin::Focus::FocusManager::TookBackRelease())
+        OnBackKeyReleased();
 }
 
 void ModMenu::OnBackKeyReleased() {

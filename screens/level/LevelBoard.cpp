@@ -9,6 +9,7 @@
 #include "client/modules/LevelModule.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "screens/level/LevelItem.h"
+#include "ui_framework/focus/FocusTypes.h"
 #include "ui_framework/scroll/ScrollTypes.h"
 
 namespace UI {
@@ -42,6 +43,7 @@ void LevelBoard::OnUIShow(const KUI::UIArgs& args) {
 void LevelBoard::Register() {
     static const bool registered = [] {
         RegisterScrollTypes();
+        KPlugin::Focus::RegisterFocusTypes();
         LevelItem::Register();
         Engine::TypeRegistry::Register<LevelBoard>("LevelBoard")
             .Field("btnBack", &LevelBoard::btnBack)

@@ -7,12 +7,14 @@
 #include "screens/widgets/ShowByFunc.h"
 #include "screens/widgets/TabBtn.h"
 #include "ui_framework/effects/EffectTypes.h"
+#include "ui_framework/focus/FocusTypes.h"
 #include "ui_framework/mesh/MeshTypes.h"
 
 namespace UI {
 
 void RegisterWidgetTypes() {
     RegisterEffectTypes();
+    KPlugin::Focus::RegisterFocusTypes();
     RegisterMeshTypes();
     if (Engine::TypeRegistry::Find(typeid(CommonRedPoint))) return;
     CommonRedPoint::Register();

@@ -95,8 +95,23 @@ void RecyclingGrid::ScrollTo(int index, float duration) {
         SetScrollOffset(target);
         return;
     }
+    GlideTo(target, duration);
+}
+
+void RecyclingGrid::SmoothScrollTo(int index, float duration, float viewFraction,
+                                   float cellFraction) {
+    if (!initialized_ || itemCount_ == 0 || IsGliding()) return;
+    scroll_->StopMovement();
+    const int row = std::clamp(index, 0, itemCount_ - 1) / columns;
+    const float cellPoint = padding + row * RowPitch() + cellFraction * cellSize_.y;
+    const float target =
+        std::clamp(cellPoint - viewFraction * viewport->GetRect().height, 0.0f, MaxScrollOffset());
+    GlideTo(target, duration);
+}
+
+void RecyclingGrid::GlideTo(float offset, float duration) {
     glide_ = Engine::Tweens::To<float>([this] { return ScrollOffset(); },
-                                       [this](float y) { SetScrollOffset(y); }, target, duration)
+                                       [this](float y) { SetScrollOffset(y); }, offset, duration)
                  .SetEase(Engine::Ease::OutCubic)
                  .SetTimeMode(Engine::TimeMode::Unscaled)
                  .SetTarget(this);

@@ -39,6 +39,11 @@ public:
     // Brings the row of `index` to the top of the view, or as near as the list's ends allow.
     // With a duration the list glides there (eased, on unscaled time); 0 jumps at once.
     void ScrollTo(int index, float duration = 0);
+    // Glides so that the point `cellFraction` down the cell of `index` lies `viewFraction` down
+    // the view (or as near as the list's ends allow); a glide already under way is left to finish
+    // and this request is dropped.
+    void SmoothScrollTo(int index, float duration, float viewFraction, float cellFraction);
+    bool IsGliding() const { return glide_.IsActive(); }
     float ScrollOffset() const;
     float MaxScrollOffset() const;
     // Puts the list at `offset` (clamped to 0 .. MaxScrollOffset()) and binds what is in view; a
@@ -72,6 +77,7 @@ protected:
 private:
     float RowPitch() const { return cellSize_.y + spacing.y; }
     int RowCount() const;
+    void GlideTo(float offset, float duration);
     void LayOutContent();
     // Parks the cells that left the view and binds the items that entered it, in item order.
     void Refresh();

@@ -63,7 +63,8 @@ void SimpleScroller::UpdateCellViewsHolder(CellViewsHolder& holder) {
     // A cell bound past the end of a list that shrank behind the scroller's back shows nothing.
     const auto index = static_cast<std::size_t>(holder.ItemIndex());
     if (index >= Data->size()) return;
-    if (auto* view = holder.Root()->GetComponent<ISimpleCellView>())
+    // Every view on the cell hears it: the cell's own, and one that follows it for navigation.
+    for (auto* view : holder.Root()->GetComponents<ISimpleCellView>())
         view->UpdateCell(static_cast<SimpleViewHolder&>(holder), (*Data)[index]);
 }
 

@@ -1,5 +1,6 @@
 // The names the level screen's templates use.
 #include "engine/reflection/TypeRegistry.h"
+#include "screens/level/board/BottleFocus.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/level/board/GameBoardStarter.h"
 
@@ -46,6 +47,7 @@ void GameBoard::Register() {
         .Field("guidefingerPOS1", &GameBoard::guidefingerPOS1)
         .Field("guidefingerPOS2", &GameBoard::guidefingerPOS2)
         .Field("guidefingerPOS3", &GameBoard::guidefingerPOS3);
+    BottleFocus::Register();
     LevelStarter::Install(&GameBoardStarter::Shared());
 }
 

@@ -109,6 +109,7 @@ TEST(SdlInput, MapsKeysQuitAndWindowEvents) {
         {SDLK_DOWN, Key::Down},      {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},
         {SDLK_RETURN, Key::Confirm}, {SDLK_KP_ENTER, Key::Confirm},    {SDLK_HOME, Key::Home},
         {SDLK_MENU, Key::Menu},      {SDLK_BACKSPACE, Key::Backspace}, {SDLK_F12, Key::F12},
+        {SDLK_PAUSE, Key::Pause},    {SDLK_RCTRL, Key::RightControl},
     };
     SdlInput input({540, 960}, {540, 960});
     for (const Case& c : keys) {
