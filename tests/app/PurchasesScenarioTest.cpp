@@ -1,5 +1,5 @@
-// The game run headless against the local service through the desktop host: a player breaks a
-// full piggy bank from the level screen and buys the VIP week from the home screen, and after a
+// The game run headless against the local service through the desktop host: a player buys coins
+// in the shop, breaks a full piggy bank from the level screen and buys the VIP week, and after a
 // restart the purse, the emptied bank and the VIP flag are as they were left and nothing is sold
 // twice. The VIP dialog's screenshots, portrait and landscape, go to the build's artifacts folder.
 #include <gtest/gtest.h>
@@ -29,6 +29,13 @@ const std::string WAITING = "ModMenu/Group/WaitingDialog";
 const std::string TIP = "ModTip/CommonTip/Content";
 const std::string SCAN = "ModMenu/Group/ScanRewardDialog";
 const std::string PIGGY = "ModMenu/Group/PiggyBankDialog/Content/";
+const std::string SHOP = "ModMenu/Group/ShopPropDialog/Content/";
+// The first cell of the shop's list, there once the catalogue has come.
+const std::string SHOP_CELL = SHOP + "ShopPanel/ViewPort/Content/ShopPropItem";
+// The buy button of the shop's second cell, 1,000 coins, in a 540 x 960 window: the coin video
+// comes first, then the products by their order.
+constexpr int COINS_BUY_X = 422, COINS_BUY_Y = 404;
+constexpr int SHOP_COINS = 1000;
 constexpr int START_COINS = 300;
 // Enough in the bank for it to be broken; filling it by play would take some sixty bottles.
 constexpr int BANK = 1200;
@@ -81,7 +88,7 @@ protected:
         std::filesystem::path(BALLSORT_BINARY_DIR) / "artifacts" / "gift-dialogs";
 };
 
-TEST_F(PurchasesScenarioTest, ABrokenPiggyBankAndTheVipWeekOutliveARestart) {
+TEST_F(PurchasesScenarioTest, ShopCoinsABrokenPiggyBankAndTheVipWeekOutliveARestart) {
     const std::filesystem::path portrait = artifacts / "vip-portrait-540x960.png";
     const std::filesystem::path landscape = artifacts / "vip-landscape-960x540.png";
     std::filesystem::remove(portrait);
@@ -91,7 +98,10 @@ TEST_F(PurchasesScenarioTest, ABrokenPiggyBankAndTheVipWeekOutliveARestart) {
     // bank buttons need has come from the service.
     Play("buy.json", "540x960",
          CloseSignIn() + Tap(HOME + "Left/BtnScan") + WaitShown(SCAN, 10) +
-             Tap(SCAN + "/Content/BtnOk") + Wait(0.5) +
+             Tap(SCAN + "/Content/BtnOk") + Wait(0.5) + Tap(HOME + "Right/BtnShop") +
+             WaitShown(SHOP_CELL, 10) + Wait(0.5) + TapAt(COINS_BUY_X, COINS_BUY_Y) + Wait(0.1) +
+             WaitGone(WAITING, 10) + Wait(0.1) + DumpNode(TIP, folder / "shop-tip.json") +
+             Tap(SHOP + "BtnClose") + Wait(0.5) +
              DumpNode(HOME + "Right/BtnRemoveAds", folder / "ads-before.json") +
              Tap(HOME + "Right/BtnVip") + Wait(1) + Screenshot(portrait) + Tap(VIP + "BtnWeek") +
              Wait(0.1) + WaitGone(WAITING, 10) + Wait(0.1) + DumpNode(TIP, folder / "tip.json") +
@@ -100,6 +110,8 @@ TEST_F(PurchasesScenarioTest, ABrokenPiggyBankAndTheVipWeekOutliveARestart) {
              Tap(HOME + "BtnPlay") + Wait(1) + Tap("ModMenu/Group/GameBoard/Top/BtnBank") +
              Wait(1) + Tap(PIGGY + "Go1/BuyBtn_1") + Wait(0.1) + WaitGone(WAITING, 10) + Wait(0.1) +
              DumpScreens(folder / "broken.json"));
+    EXPECT_EQ(TextOf("shop-tip.json"), "Purchase successful!")
+        << "the shop's coins were not bought";
     EXPECT_TRUE(ActiveOf("ads-before.json")) << "adverts can still be removed";
     EXPECT_EQ(TextOf("tip.json"), "Purchase successful!");
     EXPECT_EQ(folder.Read("bought.json").find("\"VIPDialog\""), std::string::npos)
@@ -107,11 +119,12 @@ TEST_F(PurchasesScenarioTest, ABrokenPiggyBankAndTheVipWeekOutliveARestart) {
     EXPECT_FALSE(ActiveOf("ads-after.json")) << "a VIP player sees no adverts to remove";
     EXPECT_EQ(folder.Read("broken.json").find("\"PiggyBankDialog\""), std::string::npos)
         << "the bank closed once it was broken";
-    EXPECT_EQ(Orders("consumed"), 2);
+    EXPECT_EQ(Orders("consumed"), 3);
     EXPECT_GT(std::filesystem::file_size(portrait), 0u);
     Reread();
     const int coins = Coins();
-    EXPECT_GE(coins, START_COINS + BANK) << "the bank's coins went to the purse";
+    EXPECT_GE(coins, START_COINS + SHOP_COINS + BANK)
+        << "the shop's and the bank's coins went to the purse";
     EXPECT_EQ(Bank(), 0);
     EXPECT_TRUE(Vip());
 
@@ -123,7 +136,7 @@ TEST_F(PurchasesScenarioTest, ABrokenPiggyBankAndTheVipWeekOutliveARestart) {
     EXPECT_FALSE(ActiveOf("ads-restart.json")) << "still VIP after the restart";
     EXPECT_EQ(TextOf("tip-again.json"), UI::VIPDialog::ALREADY_VIP_TIP);
     EXPECT_NE(folder.Read("again.json").find("\"VIPDialog\""), std::string::npos);
-    EXPECT_EQ(Orders(), 2) << "nothing was bought twice";
+    EXPECT_EQ(Orders(), 3) << "nothing was bought twice";
     EXPECT_GT(std::filesystem::file_size(landscape), 0u);
     Reread();
     EXPECT_EQ(Coins(), coins);

@@ -9,6 +9,10 @@ namespace TestSupport {
 inline std::string Tap(const std::string& node) {
     return R"({"do": "tap", "node": ")" + node + R"("},)";
 }
+// A tap at a point of the canvas, for a cell of a list whose cells share one name.
+inline std::string TapAt(int x, int y) {
+    return R"({"do": "tap", "point": [)" + std::to_string(x) + ", " + std::to_string(y) + "]},";
+}
 inline std::string Wait(double seconds) {
     return R"({"do": "wait", "seconds": )" + std::to_string(seconds) + "},";
 }
