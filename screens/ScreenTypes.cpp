@@ -4,6 +4,7 @@
 #include "screens/currency/CoinDiamond.h"
 #include "screens/home/HomeTypes.h"
 #include "screens/home/audio/AudioManager.h"
+#include "screens/home/gifts/GiftTypes.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/level/dialogs/LevelDialogTypes.h"
@@ -12,6 +13,7 @@
 #include "screens/piggybank/PiggyBankTypes.h"
 #include "screens/propshop/PropShopTypes.h"
 #include "screens/settings/SettingTypes.h"
+#include "screens/skins/ShopDialog.h"
 #include "screens/tips/TipTypes.h"
 #include "screens/widgets/WidgetTypes.h"
 
@@ -19,6 +21,7 @@ namespace UI {
 
 void RegisterScreenTypes() {
     RegisterHomeTypes();
+    RegisterGiftTypes();
     RegisterAudioManagerTypes();
     RegisterSettingTypes();
     RegisterTipTypes();
@@ -32,6 +35,7 @@ void RegisterScreenTypes() {
     CoinDiamond::Register();
     RegisterAccountTypes();
     RegisterPiggyBankTypes();
+    ShopDialog::Register();
 }
 
 }  // namespace UI

@@ -23,7 +23,10 @@ int DrawSlot(const std::vector<LuckyTurnItemData>& slots) {
     int sum = 0;
     for (const LuckyTurnItemData& slot : slots) sum += slot.Probability;
     if (sum <= 0) return -1;
-    const int drawn = Engine::Random::Range(0, sum);
+    return SlotForDraw(slots, Engine::Random::Range(0, sum));
+}
+
+int SlotForDraw(const std::vector<LuckyTurnItemData>& slots, int drawn) {
     int lower = 0;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (drawn >= lower && drawn < lower + slots[i].Probability) return static_cast<int>(i);

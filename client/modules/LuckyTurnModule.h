@@ -34,6 +34,9 @@ struct LuckTurnItemInfo {
 // The slot a turn lands on: each slot wins with its weight's share of the total. -1 when every
 // weight is 0 (no spin).
 int DrawSlot(const std::vector<LuckyTurnItemData>& slots);
+// The slot whose share of [0, total weight) holds `drawn`, the slots' shares laid end to end in
+// slot order; -1 when none does.
+int SlotForDraw(const std::vector<LuckyTurnItemData>& slots, int drawn);
 
 class LuckyTurnModule final : public BaseModule {
 public:

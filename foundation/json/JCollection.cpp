@@ -5,6 +5,26 @@
 
 namespace KPlugin::Data::Json {
 
+namespace {
+
+// Elements a few places ahead of the one being dropped, whose counts are fetched meanwhile.
+constexpr std::size_t DROP_AHEAD = 8;
+
+}  // namespace
+
+// The elements lie apart in the pool, and dropping one waits for its count to come from memory:
+// fetching the counts of the next ones meanwhile makes dropping a large tree several waits at a
+// time rather than one.
+JCollection::~JCollection() {
+    const std::size_t count = items_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + DROP_AHEAD < count) {
+            __builtin_prefetch(items_[i + DROP_AHEAD].get(), 1);
+        }
+        const JRef<JToken> dropped = std::move(items_[i]);
+    }
+}
+
 int JCollection::Count() const { return static_cast<int>(items_.size()); }
 
 JRef<JToken> JCollection::Get(std::string_view path) const {

@@ -17,6 +17,8 @@ public:
     const_iterator begin() const { return items_.begin(); }
     const_iterator end() const { return items_.end(); }
 
+    ~JCollection() override;
+
     int Count() const override;
     JRef<JToken> Get(std::string_view path) const override;
     JRef<JCollection> GetCollection() const override;

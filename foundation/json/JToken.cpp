@@ -13,7 +13,6 @@
 #include "foundation/json/JNumber.h"
 #include "foundation/json/JObject.h"
 #include "foundation/json/JString.h"
-#include "foundation/json/JsonReader.h"
 #include "foundation/json/JsonTreeBuilder.h"
 #include "foundation/json/JsonWriter.h"
 
@@ -170,13 +169,7 @@ bool JToken::Equals(const JRef<JToken>& left, const JRef<JToken>& right) {
     return left->Equals(*right);
 }
 
-JRef<JToken> JToken::Parse(std::string_view text) {
-    JsonReader reader(text);
-    if (!reader.Read()) {
-        return nullptr;
-    }
-    return JsonTreeBuilder::Build(reader);
-}
+JRef<JToken> JToken::Parse(std::string_view text) { return JsonTreeBuilder::Parse(text); }
 
 JRef<JToken> JToken::OptParse(std::string_view text, JRef<JToken> fallback) {
     try {

@@ -74,6 +74,9 @@ inline void* Allocate(std::size_t size) {
     detail::Slot* slot = free.head;
     free.head = slot->next;
     --free.length;
+    // The next slot is handed out soon, and finding the one after it reads it: fetched now, that
+    // read does not hold up the next token.
+    __builtin_prefetch(free.head, 1);
     return slot;
 }
 

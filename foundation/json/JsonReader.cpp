@@ -13,7 +13,6 @@ namespace KPlugin::Data::Json {
 
 namespace {
 
-constexpr std::size_t MAX_DEPTH = 1000;
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

@@ -57,6 +57,8 @@ public:
 private:
     friend class JsonTreeBuilder;
 
+    static constexpr std::size_t MAX_DEPTH = 1000;
+
     // The text of the current PropertyName or String token, valid until the next Read.
     std::string_view Text() const { return text_; }
     // Whether Value leaves the texts out, for a reader that only asks Text for them.

@@ -10,6 +10,7 @@
 #include "foundation/json/JNumber.h"
 #include "foundation/json/JObject.h"
 #include "foundation/json/JString.h"
+#include "foundation/json/JsonBlanks.h"
 #include "foundation/json/JsonReader.h"
 
 namespace KPlugin::Data::Json {
@@ -38,70 +39,266 @@ JRef<JToken> ValueToken(const JsonReader& reader, std::string_view text) {
     }
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Up to nine digits always fit an int; this is most numbers in a table.
+constexpr int SHORT_WHOLE_DIGITS = 9;
+
 }  // namespace
 
+JRef<JToken> JsonTreeBuilder::Close() {
+    const OpenContainer closing = open_.back();
+    open_.pop_back();
+    if (closing.object) {
+        JRef<JObject> object = JObject::New();
+        object->Reserve(values_.size() - closing.firstValue);
+        // Set keeps the last of repeated names, as a document read member by member would.
+        for (std::size_t i = closing.firstValue, n = closing.firstName; i < values_.size();
+             ++i, ++n) {
+            object->Set(std::move(names_[n]), std::move(values_[i]));
+        }
+        values_.resize(closing.firstValue);
+        names_.resize(closing.firstName);
+        return object;
+    }
+    JRef<JArray> array = JArray::New();
+    const auto first = values_.begin() + static_cast<std::ptrdiff_t>(closing.firstValue);
+    array->items_.assign(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
+    values_.erase(first, values_.end());
+    return array;
+}
+
+JRef<JToken> JsonTreeBuilder::Parse(std::string_view text) {
+    try {
+        JsonReader reader(text);
+        if (JRef<JToken> tree = JsonTreeBuilder().BuildPlain(reader)) {
+            return tree;
+        }
+    } catch (const JsonException&) {
+        // Read again below, token by token, which tells what is wrong in its own words.
+    }
+    JsonReader reader(text);
+    if (!reader.Read()) {
+        return nullptr;
+    }
+    return Build(reader);
+}
+
 JRef<JToken> JsonTreeBuilder::Build(JsonReader& reader) {
+    return JsonTreeBuilder().BuildTokens(reader);
+}
+
+JRef<JToken> JsonTreeBuilder::BuildTokens(JsonReader& reader) {
     // Names and strings go straight from the text into the tree.
     struct InPlace {
         explicit InPlace(JsonReader& inPlace) : reader(inPlace) { reader.SetTextsInPlace(true); }
         ~InPlace() { reader.SetTextsInPlace(false); }
         JsonReader& reader;
     } inPlace(reader);
-    struct Open {
-        bool object;
-        std::size_t firstValue;  // in values
-        std::size_t firstName;   // in names
-    };
-    std::vector<Open> open;
-    std::vector<JRef<JToken>> values;
-    std::vector<JName> names;
     do {
         JRef<JToken> finished;
         switch (reader.Token()) {
             case JsonToken::ObjectStart:
             case JsonToken::ArrayStart:
-                open.push_back(
-                    {reader.Token() == JsonToken::ObjectStart, values.size(), names.size()});
+                Open(reader.Token() == JsonToken::ObjectStart);
                 continue;
             case JsonToken::PropertyName:
-                names.emplace_back(reader.Text());
+                Name(reader.Text());
                 continue;
-            case JsonToken::ObjectEnd: {
-                const Open& closing = open.back();
-                JRef<JObject> object = JObject::New();
-                object->Reserve(values.size() - closing.firstValue);
-                // Set keeps the last of repeated names, as a document read member by member would.
-                for (std::size_t i = closing.firstValue, n = closing.firstName; i < values.size();
-                     ++i, ++n) {
-                    object->Set(std::move(names[n]), std::move(values[i]));
-                }
-                values.resize(closing.firstValue);
-                names.resize(closing.firstName);
-                finished = std::move(object);
-                open.pop_back();
+            case JsonToken::ObjectEnd:
+            case JsonToken::ArrayEnd:
+                finished = Close();
                 break;
-            }
-            case JsonToken::ArrayEnd: {
-                JRef<JArray> array = JArray::New();
-                const auto first =
-                    values.begin() + static_cast<std::ptrdiff_t>(open.back().firstValue);
-                array->items_.assign(std::make_move_iterator(first),
-                                     std::make_move_iterator(values.end()));
-                values.erase(first, values.end());
-                finished = std::move(array);
-                open.pop_back();
-                break;
-            }
             default:
                 finished = ValueToken(reader, reader.Text());
                 break;
         }
-        if (open.empty()) {
+        if (open_.empty()) {
             return finished;
         }
-        values.push_back(std::move(finished));
+        Add(std::move(finished));
     } while (reader.Read());
     return nullptr;
+}
+
+// Accepts only what the reader reads the same way, so the two never disagree on a tree: it stops
+// at anything the plain grammar does not allow there, at the end of the text and at the depth
+// limit, and takes strings, comments and unusual numbers through the reader's own code.
+JRef<JToken> JsonTreeBuilder::BuildPlain(JsonReader& reader) {
+    reader.SetTextsInPlace(true);
+    const char*& p = reader.position_;
+    const char* const end = reader.end_;
+    // Steps over blanks and comments; false when the text ends first.
+    const auto skip = [&] {
+        if (p != end && !IsJsonBlank(*p) && *p != '/') {
+            return true;
+        }
+        return reader.SkipBlanks();
+    };
+    const auto text = [&] {
+        const char quote = *p++;
+        return reader.LexString(quote);
+    };
+    const auto word = [&](std::string_view spelled) {
+        if (static_cast<std::size_t>(end - p) < spelled.size() ||
+            std::string_view(p, spelled.size()) != spelled) {
+            return false;
+        }
+        p += spelled.size();
+        return true;
+    };
+    // From a name's quote to the first character of its value.
+    const auto name = [&] {
+        if ((*p != '"' && *p != '\'') || !text()) {
+            return false;
+        }
+        Name(reader.Text());
+        if (!skip() || *p != ':') {
+            return false;
+        }
+        ++p;
+        return skip();
+    };
+    const auto number = [&]() -> JRef<JToken> {
+        const char* const first = p;
+        const bool negative = *p == '-';
+        p += negative ? 1 : 0;
+        std::int32_t magnitude = 0;
+        int digits = 0;
+        if (p != end && *p == '0') {
+            ++p;
+            digits = 1;
+        } else {
+            for (; p != end && IsDigit(*p); ++p, ++digits) {
+                magnitude = digits < SHORT_WHOLE_DIGITS ? magnitude * 10 + (*p - '0') : 0;
+            }
+            if (digits == 0) {
+                return nullptr;
+            }
+        }
+        const auto moreDigits = [&] {
+            if (p == end || !IsDigit(*p)) {
+                return false;
+            }
+            while (p != end && IsDigit(*p)) {
+                ++p;
+            }
+            return true;
+        };
+        bool fractional = false;
+        if (p != end && *p == '.') {
+            fractional = true;
+            ++p;
+            if (!moreDigits()) {
+                return nullptr;
+            }
+        }
+        if (p != end && (*p == 'e' || *p == 'E')) {
+            fractional = true;
+            ++p;
+            if (p != end && (*p == '+' || *p == '-')) {
+                ++p;
+            }
+            if (!moreDigits()) {
+                return nullptr;
+            }
+        }
+        if (p == end || !(IsJsonBlank(*p) || *p == ',' || *p == ']' || *p == '}')) {
+            return nullptr;
+        }
+        if (!fractional && digits <= SHORT_WHOLE_DIGITS) {
+            return JInt::New(negative ? -magnitude : magnitude);
+        }
+        reader.ClassifyNumber(std::string_view(first, p - first), fractional);
+        return ValueToken(reader, {});
+    };
+
+    if (!skip() || (*p != '{' && *p != '[')) {
+        return nullptr;
+    }
+    for (;;) {
+        // On the first character of a value.
+        JRef<JToken> value;
+        switch (*p) {
+            case '{':
+            case '[': {
+                if (open_.size() == JsonReader::MAX_DEPTH) {
+                    return nullptr;
+                }
+                const bool object = *p++ == '{';
+                Open(object);
+                if (!skip()) {
+                    return nullptr;
+                }
+                if (*p != (object ? '}' : ']')) {
+                    if (object && !name()) {
+                        return nullptr;
+                    }
+                    continue;
+                }
+                ++p;
+                value = Close();
+                break;
+            }
+            case '"':
+            case '\'':
+                if (!text()) {
+                    return nullptr;
+                }
+                value = JString::New(std::string(reader.Text()));
+                break;
+            case 't':
+                if (!word("true")) {
+                    return nullptr;
+                }
+                value = JBool::New(true);
+                break;
+            case 'f':
+                if (!word("false")) {
+                    return nullptr;
+                }
+                value = JBool::New(false);
+                break;
+            case 'n':
+                if (!word("null")) {
+                    return nullptr;
+                }
+                value = JNull::New();
+                break;
+            default:
+                if (*p != '-' && !IsDigit(*p)) {
+                    return nullptr;
+                }
+                value = number();
+                if (!value) {
+                    return nullptr;
+                }
+                break;
+        }
+        // After a value: the commas and closing brackets up to the next value.
+        for (;;) {
+            if (open_.empty()) {
+                return value;
+            }
+            Add(std::move(value));
+            if (!skip()) {
+                return nullptr;
+            }
+            const bool inObject = InObject();
+            if (*p == ',') {
+                ++p;
+                if (!skip() || (inObject && !name())) {
+                    return nullptr;
+                }
+                break;
+            }
+            if (*p != (inObject ? '}' : ']')) {
+                return nullptr;
+            }
+            ++p;
+            value = Close();
+        }
+    }
 }
 
 }  // namespace KPlugin::Data::Json

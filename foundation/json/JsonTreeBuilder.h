@@ -1,17 +1,47 @@
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
 #include "foundation/json/JToken.h"
 
 namespace KPlugin::Data::Json {
 
 class JsonReader;
 
-// Turns the reader's tokens into a tree, from the token the reader is on to the end of the value
-// it starts. The elements of open containers wait on one shared stack and each container is
-// filled once, at its end, so that no container grows element by element.
+// Turns JSON text into a tree. The elements of open containers wait on one shared stack and each
+// container is filled once, at its end, so that no container grows element by element.
 class JsonTreeBuilder {
 public:
+    // The document the text holds, as JToken::Parse gives it.
+    static JRef<JToken> Parse(std::string_view text);
+    // The reader's tokens as a tree, from the token the reader is on to the end of the value it
+    // starts.
     static JRef<JToken> Build(JsonReader& reader);
+
+private:
+    JRef<JToken> BuildTokens(JsonReader& reader);
+    // The common case at the speed of the text: a document in the plain grammar, read in one pass
+    // with no token in between. Absent (or a JsonException) for anything else, which the reader's
+    // tokens then decide about.
+    JRef<JToken> BuildPlain(JsonReader& reader);
+
+    void Open(bool object) { open_.push_back({object, values_.size(), names_.size()}); }
+    void Name(std::string_view name) { names_.emplace_back(name); }
+    void Add(JRef<JToken> value) { values_.push_back(std::move(value)); }
+    bool InObject() const { return open_.back().object; }
+    // The innermost open container, filled with its elements.
+    JRef<JToken> Close();
+
+    struct OpenContainer {
+        bool object;
+        std::size_t firstValue;  // in values_
+        std::size_t firstName;   // in names_
+    };
+    std::vector<OpenContainer> open_;  // innermost last
+    std::vector<JRef<JToken>> values_;
+    std::vector<JName> names_;
 };
 
 }  // namespace KPlugin::Data::Json

@@ -10,8 +10,11 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "foundation/json/Json.h"
+#include "foundation/json/JsonReader.h"
+#include "foundation/json/JsonTreeBuilder.h"
 #include "foundation/tables/JsonLiteDB.h"
 
 namespace JsonFuzz {
@@ -47,45 +50,94 @@ inline bool SameNumberAsPrinted(const Json::JPayload& printed, const Json::JToke
            relative * std::max(std::fabs(value), std::fabs(readValue)) + floor;
 }
 
-// Whether `read` is the document `printed` was, member by member in order.
-inline bool SameDocument(const Json::JToken& printed, const Json::JToken& read) {
-    if (printed.Type() == Json::JType::Number) {
-        return SameNumberAsPrinted(printed.AsValue(), read);
+// Whether two trees hold the same members in the same order and the same elements, everything
+// that is neither an object nor an array compared by sameLeaf(left, right).
+template <class SameLeaf>
+bool SameStructure(const Json::JToken& left, const Json::JToken& right, const SameLeaf& sameLeaf) {
+    const bool container = left.IsObject() || left.IsArray();
+    if (!container || left.Type() != right.Type()) {
+        return !container && sameLeaf(left, right);
     }
-    if (printed.Type() != read.Type()) {
+    if (left.IsObject()) {
+        const std::vector<std::string> names = left.GetObject()->Keys();
+        return names == right.GetObject()->Keys() &&
+               std::all_of(names.begin(), names.end(), [&](const std::string& name) {
+                   return SameStructure(*left[name], *right[name], sameLeaf);
+               });
+    }
+    if (left.Count() != right.Count()) {
         return false;
     }
-    switch (printed.Type()) {
-        case Json::JType::Object: {
-            const auto& names = printed.GetObject()->Keys();
-            if (names != read.GetObject()->Keys()) {
-                return false;
-            }
-            return std::all_of(names.begin(), names.end(), [&](const std::string& name) {
-                return SameDocument(*printed[name], *read[name]);
-            });
+    for (int i = 0; i < left.Count(); ++i) {
+        if (!SameStructure(*left[i], *right[i], sameLeaf)) {
+            return false;
         }
-        case Json::JType::Array:
-            if (read.Count() != printed.Count()) {
-                return false;
-            }
-            for (int i = 0; i < printed.Count(); ++i) {
-                if (!SameDocument(*printed[i], *read[i])) {
-                    return false;
-                }
-            }
-            return true;
-        case Json::JType::Bool:
-        case Json::JType::String:
-            return printed.GetValue() == read.GetValue();
-        default:
-            return true;
+    }
+    return true;
+}
+
+// Whether `read` is the document `printed` was, member by member in order.
+inline bool SameDocument(const Json::JToken& printed, const Json::JToken& read) {
+    return SameStructure(printed, read, [](const Json::JToken& was, const Json::JToken& is) {
+        if (was.Type() == Json::JType::Number) {
+            return SameNumberAsPrinted(was.AsValue(), is);
+        }
+        return was.Type() == is.Type() && (!was.IsValue() || was.GetValue() == is.GetValue());
+    });
+}
+
+// Whether two trees are the same to the last token class and bit: JInt 1 is not JLong 1.
+inline bool SameTree(const Json::JToken& left, const Json::JToken& right) {
+    return SameStructure(left, right, [](const Json::JToken& one, const Json::JToken& other) {
+        return one.Type() == other.Type() && one.GetValue() == other.GetValue();
+    });
+}
+
+// The tree, or the message of the JsonException, of reading the text token by token.
+inline std::variant<Json::JRef<Json::JToken>, std::string> ReadByTokens(std::string_view text) {
+    try {
+        Json::JsonReader reader(text);
+        if (!reader.Read()) {
+            return Json::JRef<Json::JToken>();
+        }
+        return Json::JsonTreeBuilder::Build(reader);
+    } catch (const Json::JsonException& failure) {
+        return std::string(failure.what());
     }
 }
 
-// Any text either parses or fails with JsonException; what parses prints in both forms, and the
-// printed text reads back as the same document.
+// Parse reads plain documents in one pass of its own; it must give what reading the text token
+// by token gives, tree or message, whatever the text.
+inline std::string ParseAgreesWithTheTokens(std::string_view text) {
+    std::variant<Json::JRef<Json::JToken>, std::string> parsed;
+    try {
+        parsed = Json::JToken::Parse(text);
+    } catch (const Json::JsonException& failure) {
+        parsed = std::string(failure.what());
+    }
+    const auto byTokens = ReadByTokens(text);
+    if (parsed.index() != byTokens.index()) {
+        return "Parse and the token reader disagree on whether the text is JSON";
+    }
+    if (const auto* message = std::get_if<std::string>(&parsed)) {
+        return *message == std::get<std::string>(byTokens)
+                   ? ""
+                   : "Parse and the token reader fail with different messages";
+    }
+    const Json::JRef<Json::JToken>& tree = std::get<Json::JRef<Json::JToken>>(parsed);
+    const Json::JRef<Json::JToken>& read = std::get<Json::JRef<Json::JToken>>(byTokens);
+    if (!tree || !read) {
+        return !tree && !read ? "" : "Parse and the token reader disagree on an empty text";
+    }
+    return SameTree(*tree, *read) ? "" : "Parse and the token reader build different trees";
+}
+
+// Any text either parses or fails with JsonException, as reading it token by token does; what
+// parses prints in both forms, and the printed text reads back as the same document.
 inline std::string ReaderPropertyBroken(std::string_view text) {
+    if (std::string broken = ParseAgreesWithTheTokens(text); !broken.empty()) {
+        return broken;
+    }
     Json::JRef<Json::JToken> root;
     try {
         root = Json::JToken::Parse(text);

@@ -5,6 +5,9 @@
 #include "screens/home/MainBoard.h"
 #include "screens/home/MenuBackBtn.h"
 #include "screens/home/ModMenu.h"
+#include "screens/home/sign/DailySignDialog.h"
+#include "screens/home/wheel/LuckyTurnDialog.h"
+#include "screens/home/wheel/LuckyTurnUpgradeDialog.h"
 #include "ui_framework/fit/ScreenFit.h"
 
 namespace UI {
@@ -21,6 +24,9 @@ void RegisterHomeTypes() {
     Engine::TypeRegistry::Register<GameClient::NativeBackPress>("NativeBackPress");
     MenuBackBtn::Register();
     MainBoard::Register();
+    LuckyTurnDialog::Register();
+    LuckyTurnUpgradeDialog::Register();
+    DailySignDialog::Register();
 }
 
 }  // namespace UI

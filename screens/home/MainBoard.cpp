@@ -12,9 +12,9 @@
 #include "foundation/time/SUtility.h"
 #include "foundation/time/WallClock.h"
 #include "game/manager/GameManager.h"
-#include "screens/common/LaterScreens.h"
 #include "screens/home/MainBGManager.h"
 #include "screens/home/ModMenu.h"
+#include "screens/home/sign/DailySignDialog.h"
 #include "screens/widgets/WidgetTypes.h"
 
 namespace UI {
@@ -91,7 +91,7 @@ void MainBoard::Update() {
 
 void MainBoard::OnUIShow(const KUI::UIArgs& args) {
     KUI::SingleUiBehaviour<MainBoard>::OnUIShow(args);
-    if (Client::Ins()->Sign->IsCanSign()) LaterScreens::Open("MainBoard", "DailySignDialog");
+    if (Client::Ins()->Sign->IsCanSign()) DailySignDialog::Show();
     GameModule::EventOnRefreshCoinDiamond.Trigger();
     CheckNewPlayerReward();
     CheckTimeLimitReward();

@@ -149,6 +149,11 @@ void PiggyBankBoard::OnWithdrawClick() {
 
 void PiggyBankBoard::OnBackClick() { DialogStack::Back(); }
 
+bool PiggyBankBoard::OnBackKey() {
+    OnBackClick();
+    return true;
+}
+
 void PiggyBankBoard::Register() {
     Engine::TypeRegistry::Register<PiggyBankBoard>("PiggyBankBoard")
         .Field("imgTop", &PiggyBankBoard::imgTop)

@@ -13,12 +13,13 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiImage.h"
+#include "ui_framework/stack/BackKey.h"
 #include "ui_framework/stack/UIBehaviour.h"
 #include "ui_framework/stack/UIGroup.h"
 
 namespace UI {
 
-class PiggyBankBoard final : public KUI::UIBehaviour {
+class PiggyBankBoard final : public KUI::UIBehaviour, public KUI::IBackKeyHandler {
 public:
     static constexpr const char* PrefabName = "UI/PiggyBankBoard";
 
@@ -44,6 +45,9 @@ public:
     void OnUIShow(const KUI::UIArgs& args) override;
     void OnUIClose() override;
     void OnUIShowArgs();
+
+    // The back key leaves the page as its back button does.
+    bool OnBackKey() override;
 
     void OnBackClick();
     void OnWithdrawClick();

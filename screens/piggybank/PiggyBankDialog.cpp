@@ -11,9 +11,9 @@
 #include "foundation/engine/ui/SUtilityUI.h"
 #include "platform/IAPModule.h"
 #include "screens/common/DialogStack.h"
-#include "screens/common/LaterScreens.h"
 #include "screens/common/PurchaseFlow.h"
 #include "screens/common/ScreenWidgets.h"
+#include "screens/propshop/AddDiamondDialog.h"
 #include "screens/tips/CommonTip.h"
 
 namespace UI {
@@ -223,7 +223,7 @@ void PiggyBankDialog::PayOutForVideos() {
 void PiggyBankDialog::OnAddCoinBtnClick() {
     const GameClient::Client* client = RunningClient();
     if (client && client->Game->IsCanWatchVideo()) {
-        LaterScreens::Open("PiggyBankDialog", "AddDiamondDialog");
+        AddDiamondDialog::Show();
         return;
     }
     Tip(LString::UI_MAINBOARD_BTNADDDIAMOND);

@@ -154,8 +154,10 @@ void ShopPropDialog::OnReStoreBtnClick() {
                     return;
                 }
                 Tip("UI_REMOVEADSDIALOG_BTNRETRIAL_1");
+                // A copy each time: the purchase module skips the very array it granted last,
+                // and a second restore in one run is still a restore.
                 if (Client* client = Client::Ins(); client && client->IAP)
-                    client->IAP->UpdateResults(goods, false);
+                    client->IAP->UpdateResults(goods->Copy()->AsArray(), false);
             });
     }
     DialogStack::Back();

@@ -11,6 +11,7 @@
 #include "foundation/time/SUtility.h"
 #include "platform/IAPModule.h"
 #include "platform/analytics/StatEvent.h"
+#include "screens/common/PurchaseFlow.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/propshop/ShopGoods.h"
 #include "screens/propshop/ShopList.h"
@@ -65,6 +66,7 @@ const GameClient::StatParams VIDEO_SCENE{{"scenes", std::string("GetCoin")},
 }  // namespace
 
 void ShopPropItem::OnCreated() {
+    ScreenWidgets::Bind(BuyBtn, this, &ShopPropItem::BtnConsumable);
     ScreenWidgets::Bind(AdsBtn, this, &ShopPropItem::ClickAd);
     if (RestoreBtn) {
         if (auto* restore = RestoreBtn->GetComponent<Engine::Button>()) {
@@ -104,12 +106,17 @@ void ShopPropItem::Reset() {
     SetShown(AdsBtn, false);
     SetShown(ItemCountText, false);
     SetShown(TxLimitTime, false);
-    for (const Engine::Ref<Engine::Text>& text :
-         {GiftPackageItemRevokeText, GiftPackageItemMagicText, GiftPackageItemShufflingText,
-          GiftPackageBottleText, TxCoin, txtPrice, ItemCountText})
+    for (const Engine::Ref<Engine::Text>& text : {TxCoin, txtPrice, ItemCountText})
         SetText(text, "");
-    for (const Engine::Ref<Engine::Node>& prop : Props)
-        if (prop) prop->SetLocalScale(Engine::Vector3::One());
+    for (const Engine::Ref<Engine::Text>& count : GiftCounts()) {
+        SetText(count, "");
+        if (count && count->GetNode()->Parent()) count->GetNode()->Parent()->SetActive(true);
+    }
+    for (const Engine::Ref<Engine::Node>& prop : Props) {
+        if (!prop) continue;
+        prop->SetActive(true);
+        prop->SetLocalScale(Engine::Vector3::One());
+    }
     if (BuyBtn) BuyBtn->SetInteractable(true);
     SetBackground(true);
     SetBuyImage("bg_shop_btn");
@@ -124,6 +131,7 @@ void ShopPropItem::ShowProduct(const IAPProduct& product) {
             ShopGoods::ForEachPair(product.Goods, [this](ItemTypeIAP item, std::int32_t count) {
                 if (const auto* text = GiftText(*this, item)) SetText(*text, std::to_string(count));
             });
+            HideGiftItemsNotInThePack();
             break;
         case ProductType::Coin:
         case ProductType::RevokeItem:
@@ -192,6 +200,19 @@ void ShopPropItem::ShowLimitGift() {
         prop->SetActive(true);
         prop->SetLocalScale({GIFT_PROP_SCALE, GIFT_PROP_SCALE, 0});
     }
+    HideGiftItemsNotInThePack();
+}
+
+std::vector<Engine::Ref<Engine::Text>> ShopPropItem::GiftCounts() const {
+    return {GiftPackageItemRevokeText, GiftPackageItemMagicText, GiftPackageItemShufflingText,
+            GiftPackageBottleText};
+}
+
+void ShopPropItem::HideGiftItemsNotInThePack() {
+    for (const Engine::Ref<Engine::Text>& count : GiftCounts()) {
+        if (count && count->GetText().empty() && count->GetNode()->Parent())
+            count->GetNode()->Parent()->SetActive(false);
+    }
 }
 
 void ShopPropItem::RefreshLimitGiftTime() {
@@ -219,6 +240,29 @@ void ShopPropItem::SetBackground(bool shown, Engine::Color tint) {
 void ShopPropItem::SetBuyImage(const char* sprite) {
     if (!Buy) return;
     if (auto* image = Buy->GetComponent<Engine::UiImage>()) image->SetSpriteName(sprite);
+}
+
+void ShopPropItem::BtnConsumable() {
+    if (!data) return;
+    PurchaseFlow::Steps steps;
+    // The shop stays open after a purchase, showing the list again.
+    steps.closeDialog = false;
+    steps.followUp = [kind = ShopList::KindOf(*data)](const PurchaseFlow::Steps::Goods& goods) {
+        if (ShopPropDialog* shop = ShopPropDialog::Ins()) shop->Refresh();
+        if (kind == ProductType::FirstTimeLimitPackage) {
+            Client* client = Client::Ins();
+            const auto left = client ? static_cast<float>(client->Game->GetRealTime()) : 0.0f;
+            StatEvent::TimePackBuyFinish.Trigger(
+                {{"time", SUtility::Kit_NumToTime(left)}, {"local", std::string("ShopPage")}});
+        } else if (kind == ProductType::GiftPackage) {
+            ShopGoods::ForEachPair(goods, [](ItemTypeIAP item, std::int32_t count) {
+                if (item == ItemTypeIAP::RevokeItem && count == 8)
+                    StatEvent::StorePack1BuyFinish.Trigger(GameClient::StatParams{});
+            });
+        }
+        CommonTip::Show(LocalizedUtil::T("UI_BUYPROPDIALOG_BTNOK"));
+    };
+    PurchaseFlow::Buy(*data, std::move(steps));
 }
 
 void ShopPropItem::ClickAd() {
@@ -250,7 +294,8 @@ void ShopPropItem::Register() {
         .Field("GoIcon", &ShopPropItem::GoIcon)
         .Field("GoTimeLimit", &ShopPropItem::GoTimeLimit)
         .Field("Props", &ShopPropItem::Props)
-        .Handler("ClickAd", &ShopPropItem::ClickAd);
+        .Handler("ClickAd", &ShopPropItem::ClickAd)
+        .Handler("BtnConsumable", &ShopPropItem::BtnConsumable);
 }
 
 }  // namespace UI

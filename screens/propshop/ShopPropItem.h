@@ -50,6 +50,7 @@ public:
 
     void UpdateCell(SimpleViewHolder& holder, const std::any& item) override;
     void ClickAd();
+    void BtnConsumable();
     void RefreshLimitGiftTime();
 
     static void Register();
@@ -65,6 +66,10 @@ private:
     void ShowRestore();
     void ShowAds();
     void ShowLimitGift();
+    // A pack shows only the props it holds: a prop whose count stayed empty is hidden with its
+    // picture (each count sits under its prop's node).
+    void HideGiftItemsNotInThePack();
+    std::vector<Engine::Ref<Engine::Text>> GiftCounts() const;
     void SetBackground(bool shown, Engine::Color tint = CELL_TINT);
     void SetBuyImage(const char* sprite);
     void StopGiftTimer();

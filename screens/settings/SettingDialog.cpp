@@ -11,11 +11,11 @@
 #include "game/manager/GameManager.h"
 #include "platform/NativeModule.h"
 #include "screens/common/DialogStack.h"
-#include "screens/common/LaterScreens.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/home/ModMenu.h"
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
+#include "screens/skins/ShopDialog.h"
 
 namespace UI {
 namespace {
@@ -96,7 +96,7 @@ void SettingDialog::OnLevelClick() {
 }
 
 void SettingDialog::OnShopClick() {
-    if (BackOneStep()) LaterScreens::Open("SettingDialog", "UI/ShopDialog");
+    if (BackOneStep()) ShopDialog::Show();
 }
 
 void SettingDialog::OnCloseClick() { BackOneStep(); }

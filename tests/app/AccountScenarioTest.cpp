@@ -76,20 +76,21 @@ TEST_F(AccountScenarioTest, ANewPlayerRegistersBindsACardAndIsSignedInAtTheNextS
         std::filesystem::path(BALLSORT_BINARY_DIR) / "artifacts";
     std::filesystem::create_directories(artifacts);
     const std::string home = "ModMenu/Group/MainBoard/Main/Top/";
-    const TestSupport::GameResult first = Play(
-        WaitFor("ModMenu/Group/MainBoard") + Wait(1) + Tap(home + "BtnOthers") + Wait(0.6) +
-        Tap(home + "Drawer/Others/BtnFeedBack") + WaitFor(Page("About")) +
-        TestSupport::Screenshot(artifacts / "account-about.png") + Tap(Page("About/BtnLogin")) +
-        Tap(Page("Login/BtnRegister")) + Type(Page("Register/UserName"), "player_one") +
-        Type(Page("Register/Password"), "secret_1") + Type(Page("Register/Check"), "secret_1") +
-        Tap(Page("Register/Agreement/Toggle")) + Wait(0.1) +
-        TestSupport::Screenshot(artifacts / "account-register.png") +
-        Tap(Page("Register/BtnRegister")) + WaitFor(Page("BindCard")) +
-        Type(Page("BindCard/CardName"), "张三") +
-        Type(Page("BindCard/CardID"), "11010519491231002X") +
-        TestSupport::Screenshot(artifacts / "account-bind-card.png") +
-        Tap(Page("BindCard/BtnBind")) + WaitForClosed("ModMenu/Group/ZVPass") + Wait(0.5) +
-        Dump("first.json"));
+    const TestSupport::GameResult first =
+        Play(WaitFor("ModMenu/Group/MainBoard") + TestSupport::CloseSignIn() + Wait(1) +
+             Tap(home + "BtnOthers") + Wait(0.6) + Tap(home + "Drawer/Others/BtnFeedBack") +
+             WaitFor(Page("About")) + TestSupport::Screenshot(artifacts / "account-about.png") +
+             Tap(Page("About/BtnLogin")) + Tap(Page("Login/BtnRegister")) +
+             Type(Page("Register/UserName"), "player_one") +
+             Type(Page("Register/Password"), "secret_1") +
+             Type(Page("Register/Check"), "secret_1") + Tap(Page("Register/Agreement/Toggle")) +
+             Wait(0.1) + TestSupport::Screenshot(artifacts / "account-register.png") +
+             Tap(Page("Register/BtnRegister")) + WaitFor(Page("BindCard")) +
+             Type(Page("BindCard/CardName"), "张三") +
+             Type(Page("BindCard/CardID"), "11010519491231002X") +
+             TestSupport::Screenshot(artifacts / "account-bind-card.png") +
+             Tap(Page("BindCard/BtnBind")) + WaitForClosed("ModMenu/Group/ZVPass") + Wait(0.5) +
+             Dump("first.json"));
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(TopGroup("first.json"), "MainBoard") << "the screen closed after the binding";
     const std::string accounts = ReadFile(serviceData / "accounts.json");
@@ -99,7 +100,8 @@ TEST_F(AccountScenarioTest, ANewPlayerRegistersBindsACardAndIsSignedInAtTheNextS
         << "the password never reaches the log";
 
     const TestSupport::GameResult second =
-        Play(WaitFor("ModMenu/Group/MainBoard") + Wait(1) + Dump("second.json"));
+        Play(WaitFor("ModMenu/Group/MainBoard") + TestSupport::CloseSignIn() + Wait(1) +
+             Dump("second.json"));
     ASSERT_EQ(second.exitCode, 0) << second.err;
     const std::string log = second.out + second.err;
     EXPECT_NE(log.find("[Login] signed in automatically as player_one"), std::string::npos) << log;
@@ -108,10 +110,11 @@ TEST_F(AccountScenarioTest, ANewPlayerRegistersBindsACardAndIsSignedInAtTheNextS
 
 TEST_F(AccountScenarioTest, AnAccountWithoutACardIsShownTheBindingPageAtTheNextStart) {
     const std::string home = "ModMenu/Group/MainBoard/Main/Top/";
-    const TestSupport::GameResult first = Play(
-        WaitFor("ModMenu/Group/MainBoard") + Wait(1) + Tap(home + "BtnOthers") + Wait(0.6) +
-        Tap(home + "Drawer/Others/BtnFeedBack") + WaitFor(Page("About")) +
-        Tap(Page("About/BtnLogin")) + Tap(Page("Login/BtnQuickLogin")) + WaitFor(Page("BindCard")));
+    const TestSupport::GameResult first =
+        Play(WaitFor("ModMenu/Group/MainBoard") + TestSupport::CloseSignIn() + Wait(1) +
+             Tap(home + "BtnOthers") + Wait(0.6) + Tap(home + "Drawer/Others/BtnFeedBack") +
+             WaitFor(Page("About")) + Tap(Page("About/BtnLogin")) +
+             Tap(Page("Login/BtnQuickLogin")) + WaitFor(Page("BindCard")));
     ASSERT_EQ(first.exitCode, 0) << first.err;
 
     const std::string shot =

@@ -1,5 +1,5 @@
 // The executable opens the launcher's scene and reaches the first screen, headless, with a fresh
-// data folder.
+// data folder: the home screen, with the first day's sign-in over it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -53,12 +53,17 @@ TEST(FirstScene, TheLauncherStartsTheClientAndOpensTheHomeScreen) {
     const std::string roots = ReadFile(screens);
     for (const char* root : {"ModMenu", "ModTip", "Utility", "Client"})
         EXPECT_NE(roots.find(root), std::string::npos) << root << " missing from\n" << roots;
-    // The home screen alone on the launcher's stack, and nothing on the tips' stack.
+    // The home screen on the launcher's stack with the first day's sign-in over it, and nothing
+    // on the tips' stack.
     const JRef<JObject> dumped = JObject::Parse(roots);
     EXPECT_EQ(dumped->Get("stacks.0.stack")->AsString(), "ModMenu") << roots;
     EXPECT_EQ(dumped->Get("stacks.0.pages")->Count(), 1) << roots;
-    EXPECT_EQ(dumped->Get("stacks.0.pages.0.groups.0.state")->AsString(), "active") << roots;
+    EXPECT_EQ(dumped->Get("stacks.0.pages.0.groups")->Count(), 2) << roots;
+    EXPECT_EQ(dumped->Get("stacks.0.pages.0.groups.0.state")->AsString(), "overlaid") << roots;
     EXPECT_EQ(dumped->Get("stacks.0.pages.0.groups.0.screens.0.name")->AsString(), "MainBoard")
+        << roots;
+    EXPECT_EQ(dumped->Get("stacks.0.pages.0.groups.1.screens.1.name")->AsString(),
+              "DailySignDialog")
         << roots;
     EXPECT_EQ(dumped->Get("stacks.1.stack")->AsString(), "ModTip") << roots;
     EXPECT_EQ(dumped->Get("stacks.1.pages")->Count(), 0) << roots;

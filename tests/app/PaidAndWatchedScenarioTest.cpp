@@ -11,8 +11,7 @@
 
 #include "BuildPaths.h"
 #include "foundation/json/Json.h"
-#include "tests/app/support/GameProcess.h"
-#include "tests/app/support/ScenarioScript.h"
+#include "tests/app/support/ScenarioPlayer.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/service/support/ServiceProcess.h"
 
@@ -35,7 +34,7 @@ std::string DumpTo(const char* what, const std::filesystem::path& file) {
            R"("},)";
 }
 
-class PaidAndWatchedScenarioTest : public ::testing::Test {
+class PaidAndWatchedScenarioTest : public ScenarioPlayer {
 protected:
     PaidAndWatchedScenarioTest() { std::filesystem::create_directories(artifacts); }
 
@@ -44,18 +43,6 @@ protected:
         folder.Write("data/desktop-host.json",
                      R"({"deviceId": ")" + DEVICE + R"(", "gameCentre": ")" + service.Url() +
                          R"(", "advertSeconds": 2, "answerSeconds": 0.2})");
-    }
-    void Play(const std::string& name, const std::string& window, const std::string& steps) const {
-        folder.Write(name, Script(steps));
-        const GameResult result =
-            RunGame({"--headless", "--window", window, "--data-dir", (folder / "data").string(),
-                     "--lang", "en", "--seed", "5", "--script", (folder / name).string()});
-        ASSERT_EQ(result.exitCode, 0) << result.err;
-    }
-    int Coins() const {
-        const std::string settings = folder.Read("data/settings.txt");
-        const auto at = settings.find("GoldNum\t");
-        return at == std::string::npos ? -1 : std::stoi(settings.substr(at + 8));
     }
     // The app id the game showed the service, read from the calls it made.
     std::string AppIdSeenByService() const {
@@ -68,7 +55,6 @@ protected:
         return {};
     }
 
-    TempFolder folder;
     TempFolder serviceData;
     const std::filesystem::path artifacts =
         std::filesystem::path(BALLSORT_BINARY_DIR) / "artifacts" / "advert-stand-in";

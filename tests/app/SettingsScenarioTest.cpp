@@ -11,6 +11,7 @@
 #include "BuildPaths.h"
 #include "foundation/json/Json.h"
 #include "tests/app/support/GameProcess.h"
+#include "tests/app/support/ScenarioScript.h"
 #include "tests/foundation/support/TempFolder.h"
 
 namespace {
@@ -84,11 +85,12 @@ TEST_F(SettingsScenarioTest, ClosedByTapOrBackKeyAndTheSoundStaysOffForTheNextRu
     const std::filesystem::path shot = artifacts / "settings-dialog.png";
     std::filesystem::remove(shot);
 
-    const TestSupport::GameResult first = Play(
-        Wait(1.5) + Tap(OPEN_DRAWER) + Wait(0.6) + Tap(OPEN_SETTINGS) + Wait(0.6) +
-        Dump("screens", "open.json") + R"({"do": "screenshot", "file": ")" + shot.string() +
-        R"("},)" + Tap(std::string(DIALOG) + "/BtnMusic") + Dump("node", "switched.json", DIALOG) +
-        Tap(std::string(DIALOG) + "/BtnClose") + Wait(0.2) + Dump("screens", "closed.json"));
+    const TestSupport::GameResult first =
+        Play(TestSupport::CloseSignIn() + Wait(1.5) + Tap(OPEN_DRAWER) + Wait(0.6) +
+             Tap(OPEN_SETTINGS) + Wait(0.6) + Dump("screens", "open.json") +
+             R"({"do": "screenshot", "file": ")" + shot.string() + R"("},)" +
+             Tap(std::string(DIALOG) + "/BtnMusic") + Dump("node", "switched.json", DIALOG) +
+             Tap(std::string(DIALOG) + "/BtnClose") + Wait(0.2) + Dump("screens", "closed.json"));
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(TopGroup("open.json"), "active: AlphaBGBlock SettingDialog");
     const JRef<JObject> open = JObject::Parse(ReadFile(data / "open.json"));
@@ -104,9 +106,9 @@ TEST_F(SettingsScenarioTest, ClosedByTapOrBackKeyAndTheSoundStaysOffForTheNextRu
     const std::string back = R"({"do": "press", "key": "Back"}, {"do": "wait", "frames": 1},
         {"do": "release", "key": "Back"}, {"do": "wait", "frames": 2},)";
     const TestSupport::GameResult second =
-        Play(Wait(1.5) + Tap(OPEN_DRAWER) + Wait(0.6) + Tap(OPEN_SETTINGS) + Wait(0.6) +
-             Dump("node", "again.json", DIALOG) + back + Dump("screens", "back.json") + back +
-             Dump("screens", "home.json"));
+        Play(TestSupport::CloseSignIn() + Wait(1.5) + Tap(OPEN_DRAWER) + Wait(0.6) +
+             Tap(OPEN_SETTINGS) + Wait(0.6) + Dump("node", "again.json", DIALOG) + back +
+             Dump("screens", "back.json") + back + Dump("screens", "home.json"));
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_FALSE(ShownIn("again.json", "BtnMusic/On")) << "the stored volumes came back";
     EXPECT_TRUE(ShownIn("again.json", "BtnMusic/Off"));

@@ -1,7 +1,8 @@
-// The game in windows of six shapes, from a tall phone to a landscape monitor: the home screen,
-// the level select, the win dialog, a level with two rows of bottles and the pause dialog each
-// keep every button the player can press inside the window and clear of every other button. The
-// screenshots go to the build's artifacts folder, so people can look at each shape.
+// The game in windows of six shapes, from a tall phone to a landscape monitor: the sign-in, the
+// home screen, the lucky wheel, the level select, the win dialog, a level with two rows of bottles
+// and the pause dialog each keep every button the player can press inside the window and clear of
+// every other button. The screenshots go to the build's artifacts folder, so people can look at
+// each shape.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,15 +110,22 @@ protected:
 };
 
 const std::string HOME = "ModMenu/Group/MainBoard/Main/";
+const std::string SIGN = "ModMenu/Group/DailySignDialog/Panel/";
+const std::string WHEEL = "ModMenu/Group/LuckyTurnDialog/Panel/";
 const std::string LEVEL = "ModMenu/Group/GameBoard/";
 const std::string LEVEL_ONE = LEVEL + "Board/transMain/Row1/";
 
 TEST_P(WindowSizesTest, EveryScreenKeepsItsButtonsInsideTheWindowAndApart) {
-    // A new player: the home screen, the level select, then the first level won by its one move.
-    Play("first.json", Wait(1) + Look("home") + Tap(HOME + "BtnLevels") + Wait(1) +
-                           Look("level-select") + Tap("ModMenu/Group/LevelBoard/BtnBack") +
-                           Wait(1) + Tap(HOME + "BtnPlay") + Wait(1) + Tap(LEVEL_ONE + "Bottle_1") +
-                           Wait(0.5) + Tap(LEVEL_ONE + "Bottle_2") + Wait(3) + Look("win-dialog"));
+    // A new player: the sign-in that opens by itself, the home screen, the lucky wheel, the skin
+    // shop, the level select, then the first level won by its one move.
+    Play("first.json",
+         Wait(2) + Look("sign-in") + Tap(SIGN + "BtnClose") + Wait(0.5) + Look("home") +
+             Tap(HOME + "Left/BtnTurn") + Wait(1) + Look("wheel") + Tap(WHEEL + "BtnClose") +
+             Wait(0.5) + Tap(HOME + "Right/BtnMarket") + Wait(1) + Look("skin-shop") +
+             Tap("ModMenu/Group/ShopDialog/Top/BtnBack") + Wait(1) + Tap(HOME + "BtnLevels") +
+             Wait(1) + Look("level-select") + Tap("ModMenu/Group/LevelBoard/BtnBack") + Wait(1) +
+             Tap(HOME + "BtnPlay") + Wait(1) + Tap(LEVEL_ONE + "Bottle_1") + Wait(0.5) +
+             Tap(LEVEL_ONE + "Bottle_2") + Wait(3) + Look("win-dialog"));
     // A player who has reached level 21, the first with two rows of bottles, where the extra
     // bottle is offered before play starts.
     folder.Write("data/SaveData", R"({"ModLevel": {"UnlockMaxLevel": 21}})");
@@ -126,7 +134,10 @@ TEST_P(WindowSizesTest, EveryScreenKeepsItsButtonsInsideTheWindowAndApart) {
                             Look("two-rows") + Tap(LEVEL + "Top/BtnPause") + Wait(1) +
                             Look("pause-dialog"));
 
+    ExpectButtonsFit("sign-in", "DailySignDialog");
     ExpectButtonsFit("home", "MainBoard");
+    ExpectButtonsFit("skin-shop", "ShopDialog");
+    ExpectButtonsFit("wheel", "LuckyTurnDialog");
     ExpectButtonsFit("level-select", "LevelBoard");
     ExpectButtonsFit("win-dialog", "GameWinDialog");
     ExpectButtonsFit("offer", "AddBottleDialog");

@@ -45,7 +45,10 @@ void RecyclingGrid::Initialize(Vector2 cellSize) {
     content->SetAnchors({0, 1}, {1, 1});
     content->SetPivot({0.5f, 1});
     initialized_ = true;
+    // Items may have been handed over while the grid's node was still inactive (a tab page not
+    // shown yet): they show as soon as it is created.
     LayOutContent();
+    SetScrollOffset(0);
 }
 
 void RecyclingGrid::OnDestroyed() { glide_.Kill(); }
@@ -66,6 +69,7 @@ float RecyclingGrid::MaxScrollOffset() const {
 }
 
 void RecyclingGrid::SetScrollOffset(float offset) {
+    if (!initialized_) return;
     content->SetAnchoredPosition(
         {content->AnchoredPosition().x, std::clamp(offset, 0.0f, MaxScrollOffset())});
     Refresh();

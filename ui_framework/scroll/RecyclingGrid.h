@@ -46,6 +46,9 @@ public:
     bool IsGliding() const { return glide_.IsActive(); }
     float ScrollOffset() const;
     float MaxScrollOffset() const;
+    // Puts the list at `offset` (clamped to 0 .. MaxScrollOffset()) and binds what is in view; a
+    // list given new items can so go back to where the player had it.
+    void SetScrollOffset(float offset);
 
     // The cells showing items now, in item order.
     std::vector<CellViewsHolder*> VisibleCells() const;
@@ -74,7 +77,6 @@ protected:
 private:
     float RowPitch() const { return cellSize_.y + spacing.y; }
     int RowCount() const;
-    void SetScrollOffset(float offset);
     void GlideTo(float offset, float duration);
     void LayOutContent();
     // Parks the cells that left the view and binds the items that entered it, in item order.

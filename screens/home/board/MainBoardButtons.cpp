@@ -13,11 +13,19 @@
 #include "screens/common/ScreenWidgets.h"
 #include "screens/home/MainBoard.h"
 #include "screens/home/ModMenu.h"
+#include "screens/home/gifts/NewPlayerRewardDialog.h"
+#include "screens/home/gifts/RemoveAdsDialog.h"
+#include "screens/home/gifts/ScanRewardDialog.h"
+#include "screens/home/gifts/TimeLimitGiftDialog.h"
+#include "screens/home/gifts/VIPDialog.h"
+#include "screens/home/sign/DailySignDialog.h"
+#include "screens/home/wheel/LuckyTurnDialog.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/propshop/AddDiamondDialog.h"
 #include "screens/propshop/ShopPropDialog.h"
 #include "screens/settings/SettingDialog.h"
+#include "screens/skins/ShopDialog.h"
 #include "screens/tips/CommonTip.h"
 
 namespace UI {
@@ -91,14 +99,14 @@ void MainBoard::BtnAddCoin() {
         Tip("UI_MAINBOARD_BTNADDDIAMOND");
 }
 
-void MainBoard::BtnSign() { LaterScreens::Open("MainBoard", "DailySignDialog"); }
+void MainBoard::BtnSign() { DailySignDialog::Show(); }
 
-void MainBoard::BtnTurn() { LaterScreens::Open("MainBoard", "LuckyTurnDialog"); }
+void MainBoard::BtnTurn() { LuckyTurnDialog::Show(); }
 
 // The redeem entry only shows that codes are supported; tapping it opens nothing.
 void MainBoard::BtnRedeem() {}
 
-void MainBoard::BtnRemoveAds() { LaterScreens::Open("MainBoard", "RemoveAdsDialog"); }
+void MainBoard::BtnRemoveAds() { RemoveAdsDialog::Show(); }
 
 void MainBoard::BtnScan() {
     GameClient::ScanModule& scan = *Client::Ins()->Scan;
@@ -111,7 +119,7 @@ void MainBoard::BtnScan() {
         Client* client = Client::Ins();
         if (!client) return;
         client->Scan->ScanOnce();
-        LaterScreens::Open("MainBoard", "ScanRewardDialog");
+        ScanRewardDialog::Show();
     });
 }
 
@@ -125,15 +133,13 @@ void MainBoard::BtnOpenSelectLevel() {
 
 void MainBoard::BtnShopClick() { ShopPropDialog::Show(); }
 
-void MainBoard::OnMarketBtnClick() { LaterScreens::Open("MainBoard", "ShopDialog"); }
+void MainBoard::OnMarketBtnClick() { ShopDialog::Show(); }
 
-void MainBoard::OnNewPlayRewardBtnClick() {
-    LaterScreens::Open("MainBoard", "NewPlayerRewardDialog");
-}
+void MainBoard::OnNewPlayRewardBtnClick() { NewPlayerRewardDialog::Show(); }
 
-void MainBoard::OnVIPBtnClick() { LaterScreens::Open("MainBoard", "VIPDialog"); }
+void MainBoard::OnVIPBtnClick() { VIPDialog::Show(); }
 
-void MainBoard::BtnLimitGift() { LaterScreens::Open("MainBoard", "TimeLimitGiftDialog"); }
+void MainBoard::BtnLimitGift() { TimeLimitGiftDialog::Show(); }
 
 void MainBoard::OnClickFeedBack() {
     const GameClient::Client* client = GameClient::Client::Ins();

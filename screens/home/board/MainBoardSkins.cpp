@@ -1,4 +1,5 @@
 // The wallpaper behind every screen and the skin unlocks the skin shop asks for.
+#include <algorithm>
 #include <string>
 
 #include "client/Client.h"
@@ -92,8 +93,10 @@ UnLokcItem MainBoard::UnLockWallPaperStyle(SimpleScroller* sc, bool isUseSC, int
         RefreshList(sc);
         if (auto* scroll = sc->GetNode()->GetComponent<Engine::ScrollRect>();
             scroll && sc->ItemCount() > 0)
-            scroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(id - 1) /
-                                                             static_cast<float>(sc->ItemCount()));
+            // A list that leaves wallpapers out (the VIP ones) has fewer cells than IDs.
+            scroll->SetVerticalNormalizedPosition(
+                std::clamp(1.0f - static_cast<float>(id - 1) / static_cast<float>(sc->ItemCount()),
+                           0.0f, 1.0f));
     }
     return {UnlockType::WallPaper, info->ID};
 }

@@ -23,6 +23,7 @@
 #include "screens/common/ScreenWidgets.h"
 #include "screens/home/ModMenu.h"
 #include "screens/home/audio/AudioManager.h"
+#include "screens/home/gifts/VIPDialog.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/level/dialogs/GamePauseDialog.h"
 #include "screens/level/dialogs/GameWinDialog.h"
@@ -360,7 +361,7 @@ bool GameBoard::OnBackKey() {
     OnPauseBtnClick();
     return true;
 }
-void GameBoard::ClickVip() { LaterScreens::Open("GameBoard", "VIPDialog"); }
+void GameBoard::ClickVip() { VIPDialog::Show(); }
 
 void GameBoard::OnMoreGameBtnClick() {
     if (GameClient::NativeModule* native = Game::Modules::Native()) native->MoreGame();

@@ -13,6 +13,7 @@
 #include "screens/common/DialogStack.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/home/audio/AudioManager.h"
+#include "screens/home/wheel/LuckyTurnDialog.h"
 #include "screens/level/dialogs/LevelFlow.h"
 
 namespace UI {
@@ -27,8 +28,7 @@ void GamePauseDialog::OnCreated() {
     ScreenWidgets::Bind(btnHome, this, &GamePauseDialog::BtnToMainBoard);
     ScreenWidgets::Bind(btnTrySkin, this, &GamePauseDialog::BtnTrySkin);
     ScreenWidgets::Bind(btnADs, this, &GamePauseDialog::BtnADs);
-    // The lucky wheel comes with a later screen; until then its button stays hidden.
-    if (btnDailyDraw) btnDailyDraw->GetNode()->SetActive(false);
+    ScreenWidgets::Bind(btnDailyDraw, this, &GamePauseDialog::DailyDraw);
 }
 
 void GamePauseDialog::OnUIShow(const KUI::UIArgs& args) {
@@ -116,6 +116,8 @@ void GamePauseDialog::BtnADs() {
         Analytics::Report("Ad_Reward_GetCoin_Finish", {{"local", std::string("ItemTipDialog")}});
     });
 }
+
+void GamePauseDialog::DailyDraw() { LuckyTurnDialog::Show(); }
 
 void GamePauseDialog::Register() {
     Engine::TypeRegistry::Register<GamePauseDialog>("GamePauseDialog")

@@ -46,6 +46,8 @@ public:
     void BtnToMainBoard();
     void BtnTrySkin();
     void BtnADs();
+    // The lucky wheel, over this dialog.
+    void DailyDraw();
     void togOpenMusic(bool on);
     void togOpenSound(bool on);
 

@@ -18,8 +18,11 @@
 #include "platform/NativeModule.h"
 #include "screens/common/Analytics.h"
 #include "screens/common/DialogStack.h"
+#include "screens/common/RewardedVideo.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/home/audio/AudioManager.h"
+#include "screens/home/gifts/NewPlayerRewardDialog.h"
+#include "screens/home/wheel/LuckyTurnDialog.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/level/dialogs/GameRewardDialog.h"
 #include "screens/level/dialogs/LevelFlow.h"
@@ -73,8 +76,7 @@ void GameWinDialog::OnCreated() {
     ScreenWidgets::Bind(ImgBox, this, &GameWinDialog::OnADClick);
     ScreenWidgets::Bind(btnMore, this, &GameWinDialog::MoreGame);
     ScreenWidgets::Bind(btnTrySkin, this, &GameWinDialog::BtnTrySkin);
-    // The lucky wheel comes with a later screen; until then its button stays hidden.
-    if (btnTurn) btnTurn->GetNode()->SetActive(false);
+    ScreenWidgets::Bind(btnTurn, this, &GameWinDialog::DailyDraw);
 }
 
 void GameWinDialog::OnUIShow(const KUI::UIArgs& args) {
@@ -92,9 +94,12 @@ void GameWinDialog::OnUIShow(const KUI::UIArgs& args) {
 
     GameClient::GameModule& game = *client->Game;
     if (client->Level->UnlockedLevel() == client->Config.New_Pack_Open &&
-        !game.IsBuyNewPlayReward() && !game.isNewPlayerShowMain() && client->Config.SupportIAP)
-        Engine::Log::Info(
-            "[GameWinDialog] the new-player pack comes with a later screen; it is not offered yet");
+        !game.IsBuyNewPlayReward() && !game.isNewPlayerShowMain() && client->Config.SupportIAP) {
+        game.SetIsNewPlayerShowMain(true);
+        CallAfter(
+            NEW_PLAYER_PACK_DELAY, [] { NewPlayerRewardDialog::Show(); },
+            Engine::TimeMode::Unscaled);
+    }
 }
 
 void GameWinDialog::CheckProgress() {
@@ -204,39 +209,31 @@ void GameWinDialog::MoreGame() {
 
 void GameWinDialog::OnADClick() {
     ReportChest("Ad_Reward_Any_Click", "Ad_Reward_GetCoin_Click");
-    GameClient::Client* client = GameClient::Client::Ins();
-    if (!client || !client->Ads || !client->Ads->IsVideoReady("")) return;
     Engine::Ref<GameWinDialog> self(this);
-    // The music is silent while the video plays and comes back when it ends, watched or not.
-    client->Ads->ShowVideo(
-        "shop",
-        [](const auto&) {
-            if (AudioManager* audio = AudioManager::Ins()) audio->VideoPlayStart();
-        },
-        [self](const KPlugin::Data::Json::JRef<KPlugin::Data::Json::JObject>& answer) {
-            if (AudioManager* audio = AudioManager::Ins()) audio->VideoPlayCancel();
-            GameClient::Client* current = GameClient::Client::Ins();
-            if (!current) return;
-            const bool watched = answer && (*answer)["Status"]->OptBool(false);
-            if (watched && current->Game->ProGressBarNum() >= FULL_PROGRESS) {
-                ReportChest("Ad_Reward_Any_Finish", "Ad_Reward_GetCoin_Finish");
-                const int coins = Engine::Random::Range(CHEST_COINS_MIN, CHEST_COINS_MAX + 1);
-                current->Game->SetPlayerGold(current->Game->PlayerGold() + coins);
-                const UnLokcItem reward{UnlockType::Coin, coins};
-                if (self) self->unLokcItem = reward;
-                GameRewardDialog::Show(reward, [] {
-                    LevelFlow::NextLevel();
-                    DialogStack::Back();
-                });
-            }
-            if (watched) current->Save();
-            // Watched or not, the chest is spent.
-            if (self)
-                self->ResetProgress();
-            else
-                current->Game->SetProGressBarNum(0);
-        });
+    RewardedVideo::Play("shop", [self](bool watched) {
+        GameClient::Client* current = GameClient::Client::Ins();
+        if (!current) return;
+        if (watched && current->Game->ProGressBarNum() >= FULL_PROGRESS) {
+            ReportChest("Ad_Reward_Any_Finish", "Ad_Reward_GetCoin_Finish");
+            const int coins = Engine::Random::Range(CHEST_COINS_MIN, CHEST_COINS_MAX + 1);
+            current->Game->SetPlayerGold(current->Game->PlayerGold() + coins);
+            const UnLokcItem reward{UnlockType::Coin, coins};
+            if (self) self->unLokcItem = reward;
+            GameRewardDialog::Show(reward, [] {
+                LevelFlow::NextLevel();
+                DialogStack::Back();
+            });
+        }
+        if (watched) current->Save();
+        // Watched or not, the chest is spent.
+        if (self)
+            self->ResetProgress();
+        else
+            current->Game->SetProGressBarNum(0);
+    });
 }
+
+void GameWinDialog::DailyDraw() { LuckyTurnDialog::Show(); }
 
 void GameWinDialog::Register() {
     Engine::TypeRegistry::Register<GameWinDialog>("GameWinDialog")

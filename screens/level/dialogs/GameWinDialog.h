@@ -22,6 +22,8 @@ class GameWinDialog final : public KUI::SingleUiBehaviour<GameWinDialog> {
 public:
     static constexpr const char* PrefabName = "UI/GameWinDialog";
     static constexpr float SECONDS_PER_STAR = 0.5f;
+    // How long the won board shows before the new-player pack is offered over it.
+    static constexpr double NEW_PLAYER_PACK_DELAY = 1.0;
 
     Engine::Ref<Engine::Node> panel;
     // The chest bar: its fill and its percentage.
@@ -59,6 +61,8 @@ public:
     void BtnRePlay();
     void BtnToMainBoard();
     void BtnADs();
+    // The lucky wheel, over this dialog.
+    void DailyDraw();
     void OnADClick();
     void BtnTrySkin();
     void MoreGame();

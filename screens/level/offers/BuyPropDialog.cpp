@@ -11,8 +11,8 @@
 #include "foundation/engine/ui/SUtilityUI.h"
 #include "game/manager/Modules.h"
 #include "screens/common/Analytics.h"
-#include "screens/common/LaterScreens.h"
 #include "screens/common/ScreenWidgets.h"
+#include "screens/home/gifts/TimeLimitGiftDialog.h"
 #include "screens/level/offers/OfferSupport.h"
 #include "ui_framework/effects/UGUIGrey.h"
 #include "ui_framework/stack/UIShowArgs.h"
@@ -79,7 +79,7 @@ void BuyPropDialog::Show(PropItemType type) {
     if (config && purse && config->SupportIAP && !purse->IsTimeLimitRewardShow() &&
         purse->isFirstLimitShow()) {
         purse->SetIsFirstLimitShow(false);
-        LaterScreens::Open("BuyPropDialog", "TimeLimitGiftDialog");
+        TimeLimitGiftDialog::Show();
         return;
     }
     Offers::Open(PrefabName, {type});

@@ -16,11 +16,31 @@ inline std::string PressAndRelease(const std::string& key) {
     return R"({"do": "press", "key": ")" + key + R"("},{"do": "wait", "frames": 1},)" +
            R"({"do": "release", "key": ")" + key + R"("},)";
 }
+// Waits, a window's frame at a time, until `node` is shown; fails after `limit` seconds.
+inline std::string WaitShown(const std::string& node, double limit) {
+    return R"({"do": "wait", "node": ")" + node + R"(", "seconds": )" + std::to_string(limit) +
+           "},";
+}
+// Waits, a window's frame at a time, until `node` is no longer shown; fails after `limit` seconds.
+inline std::string WaitGone(const std::string& node, double limit) {
+    return R"({"do": "wait", "node": ")" + node + R"(", "shown": false, "seconds": )" +
+           std::to_string(limit) + "},";
+}
 inline std::string Screenshot(const std::filesystem::path& file) {
     return R"({"do": "screenshot", "file": ")" + file.string() + R"("},)";
 }
 inline std::string DumpScreens(const std::filesystem::path& file) {
     return R"({"do": "dump", "what": "screens", "file": ")" + file.string() + R"("},)";
+}
+// A start on which the day's sign-in is still to be made (every first start) opens the daily
+// sign-in over the home screen by itself; the player closes it.
+inline std::string CloseSignIn() {
+    return R"({"do": "wait", "node": "ModMenu/Group/DailySignDialog", "seconds": 30},)" +
+           Tap("ModMenu/Group/DailySignDialog/Panel/BtnClose") + Wait(0.5);
+}
+inline std::string DumpNode(const std::string& node, const std::filesystem::path& file) {
+    return R"({"do": "dump", "what": "node", "node": ")" + node + R"(", "file": ")" +
+           file.string() + R"("},)";
 }
 inline std::string Script(const std::string& steps) { return "[" + steps + R"({"do": "quit"}])"; }
 

@@ -54,6 +54,19 @@ TEST(DrawSlotTest, SlotsWithoutWeightAreNeverDrawn) {
     EXPECT_EQ(DrawSlot({}), -1);
 }
 
+TEST(DrawSlotTest, EachDrawFallsInTheShareThatHoldsIt) {
+    struct Case {
+        int drawn, slot;
+    };
+    // Weights 10, 0, 10, 0, 10, 0: slot 0 holds 0..9, slot 2 holds 10..19, slot 4 holds 20..29.
+    const auto slots = Slots({10, 0, 10, 0, 10, 0});
+    for (const Case& c : {Case{0, 0}, Case{9, 0}, Case{10, 2}, Case{19, 2}, Case{20, 4},
+                          Case{29, 4}, Case{30, -1}, Case{-1, -1}}) {
+        SCOPED_TRACE(c.drawn);
+        EXPECT_EQ(SlotForDraw(slots, c.drawn), c.slot);
+    }
+}
+
 class LuckyTurnModuleTest : public TestSupport::ModulesFixture {
 protected:
     LuckyTurnModuleTest() {

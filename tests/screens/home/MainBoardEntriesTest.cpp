@@ -13,6 +13,8 @@
 #include "client/modules/LevelModule.h"
 #include "client/modules/ScanModule.h"
 #include "foundation/save/CacheFile.h"
+#include "screens/home/gifts/ScanRewardDialog.h"
+#include "screens/home/sign/DailySignDialog.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/level/board/GameBoard.h"
 #include "tests/screens/home/support/HomeScreenFixture.h"
@@ -96,16 +98,18 @@ TEST_F(HomeScreen, TheRemoveAdsEntryHidesOnceAdvertsAreBoughtAway) {
 class SignInDue : public TestSupport::HomeScreenFixture,
                   public ::testing::WithParamInterface<bool> {};
 
-TEST_P(SignInDue, AsksForTheSignInDialogAndOpensNothingElse) {
+TEST_P(SignInDue, OpensTheSignInDialogAndNothingElse) {
     const bool signedToday = GetParam();
+    signInDue = true;
     if (signedToday)
         CacheFile::Save("SaveData", R"({"ModDailySign": {"LastSignTime": )" +
                                         std::to_string(TestSupport::START_UNIX_SECONDS) +
                                         R"(, "DayNum": 1}})");
     OpenMenu();
-    EXPECT_EQ(log.Contains("\"DailySignDialog\""), !signedToday);
+    EXPECT_EQ(Top<UI::DailySignDialog>() != nullptr, !signedToday);
     ASSERT_EQ(Menu().Pages().size(), 1u);
-    EXPECT_EQ(Menu().Pages().back().Groups.size(), 1u);
+    EXPECT_EQ(Menu().Pages().back().Groups.size(), signedToday ? 1u : 2u)
+        << "the home screen, and the sign-in when due";
 }
 
 INSTANTIATE_TEST_SUITE_P(SignedToday, SignInDue, ::testing::Bool());
@@ -182,7 +186,7 @@ TEST_P(ScanButton, ScansFiveTimesADay) {
     Step(3);
     EXPECT_EQ(host->CountOf("cameraScan"), c.cameraCalls);
     EXPECT_EQ(Game().Scan->TodayScanTimes, c.scansAfter);
-    EXPECT_EQ(log.Contains("\"ScanRewardDialog\""), c.scansAfter > c.scansToday);
+    EXPECT_EQ(Top<UI::ScanRewardDialog>() != nullptr, c.scansAfter > c.scansToday);
     EXPECT_EQ(TipText(), c.tip ? LocalizedUtil::T("LuckyTurnDialog_BtnAds") : std::string());
 }
 

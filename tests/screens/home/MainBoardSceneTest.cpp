@@ -114,6 +114,15 @@ TEST_F(HomeScene, UnlockingAWallpaperScrollsTheListToIt) {
     }
 }
 
+TEST_F(HomeScene, AWallpaperBeyondAShortListPlacesTheListAtItsEnd) {
+    OpenMenu();
+    // The shop's list without the VIP wallpapers has fewer cells than the catalogue has IDs.
+    UI::SimpleScroller& list = MakeList(8);
+    Board().UnLockWallPaperStyle(&list, true, 10);
+    EXPECT_LE(list.ScrollOffset(), list.MaxScrollOffset()) << "the list went past its end";
+    EXPECT_GE(list.ScrollOffset(), 0.0f);
+}
+
 TEST_F(HomeScene, UnlockingABallOrBottleSkinMakesItCurrent) {
     OpenMenu();
     const UI::UnLokcItem ball = Board().UnLockBallStyle(nullptr, false, 2);

@@ -73,8 +73,9 @@ TEST_F(PiggyBankBoardTest, ShowsTheBalanceAndIdAndFollowsTheBalanceWhileOpenEach
     EXPECT_TRUE(page->togWeiXin->IsOn());
     EXPECT_TRUE(page->togOne->IsOn());
 
-    // Closed and opened again (a page the pool may hand out again): it still follows the balance.
-    TapOnTop("Top/BtnBack");
+    // Left by the back key and opened again (a page the pool may hand out again): it still
+    // follows the balance.
+    PressBack();
     Step();
     ASSERT_EQ(Top<PiggyBankBoard>(), nullptr);
     Tap(*levelScreen->btnWithdraw->GetNode());

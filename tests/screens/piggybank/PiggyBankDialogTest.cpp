@@ -156,13 +156,19 @@ TEST_F(PiggyBankDialogTest, AVideoNotWatchedToTheEndCountsNothing) {
     EXPECT_NE(Top<PiggyBankDialog>(), nullptr);
 }
 
-TEST_F(PiggyBankDialogTest, GameTimeStandsStillWhileTheBankIsOpen) {
+TEST_F(PiggyBankDialogTest, GameTimeStandsStillWhileTheBankIsOpenHoweverItCloses) {
     ASSERT_GT(Engine::Time().TimeScale(), 0);
     ASSERT_NE(OpenBank(10), nullptr);
     EXPECT_EQ(Engine::Time().TimeScale(), 0);
     TapOnTop("Content/BtnClose");
     Step();
     EXPECT_EQ(Top<PiggyBankDialog>(), nullptr);
+    EXPECT_GT(Engine::Time().TimeScale(), 0);
+
+    ASSERT_NE(OpenBank(10), nullptr);
+    PressBack();
+    EXPECT_EQ(Top<PiggyBankDialog>(), nullptr) << "the back key closes the bank too";
+    EXPECT_NE(Top<UI::GameBoard>(), nullptr) << "and only the bank";
     EXPECT_GT(Engine::Time().TimeScale(), 0);
 }
 

@@ -138,6 +138,17 @@ TEST_P(Restore, AsksForEachNonConsumableAndGrantsWhatComesBack) {
     EXPECT_EQ(Depth(), depth) << "the shop stays open";
 }
 
+TEST_F(ShopDialog, ASecondRestoreInOneRunGrantsAgain) {
+    OpenShop();
+    for (int restore = 1; restore <= 2; ++restore) {
+        SCOPED_TRACE(restore);
+        Game().Game->IsNoADS = false;
+        ShopPropDialog::Ins()->OnReStoreBtnClick();
+        Step(5);
+        EXPECT_TRUE(Game().Game->IsNoADS);
+    }
+}
+
 constexpr const char* ONLY_CONSUMABLES = R"([
     {"id": 1, "name": "coins", "payload": [[1001, 1000]], "info": {"type": 0, "ptype": 0}, "order": 1},
     {"id": 2, "name": "pack", "payload": [[2000, 5]], "info": {"type": 0, "ptype": 4}, "order": 2}])";

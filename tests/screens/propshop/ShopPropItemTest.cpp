@@ -158,7 +158,8 @@ TEST_F(ShopCell, AProductShowsItsPicturePriceAndContents) {
     EXPECT_EQ(pack.GiftPackageItemRevokeText->GetText(), "5");
     EXPECT_EQ(pack.GiftPackageItemMagicText->GetText(), "5");
     EXPECT_EQ(pack.GiftPackageItemShufflingText->GetText(), "5");
-    EXPECT_EQ(pack.GiftPackageBottleText->GetText(), "") << "the pack has no bottles";
+    EXPECT_FALSE(pack.GiftPackageBottleText->GetNode()->Parent()->ActiveSelf())
+        << "the pack has no bottles";
 }
 
 TEST_F(ShopCell, TheGiftSellsTheTimeLimitedPackAndCountsDown) {
@@ -170,6 +171,8 @@ TEST_F(ShopCell, TheGiftSellsTheTimeLimitedPackAndCountsDown) {
     EXPECT_EQ(gift.data->ID, TIME_LIMIT_PACK);
     EXPECT_EQ(gift.TxCoin->GetText(), "x1000");
     EXPECT_EQ(gift.GiftPackageItemRevokeText->GetText(), "x3");
+    EXPECT_FALSE(gift.GiftPackageItemMagicText->GetNode()->Parent()->ActiveSelf())
+        << "the gift's pack holds no magic wands";
     EXPECT_EQ(gift.txtPrice->GetText(), "$1.99");
     EXPECT_EQ(gift.Buy->GetComponent<Engine::UiImage>()->SpriteName(), "bg_time_buy");
     for (const auto& prop : gift.Props) EXPECT_FLOAT_EQ(prop->LocalScale().x, 0.8f);

@@ -16,6 +16,7 @@
 #include "screens/home/audio/AudioManager.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/settings/SettingDialog.h"
+#include "screens/skins/ShopDialog.h"
 #include "screens/tips/Black.h"
 #include "tests/screens/support/ScreenFixture.h"
 
@@ -208,12 +209,13 @@ TEST_F(SettingDialogTest, TheLevelButtonClosesTheDialogAndOpensTheLevelSelect) {
     EXPECT_EQ(Menu().Pages().front().Groups.size(), 1u);
 }
 
-TEST_F(SettingDialogTest, TheShopButtonClosesTheDialogAndSaysTheShopIsNotThere) {
+TEST_F(SettingDialogTest, TheShopButtonClosesTheDialogAndOpensTheSkinShop) {
     Open();
     TapOnTop("Content/BtnShop");
     Step();
-    EXPECT_NE(Top<UI::MainBoard>(), nullptr);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "UI/ShopDialog"));
+    EXPECT_NE(Top<UI::ShopDialog>(), nullptr);
+    EXPECT_EQ(Menu().Pages().size(), 2u) << "the shop covers the home screen, the dialog is gone";
+    EXPECT_EQ(Menu().Pages().front().Groups.size(), 1u);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/ui/SpriteLookup.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/engine/FoundationEngineTypes.h"
+#include "foundation/json/Json.h"
 #include "game/GameTypes.h"
 #include "net/resources/UResources.h"
 #include "screens/ScreenTypes.h"
@@ -44,6 +45,23 @@ void RegisterEveryType() {
 }
 
 }  // namespace
+
+void ScreenFixture::MarkSignedInToday() {
+    using namespace KPlugin::Data::Json;
+    const std::filesystem::path file = data.Folder().Path() / "SaveData";
+    JRef<JObject> saved = std::filesystem::exists(file)
+                              ? JObject::Parse(data.Folder().Read("SaveData"))
+                              : JObject::New();
+    if (!(*saved)["ModDailySign"]->IsNone()) return;
+    JRef<JObject> signIn = JObject::New();
+    signIn->Set("LastSignTime",
+                static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                              clock->Now().time_since_epoch())
+                                              .count()));
+    signIn->Set("DayNum", 1);
+    saved->Set("ModDailySign", signIn);
+    data.Folder().Write("SaveData", saved->ToString());
+}
 
 ScreenFixture::ScreenFixture() {
     RegisterEveryType();
@@ -74,6 +92,7 @@ ScreenFixture::~ScreenFixture() {
 }
 
 void ScreenFixture::OpenMenu() {
+    if (!signInDue) MarkSignedInToday();
     world->Scenes().Load("Menu");
     for (int frame = 0; frame < 120 && !(GameClient::Client::IsInited() && TopScreen()); ++frame)
         Step();

@@ -25,7 +25,13 @@ protected:
 
     // Loads "Menu" and steps until the client has started, the launcher has opened its first
     // screen and that screen has had its first frame (a failure is reported, not thrown).
+    // Unless `signInDue` is set, the save file says today's sign-in is made (when it says
+    // nothing of the sign-in), so the home screen does not open the sign-in dialog by itself.
     void OpenMenu();
+
+    // The home screen opens the daily sign-in by itself when one is due; most tests want the
+    // home screen itself on top.
+    bool signInDue = false;
 
     // The launcher's screen stack; valid after OpenMenu.
     UI::ModMenu& Menu();
@@ -71,6 +77,8 @@ protected:
     Engine::NullAudio& Audio() { return audio_; }
 
 private:
+    void MarkSignedInToday();
+
     Engine::HeadlessRenderer renderer_;
     Engine::NullAudio audio_;
     std::unique_ptr<Engine::ServiceHooks> hooks_;

@@ -66,7 +66,7 @@ protected:
             {"type": "NumberCell"}]})");
     }
 
-    SimpleScroller* MakeList(const std::string& cell = "UI/Cell") {
+    SimpleScroller* MakeList(const std::string& cell = "UI/Cell", Engine::Node* parent = nullptr) {
         content.Write("UI/List.json", R"({"name": "List", "components": [
             {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
                                                  "sizeDelta": [340, 450]}},
@@ -74,7 +74,7 @@ protected:
                                           cell + R"(", "columns": 3,
                                                   "spacing": [10, 10]}}]})");
         auto prefab = KPlugin::Update::UResources::Load<Engine::Template>("UI/List");
-        return Engine::Instantiate(*prefab)->GetComponent<SimpleScroller>();
+        return Engine::Instantiate(*prefab, parent)->GetComponent<SimpleScroller>();
     }
 
     static UI::ScrollerData Numbers(int count) {
@@ -209,6 +209,17 @@ TEST_F(SimpleScrollerTest, AJumpOrNewDataDuringAGlideWins) {
     for (int frame = 0; frame < 90; ++frame) Step(1.0f / 60);
     EXPECT_FLOAT_EQ(list->ScrollOffset(), 0);
     ExpectShows(*list, {0, 14});
+}
+
+TEST_F(SimpleScrollerTest, ItemsGivenBeforeTheListIsFirstShownAppearWhenItIs) {
+    // A page of tabs not shown yet, as a shop opens its other tabs.
+    Engine::Node* page = Engine::Node::Create("Page");
+    page->AddComponent<Engine::RectTransform>();
+    page->SetActive(false);
+    SimpleScroller* list = MakeList("UI/Cell", page);
+    list->SetDatas(Numbers(5));
+    page->SetActive(true);
+    ExpectShows(*list, {0, 4});
 }
 
 TEST_F(SimpleScrollerTest, ShortAndEmptyListsShowOnlyTheirItems) {

@@ -26,6 +26,7 @@
 #include "screens/level/offers/AddBottleDialog.h"
 #include "screens/level/offers/BuyBottleDialog.h"
 #include "screens/level/offers/BuyPropDialog.h"
+#include "screens/propshop/AddDiamondDialog.h"
 #include "screens/tips/CommonTip.h"
 #include "tests/screens/support/ScreenFixture.h"
 
@@ -582,10 +583,11 @@ TEST_F(GameBoardTest, TheGiftButtonReturnsAfterTheConfiguredSecondsOnCountedFram
 
     TapOnTop("Top/BtnGift");
     EXPECT_FALSE(board.btnGift->GetNode()->ActiveSelf());
-    // The gift opened the coin-video dialog, which stops game time while it is up.
-    Menu().Back(false);
+    // The gift offers coins for a video; the dialog holds game time, so it is declined first.
     Step();
-    ASSERT_EQ(TopScreen(), board.GetNode());
+    ASSERT_NE(Top<UI::AddDiamondDialog>(), nullptr);
+    PressBack();
+    ASSERT_EQ(Top<GameBoard>(), &board);
     Advance(seconds - 1);
     EXPECT_FALSE(board.btnGift->GetNode()->ActiveSelf());
     Advance(2);

@@ -1,0 +1,7 @@
+#pragma once
+// Registers the VIP, gift and reward dialogs with the template reader.
+namespace UI {
+
+void RegisterGiftTypes();
+
+}  // namespace UI
