@@ -1,8 +1,8 @@
 // The game run headless with remote-control navigation switched on through the desktop host's
 // configuration: level 1 played with the arrows and Return alone, the win dialog answered by
-// Return, Escape going back exactly once; and with the shipped configuration the same keys do
-// nothing of the kind. The screenshots of the pointer on the home screen and the level go to the
-// build's artifacts folder.
+// Return, Escape going back exactly once, the daily sign-in answered on the way; and with the
+// shipped configuration the same keys do nothing of the kind. The screenshots of the pointer on the
+// home screen and the level go to the build's artifacts folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +23,10 @@ std::string Key(const std::string& key) { return PressAndRelease(key) + Wait(0.5
 std::string DumpNode(const std::string& node, const std::filesystem::path& file) {
     return R"({"do": "dump", "what": "node", "node": ")" + node + R"(", "file": ")" +
            file.string() + R"("},)";
+}
+// The daily sign-in opens by itself on a fresh start.
+std::string WaitForSignIn() {
+    return R"({"do": "wait", "node": "ModMenu/Group/DailySignDialog", "seconds": 30},)" + Wait(1);
 }
 std::string DumpSave(const std::filesystem::path& file) {
     return R"({"do": "dump", "what": "save", "file": ")" + file.string() + R"("},)";
@@ -60,11 +64,14 @@ protected:
 
 TEST_F(KeyboardScenarioTest, LevelOneAndItsWinDialogByKeysAlone) {
     folder.Write("data/desktop-host.json", R"({"Config": {"FocusNavigation": true}})");
-    // Level 1 is [1] and [1,1,1]: the focus starts on the first bottle; Return lifts its ball,
-    // Right goes to the second bottle, Return drops the ball there and the level is won.
-    Play(Wait(1) + Screenshot(artifacts / "home.png") + DumpScreens(folder / "home.json") +
-         Key("Confirm") + Wait(1) + DumpScreens(folder / "level.json") + Key("Confirm") +
-         Key("Right") + Screenshot(artifacts / "level.png") + Key("Confirm") + Wait(2.5) +
+    // The sign-in opens on its first button (video); Right and Return sign in and close it, and
+    // the home screen's focus is back on Play. Level 1 is [1] and [1,1,1]: the focus starts on
+    // the first bottle; Return lifts its ball, Right goes to the second bottle, Return drops the
+    // ball there and the level is won.
+    Play(WaitForSignIn() + Key("Right") + Key("Confirm") + Wait(1.5) +
+         Screenshot(artifacts / "home.png") + DumpScreens(folder / "home.json") + Key("Confirm") +
+         Wait(1) + DumpScreens(folder / "level.json") + Key("Confirm") + Key("Right") +
+         Screenshot(artifacts / "level.png") + Key("Confirm") + Wait(2.5) +
          DumpScreens(folder / "won.json") + Key("Back") + DumpScreens(folder / "won-back.json") +
          Key("Confirm") + Wait(1.5) + DumpScreens(folder / "next.json") +
          DumpNode("ModMenu/Group/GameBoard/Top/Title/TxtTitle", folder / "title.json") +
@@ -88,10 +95,10 @@ TEST_F(KeyboardScenarioTest, LevelOneAndItsWinDialogByKeysAlone) {
 }
 
 TEST_F(KeyboardScenarioTest, TheShippedConfigurationLeavesTheKeysToTheScreens) {
-    Play(Wait(1) + Key("Confirm") + Key("Right") + Key("Confirm") + Wait(1) +
+    Play(WaitForSignIn() + Key("Right") + Key("Confirm") + Wait(1) +
          DumpScreens(folder / "home.json") +
          DumpNode("ModMenu/FocusFinger/Pointer", folder / "pointer.json"));
-    EXPECT_EQ(TopScreens(folder.Read("home.json")), "MainBoard");
+    EXPECT_EQ(TopScreens(folder.Read("home.json")), "AlphaBGBlock DailySignDialog");
     EXPECT_NE(folder.Read("pointer.json").find("\"active\": false"), std::string::npos)
         << folder.Read("pointer.json");
 }

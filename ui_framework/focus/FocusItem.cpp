@@ -99,10 +99,10 @@ FocusItem* FocusItem::Get(FocusDirType dir, const FocusList* candidates) {
     }
     if (direction.disabled) return this;
     if (direction.fixed && direction.fixed->IsActive()) {
-        ReleaseFirst();
+        if (ReleasesOnFixed()) ReleaseFirst();
         return direction.fixed;
     }
-    FocusItem* found = Search(direction.vector, *candidates);
+    FocusItem* found = Search(direction.vector, CandidatesFor(dir, *candidates));
     ReleaseFirst();
     return found ? found : this;
 }

@@ -94,6 +94,13 @@ protected:
     };
     Direction DirectionOf(FocusDirType dir) const;
 
+    // What a variant may change in Get: whether following a fixed neighbour drops the first-focus
+    // preference, and which candidates the search in `dir` sees.
+    virtual bool ReleasesOnFixed() const { return true; }
+    virtual FocusList CandidatesFor(FocusDirType, const FocusList& candidates) const {
+        return candidates;
+    }
+
     // The search's two rules a variant may change: which cosines count, and the bonus for a
     // candidate that belongs with this item.
     virtual bool InDirection(float dot) const { return dot > Dot; }

@@ -46,25 +46,15 @@ const FocusList& FocusItemWithExcept::ExceptOf(FocusDirType dir) const {
     return Pick(dir, LeftExcept, RightExcept, UpExcept, DownExcept);
 }
 
-FocusItem* FocusItemWithExcept::Get(FocusDirType dir, const FocusList* candidates) {
-    if (!candidates) return this;
-    const Direction direction = DirectionOf(dir);
-    if (!direction.known) {
-        ReleaseFirst();
-        return this;
-    }
-    if (direction.disabled) return this;
-    if (direction.fixed && direction.fixed->IsActive()) return direction.fixed;
+FocusList FocusItemWithExcept::CandidatesFor(FocusDirType dir, const FocusList& candidates) const {
     const FocusList& except = ExceptOf(dir);
     FocusList allowed;
-    std::copy_if(candidates->begin(), candidates->end(), std::back_inserter(allowed),
+    std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(allowed),
                  [&except](const Engine::Ref<FocusItem>& candidate) {
                      return std::none_of(except.begin(), except.end(),
                                          [&](const auto& e) { return e.Get() == candidate.Get(); });
                  });
-    FocusItem* found = Search(direction.vector, allowed);
-    ReleaseFirst();
-    return found ? found : this;
+    return allowed;
 }
 
 void FocusItemMulti::Register() {

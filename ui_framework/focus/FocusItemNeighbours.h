@@ -23,9 +23,12 @@ class FocusItemWithExcept final : public FocusItem {
 public:
     FocusList LeftExcept, RightExcept, UpExcept, DownExcept;
 
-    FocusItem* Get(FocusDirType dir, const FocusList* candidates) override;
-
     static void Register();
+
+protected:
+    // A fixed neighbour keeps this item's first-focus preference.
+    bool ReleasesOnFixed() const override { return false; }
+    FocusList CandidatesFor(FocusDirType dir, const FocusList& candidates) const override;
 
 private:
     const FocusList& ExceptOf(FocusDirType dir) const;
