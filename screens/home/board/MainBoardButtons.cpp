@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "platform/NativeModule.h"
 #include "screens/account/ZVPassUI.h"
-#include "screens/common/LaterScreens.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/home/MainBoard.h"
 #include "screens/home/ModMenu.h"

@@ -19,7 +19,6 @@
 #include "game/manager/GameManager.h"
 #include "game/manager/Modules.h"
 #include "net/resources/UResources.h"
-#include "screens/common/LaterScreens.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/home/ModMenu.h"
 #include "screens/home/audio/AudioManager.h"
