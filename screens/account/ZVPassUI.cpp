@@ -38,8 +38,6 @@ const GameClient::ClientConfig* Config() {
     return client ? &client->Config : nullptr;
 }
 
-void Tip(const std::string& key) { CommonTip::Show(LocalizedUtil::T(key)); }
-
 int CurrentYear() {
     const auto days =
         std::chrono::floor<std::chrono::days>(KPlugin::Time::WallClock::Current().LocalNow());
@@ -180,13 +178,13 @@ void ZVPassUI::DoQuickLogin() { ZVPassLogin::QuickLogin(RequestAnswer()); }
 
 void ZVPassUI::DoLogin() {
     if (togLoginCheck && !togLoginCheck->IsOn()) {
-        Tip("UI_ZVPASSUI_DOCHECK");
+        CommonTip::ShowKey("UI_ZVPASSUI_DOCHECK");
         return;
     }
     username = inpLoginUserName ? inpLoginUserName->GetText() : std::string();
     password = inpLoginPassword ? inpLoginPassword->GetText() : std::string();
     if (username.empty() || password.empty()) {
-        Tip(username.empty() ? "UI_ZVPASSUI_DOLOGIN" : "UI_ZVPASSUI_DOLOGIN_1");
+        CommonTip::ShowKey(username.empty() ? "UI_ZVPASSUI_DOLOGIN" : "UI_ZVPASSUI_DOLOGIN_1");
         ShowLogin();
         return;
     }
@@ -200,7 +198,7 @@ void ZVPassUI::DoRegister() {
     const std::string repeated = inpRegisterCheck ? inpRegisterCheck->GetText() : "";
     if (const auto refusal = AccountInputRules::RegistrationRefusal(
             !togRegiserCheck || togRegiserCheck->IsOn(), name, secret, repeated)) {
-        Tip(*refusal);
+        CommonTip::ShowKey(*refusal);
         return;
     }
     ZVPassLogin::Register(name, secret, RequestAnswer());

@@ -45,7 +45,7 @@ void Answer(Attempt& attempt, const Steps& steps, const Steps::Goods& goods) {
     }
     DialogStack::Back();
     if (!bought) {
-        CommonTip::Show(LocalizedUtil::T(steps.noGoodsTip));
+        CommonTip::ShowKey(steps.noGoodsTip);
         return;
     }
     Grant(steps, goods);
@@ -65,7 +65,7 @@ void Buy(const GameClient::IAPProduct& product, Steps steps) {
                 if (attempt->answered) return;
                 attempt->timedOut = true;
                 CloseWaitingIndicator();
-                CommonTip::Show(LocalizedUtil::T(PENDING_TIP));
+                CommonTip::ShowKey(PENDING_TIP);
             },
             Engine::TimeMode::Unscaled);
     }

@@ -144,7 +144,7 @@ void PiggyBankBoard::OnWithdrawClick() {
         tip = LString::UI_PIGGYBANKBOARD_ONWITHDRAWCLICK_1;
     else if (IsOn(togThree))
         tip = LString::UI_PIGGYBANKBOARD_ONWITHDRAWCLICK_2;
-    CommonTip::Show(LocalizedUtil::T(tip));
+    CommonTip::ShowKey(tip);
 }
 
 void PiggyBankBoard::OnBackClick() { DialogStack::Back(); }

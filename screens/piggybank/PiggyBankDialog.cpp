@@ -30,8 +30,6 @@ using KPlugin::Localization::LocalizedUtil;
 const GameClient::StatParams VIDEO_PLACE =
     GameClient::StatEvent::Param({"scenes", "GetCoin", "local", "PiggyBankDialog"});
 
-void Tip(std::string_view key) { CommonTip::Show(LocalizedUtil::T(key)); }
-
 GameClient::Client* RunningClient() { return GameClient::Client::Ins(); }
 
 // The configured daily limit of pay-outs; 0 or less: no limit.
@@ -157,11 +155,11 @@ bool PiggyBankDialog::MayPayOut() const {
     const GameClient::Client* client = RunningClient();
     if (!client) return false;
     if (CoinCount < CoinCountLimit) {
-        Tip(LString::PiggyBankDialog_OnBuyAdsBtnClick);
+        CommonTip::ShowKey(LString::PiggyBankDialog_OnBuyAdsBtnClick);
         return false;
     }
     if (DailyLimitReached(*client->Game)) {
-        Tip(LString::UI_PIGGYBANKDIALOG_ONBUYBTNCLICK);
+        CommonTip::ShowKey(LString::UI_PIGGYBANKDIALOG_ONBUYBTNCLICK);
         return false;
     }
     return true;
@@ -174,7 +172,7 @@ void PiggyBankDialog::OnBuyBtn_5_Click() { Buy(coin5Product, StatEvent::PiggyBan
 void PiggyBankDialog::Buy(const std::optional<IAPProduct>& product, const StatEvent& finished) {
     if (!MayPayOut()) return;
     if (!product) {
-        Tip(LString::GAMEUI_SHOPITEM_BTNCONSUMABLE);
+        CommonTip::ShowKey(LString::GAMEUI_SHOPITEM_BTNCONSUMABLE);
         return;
     }
     PurchaseFlow::Steps steps;
@@ -226,7 +224,7 @@ void PiggyBankDialog::OnAddCoinBtnClick() {
         AddDiamondDialog::Show();
         return;
     }
-    Tip(LString::UI_MAINBOARD_BTNADDDIAMOND);
+    CommonTip::ShowKey(LString::UI_MAINBOARD_BTNADDDIAMOND);
 }
 
 void PiggyBankDialog::Register() {

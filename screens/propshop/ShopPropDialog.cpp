@@ -24,8 +24,6 @@ using GameClient::Client;
 using GameClient::IAPProduct;
 using GameClient::PropItemType;
 
-void Tip(std::string_view key) { CommonTip::Show(KPlugin::Localization::LocalizedUtil::T(key)); }
-
 void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
 }
@@ -130,10 +128,10 @@ void ShopPropDialog::OnShoporCoinBtnClick() {
 void ShopPropDialog::BuyProp(PropItemType type) {
     Client* client = Client::Ins();
     if (!client || !client->Player->BuyProp(type, GameClient::GameModule::PROP_NUM_IN_SHOP)) {
-        Tip("UI_COIN_NOT_ENOUGH");
+        CommonTip::ShowKey("UI_COIN_NOT_ENOUGH");
         return;
     }
-    Tip("UI_BUYPROPDIALOG_BTNOK");
+    CommonTip::ShowKey("UI_BUYPROPDIALOG_BTNOK");
     GameClient::GameModuleEvents::EventOnRefreshPropNum.Trigger();
 }
 
@@ -150,10 +148,10 @@ void ShopPropDialog::OnReStoreBtnClick() {
         product.Restore(
             [goods = product.Goods](const GameClient::JRef<GameClient::JArray>& answer) {
                 if (!answer) {
-                    Tip("UI_REMOVEADSDIALOG_BTNRETRIAL");
+                    CommonTip::ShowKey("UI_REMOVEADSDIALOG_BTNRETRIAL");
                     return;
                 }
-                Tip("UI_REMOVEADSDIALOG_BTNRETRIAL_1");
+                CommonTip::ShowKey("UI_REMOVEADSDIALOG_BTNRETRIAL_1");
                 // A copy each time: the purchase module skips the very array it granted last,
                 // and a second restore in one run is still a restore.
                 if (Client* client = Client::Ins(); client && client->IAP)

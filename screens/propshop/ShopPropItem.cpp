@@ -260,7 +260,7 @@ void ShopPropItem::BtnConsumable() {
                     StatEvent::StorePack1BuyFinish.Trigger(GameClient::StatParams{});
             });
         }
-        CommonTip::Show(LocalizedUtil::T("UI_BUYPROPDIALOG_BTNOK"));
+        CommonTip::ShowKey("UI_BUYPROPDIALOG_BTNOK");
     };
     PurchaseFlow::Buy(*data, std::move(steps));
 }

@@ -1,5 +1,7 @@
 #include "screens/tips/CommonTip.h"
 
+#include "client/localization/LocalizedUtil.h"
+
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -9,6 +11,10 @@
 #include "screens/home/ModMenu.h"
 
 namespace UI {
+
+void CommonTip::ShowKey(std::string_view key) {
+    Show(KPlugin::Localization::LocalizedUtil::T(key));
+}
 
 void CommonTip::Show(const std::string& text) {
     if (!Ins()) {

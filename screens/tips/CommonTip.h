@@ -6,6 +6,7 @@
 // there is no room above.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/tween/Tweens.h"
@@ -28,6 +29,8 @@ public:
     // Spawns the toast on the tip stack the first time; a second toast replaces the first and
     // restarts the timing from its own start.
     static void Show(const std::string& text);
+    // The same for the current language's text of `key`.
+    static void ShowKey(std::string_view key);
 
 private:
     void Play(const std::string& text);

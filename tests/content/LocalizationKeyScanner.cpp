@@ -102,7 +102,7 @@ std::vector<std::string> KeysInTemplateFile(const fs::path& path, const fs::path
 
 std::vector<std::string> KeysInSource(std::string_view source) {
     static const std::regex lookup(
-        R"re((?:\bToLocalized|\bLocalized|\bLocalizedUtil::T)\s*\(\s*"([^"\\\n]*)")re");
+        R"re((?:\bToLocalized|\bLocalized|\bLocalizedUtil::T|\bShowKey)\s*\(\s*"([^"\\\n]*)")re");
     static const std::regex constant(R"re(\bLString::([A-Za-z_]\w*))re");
     std::vector<std::string> keys;
     const std::string text(source);

@@ -59,8 +59,6 @@ constexpr ButtonRoute ROUTES[] = {
     {"Main/Right/BtnMarket", &MainBoard::OnMarketBtnClick},
 };
 
-void Tip(const char* key) { CommonTip::Show(LocalizedUtil::T(key)); }
-
 }  // namespace
 
 void MainBoard::BindButtons() {
@@ -95,7 +93,7 @@ void MainBoard::BtnAddCoin() {
     if (Client::Ins()->Game->IsCanWatchVideo())
         AddDiamondDialog::Show();
     else
-        Tip("UI_MAINBOARD_BTNADDDIAMOND");
+        CommonTip::ShowKey("UI_MAINBOARD_BTNADDDIAMOND");
 }
 
 void MainBoard::BtnSign() { DailySignDialog::Show(); }
@@ -110,7 +108,7 @@ void MainBoard::BtnRemoveAds() { RemoveAdsDialog::Show(); }
 void MainBoard::BtnScan() {
     GameClient::ScanModule& scan = *Client::Ins()->Scan;
     if (scan.TodayScanTimes >= SCANS_PER_DAY) {
-        Tip("LuckyTurnDialog_BtnAds");
+        CommonTip::ShowKey("LuckyTurnDialog_BtnAds");
         return;
     }
     Client::Ins()->Native->CameraScan([](const GameClient::JRef<GameClient::JObject>& answer) {

@@ -52,8 +52,6 @@ std::optional<IAPProduct> OfferPack(ProductType kind, const PackTexts& texts,
     return pack;
 }
 
-void TipNoPack() {
-    CommonTip::Show(KPlugin::Localization::LocalizedUtil::T("GAMEUI_SHOPITEM_BTNCONSUMABLE"));
-}
+void TipNoPack() { CommonTip::ShowKey("GAMEUI_SHOPITEM_BTNCONSUMABLE"); }
 
 }  // namespace UI::GiftProducts

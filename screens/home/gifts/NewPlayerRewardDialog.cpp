@@ -46,7 +46,7 @@ void NewPlayerRewardDialog::OnBuyBtnClick() {
         PackWallpaper::Grant(*client);
         client->Game->RefreshPaperlockList();
         if (MainBoard* home = MainBoard::Ins()) home->CheckNewPlayerReward();
-        CommonTip::Show(KPlugin::Localization::LocalizedUtil::T("GamePauseDialog_GetSuccess"));
+        CommonTip::ShowKey("GamePauseDialog_GetSuccess");
         Analytics::Report("Gift_Pack_Buy_Finish", {{"IAPGift", std::string("Finish")}});
     };
     PurchaseFlow::Buy(*firstGift, std::move(steps));

@@ -18,8 +18,6 @@ namespace {
 
 using KPlugin::Localization::LocalizedUtil;
 
-void Tip(const char* key) { CommonTip::Show(LocalizedUtil::T(key)); }
-
 }  // namespace
 
 void RemoveAdsDialog::Show() { DialogStack::Overlay(PrefabName); }
@@ -51,12 +49,12 @@ void RemoveAdsDialog::RefreshBuyButton() {
 
 void RemoveAdsDialog::BtnTrial() {
     if (!removeAds) {
-        Tip("UI_REMOVEADSDIALOG_BTNTRIAL");
+        CommonTip::ShowKey("UI_REMOVEADSDIALOG_BTNTRIAL");
         DialogStack::Back();
         return;
     }
     PurchaseFlow::Steps steps;
-    steps.followUp = [](const auto&) { Tip("UI_REMOVEADSDIALOG_BTNTRIAL_1"); };
+    steps.followUp = [](const auto&) { CommonTip::ShowKey("UI_REMOVEADSDIALOG_BTNTRIAL_1"); };
     steps.noGoodsTip = "UI_REMOVEADSDIALOG_BTNTRIAL";
     PurchaseFlow::Buy(*removeAds, std::move(steps));
 }
@@ -70,10 +68,10 @@ void RemoveAdsDialog::BtnReTrial() {
         DialogStack::Back();
         GameClient::Client* client = GameClient::Client::Ins();
         if (!answer || !client) {
-            Tip("UI_REMOVEADSDIALOG_BTNRETRIAL");
+            CommonTip::ShowKey("UI_REMOVEADSDIALOG_BTNRETRIAL");
             return;
         }
-        Tip("UI_REMOVEADSDIALOG_BTNRETRIAL_1");
+        CommonTip::ShowKey("UI_REMOVEADSDIALOG_BTNRETRIAL_1");
         client->IAP->UpdateResults(goods, true);
         if (self) self->RefreshBuyButton();
     });

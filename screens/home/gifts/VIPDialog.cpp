@@ -72,9 +72,7 @@ void VIPDialog::BuyVip(const std::optional<IAPProduct>& product) {
         return;
     }
     PurchaseFlow::Steps steps;
-    steps.followUp = [](const auto&) {
-        CommonTip::Show(LocalizedUtil::T("UI_BUYPROPDIALOG_BTNOK"));
-    };
+    steps.followUp = [](const auto&) { CommonTip::ShowKey("UI_BUYPROPDIALOG_BTNOK"); };
     PurchaseFlow::Buy(*product, std::move(steps));
 }
 

@@ -40,7 +40,7 @@ void GameBoard::AddBottle() {
     if (!manager) return;
     ReFreshPropCount();
     if (!manager->AddEmptyBottle(1)) return;
-    CommonTip::Show(KPlugin::Localization::LocalizedUtil::T("UI_GAMEBOARD_ONADDBOTTLECLICK"));
+    CommonTip::ShowKey("UI_GAMEBOARD_ONADDBOTTLECLICK");
     manager->isGet = true;
     if (Game::Modules::ArrowHintsShown())
         for (const auto& bottle : manager->bottlesList)

@@ -112,7 +112,7 @@ void GameBoard::UseProp(const Prop& prop) {
         return;
     }
     if (!(manager->*prop.run)()) {
-        if (prop.refusedTip) CommonTip::Show(LocalizedUtil::T(prop.refusedTip));
+        if (prop.refusedTip) CommonTip::ShowKey(prop.refusedTip);
         return;
     }
     if (charged) (game->*prop.setCount)((game->*prop.count)() - 1);

@@ -14,6 +14,7 @@
 #include "screens/common/ScreenWidgets.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/level/offers/OfferSupport.h"
+#include "screens/tips/CommonTip.h"
 #include "ui_framework/stack/UIShowArgs.h"
 
 namespace UI {
@@ -120,7 +121,7 @@ void AddBottleDialog::OnBuyBtnClick() {
     if (!manager || !purse) return;
     if (!manager->isGet) {
         if (purse->PlayerGold() < Offers::BOTTLE_PRICE) {
-            Offers::Tip(LString::ShopDiaLog_Tips);
+            CommonTip::ShowKey(LString::ShopDiaLog_Tips);
             manager->ShowGuide();
             return;
         }

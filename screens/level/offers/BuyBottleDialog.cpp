@@ -12,6 +12,7 @@
 #include "screens/common/Analytics.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/level/offers/OfferSupport.h"
+#include "screens/tips/CommonTip.h"
 
 namespace UI {
 
@@ -40,7 +41,7 @@ void BuyBottleDialog::BuyBottlebyCoin() {
     GameClient::GameModule* purse = Offers::Purse();
     if (!manager || !purse || manager->isGet) return;
     if (purse->PlayerGold() < Offers::BOTTLE_PRICE) {
-        Offers::Tip(LString::ShopDiaLog_Tips);
+        CommonTip::ShowKey(LString::ShopDiaLog_Tips);
         return;
     }
     if (!Offers::AddExtraBottle()) return;

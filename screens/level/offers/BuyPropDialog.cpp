@@ -14,6 +14,7 @@
 #include "screens/common/ScreenWidgets.h"
 #include "screens/home/gifts/TimeLimitGiftDialog.h"
 #include "screens/level/offers/OfferSupport.h"
+#include "screens/tips/CommonTip.h"
 #include "ui_framework/effects/UGUIGrey.h"
 #include "ui_framework/stack/UIShowArgs.h"
 
@@ -154,14 +155,14 @@ void BuyPropDialog::OnBuyClick() {
     GameClient::GameModule* purse = Offers::Purse();
     if (!purse) return;
     if (purse->PlayerGold() < cost) {
-        Offers::Tip(LString::BuyPronDialog_CoinNotEnough);
+        CommonTip::ShowKey(LString::BuyPronDialog_CoinNotEnough);
         return;
     }
     if (num == 0) return;
     AddProps(*purse, type, num);
     Analytics::Report(BuyEventOf(type), Offers::LevelParameter());
     purse->SetPlayerGold(purse->PlayerGold() - cost);
-    Offers::Tip(LString::BuyPronDialog_BuySuccess);
+    CommonTip::ShowKey(LString::BuyPronDialog_BuySuccess);
     Offers::GoBack(*this);
 }
 
@@ -173,7 +174,7 @@ void BuyPropDialog::OnAdsClick() {
         if (GameClient::GameModule* purse = Offers::Purse()) AddProps(*purse, watched, 1);
         Analytics::Report("Ad_Reward_Any_Finish", PROP_SCENE);
         Analytics::Report("Ad_Reward_GetRune_Finish", {{"Runename", Offers::PropName(watched)}});
-        Offers::Tip(LString::GamePauseDialog_GetSuccess);
+        CommonTip::ShowKey(LString::GamePauseDialog_GetSuccess);
         Offers::GoBackIfShown(dialog);
     });
 }

@@ -33,8 +33,6 @@ std::string PropName(GameClient::PropItemType type) { return GameClient::EnumNam
 
 GameClient::GameModule* Purse() { return Game::Modules::Game(); }
 
-void Tip(std::string_view key) { CommonTip::Show(KPlugin::Localization::LocalizedUtil::T(key)); }
-
 void Open(const char* prefab, const KUI::UIArgs& args) { DialogStack::Overlay(prefab, args); }
 
 void GoBack(const Engine::Component& screen) {

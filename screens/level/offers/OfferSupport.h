@@ -26,9 +26,6 @@ std::string PropName(GameClient::PropItemType type);
 // The game module of the running client; null without one.
 GameClient::GameModule* Purse();
 
-// A toast with the localized text of `key`.
-void Tip(std::string_view key);
-
 // Overlays the dimmer and the offer `prefab` with `args` on the launcher's stack.
 void Open(const char* prefab, const KUI::UIArgs& args = {});
 // The stack holding `screen` closes its top group.
