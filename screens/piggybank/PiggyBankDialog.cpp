@@ -10,6 +10,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "foundation/engine/ui/SUtilityUI.h"
 #include "platform/IAPModule.h"
+#include "screens/common/Catalogue.h"
 #include "screens/common/DialogStack.h"
 #include "screens/common/PurchaseFlow.h"
 #include "screens/common/ScreenWidgets.h"
@@ -47,18 +48,7 @@ void CountPayOut(GameClient::GameModule& game) {
 }
 
 bool IsBankProduct(const IAPProduct& product) {
-    const auto kind = (*product.PayOrder.Info)["ptype"]->OptEnum(GameClient::ProductType::Coin);
-    return kind == GameClient::ProductType::Bank;
-}
-
-// Whether the goods hold a pair of the item `kind`.
-bool Holds(const IAPProduct& product, ItemTypeIAP kind) {
-    for (int i = 0; i < product.Goods->Count(); ++i) {
-        const auto pair = (*product.Goods)[i]->GetArray();
-        if (pair && pair->Count() > 0 && (*pair)[0]->OptInt(0) == static_cast<int>(kind))
-            return true;
-    }
-    return false;
+    return Catalogue::KindOf(product) == GameClient::ProductType::Bank;
 }
 
 void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
@@ -121,7 +111,7 @@ void PiggyBankDialog::FindBankProducts() {
     for (const IAPProduct& product : client->IAP->GetProductList()) {
         if (!IsBankProduct(product)) continue;
         for (const Slot& slot : slots) {
-            if (!Holds(product, slot.kind)) continue;
+            if (!Catalogue::AmountOf(product, slot.kind)) continue;
             slot.product = product;
             SetText(slot.price, product.LocalPrice());
         }

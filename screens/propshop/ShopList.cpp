@@ -2,21 +2,19 @@
 
 #include <algorithm>
 
+#include "screens/common/Catalogue.h"
+
 namespace UI::ShopList {
 
 using GameClient::IAPProduct;
 using GameClient::ProductType;
-
-ProductType KindOf(const IAPProduct& product) {
-    return (*product.PayOrder.Info)["ptype"]->OptEnum(ProductType::Coin);
-}
 
 std::vector<IAPProduct> ShownProducts(const std::vector<IAPProduct>& sorted, bool adsRemoved,
                                       bool vip) {
     std::vector<IAPProduct> shown;
     std::copy_if(sorted.begin(), sorted.end(), std::back_inserter(shown),
                  [adsRemoved, vip](const IAPProduct& product) {
-                     switch (KindOf(product)) {
+                     switch (Catalogue::KindOf(product)) {
                          case ProductType::Coin:
                          case ProductType::GiftPackage:
                          case ProductType::RevokeItem:
@@ -31,13 +29,6 @@ std::vector<IAPProduct> ShownProducts(const std::vector<IAPProduct>& sorted, boo
                      }
                  });
     return shown;
-}
-
-const IAPProduct* TimeLimitPack(const std::vector<IAPProduct>& sorted) {
-    const auto last = std::find_if(sorted.rbegin(), sorted.rend(), [](const IAPProduct& product) {
-        return KindOf(product) == ProductType::FirstTimeLimitPackage;
-    });
-    return last == sorted.rend() ? nullptr : &*last;
 }
 
 ScrollerData Items(const std::vector<IAPProduct>& shown, bool withGift) {

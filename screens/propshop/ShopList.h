@@ -15,16 +15,10 @@ inline constexpr const char* LIMIT_GIFT = "LimitGift";
 inline constexpr const char* ADS = "Ads";
 inline constexpr const char* RESTORE = "ReStore";
 
-// The product's "ptype" in its order's "info"; a product without one is sold as coins.
-GameClient::ProductType KindOf(const GameClient::IAPProduct& product);
-
 // The products the shop sells, from a list already sorted by order index: coins, gift packages,
 // the three props and bottles, and removing adverts only for a player who still sees adverts.
 std::vector<GameClient::IAPProduct> ShownProducts(const std::vector<GameClient::IAPProduct>& sorted,
                                                   bool adsRemoved, bool vip);
-
-// The last product of the time-limited pack, or none.
-const GameClient::IAPProduct* TimeLimitPack(const std::vector<GameClient::IAPProduct>& sorted);
 
 // The list items: "LimitGift" first when `withGift`, then "Ads", the products, "ReStore".
 ScrollerData Items(const std::vector<GameClient::IAPProduct>& shown, bool withGift);

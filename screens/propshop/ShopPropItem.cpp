@@ -11,9 +11,9 @@
 #include "foundation/time/SUtility.h"
 #include "platform/IAPModule.h"
 #include "platform/analytics/StatEvent.h"
+#include "screens/common/Catalogue.h"
 #include "screens/common/PurchaseFlow.h"
 #include "screens/common/ScreenWidgets.h"
-#include "screens/propshop/ShopGoods.h"
 #include "screens/propshop/ShopList.h"
 #include "screens/propshop/ShopPropDialog.h"
 #include "screens/tips/CommonTip.h"
@@ -53,7 +53,7 @@ const Engine::Ref<Engine::Text>* GiftText(const ShopPropItem& cell, ItemTypeIAP 
 int FirstCount(const IAPProduct& product) {
     int count = 0;
     bool first = true;
-    ShopGoods::ForEachPair(product.Goods, [&](ItemTypeIAP, std::int32_t amount) {
+    Catalogue::ForEachPair(product.Goods, [&](ItemTypeIAP, std::int32_t amount) {
         if (first) count = amount;
         first = false;
     });
@@ -125,10 +125,10 @@ void ShopPropItem::Reset() {
 void ShopPropItem::ShowProduct(const IAPProduct& product) {
     data = product;
     if (imgIcon) imgIcon->SetSpriteName(product.ImgName);
-    switch (const ProductType kind = ShopList::KindOf(product)) {
+    switch (const ProductType kind = Catalogue::KindOf(product)) {
         case ProductType::GiftPackage:
             SetShown(GoGiftPackage, true);
-            ShopGoods::ForEachPair(product.Goods, [this](ItemTypeIAP item, std::int32_t count) {
+            Catalogue::ForEachPair(product.Goods, [this](ItemTypeIAP item, std::int32_t count) {
                 if (const auto* text = GiftText(*this, item)) SetText(*text, std::to_string(count));
             });
             HideGiftItemsNotInThePack();
@@ -182,13 +182,10 @@ void ShopPropItem::ShowLimitGift() {
             if (ShopPropItem* cell = self.Get()) cell->RefreshLimitGiftTime();
         });
     RefreshLimitGiftTime();
-    const Client* client = Client::Ins();
-    const std::vector<IAPProduct> products =
-        client && client->IAP ? client->IAP->GetProductList() : std::vector<IAPProduct>();
-    const IAPProduct* pack = ShopList::TimeLimitPack(products);
+    const std::optional<IAPProduct> pack = Catalogue::LastOf(ProductType::FirstTimeLimitPackage);
     if (!pack) return;
     data = *pack;
-    ShopGoods::ForEachPair(pack->Goods, [this](ItemTypeIAP item, std::int32_t count) {
+    Catalogue::ForEachPair(pack->Goods, [this](ItemTypeIAP item, std::int32_t count) {
         const Engine::Ref<Engine::Text>* text =
             item == ItemTypeIAP::Coin ? &TxCoin : GiftText(*this, item);
         if (text) SetText(*text, "x" + std::to_string(count));
@@ -247,7 +244,7 @@ void ShopPropItem::BtnConsumable() {
     PurchaseFlow::Steps steps;
     // The shop stays open after a purchase, showing the list again.
     steps.closeDialog = false;
-    steps.followUp = [kind = ShopList::KindOf(*data)](const PurchaseFlow::Steps::Goods& goods) {
+    steps.followUp = [kind = Catalogue::KindOf(*data)](const PurchaseFlow::Steps::Goods& goods) {
         if (ShopPropDialog* shop = ShopPropDialog::Ins()) shop->Refresh();
         if (kind == ProductType::FirstTimeLimitPackage) {
             Client* client = Client::Ins();
@@ -255,7 +252,7 @@ void ShopPropItem::BtnConsumable() {
             StatEvent::TimePackBuyFinish.Trigger(
                 {{"time", SUtility::Kit_NumToTime(left)}, {"local", std::string("ShopPage")}});
         } else if (kind == ProductType::GiftPackage) {
-            ShopGoods::ForEachPair(goods, [](ItemTypeIAP item, std::int32_t count) {
+            Catalogue::ForEachPair(goods, [](ItemTypeIAP item, std::int32_t count) {
                 if (item == ItemTypeIAP::RevokeItem && count == 8)
                     StatEvent::StorePack1BuyFinish.Trigger(GameClient::StatParams{});
             });

@@ -10,13 +10,6 @@
 
 namespace UI::GiftProducts {
 
-// The order's "info" "ptype"; an order without one sells coins.
-GameClient::ProductType KindOf(const GameClient::IAPProduct& product);
-// The amount of the first goods pair of `item`, if the goods hold one.
-std::optional<int> AmountOf(const GameClient::IAPProduct& product, GameClient::ItemTypeIAP item);
-// The last product of `kind` in catalogue order, if the catalogue has one.
-std::optional<GameClient::IAPProduct> LastOf(GameClient::ProductType kind);
-
 // The pack's texts, in the order coins, extra bottles, undo, shuffle, auto-finish.
 using PackTexts = std::array<Engine::Ref<Engine::Text>, 5>;
 // Each text reads "x" and its count; a text whose item the pack does not hold shows "x0".

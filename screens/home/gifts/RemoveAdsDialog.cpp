@@ -6,6 +6,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "foundation/engine/ui/SUtilityUI.h"
 #include "platform/IAPModule.h"
+#include "screens/common/Catalogue.h"
 #include "screens/common/DialogStack.h"
 #include "screens/common/PurchaseFlow.h"
 #include "screens/common/ScreenWidgets.h"
@@ -30,7 +31,7 @@ void RemoveAdsDialog::OnCreated() {
 
 // The product is chosen once, on the dialog's first frame; a pooled dialog keeps it.
 void RemoveAdsDialog::Start() {
-    removeAds = GiftProducts::LastOf(GameClient::ProductType::RemoveAds);
+    removeAds = Catalogue::LastOf(GameClient::ProductType::RemoveAds);
     if (removeAds && txtDes)
         txtDes->SetText(
             LocalizedUtil::T("UI_REMOVEADSDIALOG_ONUISHOWARGS", {removeAds->LocalPrice()}));

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "foundation/engine/ui/SUtilityUI.h"
+#include "screens/common/Catalogue.h"
 #include "screens/common/DialogStack.h"
 #include "screens/common/PurchaseFlow.h"
 #include "screens/common/ScreenWidgets.h"
@@ -39,9 +40,9 @@ void VIPDialog::OnUIShow(const KUI::UIArgs& args) {
     subPreMonth.reset();
     if (GameClient::Client* client = GameClient::Client::Ins(); client && client->IAP) {
         for (const IAPProduct& product : client->IAP->GetProductList()) {
-            if (GiftProducts::KindOf(product) != GameClient::ProductType::Vip) continue;
-            if (GiftProducts::AmountOf(product, ItemTypeIAP::VIP_Week)) subPreWeek = product;
-            if (GiftProducts::AmountOf(product, ItemTypeIAP::VIP_Month)) subPreMonth = product;
+            if (Catalogue::KindOf(product) != GameClient::ProductType::Vip) continue;
+            if (Catalogue::AmountOf(product, ItemTypeIAP::VIP_Week)) subPreWeek = product;
+            if (Catalogue::AmountOf(product, ItemTypeIAP::VIP_Month)) subPreMonth = product;
         }
     }
     if (PricePerWeek)
