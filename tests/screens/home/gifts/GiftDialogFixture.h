@@ -1,13 +1,9 @@
 #pragma once
 // The home screen with purchases on, its catalogue served by the real local service and paid
 // through the desktop host, for the dialogs that sell VIP status, gift packs and no adverts.
-#include <chrono>
-#include <functional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
-#include "client/localization/LocalizedUtil.h"
 #include "platform/IAPModule.h"
 #include "platform/gamecenter/KGameCenter.h"
 #include "screens/tips/WaitingDialog.h"
@@ -51,17 +47,6 @@ protected:
         return *dialog;
     }
 
-    // Short frames until the condition holds; false after ten seconds of wall time.
-    bool StepUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step(1, 0.01f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
     // Taps `path` under the top screen and waits until the answer has been handled: the waiting
     // indicator came and went. False when it never came, or never went.
     bool TapAndAwait(std::string_view path) {
@@ -74,10 +59,6 @@ protected:
 
     // Groups on the stack's top page: the home screen alone is 1.
     std::size_t Depth() { return Menu().Pages().empty() ? 0 : Menu().Pages().back().Groups.size(); }
-
-    static std::string T(std::string_view key) {
-        return KPlugin::Localization::LocalizedUtil::T(key);
-    }
 
     TempFolder serviceFolder;
     ServiceProcess service{serviceFolder.Path()};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/localization/LocalizedUtil.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/ShopModule.h"
 #include "foundation/time/SUtility.h"
@@ -95,7 +96,7 @@ TEST_F(GiftPackTest, APackPaidForWithoutGoodsGrantsNothingAndStaysOpen) {
     TimeLimitGiftDialog& dialog = Open<TimeLimitGiftDialog>();
     ASSERT_TRUE(TapAndAwait("Content/BtnBuy"));
     EXPECT_EQ(host->Orders().size(), 1u);
-    EXPECT_EQ(TipText(), T("GAMEUI_SHOPITEM_BTNCONSUMABLE"));
+    EXPECT_EQ(TipText(), Text("GAMEUI_SHOPITEM_BTNCONSUMABLE"));
     EXPECT_EQ(Top<TimeLimitGiftDialog>(), &dialog);
     EXPECT_FALSE(Purse().IsTimeLimitRewardShow());
     EXPECT_TRUE(TimePackReports().empty());
@@ -106,12 +107,12 @@ TEST_F(GiftPackTest, APackDialogWithoutItsPackTellsSoAndBuysNothing) {
     ASSERT_NO_FATAL_FAILURE(OpenHome());
     Open<TimeLimitGiftDialog>();
     TapOnTop("Content/BtnBuy");
-    EXPECT_EQ(TipText(), T("GAMEUI_SHOPITEM_BTNCONSUMABLE"));
+    EXPECT_EQ(TipText(), Text("GAMEUI_SHOPITEM_BTNCONSUMABLE"));
     Menu().Back(false);
     Step();
     Open<NewPlayerRewardDialog>();
     TapOnTop("Content/BtnBuy");
-    EXPECT_EQ(TipText(), T("GAMEUI_SHOPITEM_BTNCONSUMABLE"));
+    EXPECT_EQ(TipText(), Text("GAMEUI_SHOPITEM_BTNCONSUMABLE"));
     EXPECT_TRUE(host->Orders().empty());
     EXPECT_TRUE(TimePackReports().empty());
 }
@@ -149,7 +150,7 @@ TEST_F(GiftPackTest, TheNewPlayerPackBringsItsGoodsAndTheFirstVipWallpaperInUse)
     EXPECT_EQ(Game::GameManager::Ins()->currentWallpaperID, wallpaper);
     EXPECT_EQ(Purse().CurrentPaperIndex, wallpaper) << "the home wallpaper was repainted";
     for (int id : Purse().listwallpaperdonthaveInfos) EXPECT_NE(id, wallpaper);
-    EXPECT_EQ(TipText(), T("GamePauseDialog_GetSuccess"));
+    EXPECT_EQ(TipText(), Text("GamePauseDialog_GetSuccess"));
     EXPECT_EQ(Depth(), 1u);
     EXPECT_FALSE(Shown("Main/Right/BtnNewPlayer"));
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "client/localization/LocalizedUtil.h"
 #include "client/modules/GameModule.h"
 #include "screens/home/gifts/RemoveAdsDialog.h"
 #include "tests/screens/home/gifts/GiftDialogFixture.h"
@@ -30,7 +31,7 @@ TEST_F(RemoveAdsDialogTest, ABoughtRemovalClosesTheDialogAndLeavesNoBuyButtonToP
     EXPECT_TRUE(dialog.btnTrial->Interactable());
     ASSERT_TRUE(TapAndAwait("Content/BtnTrial"));
     EXPECT_TRUE(NoAds());
-    EXPECT_EQ(TipText(), T("UI_REMOVEADSDIALOG_BTNTRIAL_1"));
+    EXPECT_EQ(TipText(), Text("UI_REMOVEADSDIALOG_BTNTRIAL_1"));
     EXPECT_EQ(Depth(), 1u);
 
     EXPECT_EQ(&Open<RemoveAdsDialog>(), &dialog) << "the pooled dialog comes back";
@@ -46,7 +47,7 @@ TEST_F(RemoveAdsDialogTest, ARefusedPurchaseKeepsTheDialogOpen) {
     RemoveAdsDialog& dialog = Open<RemoveAdsDialog>();
     ASSERT_TRUE(TapAndAwait("Content/BtnTrial"));
     EXPECT_FALSE(NoAds());
-    EXPECT_EQ(TipText(), T("UI_REMOVEADSDIALOG_BTNTRIAL"));
+    EXPECT_EQ(TipText(), Text("UI_REMOVEADSDIALOG_BTNTRIAL"));
     EXPECT_EQ(Top<RemoveAdsDialog>(), &dialog);
     EXPECT_TRUE(dialog.btnTrial->Interactable());
 }
@@ -71,7 +72,7 @@ TEST_P(RestoreRemoval, GrantsTheProductOnlyWhenTheStoreConfirms) {
     ASSERT_TRUE(TapAndAwait("Content/BtnReTrial"));
     EXPECT_EQ(host->Restores().size(), 1u);
     EXPECT_EQ(NoAds(), c.restored);
-    EXPECT_EQ(TipText(), T(c.tip));
+    EXPECT_EQ(TipText(), Text(c.tip));
     EXPECT_EQ(Top<RemoveAdsDialog>(), &dialog) << "restoring leaves the dialog open";
     EXPECT_EQ(dialog.btnTrial->Interactable(), !c.restored);
 }
@@ -94,7 +95,7 @@ TEST_F(RemoveAdsDialogTest, AConsumableRemovalCannotBeRestored) {
     EXPECT_TRUE(host->Restores().empty()) << "the store is not asked";
     EXPECT_TRUE(log.Contains(GameClient::IAPProduct::CONSUMABLE_RESTORE_LOG));
     EXPECT_FALSE(NoAds());
-    EXPECT_EQ(TipText(), T("UI_REMOVEADSDIALOG_BTNRETRIAL"));
+    EXPECT_EQ(TipText(), Text("UI_REMOVEADSDIALOG_BTNRETRIAL"));
 }
 
 TEST_F(RemoveAdsDialogTest, WithoutTheProductBuyingTellsSoAndClosesAndRestoringDoesNothing) {
@@ -108,7 +109,7 @@ TEST_F(RemoveAdsDialogTest, WithoutTheProductBuyingTellsSoAndClosesAndRestoringD
     EXPECT_TRUE(host->Restores().empty());
     TapOnTop("Content/BtnTrial");
     Step();
-    EXPECT_EQ(TipText(), T("UI_REMOVEADSDIALOG_BTNTRIAL"));
+    EXPECT_EQ(TipText(), Text("UI_REMOVEADSDIALOG_BTNTRIAL"));
     EXPECT_EQ(Depth(), 1u);
     EXPECT_TRUE(host->Orders().empty());
 }

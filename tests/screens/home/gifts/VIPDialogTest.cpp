@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/localization/LocalizedUtil.h"
 #include "client/modules/PlayerModule.h"
 #include "engine/application/Application.h"
 #include "screens/common/PurchaseFlow.h"
@@ -32,8 +33,8 @@ TEST_F(VIPDialogTest, PricesTheWeekAndTheMonthFromTheCatalogue) {
     EXPECT_EQ(dialog.PricePerWeek->GetText(),
               LocalizedUtil::T("UI_VIPDIALOG_FREETRIAL", {products.at(WEEK).LocalPrice()}));
     EXPECT_EQ(dialog.PricePerMonth->GetText(),
-              LocalizedUtil::T("UI_VIPDIALOG_GREATDEAL",
-                               {T("UI_VIPDIALOG_GREATDEAL_2"), products.at(MONTH).LocalPrice()}));
+              LocalizedUtil::T("UI_VIPDIALOG_GREATDEAL", {Text("UI_VIPDIALOG_GREATDEAL_2"),
+                                                          products.at(MONTH).LocalPrice()}));
 }
 
 TEST_F(VIPDialogTest, APlayerWhoIsVipAlreadyIsToldSoAndBuysNothing) {
@@ -85,7 +86,7 @@ TEST_P(VIPPurchase, GrantsOnlyWhatWasPaidAndClosesOnlyAfterAGrant) {
     Open<VIPDialog>();
     ASSERT_TRUE(TapAndAwait("Content/BtnWeek"));
     EXPECT_EQ(Vip(), c.vip);
-    EXPECT_EQ(TipText(), T(c.tip));
+    EXPECT_EQ(TipText(), Text(c.tip));
     EXPECT_EQ(Depth(), c.depth);
     EXPECT_EQ(Top<VIPDialog>() != nullptr, c.depth > 1);
     EXPECT_EQ(host->Orders().size(), 1u);
@@ -113,7 +114,7 @@ TEST_F(VIPDialogTest, AStoreThatNeverAnswersLeavesTheDialogOpenAfterAMinute) {
     Advance(UI::PurchaseFlow::ANSWER_TIMEOUT_SECONDS + 1);
     EXPECT_EQ(Top<VIPDialog>(), &dialog);
     EXPECT_EQ(Depth(), 2u);
-    EXPECT_EQ(TipText(), T(UI::PurchaseFlow::PENDING_TIP));
+    EXPECT_EQ(TipText(), Text(UI::PurchaseFlow::PENDING_TIP));
     EXPECT_FALSE(Vip());
 }
 
