@@ -18,42 +18,26 @@ std::size_t TextTextureCache::KeyHash::operator()(const Key& key) const {
     return h;
 }
 
-TextTextureCache::TextTextureCache(Renderer& renderer, TextRenderer& text, std::size_t capacity)
-    : renderer_(renderer), text_(text), capacity_(capacity) {}
+TextTextureCache::TextTextureCache(Renderer& renderer, TextRenderer& text, std::size_t capacity,
+                                   std::size_t unseenFrames)
+    : renderer_(renderer), text_(text), entries_(capacity, unseenFrames, [this](Entry& entry) {
+          if (entry.texture) renderer_.DestroyTexture(entry.texture);
+      }) {}
 
-TextTextureCache::~TextTextureCache() {
-    entries_.ForEach([this](const Key&, Entry& entry) {
-        if (entry.texture) renderer_.DestroyTexture(entry.texture);
-    });
-}
-
-void TextTextureCache::BeginFrame() {
-    ++frame_;
-    EvictOverCapacity();
-}
+void TextTextureCache::BeginFrame() { entries_.BeginFrame(); }
 
 const TextTextureCache::Entry& TextTextureCache::Get(std::string_view utf8,
                                                      const TextStyle& style) {
     Key key{std::string(utf8), style};
     if (Entry* found = entries_.Find(key)) {
         ++hits_;
-        found->lastFrame = frame_;
         return *found;
     }
     ++misses_;
+    entries_.MakeRoom();
     RasterisedText text = text_.Rasterise(utf8, style);
-    Entry entry{text.image.Empty() ? NO_TEXTURE : renderer_.CreateTexture(text.image), text.metrics,
-                frame_};
-    Entry& inserted = entries_.Insert(key, entry);
-    EvictOverCapacity();
-    return inserted;
-}
-
-void TextTextureCache::EvictOverCapacity() {
-    while (entries_.Size() > capacity_ && entries_.Oldest().second.lastFrame < frame_) {
-        if (TextureId texture = entries_.Oldest().second.texture) renderer_.DestroyTexture(texture);
-        entries_.RemoveOldest();
-    }
+    return entries_.Insert(
+        key, {text.image.Empty() ? NO_TEXTURE : renderer_.CreateTexture(text.image), text.metrics});
 }
 
 }  // namespace Engine

@@ -1,13 +1,14 @@
 #pragma once
 // Rasterised strings kept as textures, so a label that shows the same text every frame costs a
-// hash lookup instead of a rasterisation and an upload. The least recently used entries are
-// dropped (and their textures destroyed) beyond the capacity, but never one used in the current
-// frame: a texture handed out this frame stays valid until the next BeginFrame.
+// hash lookup instead of a rasterisation and an upload. Entries go (and their textures are
+// destroyed) as a FrameCache lets them go: beyond the capacity, or when a new text takes the place
+// of one unseen for a while (a clock's earlier second); never one used in the current frame, so a
+// texture handed out this frame stays valid until the next BeginFrame.
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "engine/render/LruCache.h"
+#include "engine/render/FrameCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRenderer.h"
 
@@ -18,11 +19,10 @@ public:
     struct Entry {
         TextureId texture;  // NO_TEXTURE for text without pixels (empty, or only spaces)
         TextMetrics metrics;
-        std::size_t lastFrame = 0;
     };
 
-    TextTextureCache(Renderer& renderer, TextRenderer& text, std::size_t capacity = 256);
-    ~TextTextureCache();
+    TextTextureCache(Renderer& renderer, TextRenderer& text, std::size_t capacity = 256,
+                     std::size_t unseenFrames = DEFAULT_UNSEEN_FRAMES);
     TextTextureCache(const TextTextureCache&) = delete;
     TextTextureCache& operator=(const TextTextureCache&) = delete;
 
@@ -44,13 +44,9 @@ private:
         std::size_t operator()(const Key& key) const;
     };
 
-    void EvictOverCapacity();
-
     Renderer& renderer_;
     TextRenderer& text_;
-    std::size_t capacity_;
-    LruCache<Key, Entry, KeyHash> entries_;
-    std::size_t frame_ = 1;
+    FrameCache<Key, Entry, KeyHash> entries_;
     std::size_t hits_ = 0;
     std::size_t misses_ = 0;
 };

@@ -16,8 +16,8 @@ std::size_t RegionCopies::KeyHash::operator()(const Key& key) const {
     return h;
 }
 
-RegionCopies::RegionCopies(SDL_Renderer* renderer, std::size_t capacity)
-    : renderer_(renderer), capacity_(capacity) {}
+RegionCopies::RegionCopies(SDL_Renderer* renderer, std::size_t capacity, std::size_t unseenFrames)
+    : renderer_(renderer), entries_(capacity, unseenFrames) {}
 
 namespace {
 
@@ -54,15 +54,12 @@ RegionCopies::Copy RegionCopies::Get(std::uint32_t source, std::span<const std::
                                      int pitch, const SDL_Rect& region, int width, int height,
                                      Color32 tint) {
     Key key{source, region.x, region.y, region.w, region.h, width, height, tint};
-    if (Entry* found = entries_.Find(key)) {
-        found->lastFrame = frame_;
-        return {found->texture.get(), found->colour};
-    }
+    if (Entry* found = entries_.Find(key)) return {found->texture.get(), found->colour};
+    entries_.MakeRoom();
     // Stretching one colour gives that colour, so no copy is made.
     if (std::optional<std::uint32_t> colour = OneColour(pixels, pitch, region)) {
         Tint(reinterpret_cast<std::uint8_t*>(&*colour), tint);
-        entries_.Insert(key, {nullptr, colour, frame_});
-        EvictOverCapacity();
+        entries_.Insert(key, {nullptr, colour});
         return {nullptr, colour};
     }
     // The same linear stretch SDL applies when it scales a copy itself.
@@ -85,23 +82,14 @@ RegionCopies::Copy RegionCopies::Get(std::uint32_t source, std::span<const std::
         ThrowSdlError("cannot upload a region copy");
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_Texture* copy = texture.get();
-    entries_.Insert(key, {std::move(texture), std::nullopt, frame_});
-    EvictOverCapacity();
+    entries_.Insert(key, {std::move(texture), std::nullopt});
     return {copy, std::nullopt};
 }
 
-void RegionCopies::BeginFrame() {
-    ++frame_;
-    EvictOverCapacity();
-}
+void RegionCopies::BeginFrame() { entries_.BeginFrame(); }
 
 void RegionCopies::Forget(std::uint32_t source) {
     entries_.RemoveIf([source](const Key& key, const Entry&) { return key.source == source; });
-}
-
-void RegionCopies::EvictOverCapacity() {
-    while (entries_.Size() > capacity_ && entries_.Oldest().second.lastFrame < frame_)
-        entries_.RemoveOldest();
 }
 
 }  // namespace Engine

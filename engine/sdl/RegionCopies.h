@@ -3,8 +3,9 @@
 // software renderer. Its blitter modulates colour and alpha per pixel several times slower than
 // it blends a texture whose pixels already carry the tint, and it stretches (through a temporary
 // surface, when blending) on every draw; so a scaled or tinted sprite is stretched and tinted once
-// into a texture of its own and then copied 1:1. Copies used in the current frame are never
-// dropped.
+// into a texture of its own and then copied 1:1. The copies go as a FrameCache lets them go:
+// beyond the capacity, or when a new copy takes the place of one unseen for a while (a shrinking
+// bar's earlier width); never one used in the current frame.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -12,14 +13,15 @@
 #include <span>
 
 #include "engine/render/Color32.h"
-#include "engine/render/LruCache.h"
+#include "engine/render/FrameCache.h"
 #include "engine/sdl/SdlHandles.h"
 
 namespace Engine {
 
 class RegionCopies {
 public:
-    explicit RegionCopies(SDL_Renderer* renderer, std::size_t capacity = 512);
+    explicit RegionCopies(SDL_Renderer* renderer, std::size_t capacity = 512,
+                          std::size_t unseenFrames = DEFAULT_UNSEEN_FRAMES);
 
     // A region of one colour needs no copy: it is drawn as a rectangle of that colour.
     struct Copy {
@@ -49,15 +51,10 @@ private:
     struct Entry {
         TextureHandle texture;
         std::optional<std::uint32_t> colour;
-        std::uint64_t lastFrame;
     };
 
-    void EvictOverCapacity();
-
     SDL_Renderer* renderer_;
-    std::size_t capacity_;
-    std::uint64_t frame_ = 0;
-    LruCache<Key, Entry, KeyHash> entries_;
+    FrameCache<Key, Entry, KeyHash> entries_;
 };
 
 }  // namespace Engine

@@ -142,6 +142,24 @@ TEST_F(TextTextureCacheTest, EvictsTheLeastRecentlyUsedButNothingDrawnThisFrame)
     EXPECT_EQ(cache.Misses(), misses + 1);
 }
 
+// The level clock: each second's text replaces one unseen for long enough, and the texture of
+// the text it replaces is destroyed, so a running clock holds a few textures, not one a second.
+TEST_F(TextTextureCacheTest, AClockHoldsAFewTexturesNotOneASecond) {
+    constexpr std::size_t UNSEEN = 3;
+    TextTextureCache cache(renderer, text, 256, UNSEEN);
+    TextStyle style;
+    for (int second = 0; second < 20; ++second) {
+        for (int frame = 0; frame < 2; ++frame) {
+            cache.BeginFrame();
+            cache.Get("Level 12", style);
+            EXPECT_TRUE(cache.Get("00:" + std::to_string(10 + second), style).texture);
+        }
+    }
+    EXPECT_EQ(cache.Misses(), 21u);
+    EXPECT_LE(cache.Size(), 1 + UNSEEN);
+    EXPECT_EQ(renderer.LiveTextures(), cache.Size());
+}
+
 TEST_F(TextTextureCacheTest, DestroysItsTexturesWithIt) {
     {
         TextTextureCache cache(renderer, text);
