@@ -188,6 +188,7 @@ void GameBoard::OnUIShow(const KUI::UIArgs& args) {
     Game::GameManager* manager = Game::GameManager::Ins();
     if (manager) SetShown(manager->snowFX, false);
     CreateFinger();
+    LoadEffects();
     GameClient::Utility::Ads_HideBanner();
     InitData();
 

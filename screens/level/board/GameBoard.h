@@ -155,6 +155,9 @@ public:
     // Coin flight from `spawn` (world) into the piggy-bank counter; coins are the only kind.
     void GetCurrencyEff(Engine::Vector3 spawn, GameClient::CurrencyType type);
     void StarDarkEff(Engine::Node& star);
+    // Reads the effects' templates into the resource lookup, so the frame that plays one reads
+    // no file; each effect still asks the lookup when it plays, so a patch read since wins.
+    static void LoadEffects();
     void PlayPronGuide(int PronType);
     void StartAddBottleGuide();
     void CloseBottleAddGuide();

@@ -26,6 +26,16 @@ std::shared_ptr<const Engine::Template> LoadEffect(const char* name) {
 
 }  // namespace
 
+void GameBoard::LoadEffects() {
+    for (const char* effect : {CoinPrefab, PetalPrefab}) {
+        try {
+            KPlugin::Update::UResources::Load<Engine::Template>(effect);
+        } catch (const std::exception&) {
+            // A broken template is reported where its effect plays, as it was before.
+        }
+    }
+}
+
 void GameBoard::GetCurrencyEff(Engine::Vector3 spawn, GameClient::CurrencyType type) {
     if (type != GameClient::CurrencyType::Coin) return;
     ModTip* tips = ModTip::Ins();
