@@ -10,6 +10,9 @@
 namespace {
 
 constexpr double SYSTEM_CALLS_GOAL = 0;
+// Five seconds of the level before the frames are counted, so the renderer's caches hold what its
+// frames draw and what they drew a moment ago has begun to make room for what comes next.
+constexpr int SETTLING_FRAMES = 300;
 
 void BM_LevelFrame(benchmark::State& state) {
     const bool paint = state.range(0) != 0;
@@ -19,6 +22,10 @@ void BM_LevelFrame(benchmark::State& state) {
     {
         Bench::RunningLevel level(options);
         if (!UI::GameBoard::Ins()) state.SkipWithError("the level screen did not open");
+        for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
+            level.world.RunFrame(1.0 / 60);
+            if (paint) level.painter.Paint(level.world);
+        }
         Bench::SystemCallCount calls;
         if (!calls.Available()) state.SetLabel("system calls not counted: " + calls.Why());
         for (auto _ : state) {
