@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double SYSTEM_CALLS_GOAL = 0;
 // Five seconds of the level before the frames are counted, so the renderer's caches hold what its
 // frames draw and what they drew a moment ago has begun to make room for what comes next.
 constexpr int SETTLING_FRAMES = 300;
@@ -22,21 +21,12 @@ void BM_LevelFrame(benchmark::State& state) {
     {
         Bench::RunningLevel level(options);
         if (!UI::GameBoard::Ins()) state.SkipWithError("the level screen did not open");
-        for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
+        const auto frame = [&] {
             level.world.RunFrame(1.0 / 60);
             if (paint) level.painter.Paint(level.world);
-        }
-        Bench::SystemCallCount calls;
-        if (!calls.Available()) state.SetLabel("system calls not counted: " + calls.Why());
-        for (auto _ : state) {
-            level.world.RunFrame(1.0 / 60);
-            if (paint) level.painter.Paint(level.world);
-        }
-        if (calls.Available()) {
-            state.counters["syscalls/frame"] = benchmark::Counter(
-                static_cast<double>(calls.Calls()), benchmark::Counter::kAvgIterations);
-            state.counters["syscalls goal"] = SYSTEM_CALLS_GOAL;
-        }
+        };
+        for (int settling = 0; settling < SETTLING_FRAMES; ++settling) frame();
+        Bench::RunCountedFrames(state, frame);
     }
     App::ShutDown();
 }

@@ -1,11 +1,13 @@
 // A painted frame of each kind of screen in the software renderer at 540 x 960, once the screen
 // has settled: the home screen, a level, the level list, and dialogs over a level. The budget is
-// 3 ms a frame on every one of them; each result reports it beside its time.
+// 3 ms a frame on every one of them; each result reports it beside its time, and the system calls
+// a frame makes beside their goal of none.
 #include <benchmark/benchmark.h>
 
 #include <functional>
 
 #include "bench/app/RunningLevel.h"
+#include "bench/app/SystemCallCount.h"
 #include "screens/home/MainBoard.h"
 #include "screens/home/ModMenu.h"
 #include "screens/level/LevelBoard.h"
@@ -25,11 +27,12 @@ void PaintSettled(benchmark::State& state, const char* name, const std::function
     {
         Bench::RunningLevel game(options);
         if (!open()) state.SkipWithError("the screen did not open");
-        game.Run(SETTLING_FRAMES);
-        for (auto _ : state) {
+        const auto frame = [&] {
             game.world.RunFrame(1.0 / 60);
             game.painter.Paint(game.world);
-        }
+        };
+        for (int settling = 0; settling < SETTLING_FRAMES; ++settling) frame();
+        Bench::RunCountedFrames(state, frame);
     }
     App::ShutDown();
     state.counters["budget_ms"] = BUDGET_MS;

@@ -1,11 +1,13 @@
 // The showcase at 540 x 960 in the software renderer: from nothing to its first painted frame,
-// and its steady frames, with and without painting, so the cost of drawing stands apart.
+// and its steady frames, with and without painting, so the cost of drawing stands apart; beside
+// the steady frames, the system calls each makes (goal: none).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 
 #include "bench/app/RunningGame.h"
+#include "bench/app/SystemCallCount.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -46,10 +48,10 @@ void BM_SteadyFrame(benchmark::State& state) {
     StartUp(options);
     {
         RunningShowcase showcase(options);
-        for (auto _ : state) {
+        Bench::RunCountedFrames(state, [&] {
             showcase.world.RunFrame(1.0 / 60);
             if (paint) showcase.painter.Paint(showcase.world);
-        }
+        });
     }
     App::ShutDown();
 }

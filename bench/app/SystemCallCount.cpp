@@ -59,4 +59,23 @@ std::int64_t SystemCallCount::Calls() {
     return count - readings_;
 }
 
+void RunCountedFrames(benchmark::State& state, const std::function<void()>& frame) {
+    SystemCallCount calls;
+    std::int64_t before = 0;
+    std::int64_t made = 0;
+    benchmark::IterationCount frames = 0;
+    for (auto _ : state) {
+        if (frames == 0) before = calls.Calls();
+        frame();
+        if (++frames == state.max_iterations) made = calls.Calls() - before;
+    }
+    if (!calls.Available()) {
+        state.SetLabel("system calls not counted: " + calls.Why());
+        return;
+    }
+    state.counters["syscalls/frame"] =
+        benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
+    state.counters["syscalls goal"] = 0;
+}
+
 }  // namespace Bench

@@ -3,7 +3,10 @@
 // "raw_syscalls:sys_enter" trace point (a perf counter: no tracer attached, nothing slowed down).
 // The trace point's number is read from the trace file system; where that is not mounted or perf
 // counters are refused, Available() is false and Why() says what is missing.
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Bench {
@@ -26,5 +29,11 @@ private:
     std::int64_t readings_ = 0;
     std::string why_;
 };
+
+// Runs the timed loop of `state` with `frame` as its body, and reports the system calls the frames
+// made per frame beside their goal of none (or in the label why they were not counted). They are
+// counted from the first frame's start to the last one's end, so the benchmark's own reads of its
+// timers before and after the loop are not among them.
+void RunCountedFrames(benchmark::State& state, const std::function<void()>& frame);
 
 }  // namespace Bench
