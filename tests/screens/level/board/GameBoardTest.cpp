@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,10 +16,14 @@
 #include "client/modules/PlayerModule.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateAsset.h"
 #include "engine/ui/CanvasSpace.h"
+#include "foundation/files/FileRead.h"
 #include "game/board/Ball.h"
 #include "game/board/Bottle.h"
 #include "game/manager/GameManager.h"
+#include "net/resources/ResManager.h"
 #include "screens/home/ModMenu.h"
 #include "screens/level/LevelBoard.h"
 #include "screens/level/LevelItem.h"
@@ -460,6 +466,32 @@ TEST_F(GameBoardTest, AStarGoingOutShedsPetalsThatFallAndGo) {
     EXPECT_LT(marker->Child(before)->LocalPosition().y, start.y - 200) << "petals drift down";
     Advance(1.2);
     EXPECT_EQ(marker->ChildCount(), before) << "each petal goes when its fall ends";
+}
+
+// The petals are read when the level opens, from the patch if there is one: the frame the star
+// goes out reads no file (the patch is gone from the disk by then and still plays).
+TEST_F(GameBoardTest, APatchedPetalIsReadWhenTheLevelOpensNotWhenTheStarGoesOut) {
+    const std::filesystem::path patch =
+        KPlugin::Update::ResManager::FullDownloadDir() /
+        KPlugin::Update::ResManager::DownloadedName(GameBoard::PetalPrefab);
+    const auto packaged =
+        Engine::Resources::Shared().Find<Engine::Template>(GameBoard::PetalPrefab);
+    ASSERT_TRUE(packaged);
+    std::string petal = KPlugin::Files::ReadFileText(*packaged);
+    const std::string name = "\"Eff_Flower\"";
+    petal.replace(petal.find(name), name.size(), "\"PatchedPetal\"");
+    std::filesystem::create_directories(patch.parent_path());
+    std::ofstream(patch) << petal;
+    KPlugin::Update::ResManager::Ins().ReadDownloadDir();
+
+    GameBoard& board = Play(5);
+    std::filesystem::remove(patch);
+    Engine::Node* marker = board.goStars[2]->Parent();
+    const int before = marker->ChildCount();
+    Levels().LeftOverTime = 70.01f;
+    Advance(0.05);
+    ASSERT_GT(marker->ChildCount(), before);
+    EXPECT_EQ(marker->Child(before)->Name(), "PatchedPetal");
 }
 
 TEST_F(GameBoardTest, ACompletedBottleSendsCoinsIntoThePiggyBankCounter) {
