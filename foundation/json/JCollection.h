@@ -28,6 +28,16 @@ public:
 protected:
     using JToken::JToken;
 
+    // Going through the elements in order, with element position the next one used: the elements
+    // lie apart in the pool, and fetching one a few places ahead meanwhile makes a walk of a
+    // large tree several waits for memory at a time rather than one.
+    void FetchAhead(std::size_t position) const {
+        if (position + FETCH_AHEAD < items_.size()) {
+            __builtin_prefetch(items_[position + FETCH_AHEAD].get());
+        }
+    }
+    static constexpr std::size_t FETCH_AHEAD = 8;
+
     Items items_;
 };
 

@@ -98,6 +98,7 @@ JRef<JObject> JObject::GetObject() const { return SelfRef(this); }
 void JObject::Write(JsonWriter& writer) const {
     writer.WriteObjectStart();
     for (std::size_t i = 0; i < items_.size(); ++i) {
+        FetchAhead(i);
         // The name this object holds the member under: a token shared with another object may
         // carry that object's name instead.
         writer.WritePropertyName(names_[i].Text());
