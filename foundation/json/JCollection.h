@@ -28,9 +28,9 @@ public:
 protected:
     using JToken::JToken;
 
-    // Going through the elements in order, with element position the next one used: the elements
-    // lie apart in the pool, and fetching one a few places ahead meanwhile makes a walk of a
-    // large tree several waits for memory at a time rather than one.
+    // For a walk that reads the elements in order, at position: the elements lie apart in the
+    // pool, and fetching the one a few places ahead makes a walk of a large tree several waits
+    // for memory at a time rather than one.
     void FetchAhead(std::size_t position) const {
         if (position + FETCH_AHEAD < items_.size()) {
             __builtin_prefetch(items_[position + FETCH_AHEAD].get());
