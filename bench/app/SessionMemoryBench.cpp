@@ -1,7 +1,10 @@
 // The most memory the game holds through a player's session, offscreen at 540 x 960 in the
 // software renderer: the home screen, the level list, a level with the extra-bottle offer before
 // it, the pause dialog, the level list from the level, back to the home screen, the settings
-// dialog, closed with the back key. Each run is the built game in a fresh process.
+// dialog, closed with the back key. Each run is the built game in a fresh process. A window paints
+// every frame but a headless run paints only for a screenshot, so the session takes one on every
+// screen it stops at: what exists only once drawn (atlas pages, text textures, the software
+// renderer's scaled copies) is counted as a player's window would hold it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,6 +18,7 @@
 namespace {
 
 using TestSupport::PressAndRelease;
+using TestSupport::Screenshot;
 using TestSupport::Tap;
 using TestSupport::Wait;
 
@@ -25,14 +29,16 @@ const std::string LEVEL = "ModMenu/Group/GameBoard/";
 const std::string LIST = "ModMenu/Group/LevelBoard/";
 const std::string PAUSE = "ModMenu/Group/GamePauseDialog/Panel/";
 
-std::string Session() {
+std::string Session(const std::filesystem::path& screen) {
+    // Waits, then paints what is shown.
+    const auto look = [&screen](double seconds) { return Wait(seconds) + Screenshot(screen); };
     return TestSupport::Script(
-        Wait(1) + Tap(HOME + "BtnLevels") + Wait(1) + Tap(LIST + "BtnBack") + Wait(1) +
-        Tap(HOME + "BtnPlay") + Wait(1.5) + Tap("ModMenu/Group/AddBottleDialog/Content/BtnPlay") +
-        Wait(1) + Tap(LEVEL + "Top/BtnPause") + Wait(1) + Tap(PAUSE + "BtnContinue") + Wait(1) +
-        Tap(LEVEL + "Top/BtnLevel") + Wait(1) + Tap(LIST + "BtnBack") + Wait(1) +
-        Tap(LEVEL + "Top/BtnPause") + Wait(1) + Tap(PAUSE + "BtnHome") + Wait(1.5) +
-        Tap(HOME + "Top/BtnOthers") + Wait(1) + PressAndRelease("Back") + Wait(1));
+        look(1) + Tap(HOME + "BtnLevels") + look(1) + Tap(LIST + "BtnBack") + look(1) +
+        Tap(HOME + "BtnPlay") + look(1.5) + Tap("ModMenu/Group/AddBottleDialog/Content/BtnPlay") +
+        look(1) + Tap(LEVEL + "Top/BtnPause") + look(1) + Tap(PAUSE + "BtnContinue") + look(1) +
+        Tap(LEVEL + "Top/BtnLevel") + look(1) + Tap(LIST + "BtnBack") + look(1) +
+        Tap(LEVEL + "Top/BtnPause") + look(1) + Tap(PAUSE + "BtnHome") + look(1.5) +
+        Tap(HOME + "Top/BtnOthers") + look(1) + PressAndRelease("Back") + look(1));
 }
 
 void BM_SessionPeakMemory(benchmark::State& state) {
@@ -46,7 +52,7 @@ void BM_SessionPeakMemory(benchmark::State& state) {
         std::filesystem::create_directories(folder / "data");
         // A player who has reached level 21: two rows of bottles, the offer before play.
         std::ofstream(folder / "data" / "SaveData") << R"({"ModLevel": {"UnlockMaxLevel": 21}})";
-        std::ofstream(script) << Session();
+        std::ofstream(script) << Session(folder / "screen.png");
         state.ResumeTiming();
         Bench::GameProcess game(
             std::filesystem::path(BALLSORT_BINARY_DIR) / "app" / "ballsort",

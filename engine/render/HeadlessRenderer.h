@@ -16,6 +16,9 @@ public:
     TextureId CreateTexture(const Image& image) override;
     using Renderer::LoadTexture;
     TextureId LoadTexture(std::span<const std::filesystem::path> stripes) override;
+    TextureId LoadTextureWhenDrawn(std::span<const std::filesystem::path> stripes) override {
+        return LoadTexture(stripes);
+    }
     void UpdateTexture(TextureId texture, const Image& image) override;
     void DestroyTexture(TextureId texture) override;
     TextureSize SizeOf(TextureId texture) const override;

@@ -44,6 +44,11 @@ public:
     TextureId LoadTexture(const std::filesystem::path& png) {
         return LoadTexture(std::span(&png, 1));
     }
+    // The same picture, but only its size is read now: its pixels are decoded the first time a
+    // frame draws it, so a picture no frame shows costs no memory. A missing file or one whose
+    // header cannot be read throws RenderError here; a failure to decode the rest is logged when
+    // it is first drawn, and the texture then draws nothing.
+    virtual TextureId LoadTextureWhenDrawn(std::span<const std::filesystem::path> stripes) = 0;
     // Replaces the pixels of a texture of the same size.
     virtual void UpdateTexture(TextureId texture, const Image& image) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;

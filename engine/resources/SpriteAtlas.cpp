@@ -44,11 +44,13 @@ Point ReadPivot(const JRef<JToken>& sprite) {
 }
 
 // The page's stripes sit beside the index; a name that climbs out of that folder is refused.
-std::vector<std::filesystem::path> ReadStripes(const JRef<JToken>& document,
-                                               const std::filesystem::path& folder) {
-    const JRef<JToken> names = (*document)["stripes"];
+std::vector<std::filesystem::path> ReadStripes(const JRef<JToken>& page,
+                                               const std::filesystem::path& folder,
+                                               const std::string& where) {
+    const JRef<JToken> names = (*page)["stripes"];
     if (!names->IsArray() || names->Count() == 0) {
-        throw ResourceError("atlas index: needs the array \"stripes\" naming the page's PNG files");
+        throw ResourceError("atlas index: " + where +
+                            " needs the array \"stripes\" naming its picture files");
     }
     std::vector<std::filesystem::path> stripes;
     for (int i = 0; i < names->Count(); ++i) {
@@ -56,11 +58,28 @@ std::vector<std::filesystem::path> ReadStripes(const JRef<JToken>& document,
         const std::optional<std::filesystem::path> file =
             name->IsString() ? SafeResourcePath(name->AsString()) : std::nullopt;
         if (!file)
-            throw ResourceError("atlas index: stripe " + std::to_string(i) +
+            throw ResourceError("atlas index: " + where + ", stripe " + std::to_string(i) +
                                 " must name a file beside the index");
         stripes.push_back(folder / *file);
     }
     return stripes;
+}
+
+std::shared_ptr<const Texture2D> ReadPage(const JRef<JToken>& page, int number,
+                                          const std::filesystem::path& folder,
+                                          const LoadContext& context) {
+    const std::string where = "page " + std::to_string(number);
+    if (!page->IsObject()) throw ResourceError("atlas index: " + where + " is not an object");
+    std::shared_ptr<const Texture2D> texture =
+        ResourceLoader<Texture2D>::ReadPage(ReadStripes(page, folder, where), context);
+    const TextureSize declared{RequireInt(page, "width", where), RequireInt(page, "height", where)};
+    if (declared != texture->size) {
+        throw ResourceError("atlas index: " + where + " declares " +
+                            std::to_string(declared.width) + "x" + std::to_string(declared.height) +
+                            " but is " + std::to_string(texture->size.width) + "x" +
+                            std::to_string(texture->size.height));
+    }
+    return texture;
 }
 
 }  // namespace
@@ -77,16 +96,11 @@ std::shared_ptr<const SpriteAtlas> ResourceLoader<SpriteAtlas>::Read(
     }
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->name = (*document)["atlas"]->OptString(index.stem().string());
-    atlas->page =
-        ResourceLoader<Texture2D>::ReadStripes(ReadStripes(document, index.parent_path()), context);
-    const TextureSize declared{RequireInt(document, "width", "the index"),
-                               RequireInt(document, "height", "the index")};
-    if (declared != atlas->page->size) {
-        throw ResourceError("atlas index: declares " + std::to_string(declared.width) + "x" +
-                            std::to_string(declared.height) + " but its page is " +
-                            std::to_string(atlas->page->size.width) + "x" +
-                            std::to_string(atlas->page->size.height));
-    }
+    const JRef<JToken> pages = (*document)["pages"];
+    if (!pages->IsArray() || pages->Count() == 0)
+        throw ResourceError("atlas index: needs the array \"pages\"");
+    for (int i = 0; i < pages->Count(); ++i)
+        atlas->pages.push_back(ReadPage((*pages)[i], i, index.parent_path(), context));
 
     const JRef<JToken> sprites = (*document)["sprites"];
     if (!sprites->IsArray()) throw ResourceError("atlas index: needs the array \"sprites\"");
@@ -97,10 +111,15 @@ std::shared_ptr<const SpriteAtlas> ResourceLoader<SpriteAtlas>::Read(
         std::string name = RequireString(entry, "name", where);
         const int x = RequireInt(entry, "x", where), y = RequireInt(entry, "y", where);
         const int w = RequireInt(entry, "w", where), h = RequireInt(entry, "h", where);
-        const bool onPage = x >= 0 && y >= 0 && w > 0 && h > 0 && x <= declared.width - w &&
-                            y <= declared.height - h;
+        const int number = (*entry)["page"]->OptInt(0);
+        const std::shared_ptr<const Texture2D> page =
+            number >= 0 && number < static_cast<int>(atlas->pages.size())
+                ? atlas->pages[static_cast<std::size_t>(number)]
+                : nullptr;
+        const bool onPage = page && x >= 0 && y >= 0 && w > 0 && h > 0 &&
+                            x <= page->size.width - w && y <= page->size.height - h;
         atlas->sprites.push_back(onPage ? std::make_shared<const Sprite>(MakeSprite(
-                                              name, atlas->page,
+                                              name, page,
                                               {static_cast<float>(x), static_cast<float>(y),
                                                static_cast<float>(w), static_cast<float>(h)},
                                               ReadBorder(entry), ReadPivot(entry)))

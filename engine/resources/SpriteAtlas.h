@@ -1,16 +1,19 @@
 #pragma once
-// A sprite sheet: one page and a JSON index naming rectangles on it. The atlas "UI" is the index
-// Atlas/UI.json with its page beside it, stored as horizontal PNG stripes of the page's width, top
-// to bottom (the files its "stripes" name), which decode in parallel:
+// A sprite sheet: pages and a JSON index naming rectangles on them. The atlas "UI" is the index
+// Atlas/UI.json with its pages beside it, each one packed picture or horizontal PNG stripes of the
+// page's width, top to bottom (the files its "stripes" name):
 //
-//   {"format": 2, "atlas": "UI", "stripes": ["UI.0.png", "UI.1.png"], "width": 1024, "height": 512,
-//    "sprites": [{"name": "Icon_Coin2", "x": 4, "y": 4, "w": 96, "h": 96,
+//   {"format": 3, "atlas": "UI",
+//    "pages": [{"stripes": ["UI.pix"], "width": 1024, "height": 512},
+//              {"stripes": ["UI.Wheel.0.png", "UI.Wheel.1.png"], "width": 728, "height": 940}],
+//    "sprites": [{"name": "Icon_Coin2", "page": 0, "x": 4, "y": 4, "w": 96, "h": 96,
 //                 "border": {"left": 0, "bottom": 0, "right": 0, "top": 0},
 //                 "pivot": {"x": 0.5, "y": 0.5}}, ...]}
 //
-// Rectangles are pixels from the page's top-left corner, y downwards; borders are nine-slice
-// insets in pixels (absent: none); the pivot is a fraction of the sprite's size from its top-left
-// corner (absent: the centre). "width" and "height" must be the page's own size. The art pipeline
+// A page is decoded when a sprite on it is first drawn. Rectangles are pixels from their page's
+// top-left corner, y downwards; "page" counts from 0 (absent: 0); borders are nine-slice insets in
+// pixels (absent: none); the pivot is a fraction of the sprite's size from its top-left corner
+// (absent: the centre). "width" and "height" must be the page's own size. The art pipeline
 // (tools/art) writes this format; docs/architecture/resources.md describes it for artists.
 #include <array>
 #include <filesystem>
@@ -26,12 +29,13 @@
 namespace Engine {
 
 struct SpriteAtlas {
-    static constexpr int FORMAT = 2;  // 1 had one PNG, "image"; it is refused
+    // 1 had one PNG, "image", and 2 one page, "stripes"; they are refused.
+    static constexpr int FORMAT = 3;
 
     std::string name;
-    std::shared_ptr<const Texture2D> page;
-    // In index order, names beside them. A sprite whose rectangle does not lie on the page is
-    // null: one bad entry must not cost the whole sheet.
+    std::vector<std::shared_ptr<const Texture2D>> pages;
+    // In index order, names beside them. A sprite whose rectangle does not lie on its page, or
+    // whose page is not listed, is null: one bad entry must not cost the whole sheet.
     std::vector<std::shared_ptr<const Sprite>> sprites;
     std::vector<std::string> names;
 };

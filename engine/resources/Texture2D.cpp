@@ -5,21 +5,34 @@
 
 namespace Engine {
 
-std::shared_ptr<const Texture2D> ResourceLoader<Texture2D>::Read(const std::filesystem::path& file,
-                                                                 const LoadContext& context) {
-    return ReadStripes({file}, context);
-}
+namespace {
 
-std::shared_ptr<const Texture2D> ResourceLoader<Texture2D>::ReadStripes(
-    std::vector<std::filesystem::path> stripes, const LoadContext& context) {
+enum class Decode { Now, WhenDrawn };
+
+std::shared_ptr<const Texture2D> ReadPicture(std::vector<std::filesystem::path> stripes,
+                                             const LoadContext& context, Decode decode) {
     Texture2D texture{NO_TEXTURE, {}, std::move(stripes)};
     if (context.renderer) {
-        texture.id = context.renderer->LoadTexture(texture.stripes);
+        texture.id = decode == Decode::Now
+                         ? context.renderer->LoadTexture(texture.stripes)
+                         : context.renderer->LoadTextureWhenDrawn(texture.stripes);
         texture.size = context.renderer->SizeOf(texture.id);
     } else {
         texture.size = ReadStripesSize(texture.stripes);
     }
     return std::make_shared<const Texture2D>(std::move(texture));
+}
+
+}  // namespace
+
+std::shared_ptr<const Texture2D> ResourceLoader<Texture2D>::Read(const std::filesystem::path& file,
+                                                                 const LoadContext& context) {
+    return ReadPicture({file}, context, Decode::Now);
+}
+
+std::shared_ptr<const Texture2D> ResourceLoader<Texture2D>::ReadPage(
+    std::vector<std::filesystem::path> stripes, const LoadContext& context) {
+    return ReadPicture(std::move(stripes), context, Decode::WhenDrawn);
 }
 
 std::shared_ptr<const Sprite> ResourceLoader<Sprite>::Read(const std::filesystem::path& file,

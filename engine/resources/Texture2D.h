@@ -46,9 +46,11 @@ struct ResourceLoader<Texture2D> {
     static constexpr std::array<std::string_view, 2> Extensions{PackedPicture::EXTENSION, ".png"};
     static std::shared_ptr<const Texture2D> Read(const std::filesystem::path& file,
                                                  const LoadContext& context);
-    // One picture from PNG stripes of one width, top to bottom.
-    static std::shared_ptr<const Texture2D> ReadStripes(std::vector<std::filesystem::path> stripes,
-                                                        const LoadContext& context);
+    // An atlas page from PNG stripes of one width, top to bottom, or one packed picture. Only its
+    // size is read now: it is decoded when a sprite on it is first drawn
+    // (Renderer::LoadTextureWhenDrawn), as most pages hold what only a few screens show.
+    static std::shared_ptr<const Texture2D> ReadPage(std::vector<std::filesystem::path> stripes,
+                                                     const LoadContext& context);
 };
 
 // A whole PNG as one sprite: no borders, centred pivot, named after the file. It shares the

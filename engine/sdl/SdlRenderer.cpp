@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/OpaquePixels.h"
 #include "engine/render/PackedPicture.h"
+#include "engine/render/PngSize.h"
 #include "engine/sdl/PngStripes.h"
 #include "engine/sdl/SdlSupport.h"
 #include "engine/sdl/TriangleSpans.h"
@@ -100,7 +101,7 @@ TextureId SdlRenderer::CreateTexture(const Image& image) {
     return Keep(std::move(made));
 }
 
-TextureId SdlRenderer::LoadTexture(std::span<const std::filesystem::path> stripes) {
+SdlRenderer::Texture SdlRenderer::Decode(std::span<const std::filesystem::path> stripes) {
     if (stripes.size() == 1 && PackedPicture::IsPacked(stripes.front())) {
         const PackedPicture packed(stripes.front());
         Texture made = NewTexture(packed.Size());
@@ -109,7 +110,7 @@ TextureId SdlRenderer::LoadTexture(std::span<const std::filesystem::path> stripe
             packed.DecodeInto(target.Data(), target.Pitch());
         }
         made.opaque = packed.Opaque();
-        return Keep(std::move(made));
+        return made;
     }
     PngStripes png(stripes);
     // Decoded straight into the texture's pixels: no image in between, no conversion pass.
@@ -119,7 +120,18 @@ TextureId SdlRenderer::LoadTexture(std::span<const std::filesystem::path> stripe
         png.DecodeInto(target.Data(), target.Pitch(), PixelOrder::Bgra);
         made.opaque = AllOpaque(target.Data(), target.Pitch(), made.size);
     }
-    return Keep(std::move(made));
+    return made;
+}
+
+TextureId SdlRenderer::LoadTexture(std::span<const std::filesystem::path> stripes) {
+    return Keep(Decode(stripes));
+}
+
+TextureId SdlRenderer::LoadTextureWhenDrawn(std::span<const std::filesystem::path> stripes) {
+    Texture later;
+    later.size = ReadStripesSize(stripes);
+    later.undecoded.assign(stripes.begin(), stripes.end());
+    return Keep(std::move(later));
 }
 
 const SdlRenderer::Texture& SdlRenderer::Find(TextureId texture) const {
@@ -134,7 +146,10 @@ void SdlRenderer::UpdateTexture(TextureId texture, const Image& image) {
         throw RenderError("UpdateTexture needs an image of the texture's size");
     }
     if (regionCopies_) regionCopies_->Forget(texture.value);
-    Upload(textures_.at(texture.value), image);
+    Texture& target = textures_.at(texture.value);
+    // Every pixel is replaced, so a texture still to be decoded need not be.
+    if (!target.native) target = NewTexture(target.size);
+    Upload(target, image);
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {
@@ -174,7 +189,18 @@ bool SdlRenderer::Resolve(TextureId texture, const Texture*& found) {
     if (!texture) return true;
     auto it = textures_.find(texture.value);
     if (it != textures_.end()) {
-        found = &it->second;
+        Texture& known = it->second;
+        if (!known.native && !known.undecoded.empty()) {
+            std::vector<std::filesystem::path> files = std::move(known.undecoded);
+            known.undecoded.clear();
+            try {
+                known = Decode(files);
+            } catch (const RenderError& e) {
+                Log::Error(std::string("renderer: ") + e.what());
+            }
+        }
+        if (!known.native) return false;
+        found = &known;
         return true;
     }
     if (reportedStale_.insert(texture.value).second) {

@@ -46,6 +46,7 @@ public:
     TextureId CreateTexture(const Image& image) override;
     using Renderer::LoadTexture;
     TextureId LoadTexture(std::span<const std::filesystem::path> stripes) override;
+    TextureId LoadTextureWhenDrawn(std::span<const std::filesystem::path> stripes) override;
     void UpdateTexture(TextureId texture, const Image& image) override;
     void DestroyTexture(TextureId texture) override;
     TextureSize SizeOf(TextureId texture) const override;
@@ -64,9 +65,10 @@ public:
 
 private:
     struct Texture {
-        TextureHandle native;
+        TextureHandle native;  // null until a texture loaded when drawn is first drawn
         TextureSize size;
-        bool opaque = false;  // every pixel has full alpha
+        bool opaque = false;                           // every pixel has full alpha
+        std::vector<std::filesystem::path> undecoded;  // its files, until then
     };
     class LockedPixels;
     // The command being drawn, with its clip in output pixels.
@@ -84,6 +86,7 @@ private:
     void Upload(Texture& texture, const Image& image);
     // A texture of that size whose pixels are still to be written; Keep gives it its id.
     Texture NewTexture(TextureSize size);
+    Texture Decode(std::span<const std::filesystem::path> stripes);
     TextureId Keep(Texture texture);
     // Where in a list drawing starts: at the last opaque quad covering the whole output, if any.
     struct Cover {

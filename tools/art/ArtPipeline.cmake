@@ -57,12 +57,15 @@ function(art_rasterise)
       VERBATIM)
 endfunction()
 
-# art_sprite(ATLAS name SOURCE file.svg [NAME sprite] [SIDECAR file] [WIDTH w HEIGHT h])
-#   Rasterises SOURCE and lists it in ATLAS under NAME (default: the file name without ".svg").
+# art_sprite(ATLAS name SOURCE file.svg [NAME sprite] [SIDECAR file] [WIDTH w HEIGHT h] [PAGE group])
+#   Rasterises SOURCE and lists it in ATLAS under NAME (default: the file name without ".svg"), on
+#   the atlas's main page or on the page of its PAGE group (letters, digits, "_"). The game decodes
+#   a page when a sprite on it is first drawn, so sprites that one screen or one skin shows share a
+#   group and the main page holds what most screens show.
 #   Borders and pivot come from SIDECAR, by default the "NAME.sprite.json" beside SOURCE if there is
 #   one; sprites made from a template pass the template's sidecar.
 function(art_sprite)
-  cmake_parse_arguments(AS "" "ATLAS;SOURCE;NAME;SIDECAR;WIDTH;HEIGHT" "" ${ARGN})
+  cmake_parse_arguments(AS "" "ATLAS;SOURCE;NAME;SIDECAR;WIDTH;HEIGHT;PAGE" "" ${ARGN})
   if(NOT AS_NAME)
     get_filename_component(AS_NAME ${AS_SOURCE} NAME_WE)
   endif()
@@ -78,15 +81,20 @@ function(art_sprite)
     set(size WIDTH ${AS_WIDTH} HEIGHT ${AS_HEIGHT})
   endif()
   art_rasterise(SOURCE ${AS_SOURCE} OUTPUT ${png} ${size})
-  set_property(GLOBAL APPEND PROPERTY ART_ATLAS_${AS_ATLAS}_LINES "${AS_NAME}\t${png}\t${AS_SIDECAR}")
+  set_property(GLOBAL APPEND PROPERTY ART_ATLAS_${AS_ATLAS}_LINES
+      "${AS_NAME}\t${png}\t${AS_SIDECAR}\t${AS_PAGE}")
+  if(AS_PAGE)
+    set_property(GLOBAL APPEND PROPERTY ART_ATLAS_${AS_ATLAS}_PAGES ${AS_PAGE})
+  endif()
   set_property(GLOBAL APPEND PROPERTY ART_ATLAS_${AS_ATLAS}_DEPENDS ${png} ${AS_SIDECAR})
 endfunction()
 
 # art_atlas(NAME atlas)
 #   Packs every sprite listed in the atlas into the index Atlas/<atlas>.json of the packaged content
-#   folder and its page, the packed picture Atlas/<atlas>.pix the index names (in one band per
-#   worker thread the game decodes it on), with the PNG stripes Atlas/<atlas>.0.png ... beside it
-#   for review. Call it after the atlas's last art_sprite.
+#   folder and its pages, the packed pictures Atlas/<atlas>.pix and Atlas/<atlas>.<group>.pix the
+#   index names (in one band per worker thread the game decodes them on), with each page's PNG
+#   stripes (Atlas/<atlas>.0.png ...) beside them for review. Call it after the atlas's last
+#   art_sprite.
 set(ART_ATLAS_STRIPES 8)
 function(art_atlas)
   cmake_parse_arguments(AA "" "NAME" "" ${ARGN})
@@ -97,19 +105,19 @@ function(art_atlas)
   file(CONFIGURE OUTPUT ${manifest} CONTENT "${manifest_text}\n" @ONLY)
   set(image ${BALLSORT_CONTENT_DIR}/Atlas/${AA_NAME}.png)
   set(index ${BALLSORT_CONTENT_DIR}/Atlas/${AA_NAME}.json)
+  get_property(groups GLOBAL PROPERTY ART_ATLAS_${AA_NAME}_PAGES)
+  list(REMOVE_DUPLICATES groups)
   set(packed ${BALLSORT_CONTENT_DIR}/Atlas/${AA_NAME}.pix)
-  set(stripes)
-  math(EXPR last "${ART_ATLAS_STRIPES} - 1")
-  foreach(number RANGE ${last})
-    list(APPEND stripes ${BALLSORT_CONTENT_DIR}/Atlas/${AA_NAME}.${number}.png)
+  foreach(group IN LISTS groups)
+    list(APPEND packed ${BALLSORT_CONTENT_DIR}/Atlas/${AA_NAME}.${group}.pix)
   endforeach()
-  add_custom_command(OUTPUT ${stripes} ${packed} ${index}
+  add_custom_command(OUTPUT ${packed} ${index}
       COMMAND atlaspack --atlas ${AA_NAME} --manifest ${manifest} --image ${image} --index ${index}
-              --stripes ${ART_ATLAS_STRIPES} --packed ${AA_NAME}.pix
+              --stripes ${ART_ATLAS_STRIPES}
       DEPENDS atlaspack ${manifest} ${depends}
       COMMENT "Packing the atlas ${AA_NAME}"
       VERBATIM)
-  add_custom_target(content_atlas_${AA_NAME} DEPENDS ${stripes} ${packed} ${index})
+  add_custom_target(content_atlas_${AA_NAME} DEPENDS ${packed} ${index})
   add_dependencies(content content_atlas_${AA_NAME})
 endfunction()
 

@@ -1,6 +1,7 @@
 #include "tools/art/AtlasBuilder.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -78,12 +79,16 @@ void Blit(Engine::Image& page, const Engine::Image& sprite, int x, int y, int ex
     }
 }
 
-// "UI.png", 3: "UI.3.png".
-std::string StripeName(const std::string& image, int number) {
+// "UI.png", "3": "UI.3.png".
+std::string InsertBeforeExtension(const std::string& image, const std::string& part) {
     const std::size_t dot = image.rfind('.');
     const std::string stem = dot == std::string::npos ? image : image.substr(0, dot);
     const std::string extension = dot == std::string::npos ? ".png" : image.substr(dot);
-    return stem + "." + std::to_string(number) + extension;
+    return stem + "." + part + extension;
+}
+
+std::string StripeName(const std::string& image, int number) {
+    return InsertBeforeExtension(image, std::to_string(number));
 }
 
 // Stripes of equal height, the last one lower when the page does not divide evenly.
@@ -109,29 +114,45 @@ BuiltAtlas BuildAtlas(const std::vector<SpriteSource>& sprites, const AtlasOptio
     }
     if (options.stripes < 1) throw std::runtime_error("the page needs at least one stripe");
     std::set<std::string> names;
-    std::vector<PackSize> sizes;
-    for (const SpriteSource& s : sprites) {
+    // The main page ("") sorts first.
+    std::map<std::string, std::vector<std::size_t>> groups;
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        const SpriteSource& s = sprites[i];
         CheckSprite(s);
         if (!names.insert(s.name).second)
             throw std::runtime_error("sprite " + s.name + " is listed twice");
-        sizes.push_back({s.pixels.Width(), s.pixels.Height()});
+        groups[s.page].push_back(i);
     }
-    const PackedPage packed = PackOnSmallestPage(sizes, options.padding, options.maxSize);
 
-    BuiltAtlas built{Engine::Image(packed.width, packed.height),
-                     {},
-                     AtlasIndex{options.atlas, {}, packed.width, packed.height, {}}};
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
-        const SpriteSource& s = sprites[i];
-        const PackPlace at = packed.places[i];
-        Blit(built.page, BleedColour(s.pixels, BLEED_PASSES), at.x, at.y, options.extrude);
-        built.index.sprites.push_back(
-            {s.name, at.x, at.y, s.pixels.Width(), s.pixels.Height(), s.border, s.pivot});
+    BuiltAtlas built{{}, AtlasIndex{options.atlas, {}, {}}};
+    for (const auto& [group, members] : groups) {
+        std::vector<PackSize> sizes;
+        for (const std::size_t i : members)
+            sizes.push_back({sprites[i].pixels.Width(), sprites[i].pixels.Height()});
+        const PackedPage packed = PackOnSmallestPage(sizes, options.padding, options.maxSize);
+        int width = 0, height = 0;
+        for (std::size_t k = 0; k < members.size(); ++k) {
+            width = std::max(width, packed.places[k].x + sizes[k].width + options.padding);
+            height = std::max(height, packed.places[k].y + sizes[k].height + options.padding);
+        }
+        const int page = static_cast<int>(built.pages.size());
+        BuiltPage& out = built.pages.emplace_back(
+            BuiltPage{group.empty() ? options.image : InsertBeforeExtension(options.image, group),
+                      Engine::Image(width, height),
+                      {}});
+        for (std::size_t k = 0; k < members.size(); ++k) {
+            const SpriteSource& s = sprites[members[k]];
+            const PackPlace at = packed.places[k];
+            Blit(out.pixels, BleedColour(s.pixels, BLEED_PASSES), at.x, at.y, options.extrude);
+            built.index.sprites.push_back(
+                {s.name, page, at.x, at.y, s.pixels.Width(), s.pixels.Height(), s.border, s.pivot});
+        }
+        out.stripes = CutIntoStripes(out.pixels, out.image, options.stripes);
+        AtlasPage& listed = built.index.pages.emplace_back(AtlasPage{{}, width, height});
+        for (const PageStripe& stripe : out.stripes) listed.stripes.push_back(stripe.file);
     }
     std::sort(built.index.sprites.begin(), built.index.sprites.end(),
               [](const AtlasSprite& a, const AtlasSprite& b) { return a.name < b.name; });
-    built.stripes = CutIntoStripes(built.page, options.image, options.stripes);
-    for (const PageStripe& stripe : built.stripes) built.index.stripes.push_back(stripe.file);
     return built;
 }
 

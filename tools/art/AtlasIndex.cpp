@@ -13,6 +13,7 @@ std::string WriteAtlasIndex(const AtlasIndex& index) {
     for (const AtlasSprite& s : index.sprites) {
         sprites.push_back({
             {"name", s.name},
+            {"page", s.page},
             {"x", s.x},
             {"y", s.y},
             {"w", s.w},
@@ -25,9 +26,16 @@ std::string WriteAtlasIndex(const AtlasIndex& index) {
             {"pivot", {{"x", s.pivot.x}, {"y", s.pivot.y}}},
         });
     }
+    ordered_json pages = ordered_json::array();
+    for (const AtlasPage& page : index.pages) {
+        pages.push_back(
+            {{"stripes", page.stripes}, {"width", page.width}, {"height", page.height}});
+    }
     const ordered_json document = {
-        {"format", AtlasIndex::FORMAT}, {"atlas", index.atlas},   {"stripes", index.stripes},
-        {"width", index.width},         {"height", index.height}, {"sprites", sprites},
+        {"format", AtlasIndex::FORMAT},
+        {"atlas", index.atlas},
+        {"pages", pages},
+        {"sprites", sprites},
     };
     return document.dump(1) + "\n";
 }
@@ -40,12 +48,14 @@ AtlasIndex ReadAtlasIndex(std::string_view json) {
         }
         AtlasIndex index;
         index.atlas = document.at("atlas").get<std::string>();
-        index.stripes = document.at("stripes").get<std::vector<std::string>>();
-        index.width = document.at("width").get<int>();
-        index.height = document.at("height").get<int>();
+        for (const ordered_json& p : document.at("pages")) {
+            index.pages.push_back({p.at("stripes").get<std::vector<std::string>>(),
+                                   p.at("width").get<int>(), p.at("height").get<int>()});
+        }
         for (const ordered_json& s : document.at("sprites")) {
             AtlasSprite sprite;
             sprite.name = s.at("name").get<std::string>();
+            sprite.page = s.value("page", 0);
             sprite.x = s.at("x").get<int>();
             sprite.y = s.at("y").get<int>();
             sprite.w = s.at("w").get<int>();
@@ -57,6 +67,10 @@ AtlasIndex ReadAtlasIndex(std::string_view json) {
             }
             if (s.contains("pivot"))
                 sprite.pivot = {s["pivot"].value("x", 0.5), s["pivot"].value("y", 0.5)};
+            if (sprite.page < 0 || sprite.page >= static_cast<int>(index.pages.size())) {
+                throw std::runtime_error("sprite " + sprite.name + " lies on page " +
+                                         std::to_string(sprite.page) + ", which is not listed");
+            }
             index.sprites.push_back(std::move(sprite));
         }
         return index;

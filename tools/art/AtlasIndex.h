@@ -1,6 +1,7 @@
 #pragma once
-// The atlas index: the JSON file beside each atlas page that names every sprite and says where it
-// lies. docs/architecture/art.md is its reference for the engine's loader; keep the two in step.
+// The atlas index: the JSON file beside an atlas's pages that names every sprite and says on which
+// page and where it lies. docs/architecture/art.md is its reference for the engine's loader; keep
+// the two in step.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,8 @@ struct SpritePivot {
 
 struct AtlasSprite {
     std::string name;
-    int x = 0;  // top-left pixel on the page, y downwards
+    int page = 0;  // in the index's list of pages
+    int x = 0;     // top-left pixel on the page, y downwards
     int y = 0;
     int w = 0;
     int h = 0;
@@ -37,15 +39,21 @@ struct AtlasSprite {
     bool operator==(const AtlasSprite&) const = default;
 };
 
-struct AtlasIndex {
-    static constexpr int FORMAT = 2;
-
-    std::string atlas;  // the atlas's name, "UI"
+struct AtlasPage {
     // The page's files beside the index, top to bottom, each as wide as the page: PNG stripes, or
     // one packed picture.
     std::vector<std::string> stripes;
     int width = 0;
     int height = 0;
+
+    bool operator==(const AtlasPage&) const = default;
+};
+
+struct AtlasIndex {
+    static constexpr int FORMAT = 3;
+
+    std::string atlas;  // the atlas's name, "UI"
+    std::vector<AtlasPage> pages;
     std::vector<AtlasSprite> sprites;  // sorted by name
 
     bool operator==(const AtlasIndex&) const = default;

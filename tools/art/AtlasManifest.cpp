@@ -30,6 +30,13 @@ void RefuseUnknownKeys(const nlohmann::json& object, std::initializer_list<std::
     }
 }
 
+bool IsPageName(const std::string& page) {
+    return std::all_of(page.begin(), page.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_';
+    });
+}
+
 }  // namespace
 
 std::vector<ManifestEntry> ReadManifest(std::string_view text) {
@@ -40,12 +47,13 @@ std::vector<ManifestEntry> ReadManifest(std::string_view text) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
-        const std::vector<std::string> fields = SplitTabs(line);
-        if (fields.size() < 2 || fields.size() > 3 || fields[0].empty() || fields[1].empty()) {
+        std::vector<std::string> fields = SplitTabs(line);
+        fields.resize(std::max<std::size_t>(fields.size(), 4));
+        if (fields.size() > 4 || fields[0].empty() || fields[1].empty() || !IsPageName(fields[3])) {
             throw std::runtime_error("manifest line " + std::to_string(number) +
-                                     " is not \"name<TAB>png[<TAB>sidecar]\"");
+                                     " is not \"name<TAB>png[<TAB>sidecar[<TAB>page]]\"");
         }
-        entries.push_back({fields[0], fields[1], fields.size() == 3 ? fields[2] : std::string()});
+        entries.push_back({fields[0], fields[1], fields[2], fields[3]});
     }
     return entries;
 }

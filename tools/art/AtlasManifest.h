@@ -14,10 +14,12 @@ struct ManifestEntry {
     std::string name;
     std::filesystem::path png;
     std::filesystem::path sidecar;  // empty: no sidecar, default borders and pivot
+    std::string page;               // its page's group; empty: the atlas's main page
 };
 
-// One sprite a line: name, PNG file and optionally the sidecar, separated by tabs. Blank lines are
-// skipped. Throws std::runtime_error naming the line for anything else.
+// One sprite a line: name, PNG file and optionally the sidecar and the page's group (letters,
+// digits and "_", as it becomes part of a file name), separated by tabs. Blank lines are skipped.
+// Throws std::runtime_error naming the line for anything else.
 std::vector<ManifestEntry> ReadManifest(std::string_view text);
 
 struct SpriteLayout {

@@ -32,7 +32,7 @@ void VerticalLine(Engine::Image& image, int x, int y0, int y1, Engine::Color32 c
 
 }  // namespace
 
-Engine::Image DrawContactSheet(const Engine::Image& page, const AtlasIndex& index) {
+Engine::Image DrawContactSheet(const Engine::Image& page, const AtlasIndex& index, int pageNumber) {
     Engine::Image sheet(page.Width(), page.Height());
     for (int y = 0; y < page.Height(); ++y) {
         for (int x = 0; x < page.Width(); ++x) {
@@ -43,6 +43,7 @@ Engine::Image DrawContactSheet(const Engine::Image& page, const AtlasIndex& inde
         }
     }
     for (const AtlasSprite& s : index.sprites) {
+        if (s.page != pageNumber) continue;
         const int right = s.x + s.w - 1;
         const int bottom = s.y + s.h - 1;
         if (s.border.left > 0) VerticalLine(sheet, s.x + s.border.left, s.y, bottom, SLICE);

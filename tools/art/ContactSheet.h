@@ -1,11 +1,11 @@
 #pragma once
-// A picture for people checking an atlas by eye: the page over a checkerboard, each sprite framed,
-// its nine-slice borders drawn as lines and its pivot as a dot.
+// A picture for people checking an atlas by eye: one page over a checkerboard, each sprite on it
+// framed, its nine-slice borders drawn as lines and its pivot as a dot.
 #include "engine/render/Image.h"
 #include "tools/art/AtlasIndex.h"
 
 namespace ArtTools {
 
-Engine::Image DrawContactSheet(const Engine::Image& page, const AtlasIndex& index);
+Engine::Image DrawContactSheet(const Engine::Image& page, const AtlasIndex& index, int pageNumber);
 
 }  // namespace ArtTools

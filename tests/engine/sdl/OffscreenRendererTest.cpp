@@ -33,13 +33,17 @@ constexpr Color32 MAGENTA{255, 0, 255, 255};
     return ::testing::AssertionSuccess();
 }
 
-SpriteFrame Whole(Renderer& renderer, const Image& image, Borders border = {}) {
+SpriteFrame WholeOf(const Renderer& renderer, TextureId texture, Borders border = {}) {
     SpriteFrame sprite;
-    sprite.texture = renderer.CreateTexture(image);
-    sprite.pixelWidth = static_cast<float>(image.Width());
-    sprite.pixelHeight = static_cast<float>(image.Height());
+    sprite.texture = texture;
+    sprite.pixelWidth = static_cast<float>(renderer.SizeOf(texture).width);
+    sprite.pixelHeight = static_cast<float>(renderer.SizeOf(texture).height);
     sprite.border = border;
     return sprite;
+}
+
+SpriteFrame Whole(Renderer& renderer, const Image& image, Borders border = {}) {
+    return WholeOf(renderer, renderer.CreateTexture(image), border);
 }
 
 // A 12 x 12 panel: a red frame 4 pixels wide around a blue middle.
@@ -160,6 +164,46 @@ TEST_F(OffscreenRendererTest, RefusesFilesThatAreNotPictures) {
     std::ofstream(dir_ / "text.png") << "not a picture";
     EXPECT_THROW(renderer.LoadTexture(dir_ / "text.png"), RenderError);
     EXPECT_THROW(SavePng(Image(), dir_ / "empty.png"), RenderError);
+}
+
+// An atlas page is read this way: its size at once, its pixels when a frame first draws it.
+TEST_F(OffscreenRendererTest, APictureLoadedWhenDrawnIsDecodedAtItsFirstDraw) {
+    EXPECT_THROW(renderer.LoadTextureWhenDrawn(std::vector{dir_ / "missing.png"}), RenderError);
+    SavePng(Image(4, 2, RED), dir_ / "page.png");
+    const TextureId page = renderer.LoadTextureWhenDrawn(std::vector{dir_ / "page.png"});
+    EXPECT_EQ(renderer.SizeOf(page), (TextureSize{4, 2}));
+    // Changed after loading: what is drawn shows it was not decoded until now.
+    SavePng(Image(4, 2, BLUE), dir_ / "page.png");
+    DrawList list;
+    AddImage(list, WholeOf(renderer, page), {0, 0, 200, 200}, Affine2D::Identity(),
+             Color32::White());
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer.BeginFrame(BACKGROUND);
+        renderer.Submit(list);
+        EXPECT_TRUE(Near(renderer.ReadPixels().At(100, 100), BLUE)) << "frame " << frame;
+        renderer.EndFrame();
+        // Decoded once: a later change is not seen.
+        SavePng(Image(4, 2, YELLOW), dir_ / "page.png");
+    }
+}
+
+TEST_F(OffscreenRendererTest, APictureThatFailsToDecodeWhenDrawnIsReportedOnceAndDrawsNothing) {
+    SavePng(Image(64, 64, RED), dir_ / "broken.png");
+    std::filesystem::resize_file(dir_ / "broken.png", 40);  // the header survives
+    const TextureId broken = renderer.LoadTextureWhenDrawn(std::vector{dir_ / "broken.png"});
+    EXPECT_EQ(renderer.SizeOf(broken), (TextureSize{64, 64}));
+    DrawList list;
+    AddImage(list, WholeOf(renderer, broken), {0, 0, 200, 200}, Affine2D::Identity(),
+             Color32::White());
+    LogRecorder log;
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer.BeginFrame(BACKGROUND);
+        renderer.Submit(list);
+        EXPECT_TRUE(Near(renderer.ReadPixels().At(100, 100), BACKGROUND));
+        renderer.EndFrame();
+    }
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "broken.png"));
 }
 
 TEST_F(OffscreenRendererTest, UpdatesATextureInPlace) {

@@ -34,7 +34,8 @@ TEST(AtlasTest, LoadsFromThePackedSheetWithItsBadEntriesLeftOut) {
     Testing::ContentFixture content;
     content.PutPng("Atlas/UI.0.png", 64, 32);
     content.Put("Atlas/UI.json",
-                R"({"format": 2, "atlas": "UI", "stripes": ["UI.0.png"], "width": 64, "height": 32,
+                R"({"format": 3, "atlas": "UI",
+        "pages": [{"stripes": ["UI.0.png"], "width": 64, "height": 32}],
         "sprites": [{"name": "Icon_Coin2", "x": 0, "y": 0, "w": 16, "h": 16},
                     {"name": "Icon_Magic", "x": 60, "y": 0, "w": 16, "h": 16}]})");
     Resources resources(content.Root());
@@ -46,7 +47,7 @@ TEST(AtlasTest, LoadsFromThePackedSheetWithItsBadEntriesLeftOut) {
     EXPECT_EQ(atlas->GetSprite("Icon_Magic"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "null sprite for Icon_Magic")) << "off the page";
     EXPECT_EQ(atlas->SpriteNames.size(), 2u);
-    EXPECT_EQ(atlas->SpriteAtlas->page->size, (TextureSize{64, 32}));
+    EXPECT_EQ(atlas->SpriteAtlas->pages.at(0)->size, (TextureSize{64, 32}));
 }
 
 }  // namespace

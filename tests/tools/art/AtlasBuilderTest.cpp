@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace ArtTools {
@@ -36,8 +37,10 @@ TEST(BuildAtlas, CopiesEachSpriteWhereTheIndexSaysAndRingsItWithItsEdges) {
     ASSERT_EQ(built.index.sprites.size(), 2u);
     EXPECT_EQ(built.index.sprites[0].name, "a");  // sorted by name
     EXPECT_EQ(built.index.atlas, "T");
-    EXPECT_EQ(built.index.stripes, std::vector<std::string>{"T.0.png"});
-    EXPECT_EQ(built.index.width, built.page.Width());
+    ASSERT_EQ(built.pages.size(), 1u);
+    const Image& page = built.pages[0].pixels;
+    EXPECT_EQ(built.index.pages,
+              (std::vector<AtlasPage>{{{"T.0.png"}, page.Width(), page.Height()}}));
     for (const SpriteSource& source : sources) {
         const AtlasSprite& s = Find(built.index, source.name);
         EXPECT_EQ(s.w, source.pixels.Width());
@@ -46,12 +49,12 @@ TEST(BuildAtlas, CopiesEachSpriteWhereTheIndexSaysAndRingsItWithItsEdges) {
         EXPECT_EQ(s.pivot, source.pivot);
         for (int y = 0; y < s.h; ++y) {
             for (int x = 0; x < s.w; ++x)
-                ASSERT_EQ(built.page.At(s.x + x, s.y + y), source.pixels.At(x, y));
+                ASSERT_EQ(page.At(s.x + x, s.y + y), source.pixels.At(x, y));
         }
         // Two pixels of extrusion: the corner pixel repeats diagonally, edges outwards.
-        EXPECT_EQ(built.page.At(s.x - 2, s.y - 2), source.pixels.At(0, 0));
-        EXPECT_EQ(built.page.At(s.x + s.w + 1, s.y + 1), source.pixels.At(s.w - 1, 1));
-        EXPECT_EQ(built.page.At(s.x + 1, s.y + s.h + 1), source.pixels.At(1, s.h - 1));
+        EXPECT_EQ(page.At(s.x - 2, s.y - 2), source.pixels.At(0, 0));
+        EXPECT_EQ(page.At(s.x + s.w + 1, s.y + 1), source.pixels.At(s.w - 1, 1));
+        EXPECT_EQ(page.At(s.x + 1, s.y + s.h + 1), source.pixels.At(1, s.h - 1));
     }
 }
 
@@ -60,32 +63,71 @@ TEST(BuildAtlas, ClearPixelsTakeTheirNeighboursColourButStayClear) {
     dot.Set(2, 2, {255, 0, 0, 255});
     const BuiltAtlas built = BuildAtlas({{"dot", dot, {}, {}}}, {"T", "T.png", 2, 1, 4096});
     const AtlasSprite& s = built.index.sprites[0];
-    const Color32 beside = built.page.At(s.x + 1, s.y + 2);
+    const Image& page = built.pages.at(0).pixels;
+    const Color32 beside = page.At(s.x + 1, s.y + 2);
     EXPECT_EQ(beside.a, 0);
     EXPECT_EQ(beside.r, 255) << "filtering next to the dot would darken it";
-    EXPECT_EQ(built.page.At(s.x + 2, s.y + 2), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(page.At(s.x + 2, s.y + 2), (Color32{255, 0, 0, 255}));
+}
+
+TEST(BuildAtlas, PutsEachGroupOnAPageOfItsOwnNoLargerThanItsSprites) {
+    const std::vector<SpriteSource> sources{{"wheel", Numbered(30, 30), {}, {}, "Wheel"},
+                                            {"icon", Numbered(10, 6), {}, {}, ""},
+                                            {"tag", Numbered(12, 5), {}, {}, "Shop"},
+                                            {"coin", Numbered(8, 8), {}, {}, ""}};
+    const BuiltAtlas built = BuildAtlas(sources, {"UI", "UI.png", 4, 1, 4096});
+    ASSERT_EQ(built.pages.size(), 3u);
+    // The main page first, then the groups by name.
+    EXPECT_EQ(built.pages[0].image, "UI.png");
+    EXPECT_EQ(built.pages[1].image, "UI.Shop.png");
+    EXPECT_EQ(built.pages[2].image, "UI.Wheel.png");
+    EXPECT_EQ(built.index.pages[2].stripes, std::vector<std::string>{"UI.Wheel.0.png"});
+    const int expectedPage[] = {2, 0, 1, 0};
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const AtlasSprite& s = Find(built.index, sources[i].name);
+        ASSERT_EQ(s.page, expectedPage[i]) << s.name;
+        const Image& page = built.pages[static_cast<std::size_t>(s.page)].pixels;
+        EXPECT_EQ(page.At(s.x + s.w - 1, s.y + s.h - 1), sources[i].pixels.At(s.w - 1, s.h - 1))
+            << s.name;
+    }
+    // A lone sprite's page is the sprite with the padding round it, not a power of two.
+    EXPECT_EQ(built.index.pages[2].width, 4 + 30 + 4);
+    EXPECT_EQ(built.index.pages[2].height, 4 + 30 + 4);
+    EXPECT_EQ(built.pages[2].pixels.Width(), 38);
+    for (std::size_t p = 0; p < built.pages.size(); ++p) {
+        int right = 0, bottom = 0;
+        for (const AtlasSprite& s : built.index.sprites) {
+            if (s.page != static_cast<int>(p)) continue;
+            right = std::max(right, s.x + s.w + 4);
+            bottom = std::max(bottom, s.y + s.h + 4);
+        }
+        EXPECT_EQ(built.index.pages[p].width, right) << built.pages[p].image;
+        EXPECT_EQ(built.index.pages[p].height, bottom) << built.pages[p].image;
+    }
 }
 
 TEST(BuildAtlas, CutsThePageIntoStripesThatStackBackIntoIt) {
     const BuiltAtlas built =
-        BuildAtlas({{"a", Numbered(20, 13), {}, {}}}, {"UI", "UI.png", 4, 1, 4096, 3});
-    // A 32-row page in stripes of 11 rows: the last is lower.
-    ASSERT_EQ(built.page.Height(), 32);
-    ASSERT_EQ(built.stripes.size(), 3u);
-    EXPECT_EQ(built.index.stripes, (std::vector<std::string>{"UI.0.png", "UI.1.png", "UI.2.png"}));
+        BuildAtlas({{"a", Numbered(20, 14), {}, {}}}, {"UI", "UI.png", 4, 1, 4096, 3});
+    // A 22-row page in stripes of 8 rows: the last is lower.
+    const BuiltPage& page = built.pages.at(0);
+    ASSERT_EQ(page.pixels.Height(), 22);
+    ASSERT_EQ(page.stripes.size(), 3u);
+    EXPECT_EQ(built.index.pages.at(0).stripes,
+              (std::vector<std::string>{"UI.0.png", "UI.1.png", "UI.2.png"}));
     int top = 0;
-    for (const PageStripe& stripe : built.stripes) {
-        ASSERT_EQ(stripe.pixels.Width(), built.page.Width());
+    for (const PageStripe& stripe : page.stripes) {
+        ASSERT_EQ(stripe.pixels.Width(), page.pixels.Width());
         for (int y = 0; y < stripe.pixels.Height(); ++y) {
             for (int x = 0; x < stripe.pixels.Width(); ++x) {
-                ASSERT_EQ(stripe.pixels.At(x, y), built.page.At(x, top + y))
+                ASSERT_EQ(stripe.pixels.At(x, y), page.pixels.At(x, top + y))
                     << stripe.file << " row " << y;
             }
         }
         top += stripe.pixels.Height();
     }
-    EXPECT_EQ(top, built.page.Height());
-    EXPECT_EQ(built.stripes.back().pixels.Height(), 10);
+    EXPECT_EQ(top, page.pixels.Height());
+    EXPECT_EQ(page.stripes.back().pixels.Height(), 6);
 }
 
 struct Refused {

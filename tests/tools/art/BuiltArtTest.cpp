@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,25 +54,31 @@ class BuiltUiAtlas : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         index_ = ReadAtlasIndex(KPlugin::Files::ReadFileText(CONTENT / "Atlas" / "UI.json"));
-        std::vector<std::filesystem::path> stripes;
-        for (const std::string& stripe : index_.stripes)
-            stripes.push_back(CONTENT / "Atlas" / stripe);
-        page_ = Engine::LoadPngStripes(stripes);
+        for (const AtlasPage& page : index_.pages) {
+            std::vector<std::filesystem::path> stripes;
+            for (const std::string& stripe : page.stripes)
+                stripes.push_back(CONTENT / "Atlas" / stripe);
+            pages_.push_back(Engine::LoadPngStripes(stripes));
+        }
         for (const AtlasSprite& s : index_.sprites) byName_[s.name] = s;
+    }
+    static const Engine::Image& PageOf(const AtlasSprite& s) {
+        return pages_.at(static_cast<std::size_t>(s.page));
     }
 
     static AtlasIndex index_;
-    static Engine::Image page_;
+    static std::vector<Engine::Image> pages_;
     static std::map<std::string, AtlasSprite> byName_;
 };
 
 AtlasIndex BuiltUiAtlas::index_;
-Engine::Image BuiltUiAtlas::page_;
+std::vector<Engine::Image> BuiltUiAtlas::pages_;
 std::map<std::string, AtlasSprite> BuiltUiAtlas::byName_;
 
 TEST_F(BuiltUiAtlas, HoldsEverySpriteTheGameNames) {
     EXPECT_EQ(index_.atlas, "UI");
-    EXPECT_EQ(index_.stripes, std::vector<std::string>{"UI.pix"});
+    ASSERT_FALSE(index_.pages.empty());
+    EXPECT_EQ(index_.pages[0].stripes, std::vector<std::string>{"UI.pix"});
     EXPECT_GT(Engine::PackedPicture(CONTENT / "Atlas" / "UI.pix").Bands(), 1)
         << "one band decodes on one thread";
     for (const std::string& name : RequiredSprites())
@@ -79,18 +86,21 @@ TEST_F(BuiltUiAtlas, HoldsEverySpriteTheGameNames) {
     EXPECT_EQ(byName_.size(), index_.sprites.size()) << "a name is listed twice";
 }
 
-TEST_F(BuiltUiAtlas, SpritesLieInsideThePageApartFromEachOther) {
-    EXPECT_EQ(page_.Width(), index_.width);
-    EXPECT_EQ(page_.Height(), index_.height);
+TEST_F(BuiltUiAtlas, SpritesLieInsideTheirPageApartFromEachOther) {
+    for (std::size_t p = 0; p < index_.pages.size(); ++p) {
+        EXPECT_EQ(pages_[p].Width(), index_.pages[p].width);
+        EXPECT_EQ(pages_[p].Height(), index_.pages[p].height);
+    }
     std::vector<AtlasSprite> byX = index_.sprites;
     std::sort(byX.begin(), byX.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
     for (std::size_t i = 0; i < byX.size(); ++i) {
         const AtlasSprite& a = byX[i];
-        EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= index_.width && a.y + a.h <= index_.height)
+        const AtlasPage& page = index_.pages.at(static_cast<std::size_t>(a.page));
+        EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= page.width && a.y + a.h <= page.height)
             << a.name;
         for (std::size_t j = i + 1; j < byX.size() && byX[j].x < a.x + a.w; ++j) {
             const AtlasSprite& b = byX[j];
-            const bool overlap = b.y < a.y + a.h && a.y < b.y + b.h;
+            const bool overlap = a.page == b.page && b.y < a.y + a.h && a.y < b.y + b.h;
             EXPECT_FALSE(overlap) << a.name << " overlaps " << b.name;
         }
     }
@@ -116,7 +126,7 @@ TEST_F(BuiltUiAtlas, EverySpriteShowsSomething) {
     for (const AtlasSprite& s : index_.sprites) {
         int visible = 0;
         for (int y = s.y; y < s.y + s.h; ++y) {
-            for (int x = s.x; x < s.x + s.w; ++x) visible += page_.At(x, y).a > 0;
+            for (int x = s.x; x < s.x + s.w; ++x) visible += PageOf(s).At(x, y).a > 0;
         }
         EXPECT_GT(visible, s.w * s.h / 10) << s.name << " is nearly empty";
     }
@@ -137,6 +147,33 @@ TEST_F(BuiltUiAtlas, SkinsOfOneKindShareTheirSize) {
         EXPECT_EQ(b.w, bottle.w) << b.name;
         EXPECT_EQ(b.h, bottle.h) << b.name;
     }
+}
+
+// A page is decoded when a sprite on it is first drawn: a level decodes its skins' pages and the
+// main page, not every skin, and the big pictures of screens a session may never open stay off the
+// main page.
+TEST_F(BuiltUiAtlas, EachSkinHasAPageOfItsOwn) {
+    std::set<int> skinPages;
+    for (int n = 1; n <= 8; ++n) {
+        const std::string style = "Style" + std::to_string(n);
+        const int balls = byName_.at(style + "_Ball1").page;
+        const int bottle = byName_.at(style + "_buret").page;
+        for (int colour = 2; colour <= 8; ++colour)
+            EXPECT_EQ(byName_.at(style + "_Ball" + std::to_string(colour)).page, balls) << style;
+        EXPECT_EQ(byName_.at(style + "_Try_Ball").page, balls) << style;
+        EXPECT_EQ(byName_.at(style + "_Try_buret").page, bottle) << style;
+        EXPECT_TRUE(skinPages.insert(balls).second) << style << "'s balls share a page";
+        EXPECT_TRUE(skinPages.insert(bottle).second) << style << "'s bottle shares a page";
+    }
+    for (int n = 1; n <= 10; ++n) {
+        const std::string id = std::to_string(n);
+        const int page = byName_.at("Style" + id + "_WallPaper_shop").page;
+        EXPECT_EQ(byName_.at("WallPaper_Try_" + id).page, page);
+        EXPECT_TRUE(skinPages.insert(page).second) << "wallpaper " << id << " shares a page";
+    }
+    EXPECT_FALSE(skinPages.count(0)) << "a skin on the main page";
+    EXPECT_NE(byName_.at("Wheel_Disc").page, 0);
+    EXPECT_NE(byName_.at("Card_Back").page, 0);
 }
 
 // Packed at the canvas size they are drawn at, pixel for pixel as their PNGs.

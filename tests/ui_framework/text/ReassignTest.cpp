@@ -31,9 +31,9 @@ protected:
         content.Write("Icon/Title.png", Engine::Testing::PngBytes(10, 10));
         content.Write("Icon/Plain.png", Engine::Testing::PngBytes(12, 12));
         content.Write("Atlas/Shop.0.png", Engine::Testing::PngBytes(64, 32));
-        content.Write(
-            "Atlas/Shop.json",
-            R"({"format": 2, "atlas": "Shop", "stripes": ["Shop.0.png"], "width": 64, "height": 32,
+        content.Write("Atlas/Shop.json",
+                      R"({"format": 3, "atlas": "Shop",
+            "pages": [{"stripes": ["Shop.0.png"], "width": 64, "height": 32}],
             "sprites": [{"name": "Tag_Sale", "x": 0, "y": 0, "w": 30, "h": 16}]})");
         content.Write("Fonts/Title.ttf", "font");
         content.Write("zh/Fonts/Title.ttf", "font");

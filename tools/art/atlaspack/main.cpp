@@ -1,9 +1,9 @@
-// atlaspack: packs the sprites a manifest lists into one atlas page and its index (JSON). The page
-// is written as PNG stripes named after --image (out/UI.png: out/UI.0.png, out/UI.1.png, ...);
-// with --packed also as one packed picture beside them (out/UI.pix, in as many bands as stripes),
-// which the index then names instead of the stripes.
+// atlaspack: packs the sprites a manifest lists onto atlas pages, one per group of the manifest,
+// and writes their index (JSON). Each page is a packed picture named after --image (out/UI.png:
+// out/UI.pix, a group's out/UI.Wheel.pix), in as many bands as stripes, which the index names;
+// beside it lie the same pixels as PNG stripes for review (out/UI.0.png, out/UI.Wheel.0.png, ...).
 //   atlaspack --atlas UI --manifest UI.manifest --image out/UI.png --index out/UI.json
-//             [--padding 4] [--extrude 1] [--max-size 4096] [--stripes 8] [--packed UI.pix]
+//             [--padding 4] [--extrude 1] [--max-size 4096] [--stripes 8]
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/PackedPicture.h"
 #include "engine/sdl/PngFile.h"
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/FileRead.h"
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
                 }
             }
             sprites.push_back(
-                {entry.name, Engine::LoadPng(entry.png), layout.border, layout.pivot});
+                {entry.name, Engine::LoadPng(entry.png), layout.border, layout.pivot, entry.page});
         }
         const std::filesystem::path image = options.at("image");
         const ArtTools::AtlasOptions atlasOptions{options.at("atlas"),
@@ -71,13 +72,17 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(image.parent_path());
         std::filesystem::create_directories(
             std::filesystem::path(options.at("index")).parent_path());
-        for (const ArtTools::PageStripe& stripe : built.stripes) {
-            Engine::SavePng(stripe.pixels, image.parent_path() / stripe.file);
-        }
-        if (const auto packed = options.find("packed"); packed != options.end()) {
-            ArtTools::WritePackedPicture(built.page, image.parent_path() / packed->second,
+        for (std::size_t i = 0; i < built.pages.size(); ++i) {
+            const ArtTools::BuiltPage& page = built.pages[i];
+            for (const ArtTools::PageStripe& stripe : page.stripes) {
+                Engine::SavePng(stripe.pixels, image.parent_path() / stripe.file);
+            }
+            const std::string packed = std::filesystem::path(page.image)
+                                           .replace_extension(Engine::PackedPicture::EXTENSION)
+                                           .string();
+            ArtTools::WritePackedPicture(page.pixels, image.parent_path() / packed,
                                          atlasOptions.stripes);
-            built.index.stripes = {packed->second};
+            built.index.pages[i].stripes = {packed};
         }
         KPlugin::Files::WriteFileAtomically(options.at("index"),
                                             ArtTools::WriteAtlasIndex(built.index));
