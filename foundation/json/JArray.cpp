@@ -46,8 +46,10 @@ JRef<JArray> JArray::GetArray() const { return SelfRef(this); }
 
 void JArray::Write(JsonWriter& writer) const {
     writer.WriteArrayStart();
-    for (const auto& item : items_) {
-        item->Write(writer);
+    const std::size_t count = items_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        FetchAhead(i);
+        items_[i]->Write(writer);
     }
     writer.WriteArrayEnd();
 }

@@ -28,6 +28,24 @@ public:
 protected:
     using JToken::JToken;
 
+    // For a walk that reads the elements in order, at position: the elements lie apart in the
+    // pool, and fetching the one a few places ahead makes a walk of a large tree several waits
+    // for memory at a time rather than one.
+    // A nested container's elements are one more wait away: once its token has come (half the
+    // distance ahead), its elements are fetched too.
+    void FetchAhead(std::size_t position) const {
+        if (position + FETCH_AHEAD < items_.size()) {
+            __builtin_prefetch(items_[position + FETCH_AHEAD].get());
+        }
+        if (position + FETCH_AHEAD / 2 < items_.size()) {
+            const JToken& near = *items_[position + FETCH_AHEAD / 2];
+            if (near.IsObject() || near.IsArray()) {
+                __builtin_prefetch(static_cast<const JCollection&>(near).items_.data());
+            }
+        }
+    }
+    static constexpr std::size_t FETCH_AHEAD = 8;
+
     Items items_;
 };
 

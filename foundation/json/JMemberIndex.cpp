@@ -69,6 +69,33 @@ void JMemberIndex::Reserve(Names names, std::size_t members) {
     }
 }
 
+bool JMemberIndex::IndexDistinct(Names names) {
+    slots_.clear();
+    if (names.size() <= SCANNED_NAMES) {
+        for (std::size_t i = 1; i < names.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (names[i].Is(names[j].Text())) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+    slots_.assign(TableSize(names.size()), -1);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::size_t slot = Hash(names[i].Text()) & mask;
+        for (; slots_[slot] >= 0; slot = (slot + 1) & mask) {
+            if (names[slots_[slot]].Is(names[i].Text())) {
+                slots_.clear();
+                return false;
+            }
+        }
+        slots_[slot] = static_cast<std::int32_t>(i);
+    }
+    return true;
+}
+
 void JMemberIndex::Fill(Names names, std::size_t size) {
     slots_.assign(size, -1);
     for (std::size_t i = 0; i < names.size(); ++i) {

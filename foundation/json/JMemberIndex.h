@@ -24,6 +24,9 @@ public:
     void Rebuild(Names names);
     // Makes room for members names in all, so that an object filled at once hashes each name once.
     void Reserve(Names names, std::size_t members);
+    // Indexes names, the whole list at once, as long as no name repeats; false (and no index) if
+    // one does.
+    bool IndexDistinct(Names names);
 
 private:
     void Fill(Names names, std::size_t size);

@@ -1,5 +1,7 @@
 #include "foundation/json/JObject.h"
 
+#include <iterator>
+
 #include "foundation/json/JArray.h"
 #include "foundation/json/JNone.h"
 #include "foundation/json/JsonWriter.h"
@@ -62,6 +64,26 @@ void JObject::Reserve(std::size_t members) {
     index_.Reserve(names_, members);
 }
 
+// The members of a document's objects nearly always have distinct names: then they are taken in
+// one go, without looking each name up as it comes.
+void JObject::TakeMembers(std::span<JName> names, std::span<JRef<JToken>> values) {
+    if (!index_.IndexDistinct(names)) {
+        Reserve(values.size());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            Set(std::move(names[i]), std::move(values[i]));
+        }
+        return;
+    }
+    names_.assign(std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
+    items_.assign(std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (!items_[i]) {
+            items_[i] = JNull::New();
+        }
+        items_[i]->name_ = names_[i];
+    }
+}
+
 JRef<JToken> JObject::Copy() const {
     JRef<JObject> copy = New();
     copy->Reserve(items_.size());
@@ -76,6 +98,7 @@ JRef<JObject> JObject::GetObject() const { return SelfRef(this); }
 void JObject::Write(JsonWriter& writer) const {
     writer.WriteObjectStart();
     for (std::size_t i = 0; i < items_.size(); ++i) {
+        FetchAhead(i);
         // The name this object holds the member under: a token shared with another object may
         // carry that object's name instead.
         writer.WritePropertyName(names_[i].Text());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ private:
 
     JObject() : JCollection(JType::Object) {}
     void Reserve(std::size_t members);
+    // Fills an empty object with the members in order, as Set one by one would.
+    void TakeMembers(std::span<JName> names, std::span<JRef<JToken>> values);
     // Set with a name that is already made: the member, new or replaced, shares it.
     void Set(JName name, JRef<JToken> value);
     void Replace(int position, JRef<JToken> value);

@@ -1,9 +1,14 @@
 #include "foundation/json/JTokenPool.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <utility>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace KPlugin::Data::Json::JTokenPool::detail {
 
@@ -12,6 +17,51 @@ thread_local constinit std::array<FreeSlots, CLASSES> freeSlots{};
 namespace {
 
 constexpr std::size_t BLOCK_BYTES = 64 * 1024;
+// Once a thread holds this much of one class, it is building large trees: from then on it takes
+// blocks of a huge page each, so that a tree of many megabytes costs a few page faults instead of
+// thousands, and walking it a few address translations.
+constexpr std::size_t LARGE_AFTER_BYTES = 4 * 1024 * 1024;
+constexpr std::size_t HUGE_PAGE_BYTES = 2 * 1024 * 1024;
+
+// A block of a huge page, aligned to it; nullptr where there is none to be had.
+char* HugePageBlock() {
+#if defined(__linux__)
+    void* mapped = ::mmap(nullptr, 2 * HUGE_PAGE_BYTES, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) {
+        return nullptr;
+    }
+    auto* start = static_cast<char*>(mapped);
+    const auto address = reinterpret_cast<std::uintptr_t>(start);
+    char* aligned = start + (HUGE_PAGE_BYTES - address % HUGE_PAGE_BYTES) % HUGE_PAGE_BYTES;
+    if (aligned != start) {
+        ::munmap(start, static_cast<std::size_t>(aligned - start));
+    }
+    ::munmap(aligned + HUGE_PAGE_BYTES,
+             static_cast<std::size_t>(start + 2 * HUGE_PAGE_BYTES - (aligned + HUGE_PAGE_BYTES)));
+    ::madvise(aligned, HUGE_PAGE_BYTES, MADV_HUGEPAGE);
+    return aligned;
+#else
+    return nullptr;
+#endif
+}
+
+// New memory for a class's slots, recorded in slots.
+void TakeBlock(FreeSlots& slots, std::size_t slotBytes) {
+    std::size_t bytes = BLOCK_BYTES;
+    char* block = nullptr;
+    if (slots.blockBytes >= LARGE_AFTER_BYTES) {
+        block = HugePageBlock();
+        bytes = HUGE_PAGE_BYTES;
+    }
+    if (!block) {
+        block = static_cast<char*>(::operator new(BLOCK_BYTES));
+        bytes = BLOCK_BYTES;
+    }
+    slots.blockBytes += bytes;
+    slots.unused = block;
+    slots.unusedEnd = block + bytes / slotBytes * slotBytes;
+}
 
 // Free slots handed back by threads that held too many, for threads that run out.
 class Depot {
@@ -80,9 +130,7 @@ void* AllocateSlow(std::size_t sizeClass) {
     } else {
         slots.current = SharedDepot().Take(sizeClass);
         if (!slots.current.head) {
-            const std::size_t slotBytes = (sizeClass + 1) * GRANULE;
-            slots.unused = static_cast<char*>(::operator new(BLOCK_BYTES));
-            slots.unusedEnd = slots.unused + BLOCK_BYTES / slotBytes * slotBytes;
+            TakeBlock(slots, (sizeClass + 1) * GRANULE);
             slots.current = CarvePage(slots, sizeClass);
         }
     }

@@ -50,6 +50,7 @@ struct FreeSlots {
     Chain reserve;
     char* unused = nullptr;
     char* unusedEnd = nullptr;
+    std::size_t blockBytes = 0;  // taken from the system for this class on this thread
 };
 extern thread_local constinit std::array<FreeSlots, CLASSES> freeSlots;
 

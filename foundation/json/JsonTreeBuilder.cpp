@@ -1,6 +1,7 @@
 #include "foundation/json/JsonTreeBuilder.h"
 
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,12 +52,9 @@ JRef<JToken> JsonTreeBuilder::Close() {
     open_.pop_back();
     if (closing.object) {
         JRef<JObject> object = JObject::New();
-        object->Reserve(values_.size() - closing.firstValue);
-        // Set keeps the last of repeated names, as a document read member by member would.
-        for (std::size_t i = closing.firstValue, n = closing.firstName; i < values_.size();
-             ++i, ++n) {
-            object->Set(std::move(names_[n]), std::move(values_[i]));
-        }
+        const std::size_t members = values_.size() - closing.firstValue;
+        object->TakeMembers(std::span(names_).subspan(closing.firstName, members),
+                            std::span(values_).subspan(closing.firstValue, members));
         values_.resize(closing.firstValue);
         names_.resize(closing.firstName);
         return object;

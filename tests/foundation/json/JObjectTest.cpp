@@ -112,6 +112,33 @@ TEST(JObjectTest, ParsingALargeObjectKeepsTheLastOfRepeatedNames) {
     }
 }
 
+// A parsed object takes all its members at once; below and above the size at which objects switch
+// to the hash index, every member must then be found under its name, and the object must go on
+// growing and replacing members as one filled by Set.
+class ParsedObjectSizeTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ParsedObjectSizeTest, FindsEveryMemberAndGoesOnGrowing) {
+    const int members = GetParam();
+    std::string text = "{";
+    for (int i = 0; i < members; ++i) {
+        text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    }
+    const JRef<JObject> object = JObject::Parse(text + "}");
+    object->Set("k0", -1);
+    object->Set("new", members);
+    ASSERT_EQ(object->Count(), members + 1);
+    for (int i = 0; i < members; ++i) {
+        const JRef<JToken> member = object["k" + std::to_string(i)];
+        ASSERT_EQ(member->AsInt(), i == 0 ? -1 : i) << i;
+        ASSERT_EQ(member->Name(), "k" + std::to_string(i));
+    }
+    EXPECT_EQ(object["new"]->AsInt(), members);
+    EXPECT_EQ(object->Keys().front(), "k0");
+    EXPECT_TRUE(object["missing"]->IsNone());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ParsedObjectSizeTest, ::testing::Values(1, 2, 24, 25, 300));
+
 // A token shared by two objects is named after the last one it was stored in; each object must
 // still print it under its own name, or the first object would print a duplicate key.
 TEST(JObjectTest, ASharedMemberPrintsUnderEachObjectsOwnName) {

@@ -46,6 +46,26 @@ TEST(JTokenPoolTest, TokensMadeOnOneThreadCanBeDroppedOnAnother) {
     }
 }
 
+// A thread that builds a tree of many megabytes goes on to take its memory in much larger blocks:
+// every token must still have a slot of its own, up to the end of each block, and the slots must
+// serve the next tree once this one is dropped.
+TEST(JTokenPoolTest, ATreeOfManyMegabytesKeepsEveryValue) {
+    constexpr int VALUES =
+        400000;  // 32-byte tokens: three times what a thread takes in small blocks
+    std::thread worker([] {
+        for (int round = 0; round < 2; ++round) {
+            const JRef<JArray> values = JArray::New();
+            for (int i = 0; i < VALUES; ++i) {
+                values->Add(round * VALUES + i);
+            }
+            for (int i = 0; i < VALUES; ++i) {
+                ASSERT_EQ(values[i]->AsInt(), round * VALUES + i) << i;
+            }
+        }
+    });
+    worker.join();
+}
+
 TEST(JTokenPoolTest, ServesLargeRequestsFromTheGeneralHeap) {
     std::vector<int, JTokenPoolAllocator<int>> large(10000, 7);
     std::vector<int, JTokenPoolAllocator<int>> small(3, 1);
