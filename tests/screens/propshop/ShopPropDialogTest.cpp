@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/modules/GameModule.h"
+#include "client/modules/LevelModule.h"
 #include "host/HostSettings.h"
 #include "screens/tips/WaitingDialog.h"
 #include "tests/client/modules/support/ModulesFixture.h"

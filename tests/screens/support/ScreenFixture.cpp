@@ -6,8 +6,10 @@
 #include <thread>
 
 #include "BuildPaths.h"
+#include "client/Client.h"
 #include "client/ClientTypes.h"
 #include "client/localization/LocalizedUtil.h"
+#include "client/modules/LevelModule.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/RectTransform.h"
 #include "engine/files/AppFolders.h"
@@ -153,6 +155,19 @@ Engine::Point ScreenFixture::PixelOf(const Engine::Node& node) {
 
 void ScreenFixture::Feed(const Engine::InputEvent& event) { events_->Feed(event); }
 void ScreenFixture::Tap(Engine::Node& node) { events_->Tap(node); }
+
+UI::GameBoard* ScreenFixture::OpenLevelScreen(int level) {
+    GameClient::LevelModule& levels = *GameClient::Client::Ins()->Level;
+    levels.SetUnlockedLevel(level);
+    levels.SetNowLevel(level);
+    if (!UI::GameBoard::Show()) return nullptr;
+    Advance(0.2);
+    while (!Top<UI::GameBoard>() && TopScreen()) {
+        Menu().Back(false);
+        Step();
+    }
+    return Top<UI::GameBoard>();
+}
 
 void ScreenFixture::PressBack() {
     Feed(Engine::KeyEvent{Engine::Key::Back, true});

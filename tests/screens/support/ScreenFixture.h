@@ -14,6 +14,7 @@
 #include "engine/events/EventSystem.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "screens/home/ModMenu.h"
+#include "screens/level/board/GameBoard.h"
 #include "tests/client/support/ClientFixture.h"
 
 namespace TestSupport {
@@ -44,6 +45,9 @@ protected:
 
     // The top screen's node on the launcher's stack, or null.
     Engine::Node* TopScreen();
+    // Opens the level screen on `level` (unlocked) and backs out of what it puts over itself as it
+    // opens (the offer before play, a tutorial). The level screen, on top; null when it is not.
+    UI::GameBoard* OpenLevelScreen(int level);
 
     // A behaviour of type T on the top screen's node, or null.
     template <typename T>

@@ -65,18 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, HomeEntry,
 
 class LevelEntries : public GiftDialogFixture {
 protected:
-    void OpenLevel(int level) {
-        GameClient::LevelModule& levels = *Game().Level;
-        levels.SetUnlockedLevel(level);
-        levels.SetNowLevel(level);
-        ASSERT_NE(UI::GameBoard::Show(), nullptr);
-        Advance(0.2);
-        while (!Top<UI::GameBoard>() && TopScreen()) {
-            Menu().Back(false);
-            Step();
-        }
-        ASSERT_NE(Top<UI::GameBoard>(), nullptr);
-    }
+    void OpenLevel(int level) { ASSERT_NE(OpenLevelScreen(level), nullptr); }
 };
 
 TEST_F(LevelEntries, TheLevelScreensVipButtonOpensTheVipDialog) {

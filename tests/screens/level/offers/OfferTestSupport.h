@@ -6,7 +6,6 @@
 #include "client/Client.h"
 #include "client/localization/LocalizedUtil.h"
 #include "client/modules/GameModule.h"
-#include "client/modules/LevelModule.h"
 #include "game/manager/GameManager.h"
 #include "screens/level/board/GameBoard.h"
 #include "screens/tips/CommonTip.h"
@@ -25,17 +24,8 @@ protected:
     // the offer it is about. The level screen may make the offer before play as it opens, and
     // that offer settles its buttons then: set the host and the purse up before.
     void OpenLevel() {
-        GameClient::LevelModule& levels = *GameClient::Client::Ins()->Level;
-        levels.SetUnlockedLevel(LEVEL);
-        levels.SetNowLevel(LEVEL);
-        ASSERT_NE(UI::GameBoard::Show(), nullptr);
-        Advance(0.2);
-        while (!Top<UI::GameBoard>() && TopScreen()) {
-            Menu().Back(false);
-            Step();
-        }
-        ASSERT_NE(Top<UI::GameBoard>(), nullptr);
-        levelScreen = Top<UI::GameBoard>();
+        levelScreen = OpenLevelScreen(LEVEL);
+        ASSERT_NE(levelScreen, nullptr);
         board = Game::GameManager::Ins();
         board->isGet = false;
     }

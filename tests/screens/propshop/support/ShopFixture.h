@@ -7,7 +7,6 @@
 
 #include "client/Client.h"
 #include "client/localization/LocalizedUtil.h"
-#include "client/modules/LevelModule.h"
 #include "foundation/json/JBool.h"
 #include "platform/IAPModule.h"
 #include "platform/gamecenter/KGameCenter.h"
@@ -54,16 +53,9 @@ protected:
 
     // The level screen on level 5, past the tutorials, with what it offers on opening declined.
     UI::GameBoard& OpenLevel() {
-        Game().Level->SetUnlockedLevel(5);
-        Game().Level->SetNowLevel(5);
-        if (!UI::GameBoard::Show()) throw std::logic_error("the level screen did not open");
-        Advance(0.2);
-        while (!Top<UI::GameBoard>() && TopScreen()) {
-            Menu().Back(false);
-            Step();
-        }
-        if (!Top<UI::GameBoard>()) throw std::logic_error("the level screen is not on top");
-        return *Top<UI::GameBoard>();
+        UI::GameBoard* level = OpenLevelScreen(5);
+        if (!level) throw std::logic_error("the level screen did not open on top");
+        return *level;
     }
 
     // The groups on the launcher's top page.
