@@ -23,6 +23,7 @@
 #include "foundation/files/FileRead.h"
 #include "foundation/json/Json.h"
 #include "tests/app/support/GameProcess.h"
+#include "tests/app/support/ScenarioScript.h"
 #include "tests/foundation/support/TempFolder.h"
 
 namespace {
@@ -30,25 +31,18 @@ namespace {
 using namespace KPlugin::Data::Json;
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
+using TestSupport::Move;
+using TestSupport::Tap;
+using TestSupport::Wait;
 
 const std::string HOME = "ModMenu/Group/MainBoard/Main/";
-const std::string ROW = "ModMenu/Group/GameBoard/Board/transMain/Row1/";
 const std::string WIN = "ModMenu/Group/GameWinDialog/Panel/";
 // Both levels are this one, so the same moves win whichever level a run starts on.
 const char* LEVEL = R"("[[1],[1,1,1,2],[2,2,2]]")";
 
-std::string Tap(const std::string& node) { return R"({"do": "tap", "node": ")" + node + R"("},)"; }
-std::string Wait(double seconds) {
-    return R"({"do": "wait", "seconds": )" + std::to_string(seconds) + "},";
-}
 std::string Show(const std::string& node) {
     return R"({"do": "dump", "what": "node", "node": ")" + node + R"("},)";
 }
-std::string Move(int from, int to) {
-    return Tap(ROW + "Bottle_" + std::to_string(from)) + Wait(0.5) +
-           Tap(ROW + "Bottle_" + std::to_string(to)) + Wait(1);
-}
-
 // Win, take the video's coins, go home, wait out the video's cool-down, play again; a run goes
 // on far longer than any kill waits.
 std::string EarningScript() {

@@ -21,14 +21,9 @@ using namespace KPlugin::Data::Json;
 using namespace TestSupport;
 
 const std::string DEVICE = "advert-scenario";
-const std::string ROW = "ModMenu/Group/GameBoard/Board/transMain/Row1/";
 const std::string PAUSE = "ModMenu/Group/GamePauseDialog/Panel/";
 const std::string WIN = "ModMenu/Group/GameWinDialog/Panel/";
 
-std::string Move(int from, int to) {
-    return Tap(ROW + "Bottle_" + std::to_string(from)) + Wait(0.5) +
-           Tap(ROW + "Bottle_" + std::to_string(to)) + Wait(1);
-}
 std::string DumpTo(const char* what, const std::filesystem::path& file) {
     return R"({"do": "dump", "what": ")" + std::string(what) + R"(", "file": ")" + file.string() +
            R"("},)";

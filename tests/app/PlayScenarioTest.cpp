@@ -10,34 +10,25 @@
 #include "BuildPaths.h"
 #include "foundation/json/Json.h"
 #include "tests/app/support/GameProcess.h"
+#include "tests/app/support/ScenarioScript.h"
 #include "tests/foundation/support/TempFolder.h"
 
 namespace {
 
 using namespace KPlugin::Data::Json;
+using TestSupport::Move;
+using TestSupport::Screenshot;
+using TestSupport::Tap;
+using TestSupport::Wait;
 
-const std::string ROW = "ModMenu/Group/GameBoard/Board/transMain/Row1/";
 const std::string WIN = "ModMenu/Group/GameWinDialog/Panel/";
 
-std::string Tap(const std::string& node) { return R"({"do": "tap", "node": ")" + node + R"("},)"; }
-std::string Wait(double seconds) {
-    return R"({"do": "wait", "seconds": )" + std::to_string(seconds) + "},";
-}
 std::string Dump(const char* what, const std::filesystem::path& file,
                  const std::string& node = "") {
     return R"({"do": "dump", "what": ")" + std::string(what) + R"(", )" +
            (node.empty() ? "" : R"("node": ")" + node + R"(", )") + R"("file": ")" + file.string() +
            R"("},)";
 }
-std::string Screenshot(const std::filesystem::path& file) {
-    return R"({"do": "screenshot", "file": ")" + file.string() + R"("},)";
-}
-// One move: the top ball of bottle `from` onto bottle `to`, and time for it to land.
-std::string Move(int from, int to) {
-    return Tap(ROW + "Bottle_" + std::to_string(from)) + Wait(0.5) +
-           Tap(ROW + "Bottle_" + std::to_string(to)) + Wait(1);
-}
-
 TestSupport::GameResult RunScript(const TestSupport::TempFolder& folder, const std::string& name,
                                   const std::string& steps) {
     folder.Write(name, "[" + steps + R"({"do": "quit"}])");

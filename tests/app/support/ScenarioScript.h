@@ -36,6 +36,12 @@ inline std::string Screenshot(const std::filesystem::path& file) {
 inline std::string DumpScreens(const std::filesystem::path& file) {
     return R"({"do": "dump", "what": "screens", "file": ")" + file.string() + R"("},)";
 }
+// The top ball of bottle `from` poured onto bottle `to`, both in the level screen's first row, with
+// time for each tap's animation.
+inline std::string Move(int from, int to) {
+    const std::string row = "ModMenu/Group/GameBoard/Board/transMain/Row1/Bottle_";
+    return Tap(row + std::to_string(from)) + Wait(0.5) + Tap(row + std::to_string(to)) + Wait(1);
+}
 // A start on which the day's sign-in is still to be made (every first start) opens the daily
 // sign-in over the home screen by itself; the player closes it.
 inline std::string CloseSignIn() {
