@@ -21,7 +21,10 @@ public:
     std::string ToString() const override;
 
 private:
+    friend struct JSharedValues;
     explicit JBool(bool value) : JValue(JType::Bool), value_(value) {}
+    constexpr JBool(bool value, Permanent permanent)
+        : JValue(JType::Bool, permanent), value_(value) {}
 
     bool value_;
 };

@@ -31,6 +31,8 @@ public:
 
 protected:
     explicit JNumber(T value) : JValue(JType::Number), value_(value) {}
+    constexpr JNumber(T value, Permanent permanent)
+        : JValue(JType::Number, permanent), value_(value) {}
 
 private:
     T value_;
@@ -41,6 +43,7 @@ public:
     static JRef<JInt> New(std::int32_t value);
 
 private:
+    friend struct JSharedValues;
     using JNumber::JNumber;
 };
 

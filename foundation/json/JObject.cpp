@@ -10,6 +10,14 @@ namespace KPlugin::Data::Json {
 
 JRef<JObject> JObject::New() { return JRef<JObject>(new JObject()); }
 
+// An absent token is stored as a JNull, and a permanent one, which never takes a name, as a copy.
+JRef<JToken> JObject::Storable(JRef<JToken> value) {
+    if (!value) {
+        return JNull::New();
+    }
+    return value->IsPermanent() ? value->Copy() : std::move(value);
+}
+
 JRef<JToken> JObject::operator[](std::string_view name) const {
     const int position = index_.Find(names_, name);
     if (position < 0) {
@@ -39,17 +47,13 @@ void JObject::Set(JName name, JRef<JToken> value) {
 }
 
 void JObject::Replace(int position, JRef<JToken> value) {
-    if (!value) {
-        value = JNull::New();
-    }
+    value = Storable(std::move(value));
     value->name_ = names_[position];
     items_[position] = std::move(value);
 }
 
 void JObject::Append(JName name, JRef<JToken> value) {
-    if (!value) {
-        value = JNull::New();
-    }
+    value = Storable(std::move(value));
     value->name_ = name;
     names_.push_back(std::move(name));
     items_.push_back(std::move(value));
@@ -77,8 +81,8 @@ void JObject::TakeMembers(std::span<JName> names, std::span<JRef<JToken>> values
     names_.assign(std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
     items_.assign(std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (!items_[i]) {
-            items_[i] = JNull::New();
+        if (!items_[i] || items_[i]->IsPermanent()) {
+            items_[i] = Storable(std::move(items_[i]));
         }
         items_[i]->name_ = names_[i];
     }

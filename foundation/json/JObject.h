@@ -55,6 +55,8 @@ private:
     void TakeMembers(std::span<JName> names, std::span<JRef<JToken>> values);
     // Set with a name that is already made: the member, new or replaced, shares it.
     void Set(JName name, JRef<JToken> value);
+    // What a member holds: a token of its own, which takes the member's name.
+    static JRef<JToken> Storable(JRef<JToken> value);
     void Replace(int position, JRef<JToken> value);
     void Append(JName name, JRef<JToken> value);
 

@@ -149,8 +149,14 @@ public:
     static JRef<JToken> Create(const V& value);
 
 protected:
-    explicit JToken(JType type) : type_(type) {}
+    constexpr explicit JToken(JType type) : type_(type) {}
     JToken(JType type, std::string_view name) : type_(type), name_(name) {}
+    // A token made once for the whole program (JSharedValues): its count never changes, so that
+    // every thread may hold it, and it never takes a name.
+    struct Permanent {};
+    constexpr JToken(JType type, Permanent) : references_(PERMANENT), type_(type) {}
+
+    bool IsPermanent() const { return references_ == PERMANENT; }
 
     // The handle to this token, for accessors that return the token itself.
     template <class Self>
@@ -162,6 +168,8 @@ private:
     friend class JObject;
     template <class>
     friend class JRef;
+
+    static constexpr int PERMANENT = -1;
 
     mutable int references_ = 0;
     JType type_;
@@ -225,14 +233,14 @@ JRef<JToken> JToken::Create(const V& value) {
 
 template <class T>
 void JRef<T>::Retain() const noexcept {
-    if (token_) {
+    if (token_ && !token_->IsPermanent()) {
         ++token_->references_;
     }
 }
 
 template <class T>
 void JRef<T>::Drop() noexcept {
-    if (token_ && --token_->references_ == 0) {
+    if (token_ && !token_->IsPermanent() && --token_->references_ == 0) {
         delete token_;
     }
     token_ = nullptr;

@@ -10,6 +10,7 @@
 #include "foundation/json/JNone.h"
 #include "foundation/json/JNumber.h"
 #include "foundation/json/JObject.h"
+#include "foundation/json/JSharedValues.h"
 #include "foundation/json/JString.h"
 #include "foundation/json/JsonBlanks.h"
 #include "foundation/json/JsonReader.h"
@@ -18,7 +19,30 @@ namespace KPlugin::Data::Json {
 
 namespace {
 
-JRef<JToken> ValueToken(const JsonReader& reader, std::string_view text) {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Up to nine digits always fit an int; this is most numbers in a table.
+constexpr int SHORT_WHOLE_DIGITS = 9;
+
+}  // namespace
+
+JRef<JToken> JsonTreeBuilder::Int(std::int32_t value) const {
+    if (!open_.empty() && !InObject()) {
+        if (JRef<JToken> shared = JSharedValues::Int(value)) {
+            return shared;
+        }
+    }
+    return JInt::New(value);
+}
+
+JRef<JToken> JsonTreeBuilder::Bool(bool value) const {
+    if (!open_.empty() && !InObject()) {
+        return JSharedValues::Bool(value);
+    }
+    return JBool::New(value);
+}
+
+JRef<JToken> JsonTreeBuilder::ValueToken(const JsonReader& reader, std::string_view text) const {
     const JsonValue& value = reader.Value();
     switch (reader.Token()) {
         case JsonToken::Null:
@@ -26,9 +50,9 @@ JRef<JToken> ValueToken(const JsonReader& reader, std::string_view text) {
         case JsonToken::String:
             return JString::New(std::string(text));
         case JsonToken::Boolean:
-            return JBool::New(std::get<bool>(value));
+            return Bool(std::get<bool>(value));
         case JsonToken::Int:
-            return JInt::New(std::get<std::int32_t>(value));
+            return Int(std::get<std::int32_t>(value));
         case JsonToken::Float:
             return JFloat::New(std::get<float>(value));
         case JsonToken::Double:
@@ -39,13 +63,6 @@ JRef<JToken> ValueToken(const JsonReader& reader, std::string_view text) {
             return nullptr;
     }
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Up to nine digits always fit an int; this is most numbers in a table.
-constexpr int SHORT_WHOLE_DIGITS = 9;
-
-}  // namespace
 
 JRef<JToken> JsonTreeBuilder::Close() {
     const OpenContainer closing = open_.back();
@@ -205,7 +222,7 @@ JRef<JToken> JsonTreeBuilder::BuildPlain(JsonReader& reader) {
             return nullptr;
         }
         if (!fractional && digits <= SHORT_WHOLE_DIGITS) {
-            return JInt::New(negative ? -magnitude : magnitude);
+            return Int(negative ? -magnitude : magnitude);
         }
         reader.ClassifyNumber(std::string_view(first, p - first), fractional);
         return ValueToken(reader, {});
@@ -249,13 +266,13 @@ JRef<JToken> JsonTreeBuilder::BuildPlain(JsonReader& reader) {
                 if (!word("true")) {
                     return nullptr;
                 }
-                value = JBool::New(true);
+                value = Bool(true);
                 break;
             case 'f':
                 if (!word("false")) {
                     return nullptr;
                 }
-                value = JBool::New(false);
+                value = Bool(false);
                 break;
             case 'n':
                 if (!word("null")) {

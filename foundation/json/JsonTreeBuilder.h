@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -27,10 +28,17 @@ private:
     // tokens then decide about.
     JRef<JToken> BuildPlain(JsonReader& reader);
 
+    // The value the reader is on, as a token.
+    JRef<JToken> ValueToken(const JsonReader& reader, std::string_view text) const;
+
     void Open(bool object) { open_.push_back({object, values_.size(), names_.size()}); }
     void Name(std::string_view name) { names_.emplace_back(name); }
     void Add(JRef<JToken> value) { values_.push_back(std::move(value)); }
     bool InObject() const { return open_.back().object; }
+    // Array elements share the permanent tokens of common values; object members take names, so
+    // each gets a token of its own.
+    JRef<JToken> Int(std::int32_t value) const;
+    JRef<JToken> Bool(bool value) const;
     // The innermost open container, filled with its elements.
     JRef<JToken> Close();
 

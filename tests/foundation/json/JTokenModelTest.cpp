@@ -124,6 +124,44 @@ TEST(JTokenConversionTest, CreateTakesTokensValuesAndSequences) {
         "Can not cast from std::vector<int, std::allocator<int> > to JToken!");
 }
 
+// Arrays of a parsed document share one token per common value (small whole numbers, true and
+// false); the values at the edges of that range, and either side of them, must read back as
+// written.
+TEST(JTokenSharedValueTest, ParsedArrayElementsKeepTheirValues) {
+    const std::string text = "[-129,-128,-1,0,1,1023,1024,true,false,1,-128]";
+    const JRef<JToken> array = JToken::Parse(text);
+    const std::vector<int> wholes = {-129, -128, -1, 0, 1, 1023, 1024};
+    for (std::size_t i = 0; i < wholes.size(); ++i) {
+        EXPECT_EQ(array[static_cast<int>(i)]->AsInt(), wholes[i]) << i;
+    }
+    EXPECT_TRUE(array[7]->AsBool());
+    EXPECT_FALSE(array[8]->AsBool());
+    EXPECT_EQ(array->ToString(), text);
+    EXPECT_TRUE(array[4] == JInt::New(1));
+}
+
+// A shared token never takes a name: an object given one holds a copy that carries the member's
+// name, and the array's elements, however many share the value, stay nameless.
+TEST(JTokenSharedValueTest, AnObjectGivenAnArrayElementNamesItsOwnCopy) {
+    const JRef<JToken> array = JToken::Parse("[7,7,true]");
+    const JRef<JObject> object = JObject::New();
+    object->Set("first", array[0]);
+    object->Set("flag", array[2]);
+    object->Set("first", array[1]);
+    EXPECT_EQ(object["first"]->Name(), "first");
+    EXPECT_EQ(object["first"]->AsInt(), 7);
+    EXPECT_EQ(object["flag"]->Name(), "flag");
+    EXPECT_EQ(array[0]->Name(), "");
+    EXPECT_EQ(array[1]->Name(), "");
+    EXPECT_EQ(array[2]->Name(), "");
+
+    const JRef<JToken> parsed = JToken::Parse(R"({"a":1,"b":1,"c":[1],"d":true})");
+    EXPECT_EQ(parsed["a"]->Name(), "a");
+    EXPECT_EQ(parsed["b"]->Name(), "b");
+    EXPECT_EQ(parsed["d"]->Name(), "d");
+    EXPECT_EQ(parsed["c"][0]->Name(), "");
+}
+
 TEST(JTokenTextTest, ParseGivesAbsentForTextWithoutTokens) {
     EXPECT_EQ(JToken::Parse(""), nullptr);
     EXPECT_EQ(JToken::Parse("  \n "), nullptr);
