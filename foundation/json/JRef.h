@@ -52,7 +52,7 @@ JRef<JToken> NewInt(std::int32_t value);
 JRef<JToken> NewLong(std::int64_t value);
 JRef<JToken> NewFloat(float value);
 JRef<JToken> NewDouble(double value);
-JRef<JToken> NewString(std::string value);
+JRef<JToken> NewString(std::string_view value);
 JRef<JToken> NewNull();
 
 template <TokenValue V>

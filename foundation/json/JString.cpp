@@ -1,7 +1,9 @@
 #include "foundation/json/JString.h"
 
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 
 #include "foundation/json/JsonBlanks.h"
 #include "foundation/json/JsonNumbers.h"
@@ -25,20 +27,41 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
     return true;
 }
 
-}  // namespace
-
-JRef<JString> JString::New(std::string value) {
-    return JRef<JString>(new JString(std::move(value)));
+std::uint32_t CheckedSize(std::size_t size) {
+    if (size > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("JString of " + std::to_string(size) + " bytes");
+    }
+    return static_cast<std::uint32_t>(size);
 }
 
-JRef<JToken> JString::Copy() const { return New(value_); }
+}  // namespace
 
-std::optional<JPayload> JString::GetValue() const { return JPayload(value_); }
+JString::JString(std::string_view value)
+    : JValue(JType::String), text_(inline_), size_(CheckedSize(value.size())) {
+    if (size_ > INLINE_BYTES) {
+        text_ = static_cast<const char*>(JTokenPool::Allocate(size_));
+    }
+    if (size_ != 0) {
+        std::memcpy(const_cast<char*>(text_), value.data(), size_);
+    }
+}
 
-std::optional<std::string> JString::GetString() const { return value_; }
+JString::~JString() {
+    if (text_ != inline_) {
+        JTokenPool::Release(const_cast<char*>(text_), size_);
+    }
+}
+
+JRef<JString> JString::New(std::string_view value) { return JRef<JString>(new JString(value)); }
+
+JRef<JToken> JString::Copy() const { return New(value()); }
+
+std::optional<JPayload> JString::GetValue() const { return JPayload(std::string(value())); }
+
+std::optional<std::string> JString::GetString() const { return std::string(value()); }
 
 bool JString::OptBool(bool fallback) const {
-    const std::string_view text = TrimJsonBlanks(value_);
+    const std::string_view text = TrimJsonBlanks(value());
     if (EqualsIgnoringCase(text, "true")) {
         return true;
     }
@@ -49,34 +72,35 @@ bool JString::OptBool(bool fallback) const {
 }
 
 std::int32_t JString::OptInt(std::int32_t fallback) const {
-    const auto value = JsonNumbers::ParseIntegerText(
-        value_, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
-    return value ? static_cast<std::int32_t>(*value) : fallback;
+    const auto whole =
+        JsonNumbers::ParseIntegerText(value(), std::numeric_limits<std::int32_t>::min(),
+                                      std::numeric_limits<std::int32_t>::max());
+    return whole ? static_cast<std::int32_t>(*whole) : fallback;
 }
 
 std::int64_t JString::OptLong(std::int64_t fallback) const {
-    return JsonNumbers::ParseIntegerText(value_, std::numeric_limits<std::int64_t>::min(),
+    return JsonNumbers::ParseIntegerText(value(), std::numeric_limits<std::int64_t>::min(),
                                          std::numeric_limits<std::int64_t>::max())
         .value_or(fallback);
 }
 
 float JString::OptFloat(float fallback) const {
-    return JsonNumbers::ParseFloatText(value_).value_or(fallback);
+    return JsonNumbers::ParseFloatText(value()).value_or(fallback);
 }
 
 double JString::OptDouble(double fallback) const {
-    return JsonNumbers::ParseDoubleText(value_).value_or(fallback);
+    return JsonNumbers::ParseDoubleText(value()).value_or(fallback);
 }
 
-void JString::Write(JsonWriter& writer) const { writer.Write(std::string_view(value_)); }
+void JString::Write(JsonWriter& writer) const { writer.Write(value()); }
 
 bool JString::Equals(const JToken& other) const {
     const auto* same = dynamic_cast<const JString*>(&other);
-    return same && same->value_ == value_;
+    return same && same->value() == value();
 }
 
-std::size_t JString::GetHashCode() const { return std::hash<std::string>()(value_); }
+std::size_t JString::GetHashCode() const { return std::hash<std::string_view>()(value()); }
 
-std::string JString::ToString() const { return value_; }
+std::string JString::ToString() const { return std::string(value()); }
 
 }  // namespace KPlugin::Data::Json

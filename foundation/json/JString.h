@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "foundation/json/JValue.h"
 
 namespace KPlugin::Data::Json {
@@ -7,9 +10,11 @@ namespace KPlugin::Data::Json {
 // Text, held as UTF-8. The Opt family also reads the text as a bool or a number.
 class JString final : public JValue {
 public:
-    static JRef<JString> New(std::string value);
+    static JRef<JString> New(std::string_view value);
 
-    const std::string& value() const { return value_; }
+    std::string_view value() const { return {text_, size_}; }
+
+    ~JString() override;
 
     JRef<JToken> Copy() const override;
     std::optional<JPayload> GetValue() const override;
@@ -29,9 +34,15 @@ public:
     std::string ToString() const override;
 
 private:
-    explicit JString(std::string value) : JValue(JType::String), value_(std::move(value)) {}
+    explicit JString(std::string_view value);
 
-    std::string value_;
+    // Short texts sit in the token itself, longer ones in a buffer from the token pool: a table's
+    // strings then cost no call to the general heap, and the token fills its size class.
+    static constexpr std::size_t INLINE_BYTES = 12;
+
+    const char* text_;
+    std::uint32_t size_;
+    char inline_[INLINE_BYTES];
 };
 
 }  // namespace KPlugin::Data::Json

@@ -235,7 +235,7 @@ JRef<JToken> NewFloat(float value) { return JFloat::New(value); }
 
 JRef<JToken> NewDouble(double value) { return JDouble::New(value); }
 
-JRef<JToken> NewString(std::string value) { return JString::New(std::move(value)); }
+JRef<JToken> NewString(std::string_view value) { return JString::New(value); }
 
 JRef<JToken> NewNull() { return JNull::New(); }
 

@@ -204,11 +204,11 @@ JRef<JToken> NewToken(V&& value) {
     } else if constexpr (std::same_as<D, double>) {
         return NewDouble(value);
     } else if constexpr (std::is_array_v<std::remove_reference_t<V>>) {
-        return NewString(std::string(value));
+        return NewString(std::string_view(value));
     } else if constexpr (std::same_as<D, const char*> || std::same_as<D, char*>) {
         return value ? NewString(value) : NewNull();
     } else {
-        return NewString(std::string(std::forward<V>(value)));
+        return NewString(std::string_view(value));
     }
 }
 

@@ -48,7 +48,7 @@ JRef<JToken> JsonTreeBuilder::ValueToken(const JsonReader& reader, std::string_v
         case JsonToken::Null:
             return JNull::New();
         case JsonToken::String:
-            return JString::New(std::string(text));
+            return JString::New(text);
         case JsonToken::Boolean:
             return Bool(std::get<bool>(value));
         case JsonToken::Int:
@@ -260,7 +260,7 @@ JRef<JToken> JsonTreeBuilder::BuildPlain(JsonReader& reader) {
                 if (!text()) {
                     return nullptr;
                 }
-                value = JString::New(std::string(reader.Text()));
+                value = JString::New(reader.Text());
                 break;
             case 't':
                 if (!word("true")) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/json/Json.h"
 #include "tests/foundation/json/ThrownMessage.h"
@@ -148,6 +149,30 @@ TEST(JStringOptTest, FloatsOutOfRangeGiveTheDefault) {
     EXPECT_EQ(JString::New("1e39")->OptDouble(7), 1e39);
     EXPECT_EQ(JString::New("1e400")->OptDouble(7), 7);
 }
+
+// A string keeps short texts inside its token and longer ones in a buffer of its own, from the
+// token pool or, past its largest slot, the general heap: every length on either side of those
+// limits, and bytes such as NUL, must come back as they went in.
+class JStringTextTest : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(JStringTextTest, KeepsEveryByteOfItsText) {
+    std::string text;
+    for (std::size_t i = 0; i < GetParam(); ++i) {
+        text.push_back(static_cast<char>(i % 7 == 3 ? 0 : 'a' + i % 26));
+    }
+    const JRef<JString> token = JString::New(text);
+    EXPECT_EQ(token->value(), text);
+    EXPECT_EQ(token->AsString(), text);
+    EXPECT_TRUE(token->Copy() == token);
+    EXPECT_EQ(JString::New(text)->GetHashCode(), token->GetHashCode());
+
+    const JRef<JToken> parsed =
+        JToken::Parse(JArray::New(std::vector<std::string>{text})->ToString());
+    EXPECT_EQ(parsed[0]->AsString(), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, JStringTextTest,
+                         testing::Values(0, 1, 11, 12, 13, 16, 17, 160, 161, 5000));
 
 TEST(JTokenAccessorTest, OptGivesTheDefaultForEveryWrongKind) {
     const JRef<JToken> none = JNone::New("n");
