@@ -1,14 +1,15 @@
 #pragma once
 
-#include <string>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
 namespace KPlugin::Data::Json {
 
 // The name of an object member. The object's list of names and the token stored under the name
-// hold the same text, so a member's name is allocated once, in the token pool. Shared like a
-// token, with a count that is not atomic: the object and its member belong to the same thread.
+// hold the same text, so a member's name is allocated once, in the token pool, as one block of
+// its count, its length and its bytes. Shared like a token, with a count that is not atomic: the
+// object and its member belong to the same thread.
 class JName {
 public:
     JName() noexcept = default;
@@ -23,14 +24,18 @@ public:
     ~JName() { Drop(); }
 
     // Empty when there is no name.
-    const std::string& Text() const { return text_ ? text_->text : NO_TEXT; }
+    std::string_view Text() const {
+        return text_ ? std::string_view(Bytes(text_), text_->size) : std::string_view();
+    }
     bool Is(std::string_view text) const { return Text() == text; }
 
 private:
+    // Followed in its block by the bytes of the name.
     struct Shared {
-        int references = 1;
-        std::string text;
+        int references;
+        std::uint32_t size;
     };
+    static char* Bytes(Shared* shared) { return reinterpret_cast<char*>(shared + 1); }
 
     void Retain() const noexcept {
         if (text_) {
@@ -44,8 +49,6 @@ private:
         text_ = nullptr;
     }
     static void Free(Shared* shared) noexcept;
-
-    static inline const std::string NO_TEXT;
 
     Shared* text_ = nullptr;
 };

@@ -115,7 +115,7 @@ std::vector<std::string> JObject::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(names_.size());
     for (const JName& name : names_) {
-        keys.push_back(name.Text());
+        keys.emplace_back(name.Text());
     }
     return keys;
 }
@@ -142,7 +142,7 @@ JRef<JObject> JObject::Merge(const JObject& other) {
         return SelfRef(this);
     }
     for (std::size_t i = 0; i < other.items_.size(); ++i) {
-        const std::string& name = other.names_[i].Text();
+        const std::string_view name = other.names_[i].Text();
         const JRef<JToken>& incoming = other.items_[i];
         const int position = index_.Find(names_, name);
         if (position >= 0) {

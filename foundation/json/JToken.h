@@ -48,7 +48,7 @@ public:
     JType Type() const { return type_; }
     // The name under which the token was last stored in an object, or the name a missing lookup
     // asked for; empty for array elements, roots and copies.
-    const std::string& Name() const { return name_.Text(); }
+    std::string_view Name() const { return name_.Text(); }
 
     bool Is(JType type) const { return type_ == type; }
     bool IsNone() const { return type_ == JType::None; }

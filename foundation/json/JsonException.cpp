@@ -10,7 +10,7 @@ JInvalidTypeException::JInvalidTypeException(const std::string& message) : JsonE
 
 JInvalidTypeException::JInvalidTypeException(const JToken& token, std::string_view operation)
     : JsonException("Try to do " + std::string(operation) + "() on " +
-                    std::string(JTypeName(token.Type())) + " token! (name=\"" + token.Name() +
+                    std::string(JTypeName(token.Type())) + " token! (name=\"" + std::string(token.Name()) +
                     "\")") {}
 
 JIndexOutOfRangeException::JIndexOutOfRangeException(const std::string& message)

@@ -43,7 +43,7 @@ Dictionary ReadDictionary(std::string_view folder, std::string_view dictionary) 
     Dictionary texts;
     for (const auto& entry : *document) {
         if (!entry->IsString()) {
-            throw std::runtime_error(path.string() + ": the text of " + entry->Name() +
+            throw std::runtime_error(path.string() + ": the text of " + std::string(entry->Name()) +
                                      " is not a string");
         }
         texts.emplace(entry->Name(), entry->AsString());

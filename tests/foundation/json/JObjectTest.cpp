@@ -39,7 +39,7 @@ TEST(JObjectTest, SetKeepsInsertionOrderAndReplacesInPlace) {
 
     std::vector<std::string> names;
     for (const JRef<JToken>& member : *object) {
-        names.push_back(member->Name());
+        names.emplace_back(member->Name());
     }
     EXPECT_EQ(names, object->Keys());
 }

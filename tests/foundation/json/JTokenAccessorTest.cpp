@@ -47,7 +47,7 @@ TEST_P(JTokenAccessorTest, AsThrowsExactlyWhereGetGivesNothing) {
         } else {
             EXPECT_EQ(message, std::string("Try to do ") + label + "() on " +
                                    std::string(JTypeName(token.Type())) + " token! (name=\"" +
-                                   token.Name() + "\")");
+                                   std::string(token.Name()) + "\")");
         }
     };
     check(token.GetBool().has_value(), "AsBool", [&] { token.AsBool(); });
