@@ -10,8 +10,8 @@ JInvalidTypeException::JInvalidTypeException(const std::string& message) : JsonE
 
 JInvalidTypeException::JInvalidTypeException(const JToken& token, std::string_view operation)
     : JsonException("Try to do " + std::string(operation) + "() on " +
-                    std::string(JTypeName(token.Type())) + " token! (name=\"" + std::string(token.Name()) +
-                    "\")") {}
+                    std::string(JTypeName(token.Type())) + " token! (name=\"" +
+                    std::string(token.Name()) + "\")") {}
 
 JIndexOutOfRangeException::JIndexOutOfRangeException(const std::string& message)
     : JsonException(message) {}

@@ -10,7 +10,6 @@
 #include "foundation/json/JNone.h"
 #include "foundation/json/JNumber.h"
 #include "foundation/json/JObject.h"
-#include "foundation/json/JSharedValues.h"
 #include "foundation/json/JString.h"
 #include "foundation/json/JsonBlanks.h"
 #include "foundation/json/JsonReader.h"
@@ -25,22 +24,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr int SHORT_WHOLE_DIGITS = 9;
 
 }  // namespace
-
-JRef<JToken> JsonTreeBuilder::Int(std::int32_t value) const {
-    if (!open_.empty() && !InObject()) {
-        if (JRef<JToken> shared = JSharedValues::Int(value)) {
-            return shared;
-        }
-    }
-    return JInt::New(value);
-}
-
-JRef<JToken> JsonTreeBuilder::Bool(bool value) const {
-    if (!open_.empty() && !InObject()) {
-        return JSharedValues::Bool(value);
-    }
-    return JBool::New(value);
-}
 
 JRef<JToken> JsonTreeBuilder::ValueToken(const JsonReader& reader, std::string_view text) const {
     const JsonValue& value = reader.Value();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/json/JSharedValues.h"
 #include "foundation/json/JToken.h"
 
 namespace KPlugin::Data::Json {
@@ -37,8 +38,20 @@ private:
     bool InObject() const { return open_.back().object; }
     // Array elements share the permanent tokens of common values; object members take names, so
     // each gets a token of its own.
-    JRef<JToken> Int(std::int32_t value) const;
-    JRef<JToken> Bool(bool value) const;
+    JRef<JToken> Int(std::int32_t value) const {
+        if (!open_.empty() && !InObject()) {
+            if (JRef<JToken> shared = JSharedValues::Int(value)) {
+                return shared;
+            }
+        }
+        return JInt::New(value);
+    }
+    JRef<JToken> Bool(bool value) const {
+        if (!open_.empty() && !InObject()) {
+            return JSharedValues::Bool(value);
+        }
+        return JBool::New(value);
+    }
     // The innermost open container, filled with its elements.
     JRef<JToken> Close();
 
