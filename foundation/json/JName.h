@@ -1,31 +1,38 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <utility>
 
 namespace KPlugin::Data::Json {
 
-// The name of an object member. The object's list of names and the token stored under the name
-// hold the same text, so a member's name is allocated once, in the token pool, as one block of
-// its count, its length and its bytes. Shared like a token, with a count that is not atomic: the
-// object and its member belong to the same thread.
+// The name of an object member. A name of up to seven bytes, as most are, is kept in the handle
+// itself. A longer one is allocated once, in the token pool, as one block of its count, its
+// length and its bytes, and the object's list of names and the token stored under the name share
+// that block, with a count that is not atomic: the object and its member belong to the same
+// thread. Text gives a view into the handle or the block, valid while the handle is neither
+// moved nor dropped.
 class JName {
 public:
     JName() noexcept = default;
     // An empty text gives no name.
     explicit JName(std::string_view text);
-    JName(const JName& other) noexcept : text_(other.text_) { Retain(); }
-    JName(JName&& other) noexcept : text_(std::exchange(other.text_, nullptr)) {}
+    JName(const JName& other) noexcept : bits_(other.bits_) { Retain(); }
+    JName(JName&& other) noexcept : bits_(std::exchange(other.bits_, 0)) {}
     JName& operator=(JName other) noexcept {
-        std::swap(text_, other.text_);
+        std::swap(bits_, other.bits_);
         return *this;
     }
     ~JName() { Drop(); }
 
     // Empty when there is no name.
     std::string_view Text() const {
-        return text_ ? std::string_view(Bytes(text_), text_->size) : std::string_view();
+        if (IsInline()) {
+            return {reinterpret_cast<const char*>(&bits_) + 1, (bits_ & 0xff) >> 1};
+        }
+        const Shared* shared = Block();
+        return shared ? std::string_view(Bytes(shared), shared->size) : std::string_view();
     }
     bool Is(std::string_view text) const { return Text() == text; }
 
@@ -35,22 +42,35 @@ private:
         int references;
         std::uint32_t size;
     };
-    static char* Bytes(Shared* shared) { return reinterpret_cast<char*>(shared + 1); }
+    static const char* Bytes(const Shared* shared) {
+        return reinterpret_cast<const char*>(shared + 1);
+    }
+
+    // In the handle, the lowest byte holds the length and this mark (a block's address is even)
+    // and the bytes above it the name, in the order they are read: the layout needs a
+    // little-endian machine with 64-bit addresses.
+    static constexpr std::uintptr_t INLINE_MARK = 1;
+    static constexpr std::size_t INLINE_BYTES = 7;
+    static_assert(std::endian::native == std::endian::little && sizeof(std::uintptr_t) == 8);
+
+    bool IsInline() const { return (bits_ & INLINE_MARK) != 0; }
+    Shared* Block() const { return IsInline() ? nullptr : reinterpret_cast<Shared*>(bits_); }
 
     void Retain() const noexcept {
-        if (text_) {
-            ++text_->references;
+        if (Shared* shared = Block()) {
+            ++shared->references;
         }
     }
     void Drop() noexcept {
-        if (text_ && --text_->references == 0) {
-            Free(text_);
+        Shared* shared = Block();
+        if (shared && --shared->references == 0) {
+            Free(shared);
         }
-        text_ = nullptr;
+        bits_ = 0;
     }
     static void Free(Shared* shared) noexcept;
 
-    Shared* text_ = nullptr;
+    std::uintptr_t bits_ = 0;
 };
 
 }  // namespace KPlugin::Data::Json

@@ -139,6 +139,35 @@ TEST_P(ParsedObjectSizeTest, FindsEveryMemberAndGoesOnGrowing) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ParsedObjectSizeTest, ::testing::Values(1, 2, 24, 25, 300));
 
+// Names of up to seven bytes live in their handles, longer ones in shared blocks: names on either
+// side of that limit, with bytes such as NUL and non-ASCII ones, must survive an object growing
+// (its list of names moving), copying, printing and reading back.
+class MemberNameLengthTest : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(MemberNameLengthTest, EveryNameReadsBackAsStored) {
+    const JRef<JObject> object = JObject::New();
+    std::vector<std::string> names;
+    // Two digits, then a two-byte character, then NUL: no length cuts the character in two.
+    const std::string tail = std::string("\xc3\xa9\0", 3) + "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int i = 0; i < 40; ++i) {
+        std::string name = std::to_string(10 + i) + tail;
+        name.resize(GetParam());
+        object->Set(name, i);
+        names.push_back(name);
+    }
+    const JRef<JObject> copy = object->Copy()->AsObject();
+    const JRef<JObject> reread = JObject::Parse(object->ToString());
+    for (const JRef<JObject>& each : {object, copy, reread}) {
+        ASSERT_EQ(each->Keys(), names);
+        for (int i = 0; i < 40; ++i) {
+            ASSERT_EQ(each[names[i]]->AsInt(), i) << i;
+            ASSERT_EQ(each[names[i]]->Name(), names[i]) << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, MemberNameLengthTest, ::testing::Values(4, 5, 7, 8, 9, 30));
+
 // A token shared by two objects is named after the last one it was stored in; each object must
 // still print it under its own name, or the first object would print a duplicate key.
 TEST(JObjectTest, ASharedMemberPrintsUnderEachObjectsOwnName) {
