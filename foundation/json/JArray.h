@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <ranges>
 #include <span>
@@ -112,13 +114,20 @@ public:
     static JRef<JArray> OptParse(std::string_view text);
     static JRef<JArray> OptParse(std::string_view text, JRef<JArray> fallback);
 
+    ~JArray() override { DropItems(); }
+
 private:
     friend class JsonTreeBuilder;
 
-    JArray() : JCollection(JType::Array) {}
+    // Room in the token for the elements of a small array, which most of a table's are.
+    static constexpr std::uint32_t ROOM_SLOTS = 4;
+
+    JArray() : JCollection(JType::Array, room_, ROOM_SLOTS) {}
 
     int CheckedPosition(int index) const;
     int PositionOf(std::string_view name, const char* operation) const;
+
+    alignas(JRef<JToken>) std::byte room_[ROOM_SLOTS * sizeof(JRef<JToken>)];
 };
 
 }  // namespace KPlugin::Data::Json

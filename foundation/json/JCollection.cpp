@@ -1,6 +1,9 @@
 #include "foundation/json/JCollection.h"
 
+#include <type_traits>
+
 #include "foundation/json/JNone.h"
+#include "foundation/json/JSharedValues.h"
 #include "foundation/json/JsonWriter.h"
 
 namespace KPlugin::Data::Json {
@@ -15,14 +18,19 @@ constexpr std::size_t DROP_AHEAD = 8;
 // The elements lie apart in the pool, and dropping one waits for its count to come from memory:
 // fetching the counts of the next ones meanwhile makes dropping a large tree several waits at a
 // time rather than one.
-JCollection::~JCollection() {
+// Shared values are never counted, and telling them apart by address saves reading them.
+void JCollection::DropItems() noexcept {
     const std::size_t count = items_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + DROP_AHEAD < count) {
             __builtin_prefetch(items_[i + DROP_AHEAD].get(), 1);
         }
-        const JRef<JToken> dropped = std::move(items_[i]);
+        JToken* const token = items_[i].Detach();
+        if (!JSharedValues::Holds(token)) {
+            const JRef<JToken> dropped(token, std::false_type());
+        }
     }
+    items_.clear();
 }
 
 int JCollection::Count() const { return static_cast<int>(items_.size()); }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
+#include <cstdint>
 
+#include "foundation/json/JSlots.h"
 #include "foundation/json/JToken.h"
-#include "foundation/json/JTokenPool.h"
 
 namespace KPlugin::Data::Json {
 
@@ -11,13 +11,11 @@ namespace KPlugin::Data::Json {
 // yields its member tokens in insertion order.
 class JCollection : public JToken {
 public:
-    using Items = std::vector<JRef<JToken>, JTokenPoolAllocator<JRef<JToken>>>;
+    using Items = JSlots<JRef<JToken>>;
     using const_iterator = Items::const_iterator;
 
     const_iterator begin() const { return items_.begin(); }
     const_iterator end() const { return items_.end(); }
-
-    ~JCollection() override;
 
     int Count() const override;
     JRef<JToken> Get(std::string_view path) const override;
@@ -26,7 +24,12 @@ public:
     std::string ToString() const override;
 
 protected:
-    using JToken::JToken;
+    // The first elements go into room for roomSlots of them that the collection keeps in itself.
+    JCollection(JType type, void* room, std::uint32_t roomSlots)
+        : JToken(type), items_(room, roomSlots) {}
+    // Drops every element. Each collection calls it from its own destructor, while the room it
+    // gave is still part of it.
+    void DropItems() noexcept;
 
     // For a walk that reads the elements in order, at position: the elements lie apart in the
     // pool, and fetching the one a few places ahead makes a walk of a large tree several waits

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,10 +47,12 @@ public:
     static JRef<JObject> OptParse(std::string_view text);
     static JRef<JObject> OptParse(std::string_view text, JRef<JObject> fallback);
 
+    ~JObject() override { DropItems(); }
+
 private:
     friend class JsonTreeBuilder;
 
-    JObject() : JCollection(JType::Object) {}
+    JObject() : JCollection(JType::Object, itemRoom_, 1), names_(nameRoom_, 1) {}
     void Reserve(std::size_t members);
     // Fills an empty object with the members in order, as Set one by one would.
     void TakeMembers(std::span<JName> names, std::span<JRef<JToken>> values);
@@ -60,7 +63,10 @@ private:
     void Replace(int position, JRef<JToken> value);
     void Append(JName name, JRef<JToken> value);
 
-    std::vector<JName, JTokenPoolAllocator<JName>> names_;  // names_[i] names items_[i]
+    // Room in the token for one member, as a save holds a thousand objects of one member each.
+    alignas(JRef<JToken>) std::byte itemRoom_[sizeof(JRef<JToken>)];
+    alignas(JName) std::byte nameRoom_[sizeof(JName)];
+    JSlots<JName> names_;  // names_[i] names items_[i]
     JMemberIndex index_;
 };
 

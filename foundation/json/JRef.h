@@ -73,6 +73,8 @@ public:
     JRef(std::nullptr_t) noexcept {}
     // Adopts a token made by New (the count starts at zero).
     explicit JRef(T* token) noexcept : token_(token) { Retain(); }
+    // Takes over a hold that is already counted, as given by Detach.
+    JRef(T* token, std::false_type /*retain*/) noexcept : token_(token) {}
     JRef(const JRef& other) noexcept : token_(other.token_) { Retain(); }
     JRef(JRef&& other) noexcept : token_(std::exchange(other.token_, nullptr)) {}
     template <class U>
@@ -94,6 +96,8 @@ public:
     }
 
     T* get() const noexcept { return token_; }
+    // The token, no longer held by this handle; its count still holds it for the caller.
+    T* Detach() noexcept { return std::exchange(token_, nullptr); }
     T* operator->() const noexcept { return token_; }
     T& operator*() const noexcept { return *token_; }
     explicit operator bool() const noexcept { return token_ != nullptr; }

@@ -26,11 +26,22 @@ struct JSharedValues {
     }
     static JRef<JToken> Bool(bool value) { return JRef<JToken>(&BOOLS[value ? 1 : 0]); }
 
+    // Whether token is one of these, told by its address alone: dropping a table's arrays then
+    // never reads the shared tokens.
+    static bool Holds(const JToken* token) {
+        const auto address = reinterpret_cast<std::uintptr_t>(token);
+        return address - reinterpret_cast<std::uintptr_t>(INTS) < INT_BYTES ||
+               address - reinterpret_cast<std::uintptr_t>(BOOLS) < BOOL_BYTES;
+    }
+
 private:
     union IntTokens;
     union BoolTokens;
     static IntTokens intTokens;
     static BoolTokens boolTokens;
+
+    static constexpr std::uintptr_t INT_BYTES = (LARGEST_INT - SMALLEST_INT + 1) * sizeof(JInt);
+    static constexpr std::uintptr_t BOOL_BYTES = 2 * sizeof(JBool);
 
     static JInt* const INTS;
     static JBool* const BOOLS;

@@ -68,6 +68,44 @@ TEST(JArrayTest, ListOperationsMatchValueTokensByValue) {
     EXPECT_EQ(array->Last(), nullptr);
 }
 
+// The first elements of an array lie in its token and the rest in a buffer of their own; every
+// change must keep the elements, in order, as a plain list does, whichever side of that limit
+// the array is on.
+TEST(JArrayTest, EditsKeepTheElementsAcrossTheRoomInTheToken) {
+    for (int size = 0; size <= 10; ++size) {
+        const JRef<JArray> parsed =
+            JArray::Parse(JArray::New(std::vector<int>(size, 5000))->ToString());
+        for (const JRef<JArray>& array : {JArray::New(), parsed}) {
+            std::vector<std::string> model;
+            if (array->Count() != 0) {
+                array->Clear();
+            }
+            for (int i = 0; i < size; ++i) {
+                array->Add("a" + std::to_string(i));
+                model.push_back("a" + std::to_string(i));
+            }
+            array->Insert(0, "first");
+            model.insert(model.begin(), "first");
+            array->Insert(array->Count() / 2, "middle");
+            model.insert(model.begin() + static_cast<int>(model.size()) / 2, "middle");
+            array->RemoveAt(array->Count() - 1);
+            model.pop_back();
+            if (size > 2) {
+                array->RemoveAt(1);
+                model.erase(model.begin() + 1);
+            }
+            array->Add("last");
+            model.push_back("last");
+            ASSERT_EQ(
+                array->ToList<std::string>([](const JRef<JToken>& t) { return t->AsString(); }),
+                model)
+                << size;
+            const JRef<JToken> copy = array->Copy();
+            ASSERT_EQ(copy->ToString(), array->ToString()) << size;
+        }
+    }
+}
+
 TEST(JArrayTest, MergeGoesByPosition) {
     const JRef<JArray> target = JArray::Parse(R"([{"a":1},[1,2],3,4])");
     target->Merge(*JArray::Parse(R"([{"b":2},[9],"x",5,6])"));

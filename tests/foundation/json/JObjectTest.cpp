@@ -139,6 +139,23 @@ TEST_P(ParsedObjectSizeTest, FindsEveryMemberAndGoesOnGrowing) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ParsedObjectSizeTest, ::testing::Values(1, 2, 24, 25, 300));
 
+// An object keeps its first member in its token and the rest in buffers of their own: removing
+// and adding members either side of that limit must keep names, values and order together.
+TEST(JObjectTest, EditsKeepMembersAcrossTheRoomInTheToken) {
+    const JRef<JObject> object = JObject::Parse(R"({"only":1})");
+    object->Set("second", 2);
+    object->Remove("only");
+    object->Set("third", 3);
+    object->Set("second", 22);
+    EXPECT_EQ(object->ToString(), R"({"second":22,"third":3})");
+    object->Remove("second");
+    object->Remove("third");
+    EXPECT_EQ(object->ToString(), "{}");
+    object->Set("again", 4);
+    EXPECT_EQ(object["again"]->Name(), "again");
+    EXPECT_EQ(object->Copy()->ToString(), R"({"again":4})");
+}
+
 // Names of up to seven bytes live in their handles, longer ones in shared blocks: names on either
 // side of that limit, with bytes such as NUL and non-ASCII ones, must survive an object growing
 // (its list of names moving), copying, printing and reading back.
