@@ -74,7 +74,7 @@ bool JMemberIndex::IndexDistinct(Names names) {
     if (names.size() <= SCANNED_NAMES) {
         for (std::size_t i = 1; i < names.size(); ++i) {
             for (std::size_t j = 0; j < i; ++j) {
-                if (names[i].Is(names[j].Text())) {
+                if (names[i].Is(names[j])) {
                     return false;
                 }
             }
@@ -86,7 +86,7 @@ bool JMemberIndex::IndexDistinct(Names names) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         std::size_t slot = Hash(names[i].Text()) & mask;
         for (; slots_[slot] >= 0; slot = (slot + 1) & mask) {
-            if (names[slots_[slot]].Is(names[i].Text())) {
+            if (names[slots_[slot]].Is(names[i])) {
                 slots_.clear();
                 return false;
             }

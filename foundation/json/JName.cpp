@@ -9,15 +9,7 @@
 
 namespace KPlugin::Data::Json {
 
-JName::JName(std::string_view text) {
-    if (text.empty()) {
-        return;
-    }
-    if (text.size() <= INLINE_BYTES) {
-        bits_ = text.size() << 1 | INLINE_MARK;
-        std::memcpy(reinterpret_cast<char*>(&bits_) + 1, text.data(), text.size());
-        return;
-    }
+JName::Shared* JName::NewBlock(std::string_view text) {
     if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
         throw std::length_error("member name of " + std::to_string(text.size()) + " bytes");
     }
@@ -25,7 +17,7 @@ JName::JName(std::string_view text) {
     shared->references = 1;
     shared->size = static_cast<std::uint32_t>(text.size());
     std::memcpy(shared + 1, text.data(), text.size());
-    bits_ = reinterpret_cast<std::uintptr_t>(shared);
+    return shared;
 }
 
 void JName::Free(Shared* shared) noexcept {

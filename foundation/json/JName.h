@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -17,7 +18,14 @@ class JName {
 public:
     JName() noexcept = default;
     // An empty text gives no name.
-    explicit JName(std::string_view text);
+    explicit JName(std::string_view text) {
+        if (text.size() > INLINE_BYTES) {
+            bits_ = reinterpret_cast<std::uintptr_t>(NewBlock(text));
+        } else if (!text.empty()) {
+            bits_ = text.size() << 1 | INLINE_MARK;
+            std::memcpy(reinterpret_cast<char*>(&bits_) + 1, text.data(), text.size());
+        }
+    }
     JName(const JName& other) noexcept : bits_(other.bits_) { Retain(); }
     JName(JName&& other) noexcept : bits_(std::exchange(other.bits_, 0)) {}
     JName& operator=(JName other) noexcept {
@@ -35,6 +43,13 @@ public:
         return shared ? std::string_view(Bytes(shared), shared->size) : std::string_view();
     }
     bool Is(std::string_view text) const { return Text() == text; }
+    // The same text as other; names kept in their handles compare as one word.
+    bool Is(const JName& other) const {
+        if (bits_ == other.bits_) {
+            return true;
+        }
+        return !IsInline() && !other.IsInline() && Text() == other.Text();
+    }
 
 private:
     // Followed in its block by the bytes of the name.
@@ -68,6 +83,7 @@ private:
         }
         bits_ = 0;
     }
+    static Shared* NewBlock(std::string_view text);
     static void Free(Shared* shared) noexcept;
 
     std::uintptr_t bits_ = 0;
