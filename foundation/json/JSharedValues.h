@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "foundation/json/JBool.h"
 #include "foundation/json/JNumber.h"
@@ -17,14 +18,17 @@ struct JSharedValues {
     static constexpr std::int32_t SMALLEST_INT = -128;
     static constexpr std::int32_t LARGEST_INT = 1023;
 
-    // The shared token for value; absent outside the range.
+    // The shared token for value; absent outside the range. Handed out without reading it: a
+    // permanent token's count never changes.
     static JRef<JToken> Int(std::int32_t value) {
         if (value < SMALLEST_INT || value > LARGEST_INT) {
             return nullptr;
         }
-        return JRef<JToken>(&INTS[value - SMALLEST_INT]);
+        return JRef<JToken>(&INTS[value - SMALLEST_INT], std::false_type());
     }
-    static JRef<JToken> Bool(bool value) { return JRef<JToken>(&BOOLS[value ? 1 : 0]); }
+    static JRef<JToken> Bool(bool value) {
+        return JRef<JToken>(&BOOLS[value ? 1 : 0], std::false_type());
+    }
 
     // Whether token is one of these, told by its address alone: dropping a table's arrays then
     // never reads the shared tokens.
