@@ -70,16 +70,17 @@ void JObject::Reserve(std::size_t members) {
 
 // The members of a document's objects nearly always have distinct names: then they are taken in
 // one go, without looking each name up as it comes.
-void JObject::TakeMembers(std::span<JName> names, std::span<JRef<JToken>> values) {
+void JObject::TakeMembers(std::span<JName> names, std::span<JToken*> values) {
+    const auto adopted = detail::Adopting(values);
     if (!index_.IndexDistinct(names)) {
         Reserve(values.size());
         for (std::size_t i = 0; i < values.size(); ++i) {
-            Set(std::move(names[i]), std::move(values[i]));
+            Set(std::move(names[i]), adopted[i]);
         }
         return;
     }
     names_.assign(std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
-    items_.assign(std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
+    items_.assign(adopted.begin(), adopted.end());
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (!items_[i] || items_[i]->IsPermanent()) {
             items_[i] = Storable(std::move(items_[i]));

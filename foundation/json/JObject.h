@@ -55,7 +55,8 @@ private:
     JObject() : JCollection(JType::Object, itemRoom_, 1), names_(nameRoom_, 1) {}
     void Reserve(std::size_t members);
     // Fills an empty object with the members in order, as Set one by one would.
-    void TakeMembers(std::span<JName> names, std::span<JRef<JToken>> values);
+    // Each value holds one count of its token, which the object takes over, leaving it empty.
+    void TakeMembers(std::span<JName> names, std::span<JToken*> values);
     // Set with a name that is already made: the member, new or replaced, shares it.
     void Set(JName name, JRef<JToken> value);
     // What a member holds: a token of its own, which takes the member's name.

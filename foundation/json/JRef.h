@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -57,6 +59,22 @@ JRef<JToken> NewNull();
 
 template <TokenValue V>
 JRef<JToken> NewToken(V&& value);
+
+}  // namespace detail
+
+template <class T>
+class JRef;
+
+namespace detail {
+
+// Handles to tokens held as plain pointers, one count each (the tree builder's stacks), as a
+// range for filling a collection: each pointer is handed over as it is read and left empty.
+template <class T>
+auto Adopting(std::span<T*> tokens) {
+    return tokens | std::views::transform([](T*& token) {
+               return JRef<T>(std::exchange(token, nullptr), std::false_type());
+           });
+}
 
 }  // namespace detail
 

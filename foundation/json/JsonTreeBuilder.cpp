@@ -60,10 +60,16 @@ JRef<JToken> JsonTreeBuilder::Close() {
         return object;
     }
     JRef<JArray> array = JArray::New();
-    const auto first = values_.begin() + static_cast<std::ptrdiff_t>(closing.firstValue);
-    array->items_.assign(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
-    values_.erase(first, values_.end());
+    const auto elements = detail::Adopting(std::span(values_).subspan(closing.firstValue));
+    array->items_.assign(elements.begin(), elements.end());
+    values_.resize(closing.firstValue);
     return array;
+}
+
+JsonTreeBuilder::~JsonTreeBuilder() {
+    for (JToken* token : values_) {
+        const JRef<JToken> dropped(token, std::false_type());
+    }
 }
 
 JRef<JToken> JsonTreeBuilder::Parse(std::string_view text) {

@@ -22,6 +22,11 @@ public:
     // starts.
     static JRef<JToken> Build(JsonReader& reader);
 
+    JsonTreeBuilder() = default;
+    JsonTreeBuilder(const JsonTreeBuilder&) = delete;
+    JsonTreeBuilder& operator=(const JsonTreeBuilder&) = delete;
+    ~JsonTreeBuilder();
+
 private:
     JRef<JToken> BuildTokens(JsonReader& reader);
     // The common case at the speed of the text: a document in the plain grammar, read in one pass
@@ -34,7 +39,10 @@ private:
 
     void Open(bool object) { open_.push_back({object, values_.size(), names_.size()}); }
     void Name(std::string_view name) { names_.emplace_back(name); }
-    void Add(JRef<JToken> value) { values_.push_back(std::move(value)); }
+    void Add(JRef<JToken> value) {
+        values_.push_back(nullptr);
+        values_.back() = value.Detach();
+    }
     bool InObject() const { return open_.back().object; }
     // Array elements share the permanent tokens of common values; object members take names, so
     // each gets a token of its own.
@@ -61,7 +69,9 @@ private:
         std::size_t firstName;   // in names_
     };
     std::vector<OpenContainer> open_;  // innermost last
-    std::vector<JRef<JToken>> values_;
+    // Each holds one count of its token, so that closing a container hands the elements over
+    // without a pass over handles left empty.
+    std::vector<JToken*> values_;
     std::vector<JName> names_;
 };
 
