@@ -1,7 +1,5 @@
 #include "foundation/json/JObject.h"
 
-#include <iterator>
-
 #include "foundation/json/JArray.h"
 #include "foundation/json/JNone.h"
 #include "foundation/json/JsonWriter.h"
@@ -71,16 +69,15 @@ void JObject::Reserve(std::size_t members) {
 // The members of a document's objects nearly always have distinct names: then they are taken in
 // one go, without looking each name up as it comes.
 void JObject::TakeMembers(std::span<JName> names, std::span<JToken*> values) {
-    const auto adopted = detail::Adopting(values);
     if (!index_.IndexDistinct(names)) {
         Reserve(values.size());
         for (std::size_t i = 0; i < values.size(); ++i) {
-            Set(std::move(names[i]), adopted[i]);
+            Set(std::move(names[i]), detail::Adopt(values[i]));
         }
         return;
     }
-    names_.assign(std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
-    items_.assign(adopted.begin(), adopted.end());
+    names_.AssignMade(names.size(), [&](std::size_t i) { return std::move(names[i]); });
+    items_.AssignMade(values.size(), [&](std::size_t i) { return detail::Adopt(values[i]); });
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (!items_[i] || items_[i]->IsPermanent()) {
             items_[i] = Storable(std::move(items_[i]));

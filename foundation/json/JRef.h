@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <ranges>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -67,13 +65,11 @@ class JRef;
 
 namespace detail {
 
-// Handles to tokens held as plain pointers, one count each (the tree builder's stacks), as a
-// range for filling a collection: each pointer is handed over as it is read and left empty.
+// A token held as a plain pointer with one count (the tree builder's stacks), handed over to a
+// handle; the pointer is left empty.
 template <class T>
-auto Adopting(std::span<T*> tokens) {
-    return tokens | std::views::transform([](T*& token) {
-               return JRef<T>(std::exchange(token, nullptr), std::false_type());
-           });
+JRef<T> Adopt(T*& token) {
+    return JRef<T>(std::exchange(token, nullptr), std::false_type());
 }
 
 }  // namespace detail

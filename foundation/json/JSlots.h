@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -85,16 +84,15 @@ public:
 
     void clear() { DestroyFrom(0); }
 
-    // The elements of [first, last) in place of the current ones, in one buffer of exactly that
-    // size when they do not fit.
-    template <class It>
-    requires std::sized_sentinel_for<It, It>
-    void assign(It first, It last) {
+    // count elements, the i-th made by make(i), in place of the current ones: in one buffer of
+    // exactly that size when they do not fit the room in the token.
+    template <class Make>
+    void AssignMade(std::size_t count, Make make) {
         clear();
-        reserve(static_cast<std::size_t>(last - first));
-        for (; first != last; ++first) {
-            new (data_ + size_) T(*first);
-            ++size_;
+        reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            new (data_ + i) T(make(i));
+            size_ = static_cast<std::uint32_t>(i + 1);
         }
     }
 

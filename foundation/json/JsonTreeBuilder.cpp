@@ -1,6 +1,5 @@
 #include "foundation/json/JsonTreeBuilder.h"
 
-#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -60,8 +59,9 @@ JRef<JToken> JsonTreeBuilder::Close() {
         return object;
     }
     JRef<JArray> array = JArray::New();
-    const auto elements = detail::Adopting(std::span(values_).subspan(closing.firstValue));
-    array->items_.assign(elements.begin(), elements.end());
+    JToken** const elements = values_.data() + closing.firstValue;
+    array->items_.AssignMade(values_.size() - closing.firstValue,
+                             [&](std::size_t i) { return detail::Adopt(elements[i]); });
     values_.resize(closing.firstValue);
     return array;
 }
