@@ -2,20 +2,18 @@
 
 #include <cstring>
 #include <limits>
-#include <stdexcept>
-#include <string>
 
+#include "foundation/json/JSizes.h"
 #include "foundation/json/JTokenPool.h"
 
 namespace KPlugin::Data::Json {
 
 JName::Shared* JName::NewBlock(std::string_view text) {
-    if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
-        throw std::length_error("member name of " + std::to_string(text.size()) + " bytes");
-    }
-    auto* shared = static_cast<Shared*>(JTokenPool::Allocate(sizeof(Shared) + text.size()));
+    const std::uint32_t size =
+        Checked32(text.size(), std::numeric_limits<std::uint32_t>::max(), "member name length");
+    auto* shared = static_cast<Shared*>(JTokenPool::Allocate(sizeof(Shared) + size));
     shared->references = 1;
-    shared->size = static_cast<std::uint32_t>(text.size());
+    shared->size = size;
     std::memcpy(shared + 1, text.data(), text.size());
     return shared;
 }

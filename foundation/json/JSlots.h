@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <limits>
 #include <new>
-#include <stdexcept>
-#include <string>
 #include <utility>
 
+#include "foundation/json/JSizes.h"
 #include "foundation/json/JTokenPool.h"
 
 namespace KPlugin::Data::Json {
@@ -20,11 +19,8 @@ namespace KPlugin::Data::Json {
 template <class T>
 class JSlots {
 public:
-    using iterator = T*;
     using const_iterator = const T*;
 
-    // Slots only in buffers of their own.
-    JSlots() noexcept = default;
     // The first slots in room for count elements that the holder keeps in the token.
     JSlots(void* room, std::uint32_t count) noexcept
         : data_(static_cast<T*>(room)), capacity_(count), inHolder_(count != 0) {}
@@ -97,19 +93,12 @@ public:
     }
 
 private:
-    std::uint32_t Grown() const {
-        return capacity_ < 4 ? 4 : Checked(static_cast<std::size_t>(capacity_) * 2);
-    }
-
-    static std::uint32_t Checked(std::size_t count) {
-        if (count > MAX_SLOTS) {
-            throw std::length_error("a JSON collection of " + std::to_string(count) + " elements");
-        }
-        return static_cast<std::uint32_t>(count);
+    std::size_t Grown() const {
+        return capacity_ < 4 ? 4 : static_cast<std::size_t>(capacity_) * 2;
     }
 
     void MoveTo(std::size_t count) {
-        const std::uint32_t capacity = Checked(count);
+        const std::uint32_t capacity = Checked32(count, MAX_SLOTS, "JSON collection size");
         T* buffer = static_cast<T*>(JTokenPool::Allocate(capacity * sizeof(T)));
         for (std::uint32_t i = 0; i < size_; ++i) {
             new (buffer + i) T(std::move(data_[i]));

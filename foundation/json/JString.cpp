@@ -3,8 +3,8 @@
 #include <cstring>
 #include <functional>
 #include <limits>
-#include <stdexcept>
 
+#include "foundation/json/JSizes.h"
 #include "foundation/json/JsonBlanks.h"
 #include "foundation/json/JsonNumbers.h"
 #include "foundation/json/JsonWriter.h"
@@ -27,17 +27,12 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
     return true;
 }
 
-std::uint32_t CheckedSize(std::size_t size) {
-    if (size > std::numeric_limits<std::uint32_t>::max()) {
-        throw std::length_error("JString of " + std::to_string(size) + " bytes");
-    }
-    return static_cast<std::uint32_t>(size);
-}
-
 }  // namespace
 
 JString::JString(std::string_view value)
-    : JValue(JType::String), text_(inline_), size_(CheckedSize(value.size())) {
+    : JValue(JType::String),
+      text_(inline_),
+      size_(Checked32(value.size(), std::numeric_limits<std::uint32_t>::max(), "JString length")) {
     if (size_ > INLINE_BYTES) {
         text_ = static_cast<const char*>(JTokenPool::Allocate(size_));
     }

@@ -97,27 +97,3 @@ inline void Release(void* memory, std::size_t size) noexcept {
 }
 
 }  // namespace KPlugin::Data::Json::JTokenPool
-
-namespace KPlugin::Data::Json {
-
-// The pool as a standard allocator, for the element storage of containers: most arrays in a
-// table hold a handful of elements, and their buffers are as numerous as the tokens.
-template <class T>
-struct JTokenPoolAllocator {
-    using value_type = T;
-
-    JTokenPoolAllocator() = default;
-    template <class U>
-    JTokenPoolAllocator(const JTokenPoolAllocator<U>&) noexcept {}
-
-    T* allocate(std::size_t count) {
-        return static_cast<T*>(JTokenPool::Allocate(count * sizeof(T)));
-    }
-    void deallocate(T* storage, std::size_t count) noexcept {
-        JTokenPool::Release(storage, count * sizeof(T));
-    }
-
-    friend bool operator==(const JTokenPoolAllocator&, const JTokenPoolAllocator&) { return true; }
-};
-
-}  // namespace KPlugin::Data::Json

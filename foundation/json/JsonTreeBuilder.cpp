@@ -67,8 +67,8 @@ JRef<JToken> JsonTreeBuilder::Close() {
 }
 
 JsonTreeBuilder::~JsonTreeBuilder() {
-    for (JToken* token : values_) {
-        const JRef<JToken> dropped(token, std::false_type());
+    for (JToken*& token : values_) {
+        detail::Adopt(token);
     }
 }
 

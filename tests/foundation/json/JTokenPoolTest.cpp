@@ -67,11 +67,11 @@ TEST(JTokenPoolTest, ATreeOfManyMegabytesKeepsEveryValue) {
 }
 
 TEST(JTokenPoolTest, ServesLargeRequestsFromTheGeneralHeap) {
-    std::vector<int, JTokenPoolAllocator<int>> large(10000, 7);
-    std::vector<int, JTokenPoolAllocator<int>> small(3, 1);
-    large.push_back(8);
-    EXPECT_EQ(large.back(), 8);
-    EXPECT_EQ(small[2], 1);
+    const JRef<JArray> large = JArray::New(std::vector<int>(10000, 7));
+    const JRef<JArray> small = JArray::New(std::vector<int>(3, 1));
+    large->Add(8);
+    EXPECT_EQ(large->Last()->AsInt(), 8);
+    EXPECT_EQ(small[2]->AsInt(), 1);
 }
 
 }  // namespace
