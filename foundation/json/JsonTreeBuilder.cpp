@@ -130,18 +130,44 @@ JRef<JToken> JsonTreeBuilder::BuildTokens(JsonReader& reader) {
 // limit, and takes strings, comments and unusual numbers through the reader's own code.
 JRef<JToken> JsonTreeBuilder::BuildPlain(JsonReader& reader) {
     reader.SetTextsInPlace(true);
-    const char*& p = reader.position_;
+    // The place in the text is kept here, where it can stay in a register. The reader's own code,
+    // for comments and for strings with escapes or bytes beyond ASCII, is handed it and hands it
+    // back.
+    const char* p = reader.position_;
     const char* const end = reader.end_;
+    const auto byReader = [&](auto step) {
+        reader.position_ = p;
+        const bool stepped = step();
+        p = reader.position_;
+        return stepped;
+    };
     // Steps over blanks and comments; false when the text ends first.
     const auto skip = [&] {
         if (p != end && !IsJsonBlank(*p) && *p != '/') {
             return true;
         }
-        return reader.SkipBlanks();
+        return byReader([&] { return reader.SkipBlanks(); });
     };
+    // From a string's quote to past its end, its text left in lexed.
+    std::string_view lexed;
     const auto text = [&] {
-        const char quote = *p++;
-        return reader.LexString(quote);
+        const auto quote = static_cast<unsigned char>(*p++);
+        for (const char* q = p; q != end; ++q) {
+            const auto c = static_cast<unsigned char>(*q);
+            if (c == quote) {
+                lexed = std::string_view(p, q);
+                p = q + 1;
+                return true;
+            }
+            if (c == '\\' || c >= 0x80) {
+                break;
+            }
+        }
+        if (!byReader([&] { return reader.LexString(static_cast<char>(quote)); })) {
+            return false;
+        }
+        lexed = reader.Text();
+        return true;
     };
     const auto word = [&](std::string_view spelled) {
         if (static_cast<std::size_t>(end - p) < spelled.size() ||
@@ -150,18 +176,6 @@ JRef<JToken> JsonTreeBuilder::BuildPlain(JsonReader& reader) {
         }
         p += spelled.size();
         return true;
-    };
-    // From a name's quote to the first character of its value.
-    const auto name = [&] {
-        if ((*p != '"' && *p != '\'') || !text()) {
-            return false;
-        }
-        Name(reader.Text());
-        if (!skip() || *p != ':') {
-            return false;
-        }
-        ++p;
-        return skip();
     };
     const auto number = [&]() -> JRef<JToken> {
         const char* const first = p;
@@ -220,7 +234,22 @@ JRef<JToken> JsonTreeBuilder::BuildPlain(JsonReader& reader) {
     if (!skip() || (*p != '{' && *p != '[')) {
         return nullptr;
     }
+    bool named = true;  // false on the quote of a member's name
     for (;;) {
+        if (!named) {
+            if ((*p != '"' && *p != '\'') || !text()) {
+                return nullptr;
+            }
+            Name(lexed);
+            if (!skip() || *p != ':') {
+                return nullptr;
+            }
+            ++p;
+            if (!skip()) {
+                return nullptr;
+            }
+            named = true;
+        }
         // On the first character of a value.
         JRef<JToken> value;
         switch (*p) {
@@ -235,9 +264,7 @@ JRef<JToken> JsonTreeBuilder::BuildPlain(JsonReader& reader) {
                     return nullptr;
                 }
                 if (*p != (object ? '}' : ']')) {
-                    if (object && !name()) {
-                        return nullptr;
-                    }
+                    named = !object;
                     continue;
                 }
                 ++p;
@@ -249,7 +276,7 @@ JRef<JToken> JsonTreeBuilder::BuildPlain(JsonReader& reader) {
                 if (!text()) {
                     return nullptr;
                 }
-                value = JString::New(reader.Text());
+                value = JString::New(lexed);
                 break;
             case 't':
                 if (!word("true")) {
@@ -291,9 +318,10 @@ JRef<JToken> JsonTreeBuilder::BuildPlain(JsonReader& reader) {
             const bool inObject = InObject();
             if (*p == ',') {
                 ++p;
-                if (!skip() || (inObject && !name())) {
+                if (!skip()) {
                     return nullptr;
                 }
+                named = !inObject;
                 break;
             }
             if (*p != (inObject ? '}' : ']')) {
