@@ -1,33 +1,44 @@
 #include "foundation/json/JMemberIndex.h"
 
+#include <algorithm>
+
 namespace KPlugin::Data::Json {
 
 namespace {
 
 constexpr std::size_t SCANNED_NAMES = 24;
 
-// Member names are short, and a byte at a time hashes them faster than a general string hash.
-std::size_t Hash(std::string_view name) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : name) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    }
-    return static_cast<std::size_t>(hash ^ (hash >> 29));
-}
+// The slot a hash starts its probe at: its highest bits, which are the best mixed.
+std::size_t FirstSlot(std::uint64_t hash, int shift) { return hash >> (64 - shift); }
 
-// Room for members with the table at most a quarter full.
-std::size_t TableSize(std::size_t members) {
-    std::size_t size = 64;
-    while (size < members * 4) {
-        size *= 2;
+// The shift of a table with room for members, at most half full.
+int TableShift(std::size_t members) {
+    int shift = 6;
+    while ((std::size_t{1} << shift) < members * 2) {
+        ++shift;
     }
-    return size;
+    return shift;
 }
 
 }  // namespace
 
+std::span<std::int32_t> JMemberIndex::Slots() const {
+    if (!table_) {
+        return {};
+    }
+    return {table_.get() + 1, std::size_t{1} << table_[0]};
+}
+
+void JMemberIndex::Make(int shift) {
+    const std::size_t size = std::size_t{1} << shift;
+    table_ = std::make_unique_for_overwrite<std::int32_t[]>(size + 1);
+    table_[0] = shift;
+    std::fill_n(table_.get() + 1, size, -1);
+}
+
 int JMemberIndex::Find(Names names, std::string_view name) const {
-    if (slots_.empty()) {
+    const std::span<std::int32_t> slots = Slots();
+    if (slots.empty()) {
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (names[i].Is(name)) {
                 return static_cast<int>(i);
@@ -35,9 +46,9 @@ int JMemberIndex::Find(Names names, std::string_view name) const {
         }
         return -1;
     }
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = Hash(name) & mask;; slot = (slot + 1) & mask) {
-        const std::int32_t position = slots_[slot];
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t slot = FirstSlot(JName::Hash(name), table_[0]);; slot = (slot + 1) & mask) {
+        const std::int32_t position = slots[slot];
         if (position < 0 || names[position].Is(name)) {
             return position;
         }
@@ -45,11 +56,11 @@ int JMemberIndex::Find(Names names, std::string_view name) const {
 }
 
 void JMemberIndex::Appended(Names names) {
-    if (slots_.empty() && names.size() <= SCANNED_NAMES) {
+    if (!table_ && names.size() <= SCANNED_NAMES) {
         return;
     }
     // Kept at most half full, so probes stay short and always reach an empty slot.
-    if (names.size() * 2 > slots_.size()) {
+    if (names.size() * 2 > Slots().size()) {
         Rebuild(names);
     } else {
         Insert(names, static_cast<int>(names.size() - 1));
@@ -57,20 +68,20 @@ void JMemberIndex::Appended(Names names) {
 }
 
 void JMemberIndex::Rebuild(Names names) {
-    slots_.clear();
+    table_.reset();
     if (names.size() > SCANNED_NAMES) {
-        Fill(names, TableSize(names.size()));
+        Fill(names, TableShift(names.size()));
     }
 }
 
 void JMemberIndex::Reserve(Names names, std::size_t members) {
-    if (members > SCANNED_NAMES && slots_.size() < TableSize(members)) {
-        Fill(names, TableSize(members));
+    if (members > SCANNED_NAMES && Slots().size() < members * 2) {
+        Fill(names, TableShift(members));
     }
 }
 
 bool JMemberIndex::IndexDistinct(Names names) {
-    slots_.clear();
+    table_.reset();
     if (names.size() <= SCANNED_NAMES) {
         for (std::size_t i = 1; i < names.size(); ++i) {
             for (std::size_t j = 0; j < i; ++j) {
@@ -81,35 +92,37 @@ bool JMemberIndex::IndexDistinct(Names names) {
         }
         return true;
     }
-    slots_.assign(TableSize(names.size()), -1);
-    const std::size_t mask = slots_.size() - 1;
+    Make(TableShift(names.size()));
+    const std::span<std::int32_t> slots = Slots();
+    const std::size_t mask = slots.size() - 1;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        std::size_t slot = Hash(names[i].Text()) & mask;
-        for (; slots_[slot] >= 0; slot = (slot + 1) & mask) {
-            if (names[slots_[slot]].Is(names[i])) {
-                slots_.clear();
+        std::size_t slot = FirstSlot(names[i].Hash(), table_[0]);
+        for (; slots[slot] >= 0; slot = (slot + 1) & mask) {
+            if (names[slots[slot]].Is(names[i])) {
+                table_.reset();
                 return false;
             }
         }
-        slots_[slot] = static_cast<std::int32_t>(i);
+        slots[slot] = static_cast<std::int32_t>(i);
     }
     return true;
 }
 
-void JMemberIndex::Fill(Names names, std::size_t size) {
-    slots_.assign(size, -1);
+void JMemberIndex::Fill(Names names, int shift) {
+    Make(shift);
     for (std::size_t i = 0; i < names.size(); ++i) {
         Insert(names, static_cast<int>(i));
     }
 }
 
 void JMemberIndex::Insert(Names names, int position) {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = Hash(names[position].Text()) & mask;
-    while (slots_[slot] >= 0) {
+    const std::span<std::int32_t> slots = Slots();
+    const std::size_t mask = slots.size() - 1;
+    std::size_t slot = FirstSlot(names[position].Hash(), table_[0]);
+    while (slots[slot] >= 0) {
         slot = (slot + 1) & mask;
     }
-    slots_[slot] = position;
+    slots[slot] = position;
 }
 
 }  // namespace KPlugin::Data::Json

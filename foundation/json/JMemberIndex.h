@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "foundation/json/JName.h"
 
@@ -11,7 +12,8 @@ namespace KPlugin::Data::Json {
 
 // Finds an object's member position by name. Small objects are scanned; from a few dozen members
 // on (text dictionaries hold thousands) a hash table of positions keeps lookups, and so parsing,
-// linear. It stores positions rather than names, so the names live only in the object.
+// linear. It stores positions rather than names, so the names live only in the object, and an
+// object without a table (nearly all of them) spends one pointer on it.
 class JMemberIndex {
 public:
     using Names = std::span<const JName>;
@@ -29,10 +31,16 @@ public:
     bool IndexDistinct(Names names);
 
 private:
-    void Fill(Names names, std::size_t size);
+    // The slots, empty while the names are scanned.
+    std::span<std::int32_t> Slots() const;
+    // An empty table of 2^shift slots.
+    void Make(int shift);
+    void Fill(Names names, int shift);
     void Insert(Names names, int position);
 
-    std::vector<std::int32_t> slots_;  // -1 for an empty slot
+    // The first word holds the shift that gives the table's size, the slots follow; -1 marks an
+    // empty slot.
+    std::unique_ptr<std::int32_t[]> table_;
 };
 
 }  // namespace KPlugin::Data::Json

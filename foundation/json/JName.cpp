@@ -18,6 +18,15 @@ JName::Shared* JName::NewBlock(std::string_view text) {
     return shared;
 }
 
+// Long names are rare; a byte at a time is fast enough for them.
+std::uint64_t JName::HashBytes(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : text) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    return MixWord(hash);
+}
+
 void JName::Free(Shared* shared) noexcept {
     JTokenPool::Release(shared, sizeof(Shared) + shared->size);
 }

@@ -22,8 +22,7 @@ public:
         if (text.size() > INLINE_BYTES) {
             bits_ = reinterpret_cast<std::uintptr_t>(NewBlock(text));
         } else if (!text.empty()) {
-            bits_ = text.size() << 1 | INLINE_MARK;
-            std::memcpy(reinterpret_cast<char*>(&bits_) + 1, text.data(), text.size());
+            bits_ = InlineBits(text);
         }
     }
     JName(const JName& other) noexcept : bits_(other.bits_) { Retain(); }
@@ -50,6 +49,15 @@ public:
         }
         return !IsInline() && !other.IsInline() && Text() == other.Text();
     }
+    // A hash whose highest bits are the best mixed; a name and its text hash alike. A name kept
+    // in its handle hashes with one multiplication.
+    std::uint64_t Hash() const { return IsInline() ? MixWord(bits_) : HashBytes(Text()); }
+    static std::uint64_t Hash(std::string_view text) {
+        if (!text.empty() && text.size() <= INLINE_BYTES) {
+            return MixWord(InlineBits(text));
+        }
+        return HashBytes(text);
+    }
 
 private:
     // Followed in its block by the bytes of the name.
@@ -67,6 +75,14 @@ private:
     static constexpr std::uintptr_t INLINE_MARK = 1;
     static constexpr std::size_t INLINE_BYTES = 7;
     static_assert(std::endian::native == std::endian::little && sizeof(std::uintptr_t) == 8);
+
+    static std::uintptr_t InlineBits(std::string_view text) {
+        std::uintptr_t bits = text.size() << 1 | INLINE_MARK;
+        std::memcpy(reinterpret_cast<char*>(&bits) + 1, text.data(), text.size());
+        return bits;
+    }
+    static std::uint64_t MixWord(std::uint64_t word) { return word * 0x9E3779B97F4A7C15ULL; }
+    static std::uint64_t HashBytes(std::string_view text);
 
     bool IsInline() const { return (bits_ & INLINE_MARK) != 0; }
     Shared* Block() const { return IsInline() ? nullptr : reinterpret_cast<Shared*>(bits_); }

@@ -1,5 +1,6 @@
 #include "foundation/json/JsonTreeBuilder.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Up to nine digits always fit an int; this is most numbers in a table.
 constexpr int SHORT_WHOLE_DIGITS = 9;
+
+// A value with its separator, or a member with its name, takes this many bytes of text at least in
+// nearly every document, which bounds how many values can wait on the stacks at once.
+constexpr std::size_t BYTES_PER_WAITING_VALUE = 16;
+// Beyond this many the stacks grow as they need to.
+constexpr std::size_t MOST_RESERVED_VALUES = 4096;
 
 }  // namespace
 
@@ -66,6 +73,14 @@ JRef<JToken> JsonTreeBuilder::Close() {
     return array;
 }
 
+JsonTreeBuilder::JsonTreeBuilder(std::size_t textBytes) {
+    // Grown one doubling at a time, the stacks of a small document would cost more memory to
+    // move and to touch for the first time than its tree.
+    const std::size_t values = std::min(textBytes / BYTES_PER_WAITING_VALUE, MOST_RESERVED_VALUES);
+    values_.reserve(values);
+    names_.reserve(values);
+}
+
 JsonTreeBuilder::~JsonTreeBuilder() {
     for (JToken*& token : values_) {
         detail::Adopt(token);
@@ -75,7 +90,7 @@ JsonTreeBuilder::~JsonTreeBuilder() {
 JRef<JToken> JsonTreeBuilder::Parse(std::string_view text) {
     try {
         JsonReader reader(text);
-        if (JRef<JToken> tree = JsonTreeBuilder().BuildPlain(reader)) {
+        if (JRef<JToken> tree = JsonTreeBuilder(text.size()).BuildPlain(reader)) {
             return tree;
         }
     } catch (const JsonException&) {

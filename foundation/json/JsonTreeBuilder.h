@@ -23,6 +23,8 @@ public:
     static JRef<JToken> Build(JsonReader& reader);
 
     JsonTreeBuilder() = default;
+    // Ready for a text of that many bytes.
+    explicit JsonTreeBuilder(std::size_t textBytes);
     JsonTreeBuilder(const JsonTreeBuilder&) = delete;
     JsonTreeBuilder& operator=(const JsonTreeBuilder&) = delete;
     ~JsonTreeBuilder();

@@ -63,25 +63,32 @@ TEST(JObjectTest, RemoveAndClear) {
 }
 
 // Text dictionaries hold thousands of members; lookups and replacement must stay right when the
-// object switches from scanning to its hash index, and after removals.
+// object switches from scanning to its hash index, and after removals, for names short enough to
+// be kept in their handles and longer ones alike.
 TEST(JObjectTest, LargeObjectsFindEveryMember) {
+    const auto name = [](int i) {
+        return (i % 3 == 0 ? "member number " : "key") + std::to_string(i);
+    };
     const JRef<JObject> object = JObject::New();
     constexpr int MEMBERS = 5000;
     for (int i = 0; i < MEMBERS; ++i) {
-        object->Set("key" + std::to_string(i), i);
+        object->Set(name(i), i);
     }
-    object->Set("key17", -17);
-    ASSERT_TRUE(object->Remove("key40"));
+    object->Set(name(17), -17);
+    object->Set(name(18), -18);
+    ASSERT_TRUE(object->Remove(name(40)));
     EXPECT_EQ(object->Count(), MEMBERS - 1);
-    for (int i = 0; i < MEMBERS; ++i) {
-        const JRef<JToken> member = object["key" + std::to_string(i)];
-        if (i == 40) {
-            EXPECT_TRUE(member->IsNone());
-        } else {
-            ASSERT_EQ(member->AsInt(), i == 17 ? -17 : i) << i;
+    for (const JRef<JObject>& found : {object, JObject::Parse(object->ToString())}) {
+        for (int i = 0; i < MEMBERS; ++i) {
+            const JRef<JToken> member = found[name(i)];
+            if (i == 40) {
+                EXPECT_TRUE(member->IsNone());
+            } else {
+                ASSERT_EQ(member->AsInt(), i == 17 || i == 18 ? -i : i) << i;
+            }
         }
+        EXPECT_EQ(found->Keys()[41], name(42));
     }
-    EXPECT_EQ(object->Keys()[41], "key42");
 }
 
 TEST(JObjectTest, ParsingKeepsTheLastOfRepeatedNames) {
