@@ -76,10 +76,25 @@ private:
     static constexpr std::size_t INLINE_BYTES = 7;
     static_assert(std::endian::native == std::endian::little && sizeof(std::uintptr_t) == 8);
 
+    // From one to seven bytes, read without a call and without a byte-by-byte store: two loads
+    // that overlap for four to seven, three single bytes that may overlap for fewer.
     static std::uintptr_t InlineBits(std::string_view text) {
-        std::uintptr_t bits = text.size() << 1 | INLINE_MARK;
-        std::memcpy(reinterpret_cast<char*>(&bits) + 1, text.data(), text.size());
-        return bits;
+        const std::size_t size = text.size();
+        const char* bytes = text.data();
+        std::uint64_t word = 0;
+        if (size >= 4) {
+            std::uint32_t low = 0;
+            std::uint32_t high = 0;
+            std::memcpy(&low, bytes, 4);
+            std::memcpy(&high, bytes + size - 4, 4);
+            word = low | std::uint64_t{high} << ((size - 4) * 8);
+        } else {
+            const auto byte = [&](std::size_t i) {
+                return std::uint64_t{static_cast<unsigned char>(bytes[i])} << (i * 8);
+            };
+            word = byte(0) | byte(size / 2) | byte(size - 1);
+        }
+        return word << 8 | size << 1 | INLINE_MARK;
     }
     static std::uint64_t MixWord(std::uint64_t word) { return word * 0x9E3779B97F4A7C15ULL; }
     static std::uint64_t HashBytes(std::string_view text);

@@ -163,9 +163,9 @@ TEST(JObjectTest, EditsKeepMembersAcrossTheRoomInTheToken) {
     EXPECT_EQ(object->Copy()->ToString(), R"({"again":4})");
 }
 
-// Names of up to seven bytes live in their handles, longer ones in shared blocks: names on either
-// side of that limit, with bytes such as NUL and non-ASCII ones, must survive an object growing
-// (its list of names moving), copying, printing and reading back.
+// Names of up to seven bytes live in their handles, longer ones in shared blocks: names of each
+// short length and on either side of that limit, with bytes such as NUL and non-ASCII ones, must
+// survive an object growing (its list of names moving), copying, printing and reading back.
 class MemberNameLengthTest : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(MemberNameLengthTest, EveryNameReadsBackAsStored) {
@@ -190,7 +190,8 @@ TEST_P(MemberNameLengthTest, EveryNameReadsBackAsStored) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, MemberNameLengthTest, ::testing::Values(4, 5, 7, 8, 9, 30));
+INSTANTIATE_TEST_SUITE_P(Lengths, MemberNameLengthTest,
+                         ::testing::Values(2, 3, 4, 5, 6, 7, 8, 9, 30));
 
 // A token shared by two objects is named after the last one it was stored in; each object must
 // still print it under its own name, or the first object would print a duplicate key.
