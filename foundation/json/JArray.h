@@ -122,7 +122,7 @@ private:
     // Room in the token for the elements of a small array, which most of a table's are.
     static constexpr std::uint32_t ROOM_SLOTS = 4;
 
-    JArray() : JCollection(JType::Array, room_, ROOM_SLOTS) {}
+    JArray() : JCollection(JType::Array, room_, ROOM_SLOTS, false) {}
 
     int CheckedPosition(int index) const;
     int PositionOf(std::string_view name, const char* operation) const;

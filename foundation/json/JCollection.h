@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "foundation/json/JName.h"
 #include "foundation/json/JSlots.h"
 #include "foundation/json/JToken.h"
 
@@ -11,7 +12,8 @@ namespace KPlugin::Data::Json {
 // yields its member tokens in insertion order.
 class JCollection : public JToken {
 public:
-    using Items = JSlots<JRef<JToken>>;
+    // An object pairs each member with its name.
+    using Items = JSlots<JRef<JToken>, JName>;
     using const_iterator = Items::const_iterator;
 
     const_iterator begin() const { return items_.begin(); }
@@ -24,9 +26,10 @@ public:
     std::string ToString() const override;
 
 protected:
-    // The first elements go into room for roomSlots of them that the collection keeps in itself.
-    JCollection(JType type, void* room, std::uint32_t roomSlots)
-        : JToken(type), items_(room, roomSlots) {}
+    // The first elements go into room for roomSlots of them (with their names, when named) that
+    // the collection keeps in itself.
+    JCollection(JType type, void* room, std::uint32_t roomSlots, bool named)
+        : JToken(type), items_(room, roomSlots, named) {}
     // Drops every element. Each collection calls it from its own destructor, while the room it
     // gave is still part of it.
     void DropItems() noexcept;

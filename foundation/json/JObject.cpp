@@ -17,7 +17,7 @@ JRef<JToken> JObject::Storable(JRef<JToken> value) {
 }
 
 JRef<JToken> JObject::operator[](std::string_view name) const {
-    const int position = index_.Find(names_, name);
+    const int position = index_.Find(Names(), name);
     if (position < 0) {
         return JNone::New(std::string(name));
     }
@@ -27,7 +27,7 @@ JRef<JToken> JObject::operator[](std::string_view name) const {
 JRef<JToken> JObject::operator[](int index) const { return (*this)[std::to_string(index)]; }
 
 void JObject::Set(std::string_view name, JRef<JToken> value) {
-    const int position = index_.Find(names_, name);
+    const int position = index_.Find(Names(), name);
     if (position >= 0) {
         Replace(position, std::move(value));
     } else {
@@ -36,7 +36,7 @@ void JObject::Set(std::string_view name, JRef<JToken> value) {
 }
 
 void JObject::Set(JName name, JRef<JToken> value) {
-    const int position = index_.Find(names_, name.Text());
+    const int position = index_.Find(Names(), name.Text());
     if (position >= 0) {
         Replace(position, std::move(value));
     } else {
@@ -46,24 +46,22 @@ void JObject::Set(JName name, JRef<JToken> value) {
 
 void JObject::Replace(int position, JRef<JToken> value) {
     value = Storable(std::move(value));
-    value->name_ = names_[position];
+    value->name_ = Names()[position];
     items_[position] = std::move(value);
 }
 
 void JObject::Append(JName name, JRef<JToken> value) {
     value = Storable(std::move(value));
     value->name_ = name;
-    names_.push_back(std::move(name));
-    items_.push_back(std::move(value));
-    index_.Appended(names_);
+    items_.push_back(std::move(value), std::move(name));
+    index_.Appended(Names());
 }
 
 void JObject::Set(int index, JRef<JToken> value) { Set(std::to_string(index), std::move(value)); }
 
 void JObject::Reserve(std::size_t members) {
-    names_.reserve(members);
     items_.reserve(members);
-    index_.Reserve(names_, members);
+    index_.Reserve(Names(), members);
 }
 
 // The members of a document's objects nearly always have distinct names: then they are taken in
@@ -76,13 +74,15 @@ void JObject::TakeMembers(std::span<JName> names, std::span<JToken*> values) {
         }
         return;
     }
-    names_.AssignMade(names.size(), [&](std::size_t i) { return std::move(names[i]); });
-    items_.AssignMade(values.size(), [&](std::size_t i) { return detail::Adopt(values[i]); });
+    items_.AssignMade(
+        values.size(), [&](std::size_t i) { return detail::Adopt(values[i]); },
+        [&](std::size_t i) { return std::move(names[i]); });
+    const std::span<const JName> stored = Names();
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (!items_[i] || items_[i]->IsPermanent()) {
             items_[i] = Storable(std::move(items_[i]));
         }
-        items_[i]->name_ = names_[i];
+        items_[i]->name_ = stored[i];
     }
 }
 
@@ -90,7 +90,7 @@ JRef<JToken> JObject::Copy() const {
     JRef<JObject> copy = New();
     copy->Reserve(items_.size());
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        copy->Set(names_[i].Text(), items_[i]->Copy());
+        copy->Set(Names()[i].Text(), items_[i]->Copy());
     }
     return copy;
 }
@@ -103,7 +103,7 @@ void JObject::Write(JsonWriter& writer) const {
         FetchAhead(i);
         // The name this object holds the member under: a token shared with another object may
         // carry that object's name instead.
-        writer.WritePropertyName(names_[i].Text());
+        writer.WritePropertyName(Names()[i].Text());
         items_[i]->Write(writer);
     }
     writer.WriteObjectEnd();
@@ -111,28 +111,26 @@ void JObject::Write(JsonWriter& writer) const {
 
 std::vector<std::string> JObject::Keys() const {
     std::vector<std::string> keys;
-    keys.reserve(names_.size());
-    for (const JName& name : names_) {
+    keys.reserve(items_.size());
+    for (const JName& name : Names()) {
         keys.emplace_back(name.Text());
     }
     return keys;
 }
 
 bool JObject::Remove(std::string_view name) {
-    const int position = index_.Find(names_, name);
+    const int position = index_.Find(Names(), name);
     if (position < 0) {
         return false;
     }
-    names_.erase(names_.begin() + position);
     items_.erase(items_.begin() + position);
-    index_.Rebuild(names_);
+    index_.Rebuild(Names());
     return true;
 }
 
 void JObject::Clear() {
-    names_.clear();
     items_.clear();
-    index_.Rebuild(names_);
+    index_.Rebuild(Names());
 }
 
 JRef<JObject> JObject::Merge(const JObject& other) {
@@ -140,9 +138,9 @@ JRef<JObject> JObject::Merge(const JObject& other) {
         return SelfRef(this);
     }
     for (std::size_t i = 0; i < other.items_.size(); ++i) {
-        const std::string_view name = other.names_[i].Text();
+        const std::string_view name = other.Names()[i].Text();
         const JRef<JToken>& incoming = other.items_[i];
-        const int position = index_.Find(names_, name);
+        const int position = index_.Find(Names(), name);
         if (position >= 0) {
             JToken& mine = *items_[position];
             if (mine.IsObject() && incoming->IsObject()) {

@@ -52,7 +52,7 @@ public:
 private:
     friend class JsonTreeBuilder;
 
-    JObject() : JCollection(JType::Object, itemRoom_, 1), names_(nameRoom_, 1) {}
+    JObject() : JCollection(JType::Object, room_, 1, true) {}
     void Reserve(std::size_t members);
     // Fills an empty object with the members in order, as Set one by one would.
     // Each value holds one count of its token, which the object takes over, leaving it empty.
@@ -64,10 +64,13 @@ private:
     void Replace(int position, JRef<JToken> value);
     void Append(JName name, JRef<JToken> value);
 
-    // Room in the token for one member, as a save holds a thousand objects of one member each.
-    alignas(JRef<JToken>) std::byte itemRoom_[sizeof(JRef<JToken>)];
-    alignas(JName) std::byte nameRoom_[sizeof(JName)];
-    JSlots<JName> names_;  // names_[i] names items_[i]
+    // The member names, Names()[i] naming items_[i].
+    std::span<JName> Names() { return {items_.companions(), items_.size()}; }
+    std::span<const JName> Names() const { return {items_.companions(), items_.size()}; }
+
+    // Room in the token for one member and its name, as a save holds a thousand objects of one
+    // member each.
+    alignas(JRef<JToken>) std::byte room_[sizeof(JRef<JToken>) + sizeof(JName)];
     JMemberIndex index_;
 };
 
