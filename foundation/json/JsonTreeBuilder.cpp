@@ -192,57 +192,62 @@ JRef<JToken> JsonTreeBuilder::BuildPlain(JsonReader& reader) {
         p += spelled.size();
         return true;
     };
+    // On a number's first character: its token, and the place after it.
     const auto number = [&]() -> JRef<JToken> {
-        const char* const first = p;
-        const bool negative = *p == '-';
-        p += negative ? 1 : 0;
+        // Read through a copy of the place, which the compiler keeps in a register for the digit
+        // loops even where the place itself has to live in memory.
+        const char* q = p;
+        const char* const first = q;
+        const bool negative = *q == '-';
+        q += negative ? 1 : 0;
         std::int32_t magnitude = 0;
         int digits = 0;
-        if (p != end && *p == '0') {
-            ++p;
+        if (q != end && *q == '0') {
+            ++q;
             digits = 1;
         } else {
-            for (; p != end && IsDigit(*p); ++p, ++digits) {
-                magnitude = digits < SHORT_WHOLE_DIGITS ? magnitude * 10 + (*p - '0') : 0;
+            for (; q != end && IsDigit(*q); ++q, ++digits) {
+                magnitude = digits < SHORT_WHOLE_DIGITS ? magnitude * 10 + (*q - '0') : 0;
             }
             if (digits == 0) {
                 return nullptr;
             }
         }
         const auto moreDigits = [&] {
-            if (p == end || !IsDigit(*p)) {
+            if (q == end || !IsDigit(*q)) {
                 return false;
             }
-            while (p != end && IsDigit(*p)) {
-                ++p;
+            while (q != end && IsDigit(*q)) {
+                ++q;
             }
             return true;
         };
         bool fractional = false;
-        if (p != end && *p == '.') {
+        if (q != end && *q == '.') {
             fractional = true;
-            ++p;
+            ++q;
             if (!moreDigits()) {
                 return nullptr;
             }
         }
-        if (p != end && (*p == 'e' || *p == 'E')) {
+        if (q != end && (*q == 'e' || *q == 'E')) {
             fractional = true;
-            ++p;
-            if (p != end && (*p == '+' || *p == '-')) {
-                ++p;
+            ++q;
+            if (q != end && (*q == '+' || *q == '-')) {
+                ++q;
             }
             if (!moreDigits()) {
                 return nullptr;
             }
         }
-        if (p == end || !(IsJsonBlank(*p) || *p == ',' || *p == ']' || *p == '}')) {
+        if (q == end || !(IsJsonBlank(*q) || *q == ',' || *q == ']' || *q == '}')) {
             return nullptr;
         }
+        p = q;
         if (!fractional && digits <= SHORT_WHOLE_DIGITS) {
             return Int(negative ? -magnitude : magnitude);
         }
-        reader.ClassifyNumber(std::string_view(first, p - first), fractional);
+        reader.ClassifyNumber(std::string_view(first, q - first), fractional);
         return ValueToken(reader, {});
     };
 

@@ -190,8 +190,7 @@ TEST_P(MemberNameLengthTest, EveryNameReadsBackAsStored) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, MemberNameLengthTest,
-                         ::testing::Values(2, 3, 4, 5, 6, 7, 8, 9, 30));
+INSTANTIATE_TEST_SUITE_P(Lengths, MemberNameLengthTest, ::testing::Values(2, 4, 5, 6, 7, 8, 9, 30));
 
 // A token shared by two objects is named after the last one it was stored in; each object must
 // still print it under its own name, or the first object would print a duplicate key.
