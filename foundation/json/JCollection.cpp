@@ -21,16 +21,15 @@ constexpr std::size_t DROP_AHEAD = 8;
 // Shared values are never counted, and telling them apart by address saves reading them.
 void JCollection::DropItems() noexcept {
     const std::size_t count = items_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    items_.ReleaseEach([&](std::size_t i) {
         if (i + DROP_AHEAD < count) {
             __builtin_prefetch(items_[i + DROP_AHEAD].get(), 1);
         }
-        JToken* const token = items_[i].Detach();
+        JToken* const token = items_[i].get();
         if (!JSharedValues::Holds(token)) {
             const JRef<JToken> dropped(token, std::false_type());
         }
-    }
-    items_.clear();
+    });
 }
 
 int JCollection::Count() const { return static_cast<int>(items_.size()); }

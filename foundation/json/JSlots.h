@@ -93,6 +93,22 @@ public:
 
     void clear() { DestroyFrom(0); }
 
+    // Lets release(i) give back what element i holds, for each element in order, then forgets
+    // the elements without destroying them again: for a holder that ends its elements' hold
+    // itself, so that no emptied handle is written or read a second time.
+    template <class Release>
+    void ReleaseEach(Release release) noexcept {
+        for (std::size_t i = 0; i < size_; ++i) {
+            release(i);
+        }
+        if (paired_) {
+            for (std::size_t i = 0; i < size_; ++i) {
+                companions()[i].~C();
+            }
+        }
+        size_ = 0;
+    }
+
     // count elements, the i-th made by make(i), in place of the current ones: in one buffer of
     // exactly that size when they do not fit the room in the token.
     template <class Make>

@@ -214,7 +214,7 @@ bool JsonReader::LexString(char quote) {
             scratch_.clear();
             assembling = true;
         }
-        scratch_.append(run, position_);
+        scratch_.append(run, static_cast<std::size_t>(position_ - run));
     };
     while (position_ != end_) {
         const auto c = static_cast<unsigned char>(*position_);

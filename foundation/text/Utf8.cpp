@@ -53,22 +53,27 @@ std::u32string Decode(std::string_view text, Surrogates surrogates) {
     return out;
 }
 
+// The bytes are made first and added in one go: adding them one at a time checks the room for
+// each, and decoding escaped text spends much of its time here.
 void Append(std::string& text, char32_t c) {
+    char bytes[4];
+    std::size_t size = 0;
     if (c < 0x80) {
-        text += static_cast<char>(c);
+        bytes[size++] = static_cast<char>(c);
     } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
+        bytes[size++] = static_cast<char>(0xC0 | (c >> 6));
+        bytes[size++] = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
+        bytes[size++] = static_cast<char>(0xE0 | (c >> 12));
+        bytes[size++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        bytes[size++] = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
+        bytes[size++] = static_cast<char>(0xF0 | (c >> 18));
+        bytes[size++] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        bytes[size++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        bytes[size++] = static_cast<char>(0x80 | (c & 0x3F));
     }
+    text.append(bytes, size);
 }
 
 std::string Encode(std::u32string_view text) {
