@@ -101,11 +101,7 @@ public:
         for (std::size_t i = 0; i < size_; ++i) {
             release(i);
         }
-        if (paired_) {
-            for (std::size_t i = 0; i < size_; ++i) {
-                companions()[i].~C();
-            }
-        }
+        DestroyCompanionsFrom(0);
         size_ = 0;
     }
 
@@ -169,12 +165,16 @@ private:
         for (std::size_t i = first; i < size_; ++i) {
             data_[i].~T();
         }
+        DestroyCompanionsFrom(first);
+        size_ = static_cast<std::uint32_t>(first);
+    }
+
+    void DestroyCompanionsFrom(std::size_t first) noexcept {
         if (paired_) {
             for (std::size_t i = first; i < size_; ++i) {
                 companions()[i].~C();
             }
         }
-        size_ = static_cast<std::uint32_t>(first);
     }
 
     void ReleaseBuffer() noexcept {
