@@ -49,6 +49,9 @@ const char* ShortEscape(char c) {
 
 bool IsPlain(unsigned char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; }
 
+// Out of line, so that the checks before every value cost no more than their tests.
+[[noreturn, gnu::cold]] void Refuse(const char* message) { throw JsonException(message); }
+
 }  // namespace
 
 JsonWriter::JsonWriter() { contexts_.emplace_back(); }
@@ -145,32 +148,32 @@ void JsonWriter::Validate(Place place) {
         ++current.count;
     }
     if (hasReachedEnd_) {
-        throw JsonException("A complete JSON symbol has already been written");
+        Refuse("A complete JSON symbol has already been written");
     }
     switch (place) {
         case Place::Value:
             if (!current.inArray && !(current.inObject && current.expectingValue)) {
-                throw JsonException("Can't add a value here");
+                Refuse("Can't add a value here");
             }
             break;
         case Place::ContainerStart:
             if (current.inObject && !current.expectingValue) {
-                throw JsonException("Expected a property");
+                Refuse("Expected a property");
             }
             break;
         case Place::PropertyName:
             if (!current.inObject || current.expectingValue) {
-                throw JsonException("Can't add a property here");
+                Refuse("Can't add a property here");
             }
             break;
         case Place::ObjectEnd:
             if (!current.inObject || current.expectingValue) {
-                throw JsonException("Can't close an object here");
+                Refuse("Can't close an object here");
             }
             break;
         case Place::ArrayEnd:
             if (!current.inArray) {
-                throw JsonException("Can't close an array here");
+                Refuse("Can't close an array here");
             }
             break;
     }
@@ -202,16 +205,16 @@ void JsonWriter::BeginValue() {
         ++current.count;
     }
     if (hasReachedEnd_) {
-        throw JsonException("A complete JSON symbol has already been written");
+        Refuse("A complete JSON symbol has already been written");
     }
     if (current.expectingValue) {
         if (!current.inObject) {
-            throw JsonException("Can't add a value here");
+            Refuse("Can't add a value here");
         }
         return;
     }
     if (!current.inArray) {
-        throw JsonException("Can't add a value here");
+        Refuse("Can't add a value here");
     }
     char* out = Room(2 + static_cast<std::size_t>(indentation_));
     if (current.count > 1) {
