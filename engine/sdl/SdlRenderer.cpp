@@ -27,6 +27,11 @@ constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 static_assert(std::endian::native == std::endian::little,
               "textures take decoded pixels as B, G, R, A");
 
+// A colour as one pixel of the target, whose format is TEXTURE_FORMAT's.
+std::uint32_t Argb(const Color32& c) {
+    return std::uint32_t{c.a} << 24 | c.r << 16 | c.g << 8 | c.b;
+}
+
 }  // namespace
 
 // Textures are streaming so their pixels can be reached in place: uploads convert straight into
@@ -231,6 +236,11 @@ void SdlRenderer::ClearIfPending() {
     if (!pendingClear_) return;
     const Color32 clear = *pendingClear_;
     pendingClear_.reset();
+    if (const std::optional<SpanTarget> into =
+            SoftwareTarget({0, 0, output_.width, output_.height})) {
+        FillRect(*into, Argb(clear), 0, 0, output_.width, output_.height);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_.get());
 }
@@ -438,8 +448,8 @@ void SdlRenderer::FillSpans(const Batch& batch, std::uint32_t begin, std::uint32
     ++stats_.drawCalls;
 }
 
-bool SdlRenderer::BlendCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
-                            const SDL_Rect& clip) {
+bool SdlRenderer::CopyInto(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
+                           const SDL_Rect& clip, bool opaque) {
     const std::optional<SpanTarget> into = SoftwareTarget(clip);
     if (!into) return false;
     void* pixels = nullptr;
@@ -449,7 +459,10 @@ bool SdlRenderer::BlendCopy(SDL_Texture* texture, const SDL_Rect& source, const 
     const SpanTexture region{static_cast<const std::uint8_t*>(pixels) +
                                  static_cast<std::ptrdiff_t>(source.y) * pitch + source.x * 4,
                              pitch, source.w, source.h};
-    Engine::BlendCopy(*into, region, target.x, target.y);
+    if (opaque)
+        CopyRect(*into, region, target.x, target.y);
+    else
+        Engine::BlendCopy(*into, region, target.x, target.y);
     SDL_UnlockTexture(texture);
     return true;
 }
@@ -494,7 +507,7 @@ bool SdlRenderer::Copy(const Batch& batch, const AxisAlignedQuad& quad) {
         } else {
             const SDL_Rect all{0, 0, target.w, target.h};
             SDL_SetTextureBlendMode(copy.texture, blend);
-            if (opaque || !BlendCopy(copy.texture, all, target, batch.clip))
+            if (!CopyInto(copy.texture, all, target, batch.clip, opaque))
                 result = SDL_RenderCopy(renderer_.get(), copy.texture, nullptr, &target);
         }
     } else if (batch.texture) {
@@ -503,10 +516,10 @@ bool SdlRenderer::Copy(const Batch& batch, const AxisAlignedQuad& quad) {
         SDL_SetTextureColorMod(native, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(native, c.a);
         // Untinted and at its own size here: the region copies take the rest.
-        if (opaque || !BlendCopy(native, source, target, batch.clip))
+        if (!CopyInto(native, source, target, batch.clip, opaque))
             result = SDL_RenderCopy(renderer_.get(), native, &source, &target);
     } else {
-        result = Fill(batch, target, shown, std::uint32_t{c.a} << 24 | c.r << 16 | c.g << 8 | c.b);
+        result = Fill(batch, target, shown, Argb(c));
     }
     if (result != 0) ThrowSdlError("cannot copy a rectangle");
     ++stats_.drawCalls;
@@ -517,9 +530,11 @@ int SdlRenderer::Fill(const Batch& batch, const SDL_Rect& target, const SDL_Rect
                       std::uint32_t colour) {
     const std::uint8_t a = colour >> 24, r = colour >> 16 & 0xff, g = colour >> 8 & 0xff,
                        b = colour & 0xff;
-    const std::optional<SpanTarget> into = a == 255 ? std::nullopt : SoftwareTarget(batch.clip);
-    if (into) {
-        BlendFill(*into, colour, target.x, target.y, target.w, target.h);
+    if (const std::optional<SpanTarget> into = SoftwareTarget(batch.clip)) {
+        if (a == 255)
+            FillRect(*into, colour, target.x, target.y, target.w, target.h);
+        else
+            BlendFill(*into, colour, target.x, target.y, target.w, target.h);
         return 0;
     }
     SDL_SetRenderDrawBlendMode(renderer_.get(),

@@ -107,9 +107,10 @@ private:
     // The software target's pixels within `clip`, once SDL has drawn what it was given; nothing
     // when the spans are not used or cannot write the target's pixels.
     std::optional<SpanTarget> SoftwareTarget(const SDL_Rect& clip);
-    // Blends `source` of the texture 1:1 onto `target`; false when the spans cannot (SDL copies).
-    bool BlendCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
-                   const SDL_Rect& clip);
+    // Blends or, for opaque pixels, copies `source` of the texture 1:1 onto `target`; false when
+    // the spans cannot (SDL copies).
+    bool CopyInto(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
+                  const SDL_Rect& clip, bool opaque);
     // Puts the output positions of the command's upright quads on whole pixels, so that drawn as
     // triangles they cover the pixels their copies would.
     void SnapUprightQuads(const Batch& batch);

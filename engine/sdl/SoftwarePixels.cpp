@@ -120,31 +120,62 @@ void BlendRowWith(std::uint8_t* out, std::uint32_t colour, int count) {
     }
 }
 
+// The part of the rectangle at (x, y) of `width` x `height` pixels inside the target's clip.
+struct Rows {
+    int left, top, right, bottom;
+    bool Empty() const { return left >= right || top >= bottom; }
+};
+Rows Clipped(const SpanTarget& target, int x, int y, int width, int height) {
+    return {std::max(target.left, x), std::max(target.top, y), std::min(target.right, x + width),
+            std::min(target.bottom, y + height)};
+}
+
+std::uint8_t* PixelAt(const SpanTarget& target, int x, int y) {
+    return target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch +
+           static_cast<std::ptrdiff_t>(x) * 4;
+}
+const std::uint8_t* PixelAt(const SpanTexture& source, int x, int y) {
+    return source.pixels + static_cast<std::ptrdiff_t>(y) * source.pitch +
+           static_cast<std::ptrdiff_t>(x) * 4;
+}
+
+// Calls `row(out, in, count)` for each row of `source` at (x, y) inside the target's clip.
+template <typename Row>
+void EachSourceRow(const SpanTarget& target, const SpanTexture& source, int x, int y, Row row) {
+    const Rows rows = Clipped(target, x, y, source.width, source.height);
+    if (rows.Empty()) return;
+    for (int at = rows.top; at < rows.bottom; ++at)
+        row(PixelAt(target, rows.left, at), PixelAt(source, rows.left - x, at - y),
+            rows.right - rows.left);
+}
+
 }  // namespace
 
 void BlendFill(const SpanTarget& target, std::uint32_t colour, int x, int y, int width,
                int height) {
-    const int left = std::max(target.left, x), right = std::min(target.right, x + width);
-    const int top = std::max(target.top, y), bottom = std::min(target.bottom, y + height);
-    if (left >= right || colour >> 24 == 0) return;
-    for (int row = top; row < bottom; ++row) {
-        BlendRowWith(target.pixels + static_cast<std::ptrdiff_t>(row) * target.pitch +
-                         static_cast<std::ptrdiff_t>(left) * 4,
-                     colour, right - left);
+    const Rows rows = Clipped(target, x, y, width, height);
+    if (rows.Empty() || colour >> 24 == 0) return;
+    for (int at = rows.top; at < rows.bottom; ++at)
+        BlendRowWith(PixelAt(target, rows.left, at), colour, rows.right - rows.left);
+}
+
+void FillRect(const SpanTarget& target, std::uint32_t colour, int x, int y, int width, int height) {
+    const Rows rows = Clipped(target, x, y, width, height);
+    if (rows.Empty()) return;
+    for (int at = rows.top; at < rows.bottom; ++at) {
+        std::uint8_t* out = PixelAt(target, rows.left, at);
+        for (int i = rows.left; i < rows.right; ++i, out += 4) std::memcpy(out, &colour, 4);
     }
 }
 
 void BlendCopy(const SpanTarget& target, const SpanTexture& source, int x, int y) {
-    const int left = std::max(target.left, x), right = std::min(target.right, x + source.width);
-    const int top = std::max(target.top, y), bottom = std::min(target.bottom, y + source.height);
-    if (left >= right) return;
-    for (int row = top; row < bottom; ++row) {
-        BlendRow(target.pixels + static_cast<std::ptrdiff_t>(row) * target.pitch +
-                     static_cast<std::ptrdiff_t>(left) * 4,
-                 source.pixels + static_cast<std::ptrdiff_t>(row - y) * source.pitch +
-                     static_cast<std::ptrdiff_t>(left - x) * 4,
-                 right - left);
-    }
+    EachSourceRow(target, source, x, y, BlendRow);
+}
+
+void CopyRect(const SpanTarget& target, const SpanTexture& source, int x, int y) {
+    EachSourceRow(target, source, x, y, [](std::uint8_t* out, const std::uint8_t* in, int count) {
+        std::memcpy(out, in, static_cast<std::size_t>(count) * 4);
+    });
 }
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
 // The pixels the software renderer writes itself rather than through SDL's blitter: its target
-// surface, a texture's pixels, straight-alpha blending, and 1:1 copies blended onto the target.
+// surface, a texture's pixels, straight-alpha blending, 1:1 copies and rectangles of one colour.
 // Pixels are B, G, R, A in memory (ARGB8888, or XRGB8888 whose fourth byte nobody reads), read as
 // one little-endian word.
 #include <cstdint>
@@ -40,6 +40,9 @@ constexpr std::uint32_t BlendOver(std::uint32_t source, std::uint32_t target) {
     return rb | ga << 8;
 }
 
+// SDL's blitter and fill write around the cache, so whatever is blended over what they drew is
+// read back from memory; these keep the target in the cache.
+
 // The whole of `source` blended onto the target with its top-left pixel at (x, y); what falls
 // outside the target's clip is left out. SDL's blitter does the same three times slower.
 void BlendCopy(const SpanTarget& target, const SpanTexture& source, int x, int y);
@@ -47,5 +50,9 @@ void BlendCopy(const SpanTarget& target, const SpanTexture& source, int x, int y
 // `colour` (ARGB8888) blended over the target within its clip and the rectangle at (x, y) of
 // `width` x `height` pixels.
 void BlendFill(const SpanTarget& target, std::uint32_t colour, int x, int y, int width, int height);
+
+// As BlendCopy and BlendFill, for opaque pixels and colours: written as they are.
+void CopyRect(const SpanTarget& target, const SpanTexture& source, int x, int y);
+void FillRect(const SpanTarget& target, std::uint32_t colour, int x, int y, int width, int height);
 
 }  // namespace Engine

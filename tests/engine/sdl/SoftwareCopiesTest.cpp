@@ -1,6 +1,6 @@
-// The software renderer blends upright copies and plain rectangles into its target itself, and
-// leaves out what an opaque quad over the whole frame hides; the frames must look as SDL draws
-// them, and nothing that shows may be left out.
+// The software renderer clears its target, and copies or blends upright copies and plain
+// rectangles into it, itself; it leaves out what an opaque quad over the whole frame hides. The
+// frames must look as SDL draws them, and nothing that shows may be left out.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,7 +21,14 @@ constexpr int ROUNDING = 4;
 struct Textures {
     SpriteFrame soft;   // 13 x 7, alpha rising across it: rows end between the four-pixel steps
     SpriteFrame plain;  // 6 x 6 of one translucent colour, like a dimming overlay
+    SpriteFrame solid;  // 11 x 9, opaque, a different colour in every pixel
     explicit Textures(Renderer& renderer) {
+        Image opaque(11, 9);
+        for (int y = 0; y < 9; ++y) {
+            for (int x = 0; x < 11; ++x)
+                opaque.Set(x, y, {std::uint8_t(x * 23), std::uint8_t(y * 28), 90, 255});
+        }
+        solid = {renderer.CreateTexture(opaque), {0, 0, 1, 1}, 11, 9, {}};
         Image alpha(13, 7);
         for (int y = 0; y < 7; ++y) {
             for (int x = 0; x < 13; ++x)
@@ -48,7 +55,7 @@ Image Render(TriangleFill fill, const std::function<void(DrawList&, const Textur
 
 Affine2D At(float x, float y) { return Affine2D::Translation(x, y); }
 
-TEST(SoftwareCopies, BlendAsSdlBlends) {
+TEST(SoftwareCopies, DrawAsSdlDraws) {
     struct Case {
         const char* what;
         std::function<void(DrawList&, const Textures&)> add;
@@ -67,6 +74,19 @@ TEST(SoftwareCopies, BlendAsSdlBlends) {
          [](DrawList& l, const Textures& t) {
              AddImage(l, t.soft, {0, 0, 40, 40}, At(0, 0), Color32::White());
              AddImage(l, t.plain, {0, 0, 96, 80}, At(0, 0), Color32{0, 0, 0, 160});
+         }},
+        {"opaque sprite at its own size under a soft one, and cut by the frame's edge",
+         [](DrawList& l, const Textures& t) {
+             AddImage(l, t.solid, {0, 0, 11, 9}, At(12, 8), Color32::White());
+             AddImage(l, t.soft, {0, 0, 13, 7}, At(15, 10), Color32::White());
+             AddImage(l, t.solid, {0, 0, 11, 9}, At(-4, 75), Color32::White());
+         }},
+        {"opaque sprite stretched, and plain opaque colours under a soft sprite",
+         [](DrawList& l, const Textures& t) {
+             AddImage(l, t.solid, {0, 0, 33, 18}, At(40, 5), Color32::White());
+             AddImage(l, SpriteFrame(), {0, 0, 25, 30}, At(3, 40), Color32{200, 40, 90, 255});
+             AddImage(l, SpriteFrame(), {0, 0, 20, 20}, At(85, 70), Color32{10, 220, 90, 255});
+             AddImage(l, t.soft, {0, 0, 13, 7}, At(10, 45), Color32::White());
          }},
         {"plain translucent colour",
          [](DrawList& l, const Textures&) {
