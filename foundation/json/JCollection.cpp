@@ -8,23 +8,12 @@
 
 namespace KPlugin::Data::Json {
 
-namespace {
-
-// Elements a few places ahead of the one being dropped, whose counts are fetched meanwhile.
-constexpr std::size_t DROP_AHEAD = 8;
-
-}  // namespace
-
-// The elements lie apart in the pool, and dropping one waits for its count to come from memory:
-// fetching the counts of the next ones meanwhile makes dropping a large tree several waits at a
-// time rather than one.
+// Dropping an element waits for its count to come from memory, and a nested container's for its
+// elements too: the next ones are fetched meanwhile, as for any walk.
 // Shared values are never counted, and telling them apart by address saves reading them.
 void JCollection::DropItems() noexcept {
-    const std::size_t count = items_.size();
     items_.ReleaseEach([&](std::size_t i) {
-        if (i + DROP_AHEAD < count) {
-            __builtin_prefetch(items_[i + DROP_AHEAD].get(), 1);
-        }
+        FetchAhead(i);
         JToken* const token = items_[i].get();
         if (!JSharedValues::Holds(token)) {
             const JRef<JToken> dropped(token, std::false_type());
