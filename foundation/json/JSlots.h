@@ -106,24 +106,16 @@ public:
     }
 
     // count elements, the i-th made by make(i), in place of the current ones: in one buffer of
-    // exactly that size when they do not fit the room in the token.
-    template <class Make>
-    void AssignMade(std::size_t count, Make make) {
+    // exactly that size when they do not fit the room in the token. Paired slots are also given
+    // makeCompanion, which makes the i-th companion.
+    template <class Make, class... MakeCompanion>
+    requires(sizeof...(MakeCompanion) <= 1) void AssignMade(std::size_t count, Make make,
+                                                            MakeCompanion... makeCompanion) {
         clear();
         reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
             new (data_ + i) T(make(i));
-            size_ = static_cast<std::uint32_t>(i + 1);
-        }
-    }
-    // The same for paired slots, the i-th companion made by makeCompanion(i).
-    template <class Make, class MakeCompanion>
-    void AssignMade(std::size_t count, Make make, MakeCompanion makeCompanion) {
-        clear();
-        reserve(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            new (data_ + i) T(make(i));
-            new (companions() + i) C(makeCompanion(i));
+            (new (companions() + i) C(makeCompanion(i)), ...);
             size_ = static_cast<std::uint32_t>(i + 1);
         }
     }
