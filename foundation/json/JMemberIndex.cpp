@@ -36,15 +36,19 @@ void JMemberIndex::Make(int shift) {
     std::fill_n(table_.get() + 1, size, -1);
 }
 
+int JMemberIndex::Scan(Names names, std::string_view name) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i].Is(name)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
 int JMemberIndex::Find(Names names, std::string_view name) const {
     const std::span<std::int32_t> slots = Slots();
     if (slots.empty()) {
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            if (names[i].Is(name)) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
+        return Scan(names, name);
     }
     const std::size_t mask = slots.size() - 1;
     for (std::size_t slot = FirstSlot(JName::Hash(name), table_[0]);; slot = (slot + 1) & mask) {

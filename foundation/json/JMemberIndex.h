@@ -20,6 +20,8 @@ public:
 
     // The position of name in names, or -1.
     int Find(Names names, std::string_view name) const;
+    // The same for names without an index.
+    static int Scan(Names names, std::string_view name);
     // names gained one name at its end.
     void Appended(Names names);
     // names changed in some other way.

@@ -1,5 +1,7 @@
 #include "foundation/json/JObject.h"
 
+#include <new>
+
 #include "foundation/json/JArray.h"
 #include "foundation/json/JNone.h"
 #include "foundation/json/JsonWriter.h"
@@ -7,6 +9,33 @@
 namespace KPlugin::Data::Json {
 
 JRef<JObject> JObject::New() { return JRef<JObject>(new JObject()); }
+
+JObject::~JObject() {
+    DropItems();
+    if (JMemberIndex* index = Index()) {
+        index->~JMemberIndex();
+    }
+}
+
+JMemberIndex* JObject::Index() {
+    return items_.InHolder() ? nullptr : std::launder(reinterpret_cast<JMemberIndex*>(room_));
+}
+
+const JMemberIndex* JObject::Index() const { return const_cast<JObject*>(this)->Index(); }
+
+template <class Grow>
+void JObject::Growing(Grow grow) {
+    const bool inRoom = items_.InHolder();
+    grow();
+    if (inRoom && !items_.InHolder()) {
+        new (room_) JMemberIndex();
+    }
+}
+
+int JObject::Find(std::string_view name) const {
+    const JMemberIndex* index = Index();
+    return index ? index->Find(Names(), name) : JMemberIndex::Scan(Names(), name);
+}
 
 // An absent token is stored as a JNull, and a permanent one, which never takes a name, as a copy.
 JRef<JToken> JObject::Storable(JRef<JToken> value) {
@@ -17,7 +46,7 @@ JRef<JToken> JObject::Storable(JRef<JToken> value) {
 }
 
 JRef<JToken> JObject::operator[](std::string_view name) const {
-    const int position = index_.Find(Names(), name);
+    const int position = Find(name);
     if (position < 0) {
         return JNone::New(std::string(name));
     }
@@ -27,7 +56,7 @@ JRef<JToken> JObject::operator[](std::string_view name) const {
 JRef<JToken> JObject::operator[](int index) const { return (*this)[std::to_string(index)]; }
 
 void JObject::Set(std::string_view name, JRef<JToken> value) {
-    const int position = index_.Find(Names(), name);
+    const int position = Find(name);
     if (position >= 0) {
         Replace(position, std::move(value));
     } else {
@@ -36,7 +65,7 @@ void JObject::Set(std::string_view name, JRef<JToken> value) {
 }
 
 void JObject::Set(JName name, JRef<JToken> value) {
-    const int position = index_.Find(Names(), name.Text());
+    const int position = Find(name.Text());
     if (position >= 0) {
         Replace(position, std::move(value));
     } else {
@@ -53,21 +82,27 @@ void JObject::Replace(int position, JRef<JToken> value) {
 void JObject::Append(JName name, JRef<JToken> value) {
     value = Storable(std::move(value));
     value->name_ = name;
-    items_.push_back(std::move(value), std::move(name));
-    index_.Appended(Names());
+    Growing([&] { items_.push_back(std::move(value), std::move(name)); });
+    if (JMemberIndex* index = Index()) {
+        index->Appended(Names());
+    }
 }
 
 void JObject::Set(int index, JRef<JToken> value) { Set(std::to_string(index), std::move(value)); }
 
 void JObject::Reserve(std::size_t members) {
-    items_.reserve(members);
-    index_.Reserve(Names(), members);
+    Growing([&] { items_.reserve(members); });
+    if (JMemberIndex* index = Index()) {
+        index->Reserve(Names(), members);
+    }
 }
 
 // The members of a document's objects nearly always have distinct names: then they are taken in
 // one go, without looking each name up as it comes.
 void JObject::TakeMembers(std::span<JName> names, std::span<JToken*> values) {
-    if (!index_.IndexDistinct(names)) {
+    Growing([&] { items_.reserve(values.size()); });
+    JMemberIndex* const index = Index();
+    if (index && !index->IndexDistinct(names)) {
         Reserve(values.size());
         for (std::size_t i = 0; i < values.size(); ++i) {
             Set(std::move(names[i]), detail::Adopt(values[i]));
@@ -83,6 +118,12 @@ void JObject::TakeMembers(std::span<JName> names, std::span<JToken*> values) {
             items_[i] = Storable(std::move(items_[i]));
         }
         items_[i]->name_ = stored[i];
+    }
+}
+
+void JObject::Reindex() {
+    if (JMemberIndex* index = Index()) {
+        index->Rebuild(Names());
     }
 }
 
@@ -119,18 +160,18 @@ std::vector<std::string> JObject::Keys() const {
 }
 
 bool JObject::Remove(std::string_view name) {
-    const int position = index_.Find(Names(), name);
+    const int position = Find(name);
     if (position < 0) {
         return false;
     }
     items_.erase(items_.begin() + position);
-    index_.Rebuild(Names());
+    Reindex();
     return true;
 }
 
 void JObject::Clear() {
     items_.clear();
-    index_.Rebuild(Names());
+    Reindex();
 }
 
 JRef<JObject> JObject::Merge(const JObject& other) {
@@ -140,7 +181,7 @@ JRef<JObject> JObject::Merge(const JObject& other) {
     for (std::size_t i = 0; i < other.items_.size(); ++i) {
         const std::string_view name = other.Names()[i].Text();
         const JRef<JToken>& incoming = other.items_[i];
-        const int position = index_.Find(Names(), name);
+        const int position = Find(name);
         if (position >= 0) {
             JToken& mine = *items_[position];
             if (mine.IsObject() && incoming->IsObject()) {

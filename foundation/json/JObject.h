@@ -47,7 +47,7 @@ public:
     static JRef<JObject> OptParse(std::string_view text);
     static JRef<JObject> OptParse(std::string_view text, JRef<JObject> fallback);
 
-    ~JObject() override { DropItems(); }
+    ~JObject() override;
 
 private:
     friend class JsonTreeBuilder;
@@ -63,15 +63,29 @@ private:
     static JRef<JToken> Storable(JRef<JToken> value);
     void Replace(int position, JRef<JToken> value);
     void Append(JName name, JRef<JToken> value);
+    // The position of the member of that name, or -1.
+    int Find(std::string_view name) const;
+    // After members were taken away.
+    void Reindex();
+
+    // Runs grow, which may move the members out of the room in the token; if it does, the index
+    // takes the room they leave.
+    template <class Grow>
+    void Growing(Grow grow);
+    // The index, once the members have left the room; absent while they fit in it.
+    JMemberIndex* Index();
+    const JMemberIndex* Index() const;
 
     // The member names, Names()[i] naming items_[i].
     std::span<JName> Names() { return {items_.companions(), items_.size()}; }
     std::span<const JName> Names() const { return {items_.companions(), items_.size()}; }
 
     // Room in the token for one member and its name, as a save holds a thousand objects of one
-    // member each.
+    // member each. One member needs no index, and once there are more they have a buffer of their
+    // own: the room then keeps the index, which is what keeps such an object in 64 bytes.
     alignas(JRef<JToken>) std::byte room_[sizeof(JRef<JToken>) + sizeof(JName)];
-    JMemberIndex index_;
+    static_assert(sizeof(JMemberIndex) <= sizeof(room_) &&
+                  alignof(JMemberIndex) <= alignof(JRef<JToken>));
 };
 
 }  // namespace KPlugin::Data::Json

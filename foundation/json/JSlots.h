@@ -41,6 +41,9 @@ public:
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
+    // Whether the slots are still the room the holder gave; once they outgrow it they never
+    // return, and the holder may use the room for something else.
+    bool InHolder() const { return inHolder_; }
     T* data() { return data_; }
     const T* data() const { return data_; }
     T* begin() { return data_; }
