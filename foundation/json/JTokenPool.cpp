@@ -1,6 +1,5 @@
 #include "foundation/json/JTokenPool.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <mutex>
 #include <utility>
@@ -13,11 +12,12 @@
 namespace KPlugin::Data::Json::JTokenPool::detail {
 
 thread_local constinit std::array<FreeSlots, CLASSES> freeSlots{};
+thread_local constinit ThreadBlocks threadBlocks{};
 
 namespace {
 
 constexpr std::size_t BLOCK_BYTES = 64 * 1024;
-// Once a thread holds this much of one class, it is building large trees: from then on it takes
+// Once a thread holds this much, it is building large trees: from then on it takes
 // blocks of a huge page each, so that a tree of many megabytes costs a few page faults instead of
 // thousands, and walking it a few address translations.
 constexpr std::size_t LARGE_AFTER_BYTES = 4 * 1024 * 1024;
@@ -46,11 +46,11 @@ char* HugePageBlock() {
 #endif
 }
 
-// New memory for a class's slots, recorded in slots.
-void TakeBlock(FreeSlots& slots, std::size_t slotBytes) {
+// A new block for memory, from which slots are cut as they are needed.
+void TakeBlock(UnusedMemory& memory) {
     std::size_t bytes = BLOCK_BYTES;
     char* block = nullptr;
-    if (slots.blockBytes >= LARGE_AFTER_BYTES) {
+    if (threadBlocks.takenBytes >= LARGE_AFTER_BYTES) {
         block = HugePageBlock();
         bytes = HUGE_PAGE_BYTES;
     }
@@ -58,9 +58,9 @@ void TakeBlock(FreeSlots& slots, std::size_t slotBytes) {
         block = static_cast<char*>(::operator new(BLOCK_BYTES));
         bytes = BLOCK_BYTES;
     }
-    slots.blockBytes += bytes;
-    slots.unused = block;
-    slots.unusedEnd = block + bytes / slotBytes * slotBytes;
+    threadBlocks.takenBytes += bytes;
+    memory.next = block;
+    memory.end = block + bytes;
 }
 
 // Free slots handed back by threads that held too many, for threads that run out.
@@ -95,45 +95,26 @@ Depot& SharedDepot() {
 
 }  // namespace
 
-namespace {
-
-constexpr std::size_t CARVED_BYTES = 4096;
-
-// Links the slots of the next page of the block into a chain, in address order.
-Chain CarvePage(FreeSlots& slots, std::size_t sizeClass) {
-    const std::size_t slotBytes = (sizeClass + 1) * GRANULE;
-    const std::size_t count = std::max<std::size_t>(
-        1, std::min<std::size_t>(CARVED_BYTES / slotBytes,
-                                 (slots.unusedEnd - slots.unused) / slotBytes));
-    Chain chain;
-    for (std::size_t i = count; i-- > 0;) {
-        auto* slot = reinterpret_cast<Slot*>(slots.unused + i * slotBytes);
-        slot->next = chain.head;
-        chain.head = slot;
-    }
-    chain.length = count;
-    slots.unused += count * slotBytes;
-    return chain;
-}
-
-}  // namespace
-
-// Slots are cut from a block a page at a time as they are first needed, rather than all linked
-// up front, so that a process touches only the memory its tokens use: a small document read at
-// start costs no page faults for the rest of each block.
+// Slots are cut from unused memory one at a time as they are first needed, rather than linked up
+// front, so that a process touches only the memory its tokens use: a small document read at start
+// costs no page faults for the rest of the block. What is left at a block's end when a slot no
+// longer fits, or of the shared block once classes have their own, is not used.
 void* AllocateSlow(std::size_t sizeClass) {
     FreeSlots& slots = freeSlots[sizeClass];
-    if (slots.reserve.head) {
-        slots.current = std::exchange(slots.reserve, Chain());
-    } else if (slots.unused != slots.unusedEnd) {
-        slots.current = CarvePage(slots, sizeClass);
-    } else {
-        slots.current = SharedDepot().Take(sizeClass);
-        if (!slots.current.head) {
-            TakeBlock(slots, (sizeClass + 1) * GRANULE);
-            slots.current = CarvePage(slots, sizeClass);
+    if (!slots.reserve.head) {
+        const std::size_t slotBytes = (sizeClass + 1) * GRANULE;
+        UnusedMemory& memory =
+            threadBlocks.takenBytes < SHARED_BLOCKS_BYTES ? threadBlocks.shared : slots.unused;
+        if (static_cast<std::size_t>(memory.end - memory.next) >= slotBytes) {
+            return std::exchange(memory.next, memory.next + slotBytes);
+        }
+        slots.reserve = SharedDepot().Take(sizeClass);
+        if (!slots.reserve.head) {
+            TakeBlock(memory);
+            return std::exchange(memory.next, memory.next + slotBytes);
         }
     }
+    slots.current = std::exchange(slots.reserve, Chain());
     Slot* slot = slots.current.head;
     slots.current.head = slot->next;
     --slots.current.length;

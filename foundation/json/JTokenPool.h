@@ -41,22 +41,38 @@ struct Chain {
 
 inline constexpr std::size_t BATCH = 512;  // slots per trade with the depot
 
+// Memory of a block that no slot has used yet.
+struct UnusedMemory {
+    char* next = nullptr;
+    char* end = nullptr;
+};
+
 // A thread's free slots of one size class: the chain in use and one full batch in reserve, so
-// that trading with the depot never has to walk a chain, and the untouched rest of the block it
-// carves slots from. Trivially destructible, so that it stays usable while static objects are
-// destroyed; a thread that ends leaves its few cached slots unused.
+// that trading with the depot never has to walk a chain, and the unused rest of the class's own
+// block. Trivially destructible, so that it stays usable while static objects are destroyed; a
+// thread that ends leaves its few cached slots unused.
 struct FreeSlots {
     Chain current;
     Chain reserve;
-    char* unused = nullptr;
-    char* unusedEnd = nullptr;
-    std::size_t blockBytes = 0;  // taken from the system for this class on this thread
+    UnusedMemory unused;
 };
 extern thread_local constinit std::array<FreeSlots, CLASSES> freeSlots;
 
+// Until a thread has taken this much from the system, slots of every class are cut from one block
+// after another, so that the tokens of a small document share their pages whatever their sizes,
+// as they would in one buffer. After that, each class has blocks of its own: a large tree is then
+// reused class by class, and each slot's cache line holds slots of its own size, which the next
+// tree takes one after another.
+inline constexpr std::size_t SHARED_BLOCKS_BYTES = 1024 * 1024;
+struct ThreadBlocks {
+    UnusedMemory shared;
+    std::size_t takenBytes = 0;
+};
+extern thread_local constinit ThreadBlocks threadBlocks;
+
 constexpr std::size_t SizeClass(std::size_t size) { return (size + GRANULE - 1) / GRANULE - 1; }
 
-// Takes a slot from the reserve, the rest of the block, the depot or new memory.
+// Takes a slot from the reserve, the unused memory, the depot or a new block.
 void* AllocateSlow(std::size_t sizeClass);
 // Moves the full current chain to the reserve, handing an older reserve to the depot.
 void ShelveBatch(std::size_t sizeClass) noexcept;
