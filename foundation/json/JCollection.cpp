@@ -8,12 +8,11 @@
 
 namespace KPlugin::Data::Json {
 
-// Dropping an element waits for its count to come from memory, and a nested container's for its
-// elements too: the next ones are fetched meanwhile, as for any walk.
 // Shared values are never counted, and telling them apart by address saves reading them.
+// Unlike printing, dropping does not fetch the next elements ahead: measured on a large table,
+// that made the drop and the next parse, which reuses the freed slots, slower.
 void JCollection::DropItems() noexcept {
     items_.ReleaseEach([&](std::size_t i) {
-        FetchAhead(i);
         JToken* const token = items_[i].get();
         if (!JSharedValues::Holds(token)) {
             const JRef<JToken> dropped(token, std::false_type());
