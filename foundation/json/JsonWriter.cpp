@@ -94,7 +94,7 @@ void JsonWriter::WriteFractional(Number value) {
 
 void JsonWriter::Write(std::string_view text) {
     BeginValue();
-    WriteString(text);
+    Commit(Quote(Room(QuotedRoom(text)), text));
     EndValue();
 }
 
@@ -115,23 +115,39 @@ void JsonWriter::WriteNull() {
 void JsonWriter::WriteObjectStart() { OpenContainer('{', true); }
 
 void JsonWriter::WritePropertyName(std::string_view name) {
-    Validate(Place::PropertyName);
-    BeginItem();
-    Indent();
-    WriteString(name);
-    Put(prettyPrint_ ? ": " : ":");
-    context().expectingValue = true;
+    Context& current = context();
+    CountItem(current);
+    if (!current.inObject || current.expectingValue) {
+        Refuse("Can't add a property here");
+    }
+    char* out =
+        Separate(Room(2 + static_cast<std::size_t>(indentation_) + QuotedRoom(name) + 2), current);
+    out = Quote(out, name);
+    *out++ = ':';
+    if (prettyPrint_) {
+        *out++ = ' ';
+    }
+    Commit(out);
+    current.expectingValue = true;
 }
 
 void JsonWriter::WriteObjectEnd() {
-    Validate(Place::ObjectEnd);
+    Context& current = context();
+    CountItem(current);
+    if (!current.inObject || current.expectingValue) {
+        Refuse("Can't close an object here");
+    }
     CloseContainer('}');
 }
 
 void JsonWriter::WriteArrayStart() { OpenContainer('[', false); }
 
 void JsonWriter::WriteArrayEnd() {
-    Validate(Place::ArrayEnd);
+    Context& current = context();
+    CountItem(current);
+    if (!current.inArray) {
+        Refuse("Can't close an array here");
+    }
     CloseContainer(']');
 }
 
@@ -142,81 +158,19 @@ void JsonWriter::Reset() {
     indentation_ = 0;
 }
 
-void JsonWriter::Validate(Place place) {
-    Context& current = context();
+void JsonWriter::CountItem(Context& current) {
     if (!current.expectingValue) {
         ++current.count;
     }
     if (hasReachedEnd_) {
         Refuse("A complete JSON symbol has already been written");
     }
-    switch (place) {
-        case Place::Value:
-            if (!current.inArray && !(current.inObject && current.expectingValue)) {
-                Refuse("Can't add a value here");
-            }
-            break;
-        case Place::ContainerStart:
-            if (current.inObject && !current.expectingValue) {
-                Refuse("Expected a property");
-            }
-            break;
-        case Place::PropertyName:
-            if (!current.inObject || current.expectingValue) {
-                Refuse("Can't add a property here");
-            }
-            break;
-        case Place::ObjectEnd:
-            if (!current.inObject || current.expectingValue) {
-                Refuse("Can't close an object here");
-            }
-            break;
-        case Place::ArrayEnd:
-            if (!current.inArray) {
-                Refuse("Can't close an array here");
-            }
-            break;
-    }
 }
 
-void JsonWriter::BeginItem(bool addComma) {
-    const Context& current = context();
+char* JsonWriter::Separate(char* out, const Context& current) const {
     if (current.expectingValue) {
-        return;
+        return out;
     }
-    if (addComma && current.count > 1) {
-        Put(",");
-    }
-    if (prettyPrint_ && length_ > 0) {
-        Put("\n");
-    }
-}
-
-void JsonWriter::Indent() {
-    if (prettyPrint_ && !context().expectingValue) {
-        Commit(std::fill_n(Room(indentation_), indentation_, '\t'));
-    }
-}
-
-// Validate, BeginItem and Indent for a value in one pass: most of what a document holds is values.
-void JsonWriter::BeginValue() {
-    Context& current = context();
-    if (!current.expectingValue) {
-        ++current.count;
-    }
-    if (hasReachedEnd_) {
-        Refuse("A complete JSON symbol has already been written");
-    }
-    if (current.expectingValue) {
-        if (!current.inObject) {
-            Refuse("Can't add a value here");
-        }
-        return;
-    }
-    if (!current.inArray) {
-        Refuse("Can't add a value here");
-    }
-    char* out = Room(2 + static_cast<std::size_t>(indentation_));
     if (current.count > 1) {
         *out++ = ',';
     }
@@ -226,20 +180,34 @@ void JsonWriter::BeginValue() {
         }
         out = std::fill_n(out, indentation_, '\t');
     }
-    Commit(out);
+    return out;
+}
+
+// Most of what a document holds is values: their checks are the few a value needs.
+void JsonWriter::BeginValue() {
+    Context& current = context();
+    CountItem(current);
+    if (current.expectingValue ? !current.inObject : !current.inArray) {
+        Refuse("Can't add a value here");
+    }
+    Commit(Separate(Room(2 + static_cast<std::size_t>(indentation_)), current));
 }
 
 void JsonWriter::OpenContainer(char bracket, bool object) {
-    Validate(Place::ContainerStart);
-    BeginItem();
-    Indent();
-    Put(std::string_view(&bracket, 1));
+    Context& current = context();
+    CountItem(current);
+    if (current.inObject && !current.expectingValue) {
+        Refuse("Expected a property");
+    }
+    char* out = Separate(Room(3 + static_cast<std::size_t>(indentation_)), current);
+    *out++ = bracket;
+    Commit(out);
     contexts_.push_back(Context{.inArray = !object, .inObject = object});
     ++indentation_;
 }
 
+// The closing bracket goes on a line of its own, at the indentation of the opening one.
 void JsonWriter::CloseContainer(char bracket) {
-    BeginItem(false);
     contexts_.pop_back();
     if (contexts_.size() == 1) {
         hasReachedEnd_ = true;
@@ -247,16 +215,26 @@ void JsonWriter::CloseContainer(char bracket) {
         EndValue();
     }
     --indentation_;
-    Indent();
-    Put(std::string_view(&bracket, 1));
+    char* out = Room(2 + static_cast<std::size_t>(indentation_));
+    if (prettyPrint_) {
+        if (length_ > 0) {
+            *out++ = '\n';
+        }
+        out = std::fill_n(out, indentation_, '\t');
+    }
+    *out++ = bracket;
+    Commit(out);
 }
 
 void JsonWriter::Grow(std::size_t count) {
     text_.resize(std::max(text_.size() * 2, length_ + count + 256));
 }
 
-void JsonWriter::WriteString(std::string_view text) {
-    char* out = Room(text.size() * LONGEST_ESCAPE_PER_BYTE + 2);
+std::size_t JsonWriter::QuotedRoom(std::string_view text) {
+    return text.size() * LONGEST_ESCAPE_PER_BYTE + 2;
+}
+
+char* JsonWriter::Quote(char* out, std::string_view text) {
     *out++ = '"';
     std::size_t i = 0;
     while (i < text.size()) {
@@ -281,7 +259,7 @@ void JsonWriter::WriteString(std::string_view text) {
         }
     }
     *out++ = '"';
-    Commit(out);
+    return out;
 }
 
 }  // namespace KPlugin::Data::Json

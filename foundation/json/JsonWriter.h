@@ -55,16 +55,19 @@ private:
         bool inObject = false;
         bool expectingValue = false;
     };
-    enum class Place { Value, ContainerStart, PropertyName, ObjectEnd, ArrayEnd };
-
-    void Validate(Place place);
-    void BeginItem(bool addComma = true);
-    void Indent();
+    // The checks common to every call that starts an item where current is: the item is counted
+    // unless it is a member's value, and nothing may follow the end of the document.
+    void CountItem(Context& current);
+    // The comma, line break and indentation that go before an item where current is, written
+    // at out, which has room for them (2 + indentation_).
+    char* Separate(char* out, const Context& current) const;
     void BeginValue();
     void EndValue() { context().expectingValue = false; }
     template <class Number>
     void WriteFractional(Number value);
-    void WriteString(std::string_view text);
+    // text in quotes at out, which has room for it (QuotedRoom).
+    static char* Quote(char* out, std::string_view text);
+    static std::size_t QuotedRoom(std::string_view text);
     void OpenContainer(char bracket, bool object);
     void CloseContainer(char bracket);
     Context& context() { return contexts_.back(); }
