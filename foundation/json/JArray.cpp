@@ -17,8 +17,6 @@ JRef<JToken> OrNull(JRef<JToken> token) {
 
 }  // namespace
 
-JRef<JArray> JArray::New() { return JRef<JArray>(new JArray()); }
-
 JRef<JToken> JArray::operator[](int index) const { return items_[CheckedPosition(index)]; }
 
 JRef<JToken> JArray::operator[](std::string_view name) const {

@@ -16,7 +16,7 @@ namespace KPlugin::Data::Json {
 // equality, so value tokens match by value.
 class JArray final : public JCollection {
 public:
-    static JRef<JArray> New();
+    static JRef<JArray> New() { return JRef<JArray>(new JArray()); }
     // An array of each element's Create.
     template <std::ranges::range R>
     static JRef<JArray> New(const R& elements) {

@@ -205,9 +205,10 @@ bool JsonReader::StringToken() {
 // Reads up to and past the closing quote into text_ (and value_); false when the text ends first.
 // Bytes that are not UTF-8 become U+FFFD here, as decoding the file would have made them, so that
 // the tree holds only text the writer can print back unchanged.
-bool JsonReader::LexString(char quote) {
+bool JsonReader::LexString(char quote, std::size_t plainBytes) {
     static constexpr std::string_view REPLACEMENT_BYTES = "\xEF\xBF\xBD";
     const char* run = position_;
+    position_ += plainBytes;
     bool assembling = false;  // whether scratch_ holds the text before run
     const auto flushRun = [&] {
         if (!assembling) {

@@ -82,7 +82,9 @@ private:
     bool Open(JsonToken token, Place inside);
     bool Close(JsonToken token);
     bool StringToken();
-    bool LexString(char quote);
+    // From past the opening quote to past the closing one. The first plainBytes bytes are known
+    // to be plain ASCII, without the quote or a backslash, and are not looked at again.
+    bool LexString(char quote, std::size_t plainBytes = 0);
     bool LexEscape();
     bool Word(std::string_view word, JsonToken token, const char* grammarName);
     bool NumberToken();

@@ -167,7 +167,8 @@ JRef<JToken> JsonTreeBuilder::BuildPlain(JsonReader& reader) {
     std::string_view lexed;
     const auto text = [&] {
         const auto quote = static_cast<unsigned char>(*p++);
-        for (const char* q = p; q != end; ++q) {
+        const char* q = p;
+        for (; q != end; ++q) {
             const auto c = static_cast<unsigned char>(*q);
             if (c == quote) {
                 lexed = std::string_view(p, q);
@@ -178,7 +179,8 @@ JRef<JToken> JsonTreeBuilder::BuildPlain(JsonReader& reader) {
                 break;
             }
         }
-        if (!byReader([&] { return reader.LexString(static_cast<char>(quote)); })) {
+        const auto plainBytes = static_cast<std::size_t>(q - p);
+        if (!byReader([&] { return reader.LexString(static_cast<char>(quote), plainBytes); })) {
             return false;
         }
         lexed = reader.Text();
