@@ -55,8 +55,8 @@ private:
         bool inObject = false;
         bool expectingValue = false;
     };
-    // The checks common to every call that starts an item where current is: the item is counted
-    // unless it is a member's value, and nothing may follow the end of the document.
+    // What every call does first where current is: counts an item (unless it is a member's
+    // value), and refuses anything after the end of the document.
     void CountItem(Context& current);
     // The comma, line break and indentation that go before an item where current is, written
     // at out, which has room for them (2 + indentation_).
