@@ -34,9 +34,9 @@ protected:
     // gave is still part of it.
     void DropItems() noexcept;
 
-    // For a walk that reads the elements in order, at position: the elements lie apart in
-    // the pool, and fetching the one a few places ahead makes a walk of a large tree several waits
-    // for memory at a time rather than one.
+    // For a walk that reads the elements in order, at position: the elements lie apart in the
+    // pool, and fetching the one a few places ahead makes a walk of a large tree several waits for
+    // memory at a time rather than one.
     // A nested container's elements are one more wait away: once its token has come (half the
     // distance ahead), its elements are fetched too.
     void FetchAhead(std::size_t position) const {
